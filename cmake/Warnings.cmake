@@ -1,0 +1,10 @@
+# Project-wide compile flags: strict warnings, optional sanitizers.
+add_library(shelftrio_options INTERFACE)
+target_compile_options(shelftrio_options INTERFACE -Wall -Wextra -Wpedantic)
+if(SHELFTRIO_WERROR)
+  target_compile_options(shelftrio_options INTERFACE -Werror)
+endif()
+if(SHELFTRIO_SANITIZE)
+  target_compile_options(shelftrio_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(shelftrio_options INTERFACE -fsanitize=address,undefined)
+endif()

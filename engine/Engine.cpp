@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/HeadlessAudio.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+static std::filesystem::path FileIn(const std::filesystem::path& dir, const char* name) {
+  return dir.empty() ? std::filesystem::path{} : dir / name;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog),
+      random(options_.seed),
+      resources(options_.assetsDir),
+      prefs(FileIn(options_.dataDir, "prefs.sqlite")),
+      clock_(std::make_unique<SystemWallClock>()),
+      audio_(std::make_unique<HeadlessAudio>()),
+      haptics_(std::make_unique<LoggingHaptics>()),
+      world(*this),
+      tweens(world),
+      previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  tweens.KillAll();
+  world.DestroyNonPersistent();
+  for (Node* root : std::vector<Node*>(world.Roots())) world.Destroy(root);
+  world.FlushDestroyed();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() { return *g_current; }
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::CallNextFrame(std::function<void()> callback) {
+  if (callback) nextFrame_.push_back(std::move(callback));
+}
+
+void Engine::Step(double dt) {
+  dt = std::clamp(dt, 0.0, Time::kMaxFrameTime);
+  time.unscaledDeltaTime = static_cast<float>(dt);
+  time.deltaTime = static_cast<float>(dt * time.timeScale);
+  time.gameTime += time.deltaTime;
+  time.realTime += dt;
+  ++time.frameCount;
+  // Calls queued before this frame run in it; calls queued now wait for the next one.
+  std::vector<std::function<void()>> due;
+  due.swap(nextFrame_);
+
+  input.BeginFrame();
+  world.RunUpdates(time.deltaTime);
+  world.RunRoutines();
+  tweens.Update(time.deltaTime, dt);
+  for (auto& call : due) call();
+  audio_->Update(dt);
+  world.FlushDestroyed();
+  scenes.ApplyPendingLoad(*this);
+  if (presenter_ != nullptr) presenter_->Draw(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The one object that holds the engine services (no hidden globals): log, time, random, wall
+// clock, resources, preference store, scenes, the scene tree, tweens, input, audio and haptics.
+// The app creates it and tests replace it; Engine::Current() is the live one.
+//
+// One frame (Step), always in this order:
+//   read input -> Update(dt) of every active behaviour in creation order -> resume routines whose
+//   wait is over -> advance tweens and animations -> run the calls queued for the next frame ->
+//   destroy what was marked -> switch scene if one was requested -> draw.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+
+namespace engine {
+
+struct EngineOptions {
+  std::filesystem::path assetsDir = "assets";
+  std::filesystem::path dataDir;  // empty: no files at all (preferences in memory, no log file)
+  uint64_t seed = 1;
+  bool echoLog = true;
+};
+
+// Drawing is a backend concern; the engine calls it last in the frame.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  virtual void Draw(Engine& engine) = 0;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // Runs one frame of dt seconds (clamped to [0, Time::kMaxFrameTime]).
+  void Step(double dt);
+  // Runs the callback during the next frame, after the tweens.
+  void CallNextFrame(std::function<void()> callback);
+
+  const EngineOptions& Options() const { return options_; }
+  const std::filesystem::path& DataDir() const { return options_.dataDir; }
+
+  WallClock& Clock() const { return *clock_; }
+  void SetWallClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
+  AudioDevice& Audio() const { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+  Haptics& GetHaptics() const { return *haptics_; }
+  void SetHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
+  void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  EngineOptions options_;
+
+ public:
+  Log log;
+  Time time;
+  Random random;
+  Resources resources;
+  PreferenceStore prefs;
+  SceneManager scenes;
+  Input input;
+
+ private:
+  std::unique_ptr<WallClock> clock_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Haptics> haptics_;
+
+ public:
+  // Declared last: its nodes die first, while every service is still there.
+  World world;
+  TweenManager tweens;
+
+ private:
+  std::vector<std::function<void()>> nextFrame_;
+  Presenter* presenter_ = nullptr;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

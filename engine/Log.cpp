@@ -1,0 +1,67 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Log::Log(const std::filesystem::path& file, bool echo) {
+  std::vector<spdlog::sink_ptr> sinks;
+  if (echo) sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+  if (!file.empty()) {
+    try {
+      std::filesystem::create_directories(file.parent_path());
+      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false));
+    } catch (const std::exception& e) {
+      fmt::print(stderr, "log: cannot open {}: {}\n", file.string(), e.what());
+    }
+  }
+  logger_ = std::make_shared<spdlog::logger>("shelftrio", sinks.begin(), sinks.end());
+  logger_->set_pattern("%v");
+  logger_->flush_on(spdlog::level::info);
+}
+
+Log::~Log() = default;
+
+void Log::Write(LogLevel level, std::string_view line) {
+  switch (level) {
+    case LogLevel::Info: logger_->info("{}", line); break;
+    case LogLevel::Warn: logger_->warn("{}", line); break;
+    case LogLevel::Error: logger_->error("{}", line); break;
+  }
+  std::lock_guard lock(mutex_);
+  lines_.emplace_back(line);
+  if (lines_.size() > kKeptLines) lines_.pop_front();
+}
+
+std::vector<std::string> Log::Lines() const {
+  std::lock_guard lock(mutex_);
+  return {lines_.begin(), lines_.end()};
+}
+
+bool Log::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+size_t Log::Count(std::string_view fragment) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
+    return l.find(fragment) != std::string::npos;
+  }));
+}
+
+void Log::ClearLines() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+Log& CurrentLog() {
+  if (Engine* e = Engine::TryCurrent()) return e->log;
+  static Log fallback;
+  return fallback;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Plain log lines to stdout and the log file; the last lines are kept so tests can read them.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace spdlog {
+class logger;
+}
+
+namespace engine {
+
+enum class LogLevel { Info, Warn, Error };
+
+class Log {
+ public:
+  // file: empty for no log file. echo: also print to stdout.
+  explicit Log(const std::filesystem::path& file = {}, bool echo = true);
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  void Write(LogLevel level, std::string_view line);
+
+  std::vector<std::string> Lines() const;
+  bool Contains(std::string_view fragment) const;
+  size_t Count(std::string_view fragment) const;
+  void ClearLines();
+
+  static constexpr size_t kKeptLines = 4096;
+
+ private:
+  std::shared_ptr<spdlog::logger> logger_;
+  mutable std::mutex mutex_;
+  std::deque<std::string> lines_;
+};
+
+// The current engine's log (stdout only when no engine exists).
+Log& CurrentLog();
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> f, Args&&... args) {
+  CurrentLog().Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogWarn(fmt::format_string<Args...> f, Args&&... args) {
+  CurrentLog().Write(LogLevel::Warn, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogError(fmt::format_string<Args...> f, Args&&... args) {
+  CurrentLog().Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// A node of the scene tree: name, tag, active flag, transform and components.
+// Nodes are owned by the World; use NodeHandle to keep a reference across frames.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+
+class Node {
+ public:
+  Node(World& world, NodeHandle handle, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node();
+
+  NodeHandle Handle() const { return handle_; }
+  World& GetWorld() const { return world_; }
+  Engine& GetEngine() const;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active) { active_ = active; }
+  bool IsDestroyed() const { return markedForDestroy_; }
+  bool IsPersistent() const;
+
+  // Tree.
+  Node* Parent() const { return parent_; }
+  const std::vector<Node*>& Children() const { return children_; }
+  void SetParent(Node* parent, bool keepWorldPosition = true);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+  // "A/B/C" below this node; nullptr when absent.
+  Node* Find(std::string_view path) const;
+
+  // Local transform.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+  float LocalRotation() const { return localRotation_; }  // degrees about z
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+
+  // World transform, derived through the parents.
+  Affine WorldMatrix() const;
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Vec3 LossyScale() const;
+  float Rotation() const;
+  Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (Node* child : children_) {
+      if (!includeInactive && !child->ActiveSelf()) continue;
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Node* child : children_)
+      if (includeInactive || child->ActiveSelf()) child->GetComponentsInChildren(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class World;
+  void Attach(std::unique_ptr<Component> component);
+  void DetachFromParent();
+
+  World& world_;
+  NodeHandle handle_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  bool markedForDestroy_ = false;
+  bool persistentRoot_ = false;
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+  Vec3 localPosition_{};
+  Vec3 localScale_ = Vec3::One();
+  float localRotation_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The one seedable random source; every shuffle and draw of the game goes through it.
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Random {
+ public:
+  explicit Random(uint64_t seed = 1) { Seed(seed); }
+  void Seed(uint64_t seed) {
+    seed_ = seed;
+    rng_.seed(seed);
+  }
+  uint64_t GetSeed() const { return seed_; }
+
+  uint32_t Next() { return static_cast<uint32_t>(rng_()); }
+  // [min, maxExclusive); min when the range is empty.
+  int Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
+    return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(Next()) * span) >> 32));
+  }
+  // [0, 1)
+  float Value() { return static_cast<float>(Next() >> 8) * (1.0f / 16777216.0f); }
+  // [min, max]
+  float Range(float min, float max) { return min + (max - min) * Value(); }
+
+  template <class T>
+  void Shuffle(std::vector<T>& items) {
+    for (size_t i = items.size(); i > 1; --i) {
+      const size_t j = static_cast<size_t>(Range(0, static_cast<int>(i)));
+      std::swap(items[i - 1], items[j]);
+    }
+  }
+
+ private:
+  uint64_t seed_ = 1;
+  std::mt19937 rng_;
+};
+
+}  // namespace engine

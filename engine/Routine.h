@@ -1,0 +1,117 @@
+#pragma once
+// Routines are C++20 coroutines: a routine `co_await`s a wait and the engine resumes it in the
+// routine pass of the frame in which the wait is over.
+//
+//   Routine Blink(Node* n) { for (;;) { co_await Wait(0.3f); n->SetActive(!n->ActiveSelf()); } }
+//
+// A Routine object owns its coroutine frame; destroying it ends the routine and runs the
+// destructors of its locals. Routines may await other routines.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class Engine;
+
+enum class WaitKind { None, GameTime, RealTime, NextFrame, Until, Child };
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct promise_type {
+    Engine* engine = nullptr;
+    WaitKind wait = WaitKind::None;
+    double until = 0;         // game or real seconds
+    uint64_t frame = 0;       // frame number at which a NextFrame wait was made
+    std::function<bool()> predicate;
+    Handle child;             // the routine this one awaits (owned by the awaiting expression)
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool IsValid() const { return static_cast<bool>(handle_); }
+  bool IsDone() const { return !handle_ || handle_.done(); }
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+
+  // Binds to the engine and runs up to the first wait.
+  void Begin(Engine& engine);
+  // Resumes when the current wait is over; returns true while the routine is still going.
+  bool Tick();
+
+  // Awaiting a routine runs it as a child: the parent continues when the child has finished.
+  bool await_ready() const noexcept { return IsDone(); }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> parent) {
+    handle_.promise().engine = parent.promise().engine;
+    parent.promise().wait = WaitKind::Child;
+    parent.promise().child = handle_;
+    handle_.resume();
+    return !handle_.done();
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  static bool WaitOver(promise_type& p);
+  Handle handle_;
+};
+
+// co_await Wait(s): s seconds of game time (stops while the time scale is 0).
+struct Wait {
+  double seconds;
+  explicit Wait(double s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitRealtime(s): s seconds of the unscaled app clock.
+struct WaitRealtime {
+  double seconds;
+  explicit WaitRealtime(double s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await NextFrame{}: resumes in the next frame's routine pass.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil(pred): checked once per routine pass, from the next frame on.
+struct WaitUntil {
+  std::function<bool()> predicate;
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  bool await_ready() const { return predicate && predicate(); }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

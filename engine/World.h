@@ -1,0 +1,101 @@
+#pragma once
+// The scene tree and the lifecycle of its behaviours. The world owns every node; creation during
+// a pass is queued and destruction only marks, both applied at fixed points of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+class Engine;
+class Behaviour;
+
+// Marks a behaviour as a scene singleton: the first live instance of its type wins, a later one
+// removes its own node before it wakes.
+class SingletonTag {
+ public:
+  virtual ~SingletonTag() = default;
+};
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& GetEngine() const { return engine_; }
+
+  Node* CreateNode(std::string name, Node* parent = nullptr);
+  // Marks the node and its subtree; they die at the end of the frame.
+  void Destroy(Node* node);
+  void Destroy(NodeHandle handle) { Destroy(Get(handle)); }
+  Node* Get(NodeHandle handle) const;
+  bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
+
+  const std::vector<Node*>& Roots() const { return roots_; }
+  // Root nodes marked persistent survive scene loads (only roots can be persistent).
+  void MakePersistent(Node* node);
+  Node* FindRoot(std::string_view name) const;
+  // Depth-first search of every live node by name.
+  Node* FindByName(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Node* root : roots_)
+      if (!root->IsDestroyed())
+        if (auto* t = root->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+  }
+
+  // Singletons by type.
+  template <class T>
+  T* FindSingleton() const {
+    auto it = singletons_.find(std::type_index(typeid(T)));
+    if (it == singletons_.end() || !IsAlive(it->second.node)) return nullptr;
+    return static_cast<T*>(it->second.behaviour);
+  }
+
+  size_t NodeCount() const { return liveCount_; }
+  size_t BehaviourCount() const { return behaviours_.size() + pending_.size(); }
+
+  // Frame passes, called by the engine in this order.
+  void RunUpdates(float dt);
+  void RunRoutines();
+  void FlushDestroyed();
+  // Scene switch: destroys every node that is not persistent, at once.
+  void DestroyNonPersistent();
+
+ private:
+  friend class Node;
+  void OnComponentAdded(Node& node, Component& component);
+  void MarkSubtree(Node* node);
+  void Release(Node* node);
+
+  struct Slot {
+    std::unique_ptr<Node> node;
+    uint32_t generation = 1;
+  };
+  struct SingletonEntry {
+    NodeHandle node;
+    Behaviour* behaviour;
+  };
+
+  Engine& engine_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<Node*> roots_;
+  std::vector<Behaviour*> behaviours_;  // insertion order is update order
+  std::vector<Behaviour*> pending_;     // added since the last update pass
+  std::vector<Node*> doomed_;
+  std::unordered_map<std::type_index, SingletonEntry> singletons_;
+  size_t liveCount_ = 0;
+};
+
+}  // namespace engine

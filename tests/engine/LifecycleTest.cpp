@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Behaviour {
+ public:
+  explicit Recorder(std::string name) : name_(std::move(name)) {}
+  void Awake() override { g_calls.push_back(name_ + ".Awake"); }
+  void Start() override { g_calls.push_back(name_ + ".Start"); }
+  void Update(float) override {
+    g_calls.push_back(name_ + ".Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void OnDestroy() override { g_calls.push_back(name_ + ".OnDestroy"); }
+  std::function<void(Recorder&)> onUpdate;
+
+ private:
+  std::string name_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  testing_support::TestEngine t;
+};
+
+TEST_F(LifecycleTest, StartRunsOnceAfterEveryAwakeOfTheScene) {
+  t->scenes.Register("S", [](Engine& e) {
+    e.world.CreateNode("a")->AddComponent<Recorder>("a");
+    e.world.CreateNode("b")->AddComponent<Recorder>("b");
+  });
+  t->scenes.LoadScene("S");
+  EXPECT_TRUE(g_calls.empty());  // the request waits for the frame
+  t.Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "b.Awake"}));
+  t.Frames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.Start", "b.Start", "a.Update", "b.Update",
+                                               "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, NodeCreatedDuringUpdateFirstUpdatesNextFrame) {
+  auto* spawner = t->world.CreateNode("spawner")->AddComponent<Recorder>("s");
+  bool spawned = false;
+  spawner->onUpdate = [&](Recorder& self) {
+    if (spawned) return;
+    spawned = true;
+    self.GetEngine().world.CreateNode("late")->AddComponent<Recorder>("late");
+  };
+  t.Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.Start", "s.Update", "late.Awake"}));
+  g_calls.clear();
+  t.Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "s.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredAndTakesTheChildren) {
+  Node* parent = t->world.CreateNode("parent");
+  parent->AddComponent<Recorder>("p");
+  Node* child = t->world.CreateNode("child", parent);
+  child->AddComponent<Recorder>("c");
+  const NodeHandle childHandle = child->Handle();
+  t.Frames(1);
+  g_calls.clear();
+
+  auto* killer = t->world.CreateNode("killer")->AddComponent<Recorder>("k");
+  killer->onUpdate = [&](Recorder& self) {
+    self.GetEngine().world.Destroy(parent);
+    self.onUpdate = nullptr;
+  };
+  t.Frames(1);
+  // Both still updated in the frame of the request, then died at its end.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Awake", "k.Start", "p.Update", "c.Update", "k.Update",
+                                               "p.OnDestroy", "c.OnDestroy"}));
+  EXPECT_FALSE(t->world.IsAlive(childHandle));
+  g_calls.clear();
+  t.Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodesDoNotUpdateAndStartWaitsForActivation) {
+  Node* n = t->world.CreateNode("n");
+  n->AddComponent<Recorder>("n");
+  n->SetActive(false);
+  t.Frames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake"}));
+  n->SetActive(true);
+  t.Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake", "n.Start", "n.Update"}));
+}
+
+class Counter : public SceneSingleton<Counter> {
+ public:
+  int value = 0;
+};
+
+class SceneCounter : public SceneSingleton<SceneCounter, false> {};
+
+TEST_F(LifecycleTest, SingletonCreatedOnFirstUseSurvivesSceneLoadsAndSecondInstanceRemovesItself) {
+  t->scenes.Register("A", [](Engine& e) { e.world.CreateNode("thing"); });
+  t->scenes.Register("B", [](Engine& e) { e.world.CreateNode("other"); });
+  t->scenes.LoadScene("A");
+  t.Frames(1);
+  Counter::Instance()->value = 42;
+  EXPECT_EQ(Counter::Instance(), Counter::Instance());
+
+  Node* extra = t->world.CreateNode("extra");
+  extra->AddComponent<Counter>();
+  t.Frames(1);
+  EXPECT_EQ(t->world.FindRoot("extra"), nullptr);
+  EXPECT_EQ(Counter::Instance()->value, 42);
+
+  SceneCounter* scoped = SceneCounter::Instance();
+  ASSERT_NE(scoped, nullptr);
+  t->scenes.LoadScene("B");
+  t.Frames(1);
+  EXPECT_EQ(t->scenes.ActiveScene(), "B");
+  EXPECT_EQ(t->world.FindRoot("thing"), nullptr);
+  EXPECT_NE(t->world.FindRoot("other"), nullptr);
+  EXPECT_EQ(Counter::Instance()->value, 42);
+  EXPECT_EQ(SceneCounter::TryInstance(), nullptr);
+}
+
+TEST_F(LifecycleTest, NextFrameCallsRunInTheFollowingFrame) {
+  std::vector<uint64_t> frames;
+  t->CallNextFrame([&] { frames.push_back(t->time.frameCount); });
+  t.Frames(1);
+  t->CallNextFrame([&] {
+    frames.push_back(t->time.frameCount);
+    t->CallNextFrame([&] { frames.push_back(t->time.frameCount); });
+  });
+  t.Frames(3);
+  EXPECT_EQ(frames, (std::vector<uint64_t>{1, 2, 3}));
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
+  t->scenes.LoadScene("Nowhere");
+  t.Frames(1);
+  EXPECT_FALSE(t->scenes.HasPendingLoad());
+  EXPECT_TRUE(t->log.Contains("no scene 'Nowhere'"));
+}
+
+}  // namespace

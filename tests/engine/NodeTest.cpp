@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct ParentCase {
+  const char* name;
+  Vec3 position;
+  Vec3 scale;
+  float rotation;
+};
+
+class ReparentTest : public ::testing::TestWithParam<ParentCase> {};
+
+TEST_P(ReparentTest, KeepsWorldPositionBothWays) {
+  testing_support::TestEngine t;
+  const ParentCase& c = GetParam();
+  Node* parent = t->world.CreateNode("parent");
+  parent->SetLocalPosition(c.position);
+  parent->SetLocalScale(c.scale);
+  parent->SetLocalRotation(c.rotation);
+  Node* child = t->world.CreateNode("child");
+  child->SetLocalPosition({3, -2, 0.5f});
+
+  child->SetParent(parent, true);
+  ExpectNear(child->Position(), {3, -2, 0.5f});
+  EXPECT_EQ(child->Parent(), parent);
+
+  // Moving the parent carries the child along.
+  parent->SetLocalPosition(c.position + Vec3{1, 1, 0});
+  ExpectNear(child->Position(), {4, -1, 0.5f});
+
+  child->SetParent(nullptr, true);
+  ExpectNear(child->Position(), {4, -1, 0.5f});
+  ExpectNear(child->LocalScale(), {1, 1, 1});
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, ReparentTest,
+                         ::testing::Values(ParentCase{"plain", {0, 0, 0}, {1, 1, 1}, 0},
+                                           ParentCase{"moved", {5, 7, 1}, {1, 1, 1}, 0},
+                                           ParentCase{"scaled", {2, -3, 0}, {2, 0.5f, 1}, 0},
+                                           ParentCase{"rotated", {1, 1, 0}, {1, 1, 1}, 90},
+                                           ParentCase{"everything", {-4, 2, 2}, {3, 3, 1}, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NodeTest, ReparentWithoutKeepingUsesLocalValues) {
+  testing_support::TestEngine t;
+  Node* parent = t->world.CreateNode("parent");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalScale(2);
+  Node* child = t->world.CreateNode("child");
+  child->SetLocalPosition({1, 1, 0});
+  child->SetParent(parent, false);
+  ExpectNear(child->Position(), {12, 2, 0});
+  ExpectNear(child->LossyScale(), {2, 2, 2});
+}
+
+TEST(NodeTest, SetPositionUnderScaledParentAndFindByPath) {
+  testing_support::TestEngine t;
+  Node* root = t->world.CreateNode("Root");
+  root->SetLocalScale({2, 4, 1});
+  Node* a = t->world.CreateNode("A", root);
+  Node* b = t->world.CreateNode("B", a);
+  b->SetPosition({6, 8, 0});
+  ExpectNear(b->LocalPosition(), {3, 2, 0});
+  EXPECT_EQ(root->Find("A/B"), b);
+  EXPECT_EQ(root->Find("A/C"), nullptr);
+  EXPECT_EQ(t->world.FindByName("B"), b);
+}
+
+TEST(NodeTest, ReparentingUnderOwnDescendantIsRefused) {
+  testing_support::TestEngine t;
+  Node* a = t->world.CreateNode("A");
+  Node* b = t->world.CreateNode("B", a);
+  a->SetParent(b);
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(b->Parent(), a);
+}
+
+TEST(NodeTest, SiblingOrder) {
+  testing_support::TestEngine t;
+  Node* p = t->world.CreateNode("p");
+  Node* a = t->world.CreateNode("a", p);
+  Node* b = t->world.CreateNode("b", p);
+  Node* c = t->world.CreateNode("c", p);
+  a->SetAsLastSibling();
+  EXPECT_EQ(p->Children(), (std::vector<Node*>{b, c, a}));
+  c->SetSiblingIndex(0);
+  EXPECT_EQ(p->Children(), (std::vector<Node*>{c, b, a}));
+  EXPECT_EQ(b->SiblingIndex(), 1);
+}
+
+TEST(NodeTest, StaleHandleResolvesToNothingEvenWhenTheSlotIsReused) {
+  testing_support::TestEngine t;
+  Node* a = t->world.CreateNode("a");
+  const NodeHandle old = a->Handle();
+  t->world.Destroy(a);
+  EXPECT_NE(t->world.Get(old), nullptr);  // alive until the end of the frame
+  t.Frames(1);
+  EXPECT_EQ(t->world.Get(old), nullptr);
+  Node* b = t->world.CreateNode("b");
+  EXPECT_EQ(b->Handle().index, old.index);
+  EXPECT_EQ(t->world.Get(old), nullptr);
+  EXPECT_EQ(t->world.Get(b->Handle()), b);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+struct Guard {
+  explicit Guard(int* counter) : counter_(counter) {}
+  ~Guard() { ++*counter_; }
+  int* counter_;
+};
+
+Routine Ticker(std::vector<double>* stamps, Engine* e, double wait, bool realtime) {
+  for (int i = 0; i < 3; ++i) {
+    if (realtime)
+      co_await WaitRealtime(wait);
+    else
+      co_await Wait(wait);
+    stamps->push_back(realtime ? e->time.realTime : e->time.gameTime);
+  }
+}
+
+TEST(RoutineTest, GameTimeWaitsStopWithTimeScaleZeroRealtimeWaitsDoNot) {
+  testing_support::TestEngine t;
+  Host* host = t->world.CreateNode("host")->AddComponent<Host>();
+  std::vector<double> game, real;
+  host->StartRoutine(Ticker(&game, &*t, 0.25, false));
+  host->StartRoutine(Ticker(&real, &*t, 0.25, true));
+  t->time.timeScale = 0;
+  t.Frames(64);  // one real second, no game time
+  EXPECT_TRUE(game.empty());
+  EXPECT_EQ(real.size(), 3u);
+  t->time.timeScale = 1;
+  t.Frames(64);
+  ASSERT_EQ(game.size(), 3u);
+  EXPECT_DOUBLE_EQ(game[0], 0.25);
+  EXPECT_DOUBLE_EQ(game[2], 0.75);
+  EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+TEST(RoutineTest, RunsAtOnceUpToTheFirstWaitThenResumesInLaterFrames) {
+  testing_support::TestEngine t;
+  Host* host = t->world.CreateNode("host")->AddComponent<Host>();
+  std::vector<uint64_t> frames;
+  auto body = [](std::vector<uint64_t>* out, Engine* e) -> Routine {
+    out->push_back(e->time.frameCount);
+    co_await NextFrame{};
+    out->push_back(e->time.frameCount);
+    co_await NextFrame{};
+    out->push_back(e->time.frameCount);
+  };
+  host->StartRoutine(body(&frames, &*t));
+  EXPECT_EQ(frames, (std::vector<uint64_t>{0}));
+  t.Frames(3);
+  EXPECT_EQ(frames, (std::vector<uint64_t>{0, 1, 2}));
+}
+
+TEST(RoutineTest, WaitUntilAndChildRoutines) {
+  testing_support::TestEngine t;
+  Host* host = t->world.CreateNode("host")->AddComponent<Host>();
+  bool flag = false;
+  std::vector<std::string> steps;
+  auto child = [](std::vector<std::string>* s) -> Routine {
+    s->push_back("child start");
+    co_await Wait(0.5);
+    s->push_back("child end");
+  };
+  auto parent = [&](std::vector<std::string>* s) -> Routine {
+    co_await WaitUntil([&] { return flag; });
+    s->push_back("flag");
+    co_await child(s);
+    s->push_back("parent end");
+  };
+  host->StartRoutine(parent(&steps));
+  t.Frames(10);
+  EXPECT_TRUE(steps.empty());
+  flag = true;
+  t.Frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"flag", "child start"}));
+  t.Seconds(0.5);
+  EXPECT_EQ(steps, (std::vector<std::string>{"flag", "child start", "child end", "parent end"}));
+}
+
+TEST(RoutineTest, StoppingOrDestroyingTheOwnerEndsTheRoutineAndRunsItsDestructors) {
+  testing_support::TestEngine t;
+  Node* node = t->world.CreateNode("host");
+  Host* host = node->AddComponent<Host>();
+  int destroyed = 0, resumed = 0;
+  auto forever = [](int* d, int* r) -> Routine {
+    Guard g(d);
+    for (;;) {
+      co_await NextFrame{};
+      ++*r;
+    }
+  };
+  const RoutineId a = host->StartRoutine(forever(&destroyed, &resumed));
+  host->StartRoutine(forever(&destroyed, &resumed));
+  t.Frames(2);
+  EXPECT_EQ(resumed, 4);
+  host->StopRoutine(a);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(host->IsRoutineRunning(a));
+  t.Frames(1);
+  EXPECT_EQ(resumed, 5);
+  t->world.Destroy(node);
+  t.Frames(1);  // still resumes in the frame of the request, then dies with the node
+  EXPECT_EQ(destroyed, 2);
+  const int before = resumed;
+  t.Frames(3);
+  EXPECT_EQ(resumed, before);
+}
+
+TEST(RoutineTest, RoutinesOfInactiveNodesWait) {
+  testing_support::TestEngine t;
+  Node* node = t->world.CreateNode("host");
+  Host* host = node->AddComponent<Host>();
+  int ticks = 0;
+  auto body = [](int* n) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      ++*n;
+    }
+  };
+  host->StartRoutine(body(&ticks));
+  t.Frames(2);
+  node->SetActive(false);
+  t.Frames(5);
+  EXPECT_EQ(ticks, 2);
+  node->SetActive(true);
+  t.Frames(1);
+  EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
