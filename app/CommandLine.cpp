@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace app {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::filesystem::path(xdg) / "shelftrio";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::filesystem::path(home) / ".local" / "share" / "shelftrio";
+  return std::filesystem::current_path() / ".shelftrio";
+}
+
+std::filesystem::path DefaultAssetsDir(const char* argv0) {
+  // Next to the executable's source tree when run from the build folder, else ./assets.
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+    if (std::filesystem::is_directory(dir / "assets" / "Tables", ec) ||
+        std::filesystem::exists(dir / "assets" / ".assets-root", ec))
+      return dir / "assets";
+  return std::filesystem::current_path() / "assets";
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+  CLI::App cli{"Shelf Trio: sort the goods on the shelves, three of a kind merge."};
+  cli.option_defaults()->always_capture_default();
+  std::string dataDir, assetsDir;
+  int64_t frames = -1;
+  cli.add_option("--data-dir", dataDir, "Folder of saved data (default $XDG_DATA_HOME/shelftrio)");
+  cli.add_option("--assets", assetsDir, "Folder of the game's assets");
+  cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", out.seed, "Seed of the random source (0: from the clock)");
+  cli.add_flag("--headless", out.headless, "No window and no audio device");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  out.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+  out.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : std::filesystem::path(assetsDir);
+  if (frames >= 0) out.frames = frames;
+  return std::nullopt;
+}
+
+}  // namespace app

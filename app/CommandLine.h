@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+  std::filesystem::path dataDir;  // default: $XDG_DATA_HOME/shelftrio
+  std::filesystem::path assetsDir;
+  std::optional<int64_t> frames;  // quit after this many frames
+  uint64_t seed = 0;              // 0: seeded from the clock
+  bool headless = false;
+};
+
+// Parses argv; on --help or an error prints and returns the exit code to use.
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);
+
+std::filesystem::path DefaultDataDir();
+std::filesystem::path DefaultAssetsDir(const char* argv0);
+
+}  // namespace app
