@@ -1,6 +1,10 @@
 # Project-wide compile flags: strict warnings, optional sanitizers.
 add_library(shelftrio_options INTERFACE)
 target_compile_options(shelftrio_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports false -Wrestrict hits inside std::string concatenation at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(shelftrio_options INTERFACE -Wno-restrict)
+endif()
 if(SHELFTRIO_WERROR)
   target_compile_options(shelftrio_options INTERFACE -Werror)
 endif()
