@@ -1,9 +1,8 @@
 #include "economy/StarManager.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "economy/SaturatingAdd.h"
 #include "economy/StarDataManager.h"
 #include "economy/StarEvents.h"
 #include "engine/Log.h"
@@ -11,8 +10,9 @@
 namespace game {
 namespace {
 
-void Store(int64_t star, bool notify) {
-  const int value = static_cast<int>(std::clamp<int64_t>(star, 0, std::numeric_limits<int>::max()));
+// Stars never go below 0.
+void Store(int star, bool notify) {
+  const int value = std::max(star, 0);
   StarDataManager::SetStar(value);
   if (notify) StarEvents::StarChanged.Send(value);
 }
@@ -27,7 +27,9 @@ int StarManager::GetStar() const {
   return 0;
 }
 
-void StarManager::AddStar(int amount, bool isNoticeChange) const { Store(int64_t{GetStar()} + amount, isNoticeChange); }
+void StarManager::AddStar(int amount, bool isNoticeChange) const {
+  Store(SaturatingAdd(GetStar(), amount), isNoticeChange);
+}
 
 bool StarManager::CanAfford(int cost) const { return GetStar() >= cost; }
 
@@ -36,7 +38,7 @@ void StarManager::SpendStar(int cost) const {
     engine::LogWarn("StarManager: refused to spend a negative cost {}", cost);
     return;
   }
-  Store(int64_t{GetStar()} - cost, true);
+  Store(SaturatingAdd(GetStar(), -cost), true);
 }
 
 void StarManager::NotifyUpdate() const { StarEvents::StarChanged.Send(GetStar()); }

@@ -1,6 +1,7 @@
 #include "powerups/FunctionManager.h"
 
 #include "economy/RewardHelper.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "powerups/FunctionConstants.h"
@@ -36,13 +37,18 @@ void FunctionManager::SaveFunctionAmount(FunctionType type, int amount) const {
 bool FunctionManager::CanAfford(FunctionType type, int cost) const { return GetFunctionAmount(type) >= cost; }
 
 void FunctionManager::AddFunctionAmount(FunctionType type, int amount, bool /*isBuy*/, bool isNoticeChange) const {
-  const int stock = GetFunctionAmount(type) + amount;
+  const int stock = SaturatingAdd(GetFunctionAmount(type), amount);
   SaveFunctionAmount(type, stock);
   if (isNoticeChange) FunctionEvents::FunctionAmountChanged.Send(type, stock);
 }
 
 void FunctionManager::SpendFunctionAmount(FunctionType type, int cost) const {
-  const int stock = GetFunctionAmount(type) - cost;
+  if (cost < 0) {
+    engine::LogWarn("FunctionManager: refused to spend a negative cost {} of function {}", cost,
+                    static_cast<int>(type));
+    return;
+  }
+  const int stock = SaturatingAdd(GetFunctionAmount(type), -cost);
   SaveFunctionAmount(type, stock);
   FunctionEvents::FunctionAmountChanged.Send(type, stock);
 }

@@ -28,7 +28,7 @@ class FunctionManager : public engine::SceneSingleton<FunctionManager> {
   bool CanAfford(FunctionType type, int cost) const;
   // isBuy is kept for the callers' bookkeeping; it does not change the stock.
   void AddFunctionAmount(FunctionType type, int amount, bool isBuy, bool isNoticeChange = true) const;
-  // Always notifies.
+  // Always notifies; a negative cost is refused (logged).
   void SpendFunctionAmount(FunctionType type, int cost) const;
   // Grants a prize that is one of the reward functions, matched by name, and answers true; any
   // other prize kind grants nothing here and answers false.

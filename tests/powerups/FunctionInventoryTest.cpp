@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 #include "economy/RewardInfo.h"
