@@ -174,6 +174,18 @@ TEST_F(HealthTest, StartUpResumesASavedUnlimitedPeriod) {
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
 }
 
+TEST_F(HealthTest, LivesSurviveSceneChangesAndKeepCounting) {
+  t_->scenes.Register("Home", [](engine::Engine&) {});
+  HealthManager* lives = HealthManager::Instance();
+  lives->SpendHealth();
+  t_->scenes.LoadScene("Home");
+  t_.Frames(2);
+  EXPECT_EQ(HealthManager::TryInstance(), lives);
+  AdvanceClock(1800);
+  t_.Frames(1);
+  EXPECT_EQ(lives->HealthValue(), 5);
+}
+
 TEST(HealthStartUpTest, AnExpiredOrFutureUnlimitedPeriodIsClearedAndCatchUpRuns) {
   for (const auto& [start, end] : {std::pair<int64_t, int64_t>{kNow - 100, kNow}, {kNow + 10, kNow + 100}}) {
     testing_support::TestEngine t;
