@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+struct StarConstants {
+  static constexpr const char* STAR_KEY = "Star";
+};
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "economy/HealthConstants.h"
+#include "economy/HealthDataManager.h"
+#include "economy/HealthEvents.h"
+#include "economy/HealthHelper.h"
+#include "economy/HealthManager.h"
+#include "support/EventRecorder.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using game::HealthDataManager;
+using game::HealthManager;
+using testing_support::EventRecorder;
+
+constexpr int64_t kNow = 1'700'000'000;
+
+class HealthTest : public ::testing::Test {
+ protected:
+  HealthTest() {
+    auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
+    clock_ = clock.get();
+    t_->SetWallClock(std::move(clock));
+  }
+  void Saved(int count, int64_t useTime) {
+    HealthDataManager::SetHealthCount(count);
+    HealthDataManager::SetHealthUseTime(useTime);
+  }
+  void AdvanceClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
+  int64_t Now() const { return clock_->NowMillis() / 1000; }
+
+  testing_support::TestEngine t_;
+  engine::ManualWallClock* clock_;
+  EventRecorder<int> healthChanged_{game::HealthEvents::HealthChanged};
+  EventRecorder<bool> infinityChanged_{game::HealthEvents::InfinityHealthChanged};
+};
+
+TEST_F(HealthTest, StartUpCatchesUpOnTimeSpentClosed) {
+  struct Case {
+    int count;
+    int64_t useTime;
+    int countAfter;
+    int64_t useTimeAfter;
+    int64_t remaining;
+    const char* text;
+  };
+  for (const Case& c : {Case{3, kNow - 4000, 5, 0, 0, ""}, Case{3, kNow - 2000, 4, kNow - 200, 1600, "26:40"},
+                        Case{2, kNow - 1799, 2, kNow - 1799, 1, "00:01"}, Case{4, 0, 5, 0, 0, ""},
+                        Case{0, kNow - 9 * 1800 - 5, 5, 0, 0, ""}}) {
+    testing_support::TestEngine t;
+    t->SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
+    Saved(c.count, c.useTime);
+    HealthManager* lives = HealthManager::Instance();
+    SCOPED_TRACE(testing::Message() << "count " << c.count << " used " << kNow - c.useTime << " s ago");
+    EXPECT_TRUE(lives->IsLoaded());
+    EXPECT_EQ(HealthDataManager::GetHealthCount(), c.countAfter);
+    EXPECT_EQ(lives->HealthValue(), c.countAfter);
+    EXPECT_EQ(HealthDataManager::GetHealthUseTime(), c.useTimeAfter);
+    EXPECT_EQ(lives->HealthRemainingTime(), c.remaining);
+    EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), c.text);
+  }
+  EXPECT_TRUE(healthChanged_.calls.empty()) << "start-up catch-up does not notify";
+}
+
+TEST_F(HealthTest, LivesComeBackWhileRunningAndNotify) {
+  Saved(3, kNow);
+  HealthManager* lives = HealthManager::Instance();
+  AdvanceClock(1799);
+  t_.Frames(3);
+  EXPECT_EQ(lives->HealthValue(), 3);
+  EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "00:01");
+  AdvanceClock(1);
+  t_.Frames(1);
+  EXPECT_EQ(lives->HealthValue(), 4);
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow + 1800);
+  EXPECT_EQ(lives->HealthRemainingTime(), 1800);
+  // The app was in the background for over an hour: both missing lives at once, then full.
+  AdvanceClock(4000);
+  t_.Frames(1);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0);
+  EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "");
+  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
+}
+
+TEST_F(HealthTest, ClockSetBackwardsGainsNothing) {
+  Saved(2, kNow);
+  HealthManager* lives = HealthManager::Instance();
+  AdvanceClock(-86'400);
+  t_.Frames(5);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 2);
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow);
+  lives->CheckHealthData();
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 2);
+  // Only once the clock passes the saved start again does the interval count.
+  AdvanceClock(86'400 + 1800);
+  t_.Frames(1);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 3);
+  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{3}}));
+}
+
+TEST_F(HealthTest, SpendingStartsTheCountdownOnceAndStopsAtZero) {
+  HealthManager* lives = HealthManager::Instance();
+  lives->SpendHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 4);
+  EXPECT_EQ(lives->HealthRemainingTime(), 1800);
+  AdvanceClock(100);
+  lives->SpendHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow) << "the first missing life keeps its start";
+  EXPECT_EQ(lives->HealthRemainingTime(), 1700);
+  for (int i = 0; i < 5; ++i) lives->SpendHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 0);
+  EXPECT_FALSE(lives->HaveHealth());
+  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {3}, {2}, {1}, {0}}));
+}
+
+TEST_F(HealthTest, AddingAndFillingLives) {
+  Saved(3, kNow);
+  HealthManager* lives = HealthManager::Instance();
+  lives->AddHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow);
+  lives->FillHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0);
+  EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "");
+  lives->AddHealth();  // already full: nothing to report
+  lives->FillHealth();
+  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
+}
+
+TEST_F(HealthTest, UnlimitedPeriodIsExtendedAndEndsWithFullLives) {
+  Saved(0, kNow - 10);
+  HealthManager* lives = HealthManager::Instance();
+  lives->AddInfinityHealthRemainingTime(600);
+  EXPECT_TRUE(lives->IsInfinityHealth());
+  EXPECT_TRUE(lives->HaveHealth()) << "unlimited lives with a stored count of 0";
+  lives->SpendHealth();
+  lives->AddHealth();
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 0);
+  EXPECT_TRUE(healthChanged_.calls.empty());
+
+  lives->AddInfinityHealthRemainingTime(3600);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), kNow);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), kNow + 4200);
+  EXPECT_EQ(lives->GetInfinityHealthRemainingTimeShowText(), "70:00");
+  lives->AddInfinityHealthRemainingTime(-50);  // refused, logged
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), kNow + 4200);
+
+  AdvanceClock(4199);
+  t_.Frames(2);
+  EXPECT_TRUE(lives->IsInfinityHealth());
+  EXPECT_EQ(lives->InfinityHealthRemainingTime(), 1);
+  AdvanceClock(1);
+  t_.Frames(1);
+  EXPECT_FALSE(lives->IsInfinityHealth());
+  EXPECT_EQ(lives->GetInfinityHealthRemainingTimeShowText(), "");
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), 0);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), 0);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0);
+  EXPECT_EQ(infinityChanged_.calls, (std::vector<std::tuple<bool>>{{true}, {true}, {false}}));
+}
+
+TEST_F(HealthTest, StartUpResumesASavedUnlimitedPeriod) {
+  HealthDataManager::SetInfinityHealthStartTime(kNow - 10);
+  HealthDataManager::SetInfinityHealthEndTime(kNow + 50);
+  Saved(1, kNow - 4000);
+  HealthManager* lives = HealthManager::Instance();
+  EXPECT_TRUE(lives->IsInfinityHealth());
+  EXPECT_EQ(lives->InfinityHealthRemainingTime(), 50);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
+}
+
+TEST_F(HealthTest, LivesSurviveSceneChangesAndKeepCounting) {
+  t_->scenes.Register("Home", [](engine::Engine&) {});
+  HealthManager* lives = HealthManager::Instance();
+  lives->SpendHealth();
+  t_->scenes.LoadScene("Home");
+  t_.Frames(2);
+  EXPECT_EQ(HealthManager::TryInstance(), lives);
+  AdvanceClock(1800);
+  t_.Frames(1);
+  EXPECT_EQ(lives->HealthValue(), 5);
+}
+
+TEST(HealthStartUpTest, AnExpiredOrFutureUnlimitedPeriodIsClearedAndCatchUpRuns) {
+  for (const auto& [start, end] : {std::pair<int64_t, int64_t>{kNow - 100, kNow}, {kNow + 10, kNow + 100}}) {
+    testing_support::TestEngine t;
+    t->SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
+    HealthDataManager::SetInfinityHealthStartTime(start);
+    HealthDataManager::SetInfinityHealthEndTime(end);
+    HealthDataManager::SetHealthCount(2);
+    HealthDataManager::SetHealthUseTime(kNow - 1800);
+    HealthManager* lives = HealthManager::Instance();
+    EXPECT_FALSE(lives->IsInfinityHealth());
+    EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), 0);
+    EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), 0);
+    EXPECT_EQ(HealthDataManager::GetHealthCount(), 3);
+  }
+}
+
+TEST(HealthDataTest, SavedCountIsClampedOnBothSides) {
+  testing_support::TestEngine t;
+  auto& prefs = t->prefs;
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 5) << "fresh install";
+  struct Case {
+    int stored, reads;
+  };
+  for (const Case& c : {Case{9, 5}, Case{-3, 0}, Case{2, 2}}) {
+    prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, c.stored);
+    EXPECT_EQ(HealthDataManager::GetHealthCount(), c.reads) << c.stored;
+  }
+  for (const Case& c : {Case{-2, 0}, Case{8, 5}, Case{3, 3}}) {
+    HealthDataManager::SetHealthCount(c.stored);
+    EXPECT_EQ(prefs.GetInt(game::HealthConstants::HEALTH_COUNT_KEY, -99), c.reads) << c.stored;
+  }
+}
+
+TEST(HealthDataTest, TimeKeysAreDecimalTextAndBadTextReadsAsZero) {
+  testing_support::TestEngine t;
+  const char* key = game::HealthConstants::HEALTH_USE_TIME_KEY;
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0) << "never written";
+  HealthDataManager::SetHealthUseTime(-1'700'000'000'123);
+  EXPECT_EQ(t->prefs.GetString(key), "-1700000000123");
+  EXPECT_EQ(HealthDataManager::GetHealthUseTime(), -1'700'000'000'123);
+  for (const char* bad : {"", "12abc", "1.5", " 7", "99999999999999999999"}) {
+    t->prefs.SetString(key, bad);
+    EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0) << '"' << bad << '"';
+    EXPECT_EQ(t->prefs.GetString(key), bad) << "a failed read writes nothing back";
+  }
+}
+
+TEST(HealthHelperTest, SecondToString2) {
+  for (const auto& [seconds, text] : {std::pair<int64_t, const char*>{61, "01:01"},
+                                      {0, "00:00"},
+                                      {-4, "00:00"},
+                                      {1800, "30:00"},
+                                      {125 * 60 + 7, "125:07"}})
+    EXPECT_EQ(game::HealthHelper::SecondToString2(seconds), text) << seconds;
+}
+
+}  // namespace
