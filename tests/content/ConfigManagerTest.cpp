@@ -53,6 +53,15 @@ TEST(ConfigManagerTest, ShippedGoodsHaveRowsRecordsAndPictures) {
   EXPECT_TRUE(t->resources.Find("Textures/NewItems/LICENSE-NotoColorEmoji", ".txt"));
   EXPECT_EQ(config->PanelColorList().size(), 6u);
   EXPECT_EQ(config->TimeUpLevelFailedKeepPlayingInfo().title, "Time's Up!");
+
+  std::set<std::string> captions;
+  for (int i = 0; i < 60; ++i) {
+    const auto caption = config->GetComboTextSpriteByRandom();
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(t->resources.Find(*caption, ".png")) << *caption;
+    captions.insert(*caption);
+  }
+  EXPECT_EQ(captions.size(), 3u) << "every caption gets drawn";
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {
                "1,1,7,0,0,0,0,,6\n"
                "4,,4,,,,,,7\n");
   assets.Write("Tables/LevelConfigDesign.csv",
-               "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n"
-               "5,0,0,7.5,1,100,\"a note, with a comma\"\n");
+               "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\r\n"
+               "5,0,0,7.5,1,100,\"a note, with a comma\"\r\n"
+               "6,0,0,8,0,100,\r\n");
   assets.Write("Tables/LevelDesign.csv", "ID,Level,LevelName,Type\n1,1,1,0\n");
   testing_support::TestEngine t(7, assets.Path());
   TableLoader tables;
@@ -62,6 +63,7 @@ TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {
   ASSERT_NE(config, nullptr);
   EXPECT_FLOAT_EQ(config->OrthographicSize, 7.5f);
   EXPECT_EQ(config->Remark, "a note, with a comma");
+  EXPECT_EQ(tables.GetList<LevelConfigDesign>().size(), 2u) << "spreadsheet exports end lines with CR LF";
 
   EXPECT_TRUE(tables.GetList<LevelDesign>().empty());
   EXPECT_TRUE(t->log.Contains("LevelDesign.csv: header does not match the columns of LevelDesign"));
