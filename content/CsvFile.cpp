@@ -40,24 +40,26 @@ std::optional<CsvFile> CsvFile::Read(const std::filesystem::path& file) {
   std::string text = buffer.str();
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // byte-order mark of spreadsheet exports
 
+  const int options = CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL;
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) return std::nullopt;
+  if (csv_init(&parser, options) != 0) return std::nullopt;
   Parser p;
-  // Feed line by line so every row knows the line it starts on.
+  // Fed line by line, so a row knows its line and a malformed line costs only its own row.
   size_t start = 0;
-  bool failed = false;
-  while (start < text.size() && !failed) {
+  while (start < text.size()) {
     size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
     if (csv_parse(&parser, text.data() + start, end - start, Parser::OnField, Parser::OnRowEnd, &p) != end - start) {
-      engine::LogWarn("CsvFile: {}:{}: {}", file.string(), p.line, csv_strerror(csv_error(&parser)));
-      failed = true;
+      engine::LogError("CsvFile: {}:{}: {}; row skipped", file.string(), p.line, csv_strerror(csv_error(&parser)));
+      csv_free(&parser);
+      csv_init(&parser, options);
+      p.row = {};
     }
     start = end;
     ++p.line;
   }
-  if (!failed && csv_fini(&parser, Parser::OnField, Parser::OnRowEnd, &p) != 0)
-    engine::LogWarn("CsvFile: {}:{}: {}", file.string(), p.line - 1, csv_strerror(csv_error(&parser)));
+  if (csv_fini(&parser, Parser::OnField, Parser::OnRowEnd, &p) != 0)
+    engine::LogError("CsvFile: {}:{}: {}; row skipped", file.string(), p.line - 1, csv_strerror(csv_error(&parser)));
   csv_free(&parser);
   return std::move(p.csv);
 }

@@ -14,7 +14,8 @@ struct CsvRow {
 
 class CsvFile {
  public:
-  // None (and one log line) when the file cannot be read; rows up to a syntax error are kept.
+  // None (and one log line) when the file cannot be read. A line with a quoting error is reported
+  // with its line number and skipped.
   static std::optional<CsvFile> Read(const std::filesystem::path& file);
 
   std::vector<CsvRow> rows;

@@ -2,10 +2,14 @@
 
 namespace game {
 
-RecordsByKey<FunctionGuideRecordDataInfo> FunctionGuideDataHelper::GetFunctionGuideRecordDataInfosByLevel() { return SavedValues::ReadJson<RecordsByKey<FunctionGuideRecordDataInfo>>(kKey); }
+RecordsByKey<FunctionGuideRecordDataInfo> FunctionGuideDataHelper::GetFunctionGuideRecordDataInfosByLevel() {
+  return SavedValues::ReadJson<RecordsByKey<FunctionGuideRecordDataInfo>>(kKey);
+}
 
 bool FunctionGuideDataHelper::IsEmptyData() { return SavedValues::IsEmptyJson(kKey); }
 
-void FunctionGuideDataHelper::SaveFunctionGuideData(const RecordsByKey<FunctionGuideRecordDataInfo>& records) { SavedValues::SaveJson(kKey, records); }
+void FunctionGuideDataHelper::SaveFunctionGuideData(const RecordsByKey<FunctionGuideRecordDataInfo>& records) {
+  SavedValues::SaveJson(kKey, records);
+}
 
 }  // namespace game

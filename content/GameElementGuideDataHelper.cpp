@@ -2,10 +2,14 @@
 
 namespace game {
 
-RecordsByKey<GameElementGuideRecordDataInfo> GameElementGuideDataHelper::GetGameElementGuideRecordDataInfosByLevel() { return SavedValues::ReadJson<RecordsByKey<GameElementGuideRecordDataInfo>>(kKey); }
+RecordsByKey<GameElementGuideRecordDataInfo> GameElementGuideDataHelper::GetGameElementGuideRecordDataInfosByLevel() {
+  return SavedValues::ReadJson<RecordsByKey<GameElementGuideRecordDataInfo>>(kKey);
+}
 
 bool GameElementGuideDataHelper::IsEmptyData() { return SavedValues::IsEmptyJson(kKey); }
 
-void GameElementGuideDataHelper::SaveGameElementGuideData(const RecordsByKey<GameElementGuideRecordDataInfo>& records) { SavedValues::SaveJson(kKey, records); }
+void GameElementGuideDataHelper::SaveGameElementGuideData(const RecordsByKey<GameElementGuideRecordDataInfo>& records) {
+  SavedValues::SaveJson(kKey, records);
+}
 
 }  // namespace game

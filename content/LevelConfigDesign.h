@@ -19,10 +19,13 @@ struct LevelConfigDesign {
 
   static const std::vector<DesignColumn<LevelConfigDesign>>& Columns() {
     using R = LevelConfigDesign;
-    static const std::vector<DesignColumn<R>> columns{
-        {"ID", &R::ID},           {"Type", &R::Type},         {"IsBossLevel", &R::IsBossLevel},
-        {"OrthographicSize", &R::OrthographicSize}, {"Difficulty", &R::Difficulty}, {"Duration", &R::Duration},
-        {"Remark", &R::Remark}};
+    static const std::vector<DesignColumn<R>> columns{{"ID", &R::ID},
+                                                      {"Type", &R::Type},
+                                                      {"IsBossLevel", &R::IsBossLevel},
+                                                      {"OrthographicSize", &R::OrthographicSize},
+                                                      {"Difficulty", &R::Difficulty},
+                                                      {"Duration", &R::Duration},
+                                                      {"Remark", &R::Remark}};
     return columns;
   }
 };

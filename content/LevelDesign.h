@@ -15,9 +15,10 @@ struct LevelDesign {
   std::string LevelName;  // layout "Levels/{LevelName}", a decimal integer
 
   static const std::vector<DesignColumn<LevelDesign>>& Columns() {
-    static const std::vector<DesignColumn<LevelDesign>> columns{
-        {"ID", &LevelDesign::ID}, {"Level", &LevelDesign::Level}, {"Type", &LevelDesign::Type},
-        {"LevelName", &LevelDesign::LevelName}};
+    static const std::vector<DesignColumn<LevelDesign>> columns{{"ID", &LevelDesign::ID},
+                                                                {"Level", &LevelDesign::Level},
+                                                                {"Type", &LevelDesign::Type},
+                                                                {"LevelName", &LevelDesign::LevelName}};
     return columns;
   }
 };

@@ -31,8 +31,8 @@ TEST(SavedValuesTest, RecordsAreStoredAsCompactJsonInDeclarationOrder) {
 
 TEST(SavedValuesTest, DamagedTextReadsEmptyAndStaysUntilTheNextSave) {
   testing_support::TestEngine t;
-  for (const char* damaged : {R"({"3":{"level")", R"({"3":{"level":"x","bestScore":1}})", R"([1,2])",
-                              R"({"3":{"bestScore":1}})"}) {
+  for (const char* damaged :
+       {R"({"3":{"level")", R"({"3":{"level":"x","bestScore":1}})", R"([1,2])", R"({"3":{"bestScore":1}})"}) {
     t->prefs.SetString("level_data", damaged);
     EXPECT_TRUE(LevelDataHelper::GetLevelRecordDataInfosByLevel().empty()) << damaged;
     EXPECT_FALSE(LevelDataHelper::IsEmptyData()) << damaged;

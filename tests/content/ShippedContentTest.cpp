@@ -28,10 +28,9 @@ void CheckLayout(engine::Engine& engine, const std::string& name, size_t poolSiz
   std::map<int, int> counts;
   for (const auto& container : layout->at("containers")) {
     EXPECT_EQ(Keys(container), (std::vector<std::string>{"posX", "posY", "containerType", "numberLayer", "moveType",
-                                                          "speed", "itemsInLayer"}));
-    const size_t slots = container.at("containerType").get<int>() == 1 || container.at("containerType").get<int>() == 2
-                             ? 1
-                             : 3;
+                                                         "speed", "itemsInLayer"}));
+    const size_t slots =
+        container.at("containerType").get<int>() == 1 || container.at("containerType").get<int>() == 2 ? 1 : 3;
     for (const auto& layer : container.at("itemsInLayer")) {
       EXPECT_EQ(layer.at("items").size(), slots);
       for (int id : layer.at("items").get<std::vector<int>>())

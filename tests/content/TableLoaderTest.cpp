@@ -39,6 +39,7 @@ TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {
                "2,1,two,0,0,0,0,,5\n"
                "3,1,3,0,0\n"
                "1,1,7,0,0,0,0,,6\n"
+               "5,1,5,0,0,0,0,\"1:1\"x,8\n"
                "4,,4,,,,,,7\n");
   assets.Write("Tables/LevelConfigDesign.csv",
                "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\r\n"
@@ -58,6 +59,8 @@ TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {
   const std::string file = (assets.Path() / "Tables/HardLevelDesign.csv").string();
   EXPECT_TRUE(t->log.Contains(file + ":3: column Level holds 'two'"));
   EXPECT_TRUE(t->log.Contains(file + ":4: 5 fields, expected 9"));
+  EXPECT_TRUE(t->log.Contains(file + ":6: ")) << "the quoting error is reported";
+  EXPECT_EQ(tables.Get<HardLevelDesign>(5), nullptr);
 
   const LevelConfigDesign* config = tables.Get<LevelConfigDesign>(5);
   ASSERT_NE(config, nullptr);

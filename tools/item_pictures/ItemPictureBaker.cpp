@@ -59,7 +59,8 @@ std::vector<Goods> ReadGoods(const fs::path& file) {
   std::vector<Goods> goods;
   for (size_t i = 1; i < csv->rows.size(); ++i) {
     const auto& f = csv->rows[i].fields;
-    if (f.size() != 5) throw std::runtime_error(file.string() + ":" + std::to_string(csv->rows[i].line) + ": 5 fields expected");
+    if (f.size() != 5)
+      throw std::runtime_error(file.string() + ":" + std::to_string(csv->rows[i].line) + ": 5 fields expected");
     Goods g{std::stoi(f[0]), Utf8(static_cast<char32_t>(std::stoul(f[1], nullptr, 16))), f[2], std::stoi(f[3]), {}};
     std::istringstream colors(f[4]);
     for (int c; colors >> c;) g.colors.push_back(c);
