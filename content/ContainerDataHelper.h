@@ -1,7 +1,7 @@
 #pragma once
 // Container style unlock records, by style id text.
 #include "content/ContainerRecordDataInfo.h"
-#include "content/SavedValues.h"
+#include "common/SavedValues.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/LevelRecordDataInfo.h"
-#include "content/SavedValues.h"
+#include "common/SavedValues.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/LevelRecordDataInfo.h"
-#include "content/SavedValues.h"
+#include "common/SavedValues.h"
 #include "content/TableLoader.h"
 #include "engine/Singleton.h"
 

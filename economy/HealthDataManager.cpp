@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "economy/HealthConstants.h"
-#include "economy/SavedTime.h"
+#include "common/SavedValues.h"
 #include "engine/Engine.h"
 
 namespace game {
@@ -22,26 +22,26 @@ void HealthDataManager::SetHealthCount(int count) {
   engine::Engine::Current().prefs.SetInt(HealthConstants::HEALTH_COUNT_KEY, ClampCount(count));
 }
 
-int64_t HealthDataManager::GetHealthUseTime() { return SavedTime::Get(HealthConstants::HEALTH_USE_TIME_KEY); }
+int64_t HealthDataManager::GetHealthUseTime() { return SavedValues::GetTime(HealthConstants::HEALTH_USE_TIME_KEY); }
 
 void HealthDataManager::SetHealthUseTime(int64_t seconds) {
-  SavedTime::Set(HealthConstants::HEALTH_USE_TIME_KEY, seconds);
+  SavedValues::SetTime(HealthConstants::HEALTH_USE_TIME_KEY, seconds);
 }
 
 int64_t HealthDataManager::GetInfinityHealthStartTime() {
-  return SavedTime::Get(HealthConstants::INFINITY_HEALTH_START_TIME_KEY);
+  return SavedValues::GetTime(HealthConstants::INFINITY_HEALTH_START_TIME_KEY);
 }
 
 void HealthDataManager::SetInfinityHealthStartTime(int64_t seconds) {
-  SavedTime::Set(HealthConstants::INFINITY_HEALTH_START_TIME_KEY, seconds);
+  SavedValues::SetTime(HealthConstants::INFINITY_HEALTH_START_TIME_KEY, seconds);
 }
 
 int64_t HealthDataManager::GetInfinityHealthEndTime() {
-  return SavedTime::Get(HealthConstants::INFINITY_HEALTH_END_TIME_KEY);
+  return SavedValues::GetTime(HealthConstants::INFINITY_HEALTH_END_TIME_KEY);
 }
 
 void HealthDataManager::SetInfinityHealthEndTime(int64_t seconds) {
-  SavedTime::Set(HealthConstants::INFINITY_HEALTH_END_TIME_KEY, seconds);
+  SavedValues::SetTime(HealthConstants::INFINITY_HEALTH_END_TIME_KEY, seconds);
 }
 
 }  // namespace game

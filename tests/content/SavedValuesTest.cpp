@@ -6,7 +6,7 @@
 #include "content/EnvironmentDataHelper.h"
 #include "content/FileUtils.h"
 #include "content/LevelDataHelper.h"
-#include "content/SavedValues.h"
+#include "common/SavedValues.h"
 #include "support/TestEngine.h"
 
 namespace {

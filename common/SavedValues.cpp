@@ -1,4 +1,4 @@
-#include "content/SavedValues.h"
+#include "common/SavedValues.h"
 
 #include <charconv>
 
