@@ -188,6 +188,13 @@ bool MixerAudio::IsPlaying(ChannelId c) const {
   return ch->delay >= 0 || Mix_Playing(c) != 0;
 }
 
+size_t MixerAudio::OneShotCount(ChannelId c) const {
+  const auto* ch = Find(c);
+  if (ch == nullptr) return 0;
+  return static_cast<size_t>(std::count_if(ch->oneShots.begin(), ch->oneShots.end(),
+                                           [](int shot) { return Mix_Playing(shot) != 0; }));
+}
+
 void MixerAudio::Update(double dt) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     Channel& ch = channels_[i];

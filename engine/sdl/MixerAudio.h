@@ -35,6 +35,9 @@ class MixerAudio final : public AudioDevice {
   bool IsPlaying(ChannelId channel) const override;
   void Update(double dt) override;
 
+  // One-shots of the channel still sounding.
+  size_t OneShotCount(ChannelId channel) const;
+
   // Engine channels that can each hold a clip; one-shots share the other mixer channels.
   static constexpr int kChannels = 16;
   static constexpr int kMixerChannels = 48;

@@ -25,6 +25,7 @@ struct WindowOptions {
   int height = 800;
   std::optional<int64_t> frames;      // quit after this many frames
   std::filesystem::path screenshot;   // saves the last frame here as PNG when not empty
+  bool softwareRenderer = false;      // the same pixels on every driver: golden pictures
 };
 
 class SdlBackend {
