@@ -81,6 +81,10 @@ class Engine {
   void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
 
+  // Whether something runs on the clock: tweens, routines or calls queued for the next frame.
+  // When not, and nothing on screen changes, a windowed loop may sleep until the next event.
+  bool HasTimedWork() const { return tweens.ActiveCount() > 0 || world.HasRunningRoutines() || !nextFrame_.empty(); }
+
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

@@ -123,6 +123,7 @@ void MixerAudio::Start(ChannelId id, Channel& ch) {
   Mix_Chunk* chunk = StartPart(ch.clip, ch.start);
   if (chunk != clips_[static_cast<size_t>(ch.clip)]) part = chunk;
   Mix_Volume(id, Volume(ch.gain));
+  Wake();
   if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
 }
 
@@ -148,6 +149,7 @@ void MixerAudio::Seek(ChannelId c, double seconds) {
 void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   auto* ch = Find(c);
   if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
+  Wake();
   const int shot = Mix_PlayChannel(-1, clips_[static_cast<size_t>(clip)], 0);
   if (shot < 0) return;  // every mixer channel is busy: drop this one
   Mix_Volume(shot, Volume(ch->gain * gainScale));
@@ -203,6 +205,21 @@ void MixerAudio::Update(double dt) {
     ch.delay -= dt;
     if (ch.delay <= 0) Start(static_cast<ChannelId>(i), ch);
   }
+  SleepWhenQuiet();
+}
+
+void MixerAudio::Wake() {
+  if (!asleep_) return;
+  SDL_PauseAudio(0);
+  asleep_ = false;
+}
+
+void MixerAudio::SleepWhenQuiet() {
+  if (asleep_ || Mix_Playing(-1) != 0) return;
+  for (const Channel& ch : channels_)
+    if (ch.delay >= 0) return;
+  SDL_PauseAudio(1);
+  asleep_ = true;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Audio through SDL_mixer. Each engine channel owns one mixer channel for its clip; one-shots
 // take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
 // them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
-// way in (the clip's samples are shared, not copied).
+// way in (the clip's samples are shared, not copied). While nothing sounds or waits to start, the
+// device is paused so the mixer does not wake to mix silence.
 #include <memory>
 #include <vector>
 
@@ -57,12 +58,16 @@ class MixerAudio final : public AudioDevice {
   const Channel* Find(ChannelId channel) const;
   void Start(ChannelId id, Channel& channel);
   Mix_Chunk* StartPart(ClipId clip, double seconds);
+  // Resumes the device before a sound starts; pauses it when all is quiet.
+  void Wake();
+  void SleepWhenQuiet();
 
   int frequency_;
   int bytesPerSecond_;
   std::vector<Mix_Chunk*> clips_;
   std::vector<Mix_Chunk*> parts_;  // views into clips for seeks, one per engine channel
   std::vector<Channel> channels_;
+  bool asleep_ = false;
 };
 
 }  // namespace engine

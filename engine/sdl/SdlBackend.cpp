@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -64,6 +66,11 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // Scaled textures are filtered smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The software renderer draws straight into the window's pixels; without this hint SDL would
+  // first load the whole OpenGL stack to see whether it could draw them through a texture.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = options.softwareRenderer || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0);
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     LogError("Window: SDL cannot start: {}", SDL_GetError());
     return false;
@@ -75,9 +82,11 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
     LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
     return false;
   }
-  if (!options.softwareRenderer)
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     LogError("Window: no renderer: {}", SDL_GetError());
     return false;
@@ -169,12 +178,22 @@ int SdlBackend::Run() {
     if (options_.frames && frame >= *options_.frames) break;
     SDL_Event event;
     // A still screen sleeps until something happens or a timer may be due.
-    if (idle && SDL_WaitEventTimeout(&event, static_cast<int>(kIdleWaitMillis)) != 0) Handle(event);
+    double slept = 0;
+    if (idle) {
+      const uint32_t wait = engine.HasTimedWork() ? kTimedWaitMillis : kIdleWaitMillis;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event);
+      slept = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+      slept = std::min(slept, wait / 1000.0);
+    }
     while (SDL_PollEvent(&event) != 0) Handle(event);
 
     const Uint64 start = SDL_GetPerformanceCounter();
-    engine.Step(static_cast<double>(start - last) / frequency);
+    const double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
+    // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
+    const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;
+    for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
+    engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
     idle = !presenter_->DrewLastFrame();
     if (!reportedFirstFrame && presenter_->FramesDrawn() > 0) {
       reportedFirstFrame = true;

@@ -3,7 +3,8 @@
 // where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (silent
 // when no device opens), logging haptics and SDL_OpenURL. Run() drives the engine's frames:
 // busy frames are paced by vsync or a 60 Hz cap; when the picture stops changing the loop sleeps
-// on events with a timeout instead of spinning.
+// on events with a timeout instead of spinning, and steps the slept time in frames the engine
+// does not clamp, so game time keeps up with the clock.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,8 +43,10 @@ class SdlBackend {
   // Returns the process exit code.
   int Run();
 
-  // Longest sleep while the screen is still: routines' timers wake within this.
-  static constexpr uint32_t kIdleWaitMillis = 100;
+  // Longest sleep while the screen is still but tweens or routines run on the clock (their
+  // timers wake within it), and while nothing does.
+  static constexpr uint32_t kTimedWaitMillis = 100;
+  static constexpr uint32_t kIdleWaitMillis = 1000;
   static constexpr double kFrameCap = 1.0 / 60;
 
  private:
