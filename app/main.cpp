@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
   engine::EngineOptions options;
   options.assetsDir = cmd.assetsDir;
   options.dataDir = cmd.dataDir;
-  options.seed = cmd.seed != 0 ? cmd.seed
-                               : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  options.seed =
+      cmd.seed != 0 ? cmd.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::Engine engine(options);
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);

@@ -18,11 +18,11 @@ class UIElement;
 
 // What an element inherits from its ancestors inside the canvas.
 struct UIState {
-  float alpha = 1;             // product of the CanvasGroup alphas
-  Color tint = Color::White(); // a pressed or disabled Button tints its subtree
-  bool interactable = true;    // false below a non-interactable CanvasGroup or Button
-  bool blocksRaycasts = true;  // false below a CanvasGroup that lets presses through
-  std::optional<Rect> clip;    // screen rectangle of the enclosing ScrollList
+  float alpha = 1;              // product of the CanvasGroup alphas
+  Color tint = Color::White();  // a pressed or disabled Button tints its subtree
+  bool interactable = true;     // false below a non-interactable CanvasGroup or Button
+  bool blocksRaycasts = true;   // false below a CanvasGroup that lets presses through
+  std::optional<Rect> clip;     // screen rectangle of the enclosing ScrollList
 };
 
 class Canvas : public Component {

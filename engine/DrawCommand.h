@@ -14,10 +14,10 @@ struct TextStyle {
   std::string font = "Fonts/DejaVuSans";  // resource path of a .ttf
   float pixelSize = 32;                   // font size on the screen
   TextAlign align = TextAlign::Center;
-  Color outlineColor{0, 0, 0, 0};          // drawn when outlinePixels > 0
+  Color outlineColor{0, 0, 0, 0};  // drawn when outlinePixels > 0
   int outlinePixels = 0;
-  Color shadowColor{0, 0, 0, 0};           // drawn when its alpha > 0
-  Vec2 shadowOffset{2, -2};                // pixels, y up
+  Color shadowColor{0, 0, 0, 0};  // drawn when its alpha > 0
+  Vec2 shadowOffset{2, -2};       // pixels, y up
   bool operator==(const TextStyle&) const = default;
 };
 

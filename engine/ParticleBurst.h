@@ -14,7 +14,7 @@ class ParticleBurst : public Renderer {
  public:
   std::string texture;
   int count = 12;
-  float lifetime = 0.6f;  // seconds
+  float lifetime = 0.6f;             // seconds
   float minSpeed = 2, maxSpeed = 5;  // world units per second
   float gravity = 9;
   float startSize = 0.4f, endSize = 0.1f;

@@ -8,9 +8,7 @@
 
 namespace engine {
 
-float Slider::NormalizedValue() const {
-  return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
-}
+float Slider::NormalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
 
 void Slider::SetValue(float value, bool notify) {
   value = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));

@@ -14,7 +14,8 @@ namespace engine {
 class SpriteRenderer : public Renderer, public Fadeable {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string texturePath, Vec2 worldSize = {1, 1}) : texture(std::move(texturePath)), size(worldSize) {}
+  explicit SpriteRenderer(std::string texturePath, Vec2 worldSize = {1, 1})
+      : texture(std::move(texturePath)), size(worldSize) {}
 
   std::string texture;
   Vec2 size{1, 1};

@@ -106,9 +106,7 @@ void UISystem::Process(Engine& engine) {
       break;
     }
     case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-      Release(engine, touch.position, touch.phase == TouchPhase::Canceled);
-      break;
+    case TouchPhase::Canceled: Release(engine, touch.position, touch.phase == TouchPhase::Canceled); break;
   }
 }
 

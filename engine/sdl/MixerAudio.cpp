@@ -193,8 +193,8 @@ bool MixerAudio::IsPlaying(ChannelId c) const {
 size_t MixerAudio::OneShotCount(ChannelId c) const {
   const auto* ch = Find(c);
   if (ch == nullptr) return 0;
-  return static_cast<size_t>(std::count_if(ch->oneShots.begin(), ch->oneShots.end(),
-                                           [](int shot) { return Mix_Playing(shot) != 0; }));
+  return static_cast<size_t>(
+      std::count_if(ch->oneShots.begin(), ch->oneShots.end(), [](int shot) { return Mix_Playing(shot) != 0; }));
 }
 
 void MixerAudio::Update(double dt) {

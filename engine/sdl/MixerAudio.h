@@ -49,8 +49,8 @@ class MixerAudio final : public AudioDevice {
     ClipId clip = -1;
     bool loop = false;
     float gain = 1;
-    double start = 0;      // seconds into the clip where Play begins
-    double delay = -1;     // seconds until a delayed start; -1: none waiting
+    double start = 0;   // seconds into the clip where Play begins
+    double delay = -1;  // seconds until a delayed start; -1: none waiting
     bool paused = false;
     std::vector<int> oneShots;  // mixer channels playing this channel's one-shots
   };

@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
@@ -133,13 +133,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
   Input& input = engine_->input;
   const Screen& screen = engine_->screen;
   switch (e.type) {
-    case SDL_QUIT:
-      engine_->RequestQuit();
-      break;
+    case SDL_QUIT: engine_->RequestQuit(); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_->Invalidate();
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) input.PointerCancel();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
+        finger_.reset();
+        input.PointerCancel();
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -152,19 +153,25 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       input.PointerMove(ToScreen(window_, screen, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
-    // Touch coordinates are 0..1 across the window; only the first finger down counts.
+    // Touch coordinates are 0..1 across the window; the first finger down is touch 0 until it
+    // lifts, other fingers are ignored.
     case SDL_FINGERDOWN:
-      if (!input.IsPressed() && !input.HasPendingEvents())
+      if (!finger_) {
+        finger_ = static_cast<int64_t>(e.tfinger.fingerId);
         input.PointerDown({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      }
       break;
     case SDL_FINGERMOTION:
-      input.PointerMove({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      if (finger_ == static_cast<int64_t>(e.tfinger.fingerId))
+        input.PointerMove({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
       break;
     case SDL_FINGERUP:
-      input.PointerUp({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      if (finger_ == static_cast<int64_t>(e.tfinger.fingerId)) {
+        finger_.reset();
+        input.PointerUp({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -24,9 +24,9 @@ struct WindowOptions {
   std::string title = "Shelf Trio";
   int width = 450;
   int height = 800;
-  std::optional<int64_t> frames;      // quit after this many frames
-  std::filesystem::path screenshot;   // saves the last frame here as PNG when not empty
-  bool softwareRenderer = false;      // the same pixels on every driver: golden pictures
+  std::optional<int64_t> frames;     // quit after this many frames
+  std::filesystem::path screenshot;  // saves the last frame here as PNG when not empty
+  bool softwareRenderer = false;     // the same pixels on every driver: golden pictures
 };
 
 class SdlBackend {
@@ -59,7 +59,7 @@ class SdlBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPresenter> presenter_;
   bool vsync_ = false;
-  bool mouseDown_ = false;
+  std::optional<int64_t> finger_;  // the SDL finger that is touch 0
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
   bool imageStarted_ = false;

@@ -119,8 +119,9 @@ void SdlPresenter::SaveScreenshot() {
     LogError("Screenshot: no memory for {} x {}", w, h);
     return;
   }
-  screenshotSaved_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
-                     IMG_SavePNG(surface, file.c_str()) == 0;
+  screenshotSaved_ =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+      IMG_SavePNG(surface, file.c_str()) == 0;
   if (screenshotSaved_)
     LogInfo("Screenshot saved to {}", file.string());
   else

@@ -2,11 +2,11 @@
 // Rendered lines of text through SDL_ttf. Lines are rendered white (and their outline white) so
 // one texture serves every colour through colour modulation. Fonts are opened per size and
 // outline; a line not drawn for a while is dropped, so changing texts (a timer) do not pile up.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
-#include <cstdint>
 
 struct SDL_Renderer;
 struct SDL_Texture;

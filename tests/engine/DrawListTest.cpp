@@ -33,7 +33,8 @@ class DrawListTest : public ::testing::Test {
   std::vector<std::string> Order() {
     t.Frames(1);
     std::vector<std::string> names;
-    for (const DrawCommand& c : t->drawList.Commands()) names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.texture);
+    for (const DrawCommand& c : t->drawList.Commands())
+      names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.texture);
     return names;
   }
   testing_support::TestEngine t;

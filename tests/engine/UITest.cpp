@@ -104,7 +104,7 @@ TEST_F(UITest, APressOverAButtonDoesNotReachTheBoard) {
 TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
   MakeButton("Under", {0, 0});
   Button* over = MakeButton("Over", {50, 0});
-  Tap(kCentre + Vec2{80, 0});  // both cover it: the later one is on top
+  Tap(kCentre + Vec2{80, 0});   // both cover it: the later one is on top
   Tap(kCentre + Vec2{-80, 0});  // only Under
   EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
 

@@ -81,7 +81,10 @@ TEST(MixerAudioFallbackTest, NoDeviceMeansSilenceNotFailure) {
   const std::string saved = before != nullptr ? before : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   auto device = MixerAudio::Open();
-  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (before != nullptr)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
   EXPECT_NE(dynamic_cast<HeadlessAudio*>(device.get()), nullptr);
   EXPECT_TRUE(t->log.Contains("playing silently"));
 }

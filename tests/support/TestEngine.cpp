@@ -1,8 +1,8 @@
 #include "support/TestEngine.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace testing_support {
 namespace {
@@ -40,8 +40,7 @@ static engine::EngineOptions Options(const TempDir& dir, uint64_t seed, std::fil
   return o;
 }
 
-TestEngine::TestEngine(uint64_t seed, std::filesystem::path assets)
-    : engine(Options(dir, seed, std::move(assets))) {}
+TestEngine::TestEngine(uint64_t seed, std::filesystem::path assets) : engine(Options(dir, seed, std::move(assets))) {}
 
 void TestEngine::Frames(int n, double dt) {
   for (int i = 0; i < n; ++i) engine.Step(dt);
