@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/ParticleBurst.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -146,6 +147,28 @@ TEST_F(DrawListTest, AStillSceneIsReportedUnchanged) {
   EXPECT_FALSE(t->drawList.Unchanged());
   t.Seconds(1);
   EXPECT_TRUE(t->drawList.Unchanged());
+}
+
+TEST_F(DrawListTest, AParticleBurstFliesFadesAndCleansUp) {
+  Node* node = t->world.CreateNode("Burst");
+  auto* burst = node->AddComponent<ParticleBurst>();
+  burst->texture = "spark";
+  burst->count = 5;
+  burst->lifetime = 0.5f;
+  burst->destroyWhenDone = true;
+  t.Frames(3);
+  EXPECT_TRUE(t->world.IsAlive(node->Handle()));  // waits for its first Play
+  burst->Play();
+  t.Frames(1);
+  ASSERT_EQ(t->drawList.Commands().size(), 5u);
+  const float firstAlpha = t->drawList.Commands()[0].color.a;
+  t.Seconds(0.25);
+  ASSERT_EQ(t->drawList.Commands().size(), 5u);
+  EXPECT_LT(t->drawList.Commands()[0].color.a, firstAlpha);
+  const NodeHandle handle = node->Handle();
+  t.Seconds(0.3);
+  EXPECT_TRUE(t->drawList.Commands().empty());
+  EXPECT_FALSE(t->world.IsAlive(handle));
 }
 
 }  // namespace
