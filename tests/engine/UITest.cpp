@@ -81,8 +81,12 @@ TEST_F(UITest, APressOverAButtonDoesNotReachTheBoard) {
   t.Frames(1);
   EXPECT_TRUE(t->ui.IsPointerOverUI());
   EXPECT_NE(t->ui.PressedElement(), nullptr);
+  // Held over the button it draws pressed; dragged off, it draws as usual.
+  ASSERT_EQ(t->drawList.Commands().size(), 1u);
+  EXPECT_EQ(t->drawList.Commands()[0].color, (Color{0.78f, 0.78f, 0.78f, 1}));
   t->input.PointerMove(kCentre + Vec2{0, 300});
   t.Frames(1);
+  EXPECT_EQ(t->drawList.Commands()[0].color, Color::White());
   EXPECT_TRUE(t->ui.IsPointerOverUI());
   t->input.PointerUp(kCentre + Vec2{0, 300});
   t.Frames(2);
