@@ -228,7 +228,7 @@ class TweenManager {
   std::shared_ptr<ValueTween> Value(float from, float to, double duration, std::function<void(float)> setter);
   std::shared_ptr<Sequence> MakeSequence();
 
-  // Ends every tween linked to the node (DOKill).
+  // Ends every tween linked to the node.
   void KillTweensOf(Node* node, bool complete = false);
   void KillAll();
   size_t ActiveCount() const;

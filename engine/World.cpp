@@ -168,4 +168,10 @@ void World::DestroyNonPersistent() {
   FlushDestroyed();
 }
 
+bool World::HasRunningRoutines() const {
+  auto running = [](const Behaviour* b) { return b->RunningRoutineCount() > 0; };
+  return std::any_of(behaviours_.begin(), behaviours_.end(), running) ||
+         std::any_of(pending_.begin(), pending_.end(), running);
+}
+
 }  // namespace engine

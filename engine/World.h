@@ -64,6 +64,8 @@ class World {
 
   size_t NodeCount() const { return liveCount_; }
   size_t BehaviourCount() const { return behaviours_.size() + pending_.size(); }
+  // Whether any behaviour has a routine that has not finished.
+  bool HasRunningRoutines() const;
 
   // Frame passes, called by the engine in this order.
   void RunUpdates(float dt);

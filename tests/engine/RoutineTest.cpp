@@ -139,3 +139,29 @@ TEST(RoutineTest, RoutinesOfInactiveNodesWait) {
 }
 
 }  // namespace
+
+namespace {
+
+class Sleeper : public engine::Behaviour {
+ public:
+  void Start() override { StartRoutine(Nap()); }
+  engine::Routine Nap() { co_await engine::Wait(0.5); }
+};
+
+TEST(TimedWorkTest, RoutinesAndTweensKeepTheClockBusyUntilTheyEnd) {
+  testing_support::TestEngine t;
+  EXPECT_FALSE(t->HasTimedWork());
+  t->world.CreateNode("sleeper")->AddComponent<Sleeper>();
+  t.Frames(1);
+  EXPECT_TRUE(t->HasTimedWork());
+  t.Seconds(0.5);
+  EXPECT_FALSE(t->HasTimedWork());
+  t->tweens.Scale(t->world.CreateNode("n"), 2.f, 0.25);
+  EXPECT_TRUE(t->HasTimedWork());
+  t.Seconds(0.3);
+  EXPECT_FALSE(t->HasTimedWork());
+  t->CallNextFrame([] {});
+  EXPECT_TRUE(t->HasTimedWork());
+}
+
+}  // namespace

@@ -1,10 +1,20 @@
 #include "support/TestEngine.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace testing_support {
+namespace {
+
+// Tests never open a real window or sound card: SDL's dummy drivers unless the caller chose one.
+const bool kDummyDrivers = [] {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
@@ -30,8 +40,7 @@ static engine::EngineOptions Options(const TempDir& dir, uint64_t seed, std::fil
   return o;
 }
 
-TestEngine::TestEngine(uint64_t seed, std::filesystem::path assets)
-    : engine(Options(dir, seed, std::move(assets))) {}
+TestEngine::TestEngine(uint64_t seed, std::filesystem::path assets) : engine(Options(dir, seed, std::move(assets))) {}
 
 void TestEngine::Frames(int n, double dt) {
   for (int i = 0; i < n; ++i) engine.Step(dt);
