@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
+#include <tuple>
+
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace app {
@@ -26,6 +30,17 @@ std::filesystem::path DefaultAssetsDir(const char* argv0) {
   return std::filesystem::current_path() / "assets";
 }
 
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+  const char* end = text.data() + text.size();
+  int w = 0, h = 0;
+  auto [afterW, errW] = std::from_chars(text.data(), end, w);
+  if (errW != std::errc{} || afterW == end || (*afterW != 'x' && *afterW != 'X')) return std::nullopt;
+  auto [afterH, errH] = std::from_chars(afterW + 1, end, h);
+  if (errH != std::errc{} || afterH != end) return std::nullopt;
+  if (w < kMinWindow || h < kMinWindow || w > kMaxWindow || h > kMaxWindow) return std::nullopt;
+  return std::make_pair(w, h);
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   CLI::App cli{"Shelf Trio: sort the goods on the shelves, three of a kind merge."};
   cli.option_defaults()->always_capture_default();
@@ -35,7 +50,18 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--assets", assetsDir, "Folder of the game's assets");
   cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", out.seed, "Seed of the random source (0: from the clock)");
-  cli.add_flag("--headless", out.headless, "No window and no audio device");
+  auto* headless = cli.add_flag("--headless", out.headless, "No window and no audio device");
+  std::string window;
+  cli.add_option("--window", window, "Window size WxH in pixels (default 450x800)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseWindowSize(text) ? std::string{}
+                                         : fmt::format("expected WxH with sides from {} to {}", kMinWindow, kMaxWindow);
+          },
+          "WxH"))
+      ->excludes(headless);
+  std::string screenshot;
+  cli.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (with --frames N)")->excludes(headless);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -44,6 +70,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   out.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   out.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : std::filesystem::path(assetsDir);
   if (frames >= 0) out.frames = frames;
+  if (auto size = ParseWindowSize(window)) std::tie(out.windowWidth, out.windowHeight) = *size;
+  out.screenshot = screenshot;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -13,7 +14,15 @@ struct CommandLine {
   std::optional<int64_t> frames;  // quit after this many frames
   uint64_t seed = 0;              // 0: seeded from the clock
   bool headless = false;
+  int windowWidth = 450;  // --window WxH
+  int windowHeight = 800;
+  std::filesystem::path screenshot;  // --screenshot FILE: the last frame as PNG
 };
+
+// "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].
+inline constexpr int kMinWindow = 64;
+inline constexpr int kMaxWindow = 8192;
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
 // Parses argv; on --help or an error prints and returns the exit code to use.
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);

@@ -1,5 +1,6 @@
 #pragma once
-// A small scene that shows the engine at work: nodes moved by tweens, a sequence and a routine.
+// A small scene that shows the engine at work: sprites moved by tweens, texts, a button that
+// plays the dance again with a particle burst, and a routine.
 namespace engine {
 class Engine;
 }

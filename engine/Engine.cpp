@@ -55,6 +55,7 @@ void Engine::Step(double dt) {
   due.swap(nextFrame_);
 
   input.BeginFrame();
+  ui.Process(*this);
   world.RunUpdates(time.deltaTime);
   world.RunRoutines();
   tweens.Update(time.deltaTime, dt);
@@ -62,6 +63,7 @@ void Engine::Step(double dt) {
   audio_->Update(dt);
   world.FlushDestroyed();
   scenes.ApplyPendingLoad(*this);
+  drawList.Build(*this);
   if (presenter_ != nullptr) presenter_->Draw(*this);
 }
 

@@ -7,6 +7,8 @@
 //   read input -> Update(dt) of every active behaviour in creation order -> resume routines whose
 //   wait is over -> advance tweens and animations -> run the calls queued for the next frame ->
 //   destroy what was marked -> switch scene if one was requested -> draw.
+// The interface sees the input first (UISystem, right after input is read); drawing collects the
+// frame's DrawList, then hands it to the presenter when there is one (headless runs have none).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,15 +16,20 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioClips.h"
 #include "engine/Clock.h"
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/UISystem.h"
+#include "engine/UrlOpener.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -34,7 +41,8 @@ struct EngineOptions {
   bool echoLog = true;
 };
 
-// Drawing is a backend concern; the engine calls it last in the frame.
+// Drawing is a backend concern; the engine calls it last in the frame, after engine.drawList is
+// built.
 class Presenter {
  public:
   virtual ~Presenter() = default;
@@ -62,9 +70,15 @@ class Engine {
   WallClock& Clock() const { return *clock_; }
   void SetWallClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
   AudioDevice& Audio() const { return *audio_; }
-  void SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+  // Replaces the device; clips loaded on the old one are forgotten.
+  void SetAudio(std::unique_ptr<AudioDevice> audio) {
+    clips.Clear();
+    audio_ = std::move(audio);
+  }
   Haptics& GetHaptics() const { return *haptics_; }
   void SetHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
+  UrlOpener& Urls() const { return *urls_; }
+  void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
 
   void RequestQuit() { quitRequested_ = true; }
@@ -80,12 +94,17 @@ class Engine {
   Resources resources;
   PreferenceStore prefs;
   SceneManager scenes;
+  Screen screen;
   Input input;
+  UISystem ui;
+  AudioClips clips{*this};
+  DrawList drawList;
 
  private:
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
+  std::unique_ptr<UrlOpener> urls_ = std::make_unique<UrlOpener>();
 
  public:
   // Declared last: its nodes die first, while every service is still there.

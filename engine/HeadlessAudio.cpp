@@ -1,5 +1,6 @@
 #include "engine/HeadlessAudio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -78,8 +79,9 @@ void HeadlessAudio::Play(ChannelId c, double delaySeconds) {
   if (ch == nullptr || ch->clip < 0) return;
   ch->playing = true;
   ch->paused = false;
-  ch->remaining = delaySeconds + ClipLength(ch->clip);
-  played_.push_back({c, ch->clip, ClipName(ch->clip), ch->gain, false});
+  ch->remaining = std::max(0.0, delaySeconds) + ClipLength(ch->clip);
+  ch->delay = std::max(0.0, delaySeconds);
+  if (ch->delay == 0) played_.push_back({c, ch->clip, ClipName(ch->clip), ch->gain, false});
 }
 
 void HeadlessAudio::Seek(ChannelId c, double seconds) {
@@ -99,7 +101,10 @@ void HeadlessAudio::Unpause(ChannelId c) {
   if (auto* ch = Find(c)) ch->paused = false;
 }
 void HeadlessAudio::Stop(ChannelId c) {
-  if (auto* ch = Find(c)) ch->playing = ch->paused = false;
+  if (auto* ch = Find(c)) {
+    ch->playing = ch->paused = false;
+    ch->delay = 0;
+  }
 }
 bool HeadlessAudio::IsPlaying(ChannelId c) const {
   const auto* ch = Find(c);
@@ -111,8 +116,14 @@ bool HeadlessAudio::IsPaused(ChannelId c) const {
 }
 
 void HeadlessAudio::Update(double dt) {
-  for (auto& ch : channels_) {
-    if (!ch.playing || ch.paused || ch.loop) continue;
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    Channel& ch = channels_[i];
+    if (!ch.playing || ch.paused) continue;
+    if (ch.delay > 0) {
+      ch.delay -= dt;
+      if (ch.delay <= 0) played_.push_back({static_cast<ChannelId>(i), ch.clip, ClipName(ch.clip), ch.gain, false});
+    }
+    if (ch.loop) continue;
     ch.remaining -= dt;
     if (ch.remaining <= 0) ch.playing = false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Audio and haptics without a device: clips are known by file (length read from the WAV header),
-// channels keep their state, and every play request is recorded for tests.
+// channels keep their state, and every sound that starts is recorded for tests (a delayed
+// start when its delay is over; a stop before then cancels it).
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class HeadlessAudio final : public AudioDevice {
     bool playing = false;
     bool paused = false;
     double remaining = 0;  // seconds left of a non-looping clip, delay included
+    double delay = 0;      // seconds until a delayed start is heard (and recorded)
   };
   Channel* Find(ChannelId channel);
   const Channel* Find(ChannelId channel) const;

@@ -5,6 +5,16 @@
 #include <unistd.h>
 
 namespace testing_support {
+namespace {
+
+// Tests never open a real window or sound card: SDL's dummy drivers unless the caller chose one.
+const bool kDummyDrivers = [] {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};

@@ -1,0 +1,58 @@
+#pragma once
+// The interface canvas: 720 x 1280 design units scaled uniformly to fit the screen and centred
+// (letterboxed). Canvas units have their origin at the canvas centre, x right, y up; UI nodes
+// under the canvas node are placed in these units. Canvases draw after the board, in order of
+// sortingOrder (then tree order); inside a canvas, elements draw in tree order.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera;
+class Node;
+class UIElement;
+
+// What an element inherits from its ancestors inside the canvas.
+struct UIState {
+  float alpha = 1;             // product of the CanvasGroup alphas
+  Color tint = Color::White(); // a pressed or disabled Button tints its subtree
+  bool interactable = true;    // false below a non-interactable CanvasGroup or Button
+  bool blocksRaycasts = true;  // false below a CanvasGroup that lets presses through
+  std::optional<Rect> clip;    // screen rectangle of the enclosing ScrollList
+};
+
+class Canvas : public Component {
+ public:
+  static constexpr float kWidth = 720;
+  static constexpr float kHeight = 1280;
+
+  explicit Canvas(int order = 0) : sortingOrder(order) {}
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit.
+  float ScaleFactor() const;
+  Vec2 CanvasToScreen(Vec2 canvas) const;
+  Vec2 ScreenToCanvas(Vec2 screen) const;
+  Vec2 WorldToCanvas(const Camera& camera, Vec3 world) const;
+  // distance: how far in front of the camera the world point lies.
+  Vec3 CanvasToWorld(const Camera& camera, Vec2 canvas, float distance = 0) const;
+  // Maps a node's local space (below this canvas) to screen pixels.
+  Affine NodeToScreen(const Node& node) const;
+  // The screen rectangle the canvas covers.
+  Rect ScreenRect() const;
+
+  // The canvas a node belongs to (its nearest ancestor-or-self canvas), or nullptr.
+  static Canvas* Of(const Node& node);
+  // Active, enabled top-level canvases in drawing order.
+  static std::vector<Canvas*> InDrawOrder(Engine& engine);
+
+  // Visits the active, enabled elements in tree order with what they inherit.
+  using Visitor = std::function<void(UIElement&, const UIState&)>;
+  void Walk(const Visitor& visit) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/UISystem.h"
+
+#include "engine/Engine.h"
+#include "engine/ScrollList.h"
+#include "engine/UIElement.h"
+
+namespace engine {
+namespace {
+
+// The nearest enabled pressable element at or above the node, up to the canvas.
+UIElement* PressableFor(Node* node) {
+  for (Node* n = node; n != nullptr; n = n->Parent()) {
+    for (auto& component : n->Components())
+      if (auto* e = dynamic_cast<UIElement*>(component.get()); e != nullptr && e->IsEnabled() && e->IsPressable())
+        return e;
+    if (n->GetComponent<Canvas>() != nullptr) break;
+  }
+  return nullptr;
+}
+
+ScrollList* ScrollListAbove(UIElement& element) {
+  for (Node* n = element.GetNode().Parent(); n != nullptr; n = n->Parent()) {
+    if (auto* list = n->GetComponent<ScrollList>(); list != nullptr && list->IsEnabled()) return list;
+    if (n->GetComponent<Canvas>() != nullptr) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UISystem::Hit UISystem::HitTest(Engine& engine, Vec2 screen) {
+  Hit hit;
+  for (const Canvas* canvas : Canvas::InDrawOrder(engine))
+    canvas->Walk([&](UIElement& element, const UIState& state) {
+      if (!element.raycastTarget || !state.blocksRaycasts) return;
+      if (state.clip && !state.clip->Contains(screen)) return;
+      if (element.ContainsScreenPoint(*canvas, screen)) hit = {&element, canvas, state};
+    });
+  return hit;
+}
+
+UIElement* UISystem::Resolve(NodeHandle node, UIElement* element) const {
+  return element != nullptr && engine_ != nullptr && engine_->world.IsAlive(node) ? element : nullptr;
+}
+
+UIElement* UISystem::PressedElement() const { return Resolve(pressedNode_, pressed_); }
+UIElement* UISystem::SelectedElement() const { return Resolve(selectedNode_, selected_); }
+
+void UISystem::SetSelectedElement(UIElement* element) {
+  selected_ = element;
+  selectedNode_ = element != nullptr ? element->GetHandle() : NodeHandle{};
+}
+
+void UISystem::Release(Engine& engine, Vec2 screen, bool canceled) {
+  if (UIElement* e = PressedElement()) {
+    const Canvas* canvas = Canvas::Of(e->GetNode());
+    if (canvas != nullptr) {
+      // Inside: the element (or a child of it) is the topmost target under the release point.
+      const Hit hit = canceled ? Hit{} : HitTest(engine, screen);
+      const bool inside = hit.element != nullptr && PressableFor(&hit.element->GetNode()) == e;
+      e->OnPointerUp(*canvas, screen, inside);
+    }
+  }
+  pressed_ = nullptr;
+  pressedNode_ = {};
+}
+
+void UISystem::Process(Engine& engine) {
+  engine_ = &engine;
+  const Input& input = engine.input;
+  const Vec2 pointer = input.PointerPosition();
+  overUI_ = HitTest(engine, pointer).element != nullptr;
+  if (input.TouchCount() == 0) {
+    touchOwned_ = false;
+    return;
+  }
+  const Touch& touch = input.GetTouch(0);
+  switch (touch.phase) {
+    case TouchPhase::Began: {
+      const Hit hit = HitTest(engine, touch.position);
+      touchOwned_ = hit.element != nullptr;
+      UIElement* target = touchOwned_ && hit.state.interactable ? PressableFor(&hit.element->GetNode()) : nullptr;
+      pressed_ = target;
+      pressedNode_ = target != nullptr ? target->GetHandle() : NodeHandle{};
+      pressStart_ = touch.position;
+      SetSelectedElement(target);
+      if (target != nullptr) target->OnPointerDown(*hit.canvas, touch.position);
+      break;
+    }
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: {
+      UIElement* e = PressedElement();
+      const Canvas* canvas = e != nullptr ? Canvas::Of(e->GetNode()) : nullptr;
+      if (canvas == nullptr) break;
+      ScrollList* list = dynamic_cast<ScrollList*>(e) == nullptr ? ScrollListAbove(*e) : nullptr;
+      const float dragged = (touch.position - pressStart_).Length() / canvas->ScaleFactor();
+      if (list != nullptr && dragged >= kDragThreshold) {
+        e->OnPressStolen();
+        pressed_ = list;
+        pressedNode_ = list->GetHandle();
+        SetSelectedElement(list);
+        list->OnPointerDown(*canvas, pressStart_);
+        e = list;
+      }
+      e->OnPointerDrag(*canvas, touch.position, e->ContainsScreenPoint(*canvas, touch.position));
+      break;
+    }
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      Release(engine, touch.position, touch.phase == TouchPhase::Canceled);
+      break;
+  }
+}
+
+}  // namespace engine

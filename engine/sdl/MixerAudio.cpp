@@ -1,0 +1,208 @@
+#include "engine/sdl/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/HeadlessAudio.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> MixerAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
+    return std::make_unique<HeadlessAudio>();
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<HeadlessAudio>();
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  Mix_AllocateChannels(kMixerChannels);
+  Mix_ReserveChannels(kChannels);
+  const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  LogInfo("Audio: {} Hz, {} channels", frequency, channels);
+  return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, bytesPerSecond));
+}
+
+MixerAudio::MixerAudio(int frequency, int bytesPerSecond)
+    : frequency_(frequency), bytesPerSecond_(bytesPerSecond), parts_(kChannels, nullptr) {}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* part : parts_)
+    if (part != nullptr) Mix_FreeChunk(part);
+  for (Mix_Chunk* clip : clips_) Mix_FreeChunk(clip);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (chunk == nullptr) {
+    LogWarn("Audio: cannot read '{}': {}", file.string(), Mix_GetError());
+    return -1;
+  }
+  clips_.push_back(chunk);
+  return static_cast<ClipId>(clips_.size() - 1);
+}
+
+double MixerAudio::ClipLength(ClipId clip) const {
+  if (clip < 0 || static_cast<size_t>(clip) >= clips_.size() || bytesPerSecond_ <= 0) return 0;
+  return static_cast<double>(clips_[static_cast<size_t>(clip)]->alen) / bytesPerSecond_;
+}
+
+ChannelId MixerAudio::CreateChannel() {
+  if (channels_.size() >= static_cast<size_t>(kChannels)) {
+    LogError("Audio: all {} channels are in use; this one stays silent", kChannels);
+    return -1;
+  }
+  channels_.emplace_back();
+  return static_cast<ChannelId>(channels_.size() - 1);
+}
+
+MixerAudio::Channel* MixerAudio::Find(ChannelId c) {
+  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+}
+const MixerAudio::Channel* MixerAudio::Find(ChannelId c) const {
+  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+}
+
+void MixerAudio::SetClip(ChannelId c, ClipId clip) {
+  if (auto* ch = Find(c)) {
+    ch->clip = clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clip : -1;
+    ch->start = 0;
+  }
+}
+void MixerAudio::SetLoop(ChannelId c, bool loop) {
+  if (auto* ch = Find(c)) ch->loop = loop;
+}
+
+void MixerAudio::SetGain(ChannelId c, float gain) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  ch->gain = std::clamp(gain, 0.f, 1.f);
+  Mix_Volume(c, Volume(ch->gain));
+  for (int shot : ch->oneShots) Mix_Volume(shot, Volume(ch->gain));
+}
+float MixerAudio::Gain(ChannelId c) const {
+  const auto* ch = Find(c);
+  return ch ? ch->gain : 0;
+}
+
+Mix_Chunk* MixerAudio::StartPart(ClipId clip, double seconds) {
+  Mix_Chunk* whole = clips_[static_cast<size_t>(clip)];
+  const int frameBytes = std::max(1, bytesPerSecond_ / std::max(1, frequency_));
+  Uint32 offset = static_cast<Uint32>(seconds * bytesPerSecond_) / static_cast<Uint32>(frameBytes) *
+                  static_cast<Uint32>(frameBytes);
+  if (offset == 0 || offset >= whole->alen) return whole;
+  // A chunk that borrows the samples: freeing it leaves the clip's buffer alone.
+  Mix_Chunk* part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+  return part != nullptr ? part : whole;
+}
+
+void MixerAudio::Start(ChannelId id, Channel& ch) {
+  ch.delay = -1;
+  ch.paused = false;
+  if (ch.clip < 0) return;
+  Mix_HaltChannel(id);
+  Mix_Chunk*& part = parts_[static_cast<size_t>(id)];
+  if (part != nullptr) Mix_FreeChunk(part);
+  part = nullptr;
+  Mix_Chunk* chunk = StartPart(ch.clip, ch.start);
+  if (chunk != clips_[static_cast<size_t>(ch.clip)]) part = chunk;
+  Mix_Volume(id, Volume(ch.gain));
+  if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
+}
+
+void MixerAudio::Play(ChannelId c, double delaySeconds) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  if (delaySeconds > 0) {
+    Mix_HaltChannel(c);
+    ch->delay = delaySeconds;
+    ch->paused = false;
+    return;
+  }
+  Start(c, *ch);
+}
+
+void MixerAudio::Seek(ChannelId c, double seconds) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  ch->start = std::max(0.0, seconds);
+  if (Mix_Playing(c) != 0) Start(c, *ch);
+}
+
+void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
+  auto* ch = Find(c);
+  if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
+  const int shot = Mix_PlayChannel(-1, clips_[static_cast<size_t>(clip)], 0);
+  if (shot < 0) return;  // every mixer channel is busy: drop this one
+  Mix_Volume(shot, Volume(ch->gain * gainScale));
+  // A mixer channel serves one engine channel at a time.
+  for (auto& other : channels_) std::erase(other.oneShots, shot);
+  ch->oneShots.push_back(shot);
+}
+
+void MixerAudio::Pause(ChannelId c) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  ch->paused = true;
+  Mix_Pause(c);
+  for (int shot : ch->oneShots) Mix_Pause(shot);
+}
+
+void MixerAudio::Unpause(ChannelId c) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  ch->paused = false;
+  Mix_Resume(c);
+  for (int shot : ch->oneShots) Mix_Resume(shot);
+}
+
+void MixerAudio::Stop(ChannelId c) {
+  auto* ch = Find(c);
+  if (ch == nullptr) return;
+  ch->delay = -1;
+  ch->paused = false;
+  Mix_HaltChannel(c);
+  for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+  ch->oneShots.clear();
+}
+
+bool MixerAudio::IsPlaying(ChannelId c) const {
+  const auto* ch = Find(c);
+  if (ch == nullptr || ch->paused) return false;
+  return ch->delay >= 0 || Mix_Playing(c) != 0;
+}
+
+size_t MixerAudio::OneShotCount(ChannelId c) const {
+  const auto* ch = Find(c);
+  if (ch == nullptr) return 0;
+  return static_cast<size_t>(std::count_if(ch->oneShots.begin(), ch->oneShots.end(),
+                                           [](int shot) { return Mix_Playing(shot) != 0; }));
+}
+
+void MixerAudio::Update(double dt) {
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    Channel& ch = channels_[i];
+    std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
+    if (ch.delay < 0 || ch.paused) continue;
+    ch.delay -= dt;
+    if (ch.delay <= 0) Start(static_cast<ChannelId>(i), ch);
+  }
+}
+
+}  // namespace engine

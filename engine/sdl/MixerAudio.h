@@ -1,0 +1,68 @@
+#pragma once
+// Audio through SDL_mixer. Each engine channel owns one mixer channel for its clip; one-shots
+// take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
+// them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
+// way in (the clip's samples are shared, not copied).
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudio final : public AudioDevice {
+ public:
+  // Opens the audio device; when none opens, logs why and gives the silent headless device, so
+  // the game carries on without sound.
+  static std::unique_ptr<AudioDevice> Open();
+  ~MixerAudio() override;
+
+  ClipId LoadClip(const std::filesystem::path& file) override;
+  double ClipLength(ClipId clip) const override;
+  ChannelId CreateChannel() override;
+  void SetClip(ChannelId channel, ClipId clip) override;
+  void SetLoop(ChannelId channel, bool loop) override;
+  void SetGain(ChannelId channel, float gain) override;
+  float Gain(ChannelId channel) const override;
+  void Play(ChannelId channel, double delaySeconds) override;
+  void Seek(ChannelId channel, double seconds) override;
+  void PlayOneShot(ChannelId channel, ClipId clip, float gainScale) override;
+  void Pause(ChannelId channel) override;
+  void Unpause(ChannelId channel) override;
+  void Stop(ChannelId channel) override;
+  bool IsPlaying(ChannelId channel) const override;
+  void Update(double dt) override;
+
+  // One-shots of the channel still sounding.
+  size_t OneShotCount(ChannelId channel) const;
+
+  // Engine channels that can each hold a clip; one-shots share the other mixer channels.
+  static constexpr int kChannels = 16;
+  static constexpr int kMixerChannels = 48;
+
+ private:
+  MixerAudio(int frequency, int bytesPerSecond);
+  struct Channel {
+    ClipId clip = -1;
+    bool loop = false;
+    float gain = 1;
+    double start = 0;      // seconds into the clip where Play begins
+    double delay = -1;     // seconds until a delayed start; -1: none waiting
+    bool paused = false;
+    std::vector<int> oneShots;  // mixer channels playing this channel's one-shots
+  };
+  Channel* Find(ChannelId channel);
+  const Channel* Find(ChannelId channel) const;
+  void Start(ChannelId id, Channel& channel);
+  Mix_Chunk* StartPart(ClipId clip, double seconds);
+
+  int frequency_;
+  int bytesPerSecond_;
+  std::vector<Mix_Chunk*> clips_;
+  std::vector<Mix_Chunk*> parts_;  // views into clips for seeks, one per engine channel
+  std::vector<Channel> channels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessAudio.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "engine/sdl/SdlUrlOpener.h"
+
+namespace engine {
+namespace {
+
+// Milliseconds since the process started (Linux: from /proc), or -1 when unknown.
+double MillisSinceProcessStart() {
+#ifdef __linux__
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field;) ++i;  // field 22 is the start time in clock ticks
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - startTicks / ticks) * 1000;
+#else
+  return -1;
+#endif
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+  if (engine_ != nullptr) {
+    engine_->SetPresenter(nullptr);
+    // The mixer closes while SDL is still up.
+    engine_->SetAudio(std::make_unique<HeadlessAudio>());
+    engine_->SetUrlOpener(std::make_unique<UrlOpener>());
+  }
+  presenter_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (ttfStarted_) TTF_Quit();
+  if (imageStarted_) IMG_Quit();
+  if (videoStarted_) SDL_Quit();
+}
+
+bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
+  options_ = options;
+  // Touches arrive as finger events only, the mouse as mouse events only.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Scaled textures are filtered smoothly.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    LogError("Window: SDL cannot start: {}", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
+    return false;
+  }
+  if (!options.softwareRenderer)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    LogError("Window: no renderer: {}", SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  LogInfo("Window: {} x {} on {} ({}), renderer {}{}", options.width, options.height, SDL_GetCurrentVideoDriver(),
+          SDL_GetPlatform(), info.name, vsync_ ? " with vsync" : "");
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!imageStarted_) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) LogWarn("Text: SDL_ttf cannot start: {}", TTF_GetError());
+
+  engine_ = &engine;
+  engine.SetAudio(MixerAudio::Open());
+  engine.SetHaptics(std::make_unique<LoggingHaptics>());
+  engine.SetUrlOpener(std::make_unique<SdlUrlOpener>());
+  presenter_ = std::make_unique<SdlPresenter>(renderer_, engine.resources);
+  engine.SetPresenter(presenter_.get());
+  UpdateScreenSize();
+  return true;
+}
+
+void SdlBackend::UpdateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w > 0 && h > 0) engine_->screen = {w, h};
+  presenter_->Invalidate();
+}
+
+// Window coordinates (top-left origin) to engine screen pixels (bottom-left origin, y up).
+static Vec2 ToScreen(SDL_Window* window, const Screen& screen, float x, float y) {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window, &w, &h);
+  const float sx = static_cast<float>(screen.width) / static_cast<float>(std::max(1, w));
+  const float sy = static_cast<float>(screen.height) / static_cast<float>(std::max(1, h));
+  return {x * sx, static_cast<float>(screen.height) - y * sy};
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+  Input& input = engine_->input;
+  const Screen& screen = engine_->screen;
+  switch (e.type) {
+    case SDL_QUIT:
+      engine_->RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_->Invalidate();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) input.PointerCancel();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        input.PointerDown(ToScreen(window_, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        input.PointerUp(ToScreen(window_, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      input.PointerMove(ToScreen(window_, screen, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    // Touch coordinates are 0..1 across the window; only the first finger down counts.
+    case SDL_FINGERDOWN:
+      if (!input.IsPressed() && !input.HasPendingEvents())
+        input.PointerDown({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      break;
+    case SDL_FINGERMOTION:
+      input.PointerMove({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      break;
+    case SDL_FINGERUP:
+      input.PointerUp({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
+      break;
+    default:
+      break;
+  }
+}
+
+int SdlBackend::Run() {
+  Engine& engine = *engine_;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool idle = false;
+  bool reportedFirstFrame = false;
+  for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
+    if (options_.frames && frame >= *options_.frames) break;
+    SDL_Event event;
+    // A still screen sleeps until something happens or a timer may be due.
+    if (idle && SDL_WaitEventTimeout(&event, static_cast<int>(kIdleWaitMillis)) != 0) Handle(event);
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    engine.Step(static_cast<double>(start - last) / frequency);
+    last = start;
+    idle = !presenter_->DrewLastFrame();
+    if (!reportedFirstFrame && presenter_->FramesDrawn() > 0) {
+      reportedFirstFrame = true;
+      LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
+    }
+    const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (!idle && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
+  }
+  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, presenter_->FramesDrawn());
+  if (!options_.screenshot.empty()) {
+    // The last frame's list, drawn once more into the file.
+    presenter_->RequestScreenshot(options_.screenshot);
+    presenter_->Draw(engine);
+    if (!presenter_->ScreenshotSaved()) return 1;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop (and later Android) backend: an SDL window with a renderer (hardware with vsync
+// where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (silent
+// when no device opens), logging haptics and SDL_OpenURL. Run() drives the engine's frames:
+// busy frames are paced by vsync or a 60 Hz cap; when the picture stops changing the loop sleeps
+// on events with a timeout instead of spinning.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class SdlPresenter;
+
+struct WindowOptions {
+  std::string title = "Shelf Trio";
+  int width = 450;
+  int height = 800;
+  std::optional<int64_t> frames;      // quit after this many frames
+  std::filesystem::path screenshot;   // saves the last frame here as PNG when not empty
+  bool softwareRenderer = false;      // the same pixels on every driver: golden pictures
+};
+
+class SdlBackend {
+ public:
+  SdlBackend();
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Opens the window and hooks the engine up (screen size, presenter, audio, haptics, URLs).
+  // False (with a log line) when no window can be made.
+  bool Open(Engine& engine, const WindowOptions& options);
+  // Runs frames until the window closes, the engine asks to quit or the frame count is reached.
+  // Returns the process exit code.
+  int Run();
+
+  // Longest sleep while the screen is still: routines' timers wake within this.
+  static constexpr uint32_t kIdleWaitMillis = 100;
+  static constexpr double kFrameCap = 1.0 / 60;
+
+ private:
+  void Handle(const SDL_Event& event);
+  void UpdateScreenSize();
+
+  Engine* engine_ = nullptr;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlPresenter> presenter_;
+  bool vsync_ = false;
+  bool mouseDown_ = false;
+  bool videoStarted_ = false;
+  bool ttfStarted_ = false;
+  bool imageStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/sdl/SdlPresenter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Engine screens have y up; SDL's has y down.
+SDL_FPoint Flip(Vec2 p, int screenHeight) { return {p.x, static_cast<float>(screenHeight) - p.y}; }
+
+Rect Bounds(const Vec2 (&c)[4]) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screenHeight) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  const SDL_Rect r{static_cast<int>(std::floor(clip->x)),
+                   static_cast<int>(std::floor(static_cast<float>(screenHeight) - clip->y - clip->h)),
+                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+  SDL_RenderSetClipRect(renderer, &r);
+}
+
+}  // namespace
+
+SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), textures_(renderer, resources), texts_(renderer, resources) {}
+
+void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
+  screenshot_ = std::move(file);
+  screenshotSaved_ = false;
+  invalid_ = true;
+}
+
+void SdlPresenter::Draw(Engine& engine) {
+  const DrawList& list = engine.drawList;
+  drew_ = invalid_ || !list.Unchanged();
+  if (!drew_) return;
+  invalid_ = false;
+  const int height = engine.screen.height;
+  const SDL_Color bg = ToSdl(list.Background());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawCommand& cmd : list.Commands()) {
+    SetClip(renderer_, cmd.clip, height);
+    if (cmd.kind == DrawCommand::Kind::Quad)
+      DrawQuad(cmd, height);
+    else
+      DrawText(cmd, height);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+  if (screenshot_) SaveScreenshot();
+  SDL_RenderPresent(renderer_);
+  ++framesDrawn_;
+}
+
+void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
+  SDL_Texture* texture = nullptr;
+  if (!cmd.texture.empty() && (texture = textures_.Get(cmd.texture)) == nullptr) return;
+  const SDL_Color color = ToSdl(cmd.color);
+  const Rect& uv = cmd.uv;
+  const SDL_FPoint tex[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {Flip(cmd.corners[i], screenHeight), color, tex[i]};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
+  const TextStyle& style = cmd.style;
+  const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+  const TextCache::Line& line = texts_.Get(style.font, size, 0, cmd.text);
+  if (line.texture == nullptr) return;
+  const Rect box = Bounds(cmd.corners);
+  float x = box.x;
+  if (style.align == TextAlign::Center) x = box.x + (box.w - static_cast<float>(line.width)) / 2;
+  if (style.align == TextAlign::Right) x = box.x + box.w - static_cast<float>(line.width);
+  const float top = static_cast<float>(screenHeight) - (box.y + box.h / 2) - static_cast<float>(line.height) / 2;
+  auto blit = [&](SDL_Texture* texture, int w, int h, float dx, float dy, Color c) {
+    const SDL_Color col = ToSdl(c);
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    const SDL_FRect dst{std::round(x + dx), std::round(top + dy), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  };
+  if (style.shadowColor.a > 0)
+    blit(line.texture, line.width, line.height, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
+  if (style.outlinePixels > 0) {
+    const TextCache::Line& stroke = texts_.Get(style.font, size, style.outlinePixels, cmd.text);
+    const float o = static_cast<float>(style.outlinePixels);
+    if (stroke.texture != nullptr) blit(stroke.texture, stroke.width, stroke.height, -o, -o, style.outlineColor);
+  }
+  blit(line.texture, line.width, line.height, 0, 0, cmd.color);
+}
+
+void SdlPresenter::SaveScreenshot() {
+  const std::filesystem::path file = *screenshot_;
+  screenshot_.reset();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (surface == nullptr) {
+    LogError("Screenshot: no memory for {} x {}", w, h);
+    return;
+  }
+  screenshotSaved_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+                     IMG_SavePNG(surface, file.c_str()) == 0;
+  if (screenshotSaved_)
+    LogInfo("Screenshot saved to {}", file.string());
+  else
+    LogError("Screenshot: cannot save '{}': {}", file.string(), SDL_GetError());
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/SortingGroup.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  DrawListTest() {
+    Node* cam = t->world.CreateNode("Main Camera");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+  }
+  // The sprite's texture names it, so the order of the list reads as names.
+  Node* Sprite(const char* name, int order, Node* parent = nullptr) {
+    Node* n = t->world.CreateNode(name, parent);
+    n->AddComponent<SpriteRenderer>(name)->sortingOrder = order;
+    return n;
+  }
+  std::vector<std::string> Order() {
+    t.Frames(1);
+    std::vector<std::string> names;
+    for (const DrawCommand& c : t->drawList.Commands()) names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.texture);
+    return names;
+  }
+  testing_support::TestEngine t;
+};
+
+TEST_F(DrawListTest, SortingOrderFirstThenTreeOrder) {
+  Sprite("a", 1);
+  Node* b = Sprite("b", 0);
+  Sprite("b.child", 1, b);
+  Sprite("c", 0);
+  Sprite("d", -2);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"d", "b", "c", "a", "b.child"}));
+}
+
+TEST_F(DrawListTest, SortingGroupDrawsItsSubtreeAsOneUnit) {
+  Sprite("front", 5);
+  Node* group = t->world.CreateNode("Group");
+  group->AddComponent<SortingGroup>(3);
+  Sprite("g.high", 100, group);
+  Sprite("g.low", -100, group);
+  Sprite("back", 0);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"back", "g.low", "g.high", "front"}));
+}
+
+TEST_F(DrawListTest, CanvasesDrawAfterTheBoardByTheirOwnOrder) {
+  Node* top = t->world.CreateNode("Top");
+  top->AddComponent<Canvas>(10);
+  t->world.CreateNode("t1", top)->AddComponent<Image>("top.1");
+  Node* under = t->world.CreateNode("Under");
+  under->AddComponent<Canvas>(0);
+  Node* u1 = t->world.CreateNode("u1", under);
+  u1->AddComponent<Image>("under.1");
+  t->world.CreateNode("u2", u1)->AddComponent<Text>("under.2");
+  t->world.CreateNode("u3", under)->AddComponent<Image>("under.3");
+  Sprite("board", 1000);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"board", "under.1", "under.2", "under.3", "top.1"}));
+}
+
+TEST_F(DrawListTest, HiddenThingsDrawNothing) {
+  Sprite("shown", 0);
+  Sprite("inactive", 0)->SetActive(false);
+  Sprite("disabled", 0)->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  Sprite("faded", 0)->GetComponent<SpriteRenderer>()->SetAlpha(0);
+  Node* parent = Sprite("parent", 0);
+  Sprite("under.inactive", 0, parent);
+  parent->SetActive(false);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(DrawListTest, CanvasGroupAlphaAndButtonStateReachTheColours) {
+  Node* canvas = t->world.CreateNode("Canvas");
+  canvas->AddComponent<Canvas>();
+  Node* panel = t->world.CreateNode("Panel", canvas);
+  panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Node* inner = t->world.CreateNode("Inner", panel);
+  inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Node* buttonNode = t->world.CreateNode("Button", inner);
+  auto* image = buttonNode->AddComponent<Image>();
+  image->color = {1, 1, 1, 0.8f};
+  auto* button = buttonNode->AddComponent<Button>();
+  t.Frames(1);
+  ASSERT_EQ(t->drawList.Commands().size(), 1u);
+  EXPECT_FLOAT_EQ(t->drawList.Commands()[0].color.a, 0.2f);
+  EXPECT_FLOAT_EQ(t->drawList.Commands()[0].color.r, 1);
+  button->interactable = false;
+  t.Frames(1);
+  EXPECT_EQ(t->drawList.Commands()[0].color, (Color{0.6f, 0.6f, 0.6f, 0.8f * 0.8f * 0.25f}));
+}
+
+TEST_F(DrawListTest, ImageFillCutsTheRectangleAndTheTexture) {
+  Node* canvas = t->world.CreateNode("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* bar = t->world.CreateNode("Bar", canvas)->AddComponent<Image>("bar");
+  bar->size = {200, 40};
+  struct Case {
+    FillMethod method;
+    bool fromEnd;
+    Rect corners;  // screen rectangle expected, the headless canvas is 1:1 and centred at 360, 640
+    Rect uv;
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, false, {260, 620, 50, 40}, {0, 0, 0.25f, 1}},
+      {FillMethod::Horizontal, true, {410, 620, 50, 40}, {0.75f, 0, 0.25f, 1}},
+      {FillMethod::Vertical, false, {260, 620, 200, 10}, {0, 0.75f, 1, 0.25f}},
+      {FillMethod::Vertical, true, {260, 650, 200, 10}, {0, 0, 1, 0.25f}},
+  };
+  bar->fillAmount = 0.25f;
+  for (const Case& c : cases) {
+    bar->fillMethod = c.method;
+    bar->fillFromEnd = c.fromEnd;
+    t.Frames(1);
+    ASSERT_EQ(t->drawList.Commands().size(), 1u);
+    const DrawCommand& cmd = t->drawList.Commands()[0];
+    EXPECT_EQ(cmd.corners[0], (Vec2{c.corners.x, c.corners.y}));
+    EXPECT_EQ(cmd.corners[2], (Vec2{c.corners.x + c.corners.w, c.corners.y + c.corners.h}));
+    EXPECT_EQ(cmd.uv, c.uv);
+  }
+  bar->fillAmount = 0;
+  t.Frames(1);
+  EXPECT_TRUE(t->drawList.Commands().empty());
+}
+
+TEST_F(DrawListTest, AStillSceneIsReportedUnchanged) {
+  Node* moving = Sprite("moving", 0);
+  t.Frames(2);
+  EXPECT_TRUE(t->drawList.Unchanged());
+  t->tweens.Move(moving, {1, 0, 0}, 0.5);
+  t.Frames(1);
+  EXPECT_FALSE(t->drawList.Unchanged());
+  t.Seconds(1);
+  EXPECT_TRUE(t->drawList.Unchanged());
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Physics.h"
+#include "engine/ScrollList.h"
+#include "engine/Slider.h"
+#include "engine/Toggle.h"
+#include "engine/ToggleGroup.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what the board sees of touch 0 through the world hit test, every frame.
+class BoardProbe : public Behaviour {
+ public:
+  void Update(float) override {
+    if (auto hit = Physics::RaycastPointer(GetEngine(), "Item")) hits.push_back(hit->collider->GetNode().Name());
+  }
+  std::vector<std::string> hits;
+};
+
+// The headless screen is 720 x 1280, so canvas units are pixels and the canvas centre is (360, 640).
+constexpr Vec2 kCentre{360, 640};
+
+class UITest : public ::testing::Test {
+ protected:
+  UITest() {
+    Node* cam = t->world.CreateNode("Main Camera");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    Node* item = t->world.CreateNode("Item");
+    item->AddComponent<BoxCollider>("Item", Vec2{20, 20});  // covers the whole screen
+    probe = t->world.CreateNode("Board")->AddComponent<BoardProbe>();
+    canvasNode = t->world.CreateNode("Canvas");
+    canvasNode->AddComponent<Canvas>();
+  }
+  Button* MakeButton(const char* name, Vec2 at, Node* parent = nullptr) {
+    Node* n = t->world.CreateNode(name, parent != nullptr ? parent : canvasNode);
+    n->SetLocalPosition({at.x, at.y, 0});
+    n->AddComponent<Image>()->size = {200, 100};
+    auto* b = n->AddComponent<Button>();
+    b->size = {200, 100};
+    b->onClick = [this, name] { clicks.push_back(name); };
+    return b;
+  }
+  void Tap(Vec2 at) {
+    t->input.PointerDown(at);
+    t->input.PointerUp(at);
+    t.Frames(2);
+  }
+  void Drag(Vec2 from, Vec2 to, int steps = 4) {
+    t->input.PointerDown(from);
+    t.Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      t->input.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
+      t.Frames(1);
+    }
+    t->input.PointerUp(to);
+    t.Frames(1);
+  }
+  testing_support::TestEngine t;
+  BoardProbe* probe = nullptr;
+  Node* canvasNode = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UITest, APressOverAButtonDoesNotReachTheBoard) {
+  MakeButton("Play", {0, 0});
+  // Pressed on the button, dragged off it and released: no click, and the board never saw it.
+  t->input.PointerDown(kCentre);
+  t.Frames(1);
+  EXPECT_TRUE(t->ui.IsPointerOverUI());
+  EXPECT_NE(t->ui.PressedElement(), nullptr);
+  t->input.PointerMove(kCentre + Vec2{0, 300});
+  t.Frames(1);
+  EXPECT_TRUE(t->ui.IsPointerOverUI());
+  t->input.PointerUp(kCentre + Vec2{0, 300});
+  t.Frames(2);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(probe->hits.empty());
+
+  Tap(kCentre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_EQ(t->ui.SelectedElement(), t->world.FindByName("Play")->GetComponent<Button>());
+
+  // Away from the button the board gets the touch for all its frames.
+  Tap(kCentre + Vec2{0, 300});
+  EXPECT_EQ(probe->hits, (std::vector<std::string>{"Item", "Item"}));
+  EXPECT_FALSE(t->ui.IsPointerOverUI());
+  EXPECT_EQ(t->ui.SelectedElement(), nullptr);
+}
+
+TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
+  MakeButton("Under", {0, 0});
+  Button* over = MakeButton("Over", {50, 0});
+  Tap(kCentre + Vec2{80, 0});  // both cover it: the later one is on top
+  Tap(kCentre + Vec2{-80, 0});  // only Under
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
+
+  over->interactable = false;
+  Tap(kCentre + Vec2{80, 0});  // a disabled button still covers what is under it
+  EXPECT_EQ(clicks.size(), 2u);
+  EXPECT_TRUE(probe->hits.empty());
+
+  over->GetNode().SetActive(false);
+  Tap(kCentre + Vec2{80, 0});
+  EXPECT_EQ(clicks.back(), "Under");
+}
+
+TEST_F(UITest, CanvasGroupsStopClicksOrLetPressesThrough) {
+  Node* panel = t->world.CreateNode("Panel", canvasNode);
+  auto* group = panel->AddComponent<CanvasGroup>();
+  MakeButton("Ok", {0, 0}, panel);
+  group->interactable = false;
+  Tap(kCentre);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(probe->hits.empty());
+
+  group->interactable = true;
+  group->blocksRaycasts = false;
+  Tap(kCentre);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(probe->hits.size(), 2u);
+}
+
+TEST_F(UITest, AButtonDestroyedWhileHeldIsForgotten) {
+  Button* b = MakeButton("Gone", {0, 0});
+  t->input.PointerDown(kCentre);
+  t.Frames(1);
+  t->world.Destroy(&b->GetNode());
+  t.Frames(1);
+  EXPECT_EQ(t->ui.PressedElement(), nullptr);
+  t->input.PointerUp(kCentre);
+  t.Frames(2);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UITest, SliderFollowsThePointerWithinItsRange) {
+  Node* n = t->world.CreateNode("Volume", canvasNode);
+  auto* slider = n->AddComponent<Slider>();
+  slider->size = {400, 40};
+  slider->minValue = 0;
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  Node* fill = t->world.CreateNode("Fill", n);
+  auto* fillImage = fill->AddComponent<Image>();
+  Node* handle = t->world.CreateNode("Handle", n);
+  slider->fill = fill->Handle();
+  slider->handle = handle->Handle();
+  std::vector<float> changes;
+  slider->onValueChanged = [&](float v) { changes.push_back(v); };
+
+  // Pressed at a quarter (2.5 rounds to 3), dragged through 7.5 to the end and past it.
+  Drag(kCentre + Vec2{-100, 0}, kCentre + Vec2{500, 0}, 3);
+  EXPECT_EQ(changes, (std::vector<float>{3, 8, 10}));
+  EXPECT_FLOAT_EQ(slider->Value(), 10);
+  EXPECT_FLOAT_EQ(fillImage->fillAmount, 1);
+  EXPECT_FLOAT_EQ(handle->LocalPosition().x, 200);
+  slider->SetValue(-4);
+  EXPECT_FLOAT_EQ(slider->Value(), 0);
+  EXPECT_FLOAT_EQ(handle->LocalPosition().x, -200);
+  EXPECT_TRUE(probe->hits.empty());
+}
+
+TEST_F(UITest, ToggleGroupKeepsOneOn) {
+  auto* group = canvasNode->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    Node* n = t->world.CreateNode("Tab" + std::to_string(i), canvasNode);
+    n->SetLocalPosition({-250.f + 250.f * static_cast<float>(i), 0, 0});
+    Node* check = t->world.CreateNode("Check", n);
+    auto* toggle = n->AddComponent<Toggle>();
+    toggle->size = {200, 100};
+    toggle->checkmark = check->Handle();
+    toggle->SetGroup(group);
+    toggles.push_back(toggle);
+  }
+  auto states = [&] {
+    std::string s;
+    for (Toggle* tg : toggles) s += tg->IsOn() ? '1' : '0';
+    return s;
+  };
+  toggles[0]->SetIsOn(true);
+  EXPECT_EQ(states(), "100");
+  Tap(kCentre + Vec2{250, 0});
+  EXPECT_EQ(states(), "001");
+  EXPECT_FALSE(toggles[0]->GetNode().Find("Check")->ActiveSelf());
+  EXPECT_TRUE(toggles[2]->GetNode().Find("Check")->ActiveSelf());
+  Tap(kCentre + Vec2{250, 0});  // the one that is on stays on
+  EXPECT_EQ(states(), "001");
+  group->allowSwitchOff = true;
+  Tap(kCentre + Vec2{250, 0});
+  EXPECT_EQ(states(), "000");
+}
+
+TEST_F(UITest, ADragInsideAScrollListScrollsInsteadOfClicking) {
+  Node* listNode = t->world.CreateNode("Levels", canvasNode);
+  auto* list = listNode->AddComponent<ScrollList>();
+  list->size = {400, 400};
+  list->contentHeight = 1000;
+  Node* content = t->world.CreateNode("Content", listNode);
+  list->content = content->Handle();
+  MakeButton("Row", {0, -250}, content);  // its centre starts at the view centre
+  list->SetScrollOffset(0);
+
+  Tap(kCentre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Row"}));
+  Drag(kCentre, kCentre + Vec2{0, 150});
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_FALSE(t->world.FindByName("Row")->GetComponent<Button>()->IsHeld());
+  EXPECT_GT(list->ScrollOffset(), 100);
+  t.Seconds(2);  // it coasts on, then stops inside the content
+  EXPECT_LE(list->ScrollOffset(), list->MaxScrollOffset());
+  const float settled = list->ScrollOffset();
+  t.Seconds(1);
+  EXPECT_EQ(list->ScrollOffset(), settled);
+  Drag(kCentre, kCentre + Vec2{0, -2000}, 8);
+  EXPECT_EQ(list->ScrollOffset(), 0);
+  EXPECT_TRUE(probe->hits.empty());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/sdl/PngImage.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the game with the dummy video and audio drivers; output is stdout and stderr together.
+GameRun RunGame(const testing_support::TempDir& dir, const std::string& args) {
+  const auto log = dir.Path() / "output.txt";
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" SHELFTRIO_BINARY "' --data-dir '" +
+                              (dir.Path() / "data").string() + "' " + args + " > '" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+TEST(GameBinaryTest, SavesAScreenshotOfTheLastFrame) {
+  testing_support::TempDir dir;
+  const auto png = dir.Path() / "out.png";
+  const GameRun run = RunGame(dir, "--frames 30 --screenshot '" + png.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Screenshot saved"), std::string::npos) << run.output;
+
+  auto image = engine::PngImage::Load(png);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 450);  // the default window
+  EXPECT_EQ(image->height, 800);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image->height; y += 4)
+    for (int x = 0; x < image->width; x += 4) colours.insert(image->Pixel(x, y));
+  EXPECT_GT(colours.size(), 20u) << "the picture is nearly flat";
+}
+
+TEST(GameBinaryTest, WindowSizeSetsTheScreenshotSize) {
+  testing_support::TempDir dir;
+  const auto png = dir.Path() / "wide.png";
+  const GameRun run = RunGame(dir, "--window 640x360 --frames 2 --screenshot '" + png.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto image = engine::PngImage::Load(png);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 640);
+  EXPECT_EQ(image->height, 360);
+}
+
+TEST(GameBinaryTest, BadOptionsAreRefusedWithAReason) {
+  struct Case {
+    const char* args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"--window 450", "WxH"},
+      {"--window 10x10", "WxH"},
+      {"--window 450x800x2", "WxH"},
+      {"--window 450x", "WxH"},
+      {"--headless --screenshot x.png", "excludes"},
+      {"--frames -3", "--frames"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    testing_support::TempDir dir;
+    const GameRun run = RunGame(dir, c.args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+  }
+}
+
+TEST(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  testing_support::TempDir dir;
+  const GameRun run = RunGame(dir, "--frames 1 --screenshot '" + (dir.Path() / "missing" / "x.png").string() + "'");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("cannot save"), std::string::npos) << run.output;
+}
+
+}  // namespace

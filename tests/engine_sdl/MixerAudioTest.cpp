@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/HeadlessAudio.h"
+#include "engine/sdl/MixerAudio.h"
+#include "support/TestEngine.h"
+#include "support/WavFile.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's dummy audio driver (set by CTest) opens a device that plays into nothing.
+class MixerAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::WriteSilentWav(dir.Path() / "long.wav", 2.0);
+    device = MixerAudio::Open();
+    mixer = dynamic_cast<MixerAudio*>(device.get());
+    if (mixer == nullptr) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
+    clip = mixer->LoadClip(dir.Path() / "long.wav");
+    ASSERT_GE(clip, 0);
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<AudioDevice> device;
+  MixerAudio* mixer = nullptr;
+  ClipId clip = -1;
+};
+
+TEST_F(MixerAudioTest, StopSilencesTheChannelItsOneShotsAndADelayedStart) {
+  EXPECT_NEAR(mixer->ClipLength(clip), 2.0, 0.01);
+  const ChannelId music = mixer->CreateChannel();
+  const ChannelId other = mixer->CreateChannel();
+  mixer->SetClip(music, clip);
+  mixer->SetLoop(music, true);
+  mixer->Play(music, 0);
+  mixer->PlayOneShot(music, clip, 1);
+  mixer->PlayOneShot(other, clip, 1);
+  EXPECT_TRUE(mixer->IsPlaying(music));
+  EXPECT_EQ(mixer->OneShotCount(music), 1u);
+
+  mixer->Stop(music);
+  EXPECT_FALSE(mixer->IsPlaying(music));
+  EXPECT_EQ(mixer->OneShotCount(music), 0u);
+  EXPECT_EQ(mixer->OneShotCount(other), 1u);  // another channel's sound goes on
+
+  mixer->Play(music, 0.5);
+  EXPECT_TRUE(mixer->IsPlaying(music));  // waiting counts as playing
+  mixer->Update(0.25);
+  mixer->Stop(music);
+  mixer->Update(1.0);
+  EXPECT_FALSE(mixer->IsPlaying(music));
+
+  mixer->Play(music, 0.5);
+  mixer->Update(0.6);
+  EXPECT_TRUE(mixer->IsPlaying(music));
+  mixer->Pause(music);
+  EXPECT_FALSE(mixer->IsPlaying(music));
+  mixer->Unpause(music);
+  mixer->Seek(music, 1.5);
+  EXPECT_TRUE(mixer->IsPlaying(music));
+}
+
+TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
+  const ChannelId ch = mixer->CreateChannel();
+  mixer->SetClip(ch, 99);
+  mixer->Play(ch, 0);
+  EXPECT_FALSE(mixer->IsPlaying(ch));
+  mixer->PlayOneShot(-1, clip, 1);
+  mixer->Stop(1234);
+  EXPECT_EQ(mixer->LoadClip(dir.Path() / "none.wav"), -1);
+  for (int i = 1; i < MixerAudio::kChannels; ++i) EXPECT_GE(mixer->CreateChannel(), 0);
+  EXPECT_EQ(mixer->CreateChannel(), -1);
+}
+
+TEST(MixerAudioFallbackTest, NoDeviceMeansSilenceNotFailure) {
+  testing_support::TestEngine t;
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto device = MixerAudio::Open();
+  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  EXPECT_NE(dynamic_cast<HeadlessAudio*>(device.get()), nullptr);
+  EXPECT_TRUE(t->log.Contains("playing silently"));
+}
+
+}  // namespace
