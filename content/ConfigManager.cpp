@@ -1,0 +1,88 @@
+#include "content/ConfigManager.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void AppendUnique(std::vector<T>& list, const T& value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+}  // namespace
+
+void ConfigManager::Awake() {
+  tables_.Load();
+  for (const ItemConfigDesign& row : tables_.GetList<ItemConfigDesign>()) AppendUnique(newItemIds_, row.ID);
+  LoadItemConfig();
+  LoadSettings();
+}
+
+void ConfigManager::LoadItemConfig() {
+  auto record = GetEngine().resources.LoadJson(kItemConfigPath);
+  if (!record) return;
+  auto items = record->find("items");
+  if (items == record->end() || !items->is_array()) {
+    engine::LogError("ConfigManager: '{}' has no list 'items'", kItemConfigPath);
+    return;
+  }
+  for (size_t i = 0; i < items->size(); ++i) {
+    ItemAssetConfig config;
+    try {
+      config = (*items)[i].get<ItemAssetConfig>();
+    } catch (const nlohmann::ordered_json::exception& e) {
+      engine::LogError("ConfigManager: '{}' item {} is malformed ({}); skipped", kItemConfigPath, i, e.what());
+      continue;
+    }
+    if (!itemAssetConfigById_.try_emplace(config.id, config).second) {
+      engine::LogError("ConfigManager: '{}' repeats item id {}; the first one is kept", kItemConfigPath, config.id);
+      continue;
+    }
+    AppendUnique(itemIds_, config.id);
+  }
+}
+
+void ConfigManager::LoadSettings() {
+  auto record = GetEngine().resources.LoadJson(kSettingsPath);
+  if (!record) return;
+  try {
+    for (const auto& hex : record->value("panelColors", std::vector<std::string>{}))
+      panelColorList_.push_back(engine::Color::FromHex(hex.c_str()));
+    comboTextSpriteList_ = record->value("comboTextSprites", std::vector<std::string>{});
+    if (record->contains("boosterTypes")) boosterTypes_ = record->at("boosterTypes").get<std::vector<BoosterType>>();
+    outOfSpace_ = record->value("outOfSpaceLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
+    timeUp_ = record->value("timeUpLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
+  } catch (const nlohmann::ordered_json::exception& e) {
+    engine::LogError("ConfigManager: '{}' is malformed ({})", kSettingsPath, e.what());
+  }
+}
+
+const ItemAssetConfig* ConfigManager::GetItemAssetConfigById(int itemId) const {
+  auto it = itemAssetConfigById_.find(itemId);
+  return it == itemAssetConfigById_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> ConfigManager::GetItemSprite(int itemId) const {
+  std::string path = "Textures/NewItems/" + std::to_string(itemId);
+  if (GetEngine().resources.Find(path, ".png")) return path;
+  const ItemAssetConfig* config = GetItemAssetConfigById(itemId);
+  if (config == nullptr) return std::nullopt;
+  if (!config->sprite.empty()) return config->sprite;
+  if (!config->spriteNew.empty()) return config->spriteNew;
+  return std::nullopt;
+}
+
+std::optional<std::string> ConfigManager::GetComboTextSpriteByRandom() const {
+  if (comboTextSpriteList_.empty()) return std::nullopt;
+  return comboTextSpriteList_[static_cast<size_t>(
+      GetEngine().random.Range(0, static_cast<int>(comboTextSpriteList_.size())))];
+}
+
+const std::vector<ItemConfigDesign>& ConfigManager::GetNewItemConfigDesignList() const {
+  return tables_.GetList<ItemConfigDesign>();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Environment unlock records, by environment id text.
+#include "content/EnvironmentRecordDataInfo.h"
+#include "content/SavedValues.h"
+
+namespace game {
+
+class EnvironmentDataHelper {
+ public:
+  static constexpr const char* kKey = "environment_data";
+
+  static RecordsByKey<EnvironmentRecordDataInfo> GetEnvironmentRecordDataInfosByEnvironment();
+  static bool IsEmptyData();
+  static void SaveEnvironmentData(const RecordsByKey<EnvironmentRecordDataInfo>& records);
+};
+
+}  // namespace game

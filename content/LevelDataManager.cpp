@@ -1,0 +1,11 @@
+#include "content/LevelDataManager.h"
+
+#include "engine/Engine.h"
+
+namespace game {
+
+int LevelDataManager::GetLevel() { return engine::Engine::Current().prefs.GetInt(kLevelKey, 1); }
+
+void LevelDataManager::SetLevel(int level) { engine::Engine::Current().prefs.SetInt(kLevelKey, level); }
+
+}  // namespace game

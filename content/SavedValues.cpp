@@ -1,0 +1,28 @@
+#include "content/SavedValues.h"
+
+#include <charconv>
+
+namespace game {
+
+bool SavedValues::GetBool(std::string_view key) { return Prefs().GetInt(key, 0) == 1; }
+
+bool SavedValues::GetBoolNonZero(std::string_view key) { return Prefs().GetInt(key, 0) != 0; }
+
+void SavedValues::SetBool(std::string_view key, bool value) { Prefs().SetInt(key, value ? 1 : 0); }
+
+int64_t SavedValues::GetTime(std::string_view key) {
+  const std::string text = Prefs().GetString(key, "0");
+  int64_t seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    engine::LogWarn("SavedValues: time '{}' holds '{}', not a whole number; reading 0", key, text);
+    return 0;
+  }
+  return seconds;
+}
+
+void SavedValues::SetTime(std::string_view key, int64_t seconds) { Prefs().SetString(key, std::to_string(seconds)); }
+
+bool SavedValues::IsEmptyJson(std::string_view key) { return Prefs().GetString(key).empty(); }
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// How values are encoded in the preference store: booleans as integers 0/1, Unix times as the
+// decimal text of the number, and records, lists and dictionaries as compact JSON text whose
+// members follow the records' declaration order. Damaged or empty JSON reads as an empty
+// container and is left in place until the next save replaces it.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+// Dictionaries keyed by an integer id are kept by the id's decimal text, as they are stored.
+template <class T>
+using RecordsByKey = std::map<std::string, T>;
+
+class SavedValues {
+ public:
+  // Exactly 1 is true.
+  static bool GetBool(std::string_view key);
+  // Any non-zero value is true (for keys that say so).
+  static bool GetBoolNonZero(std::string_view key);
+  static void SetBool(std::string_view key, bool value);
+
+  // 0 for a missing key and for text that is not a whole number (logged).
+  static int64_t GetTime(std::string_view key);
+  static void SetTime(std::string_view key, int64_t seconds);
+
+  // True when the key holds no text (never written, or cleared).
+  static bool IsEmptyJson(std::string_view key);
+
+  template <class T>
+  static T ReadJson(std::string_view key) {
+    const std::string text = Prefs().GetString(key);
+    if (text.empty()) return T{};
+    try {
+      return nlohmann::ordered_json::parse(text).get<T>();
+    } catch (const nlohmann::ordered_json::exception& e) {
+      engine::LogWarn("SavedValues: '{}' is damaged ({}); reading it as empty", key, e.what());
+      return T{};
+    }
+  }
+
+  template <class T>
+  static void SaveJson(std::string_view key, const T& value) {
+    Prefs().SetString(key, nlohmann::ordered_json(value).dump());
+  }
+
+ private:
+  static engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
+};
+
+}  // namespace game
