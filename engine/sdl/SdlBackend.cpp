@@ -173,7 +173,7 @@ int SdlBackend::Run() {
     while (SDL_PollEvent(&event) != 0) Handle(event);
 
     const Uint64 start = SDL_GetPerformanceCounter();
-    engine.Step(static_cast<double>(start - last) / frequency);
+    engine.Step(options_.fixedFrameTime.value_or(static_cast<double>(start - last) / frequency));
     last = start;
     idle = !presenter_->DrewLastFrame();
     if (!reportedFirstFrame && presenter_->FramesDrawn() > 0) {
