@@ -72,7 +72,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
     Node* background = MakeNode(e, cameraNode, "Background", {0, 0, 20});
-    auto* wall = background->AddComponent<SpriteRenderer>(game::GameTextures::Background, Vec2{40, 40});
+    auto* wall = background->AddComponent<SpriteRenderer>(game::GameTextures::Background, Vec2{60, 60});
     wall->sortingOrder = -100;
     e.world.CreateNode("GamePlay")->AddComponent<GamePlayController>(setup);
   });
@@ -183,6 +183,20 @@ void GamePlayController::LevelFailed(game::LevelFailReason reason) {
   LogInfo("Level failed: {}", game::ToString(reason));
   game::AudioManager::Instance()->PlayOneShot(game::GameAudioClips::LEVEL_FAIL());
   ScheduleNext(level_);
+}
+
+void GamePlayController::Revive() {
+  game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  if (status_ != GameStatus::LevelFailed || board == nullptr) return;
+  if (next_ != 0) StopRoutine(next_);
+  next_ = 0;
+  const game::LevelFailReason reason =
+      ended_ == game::ToString(game::LevelFailReason::TimeUp) ? game::LevelFailReason::TimeUp
+                                                               : game::LevelFailReason::OutOfSpace;
+  status_ = GameStatus::Playing;
+  ended_.reset();
+  LogInfo("Level {} revived", level_);
+  board->DoRevive(reason);
 }
 
 void GamePlayController::ScheduleNext(int level) {

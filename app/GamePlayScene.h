@@ -64,6 +64,9 @@ class GamePlayController : public engine::Behaviour, public game::PlayFlow, publ
   const std::optional<std::string>& Ended() const { return ended_; }
   int CurrentLevel() const { return level_; }
   void BuildLevel(int level);
+  // The keep-playing offer accepted: the failed attempt goes on (after a revive the board has
+  // 30 s on the clock, or room made).
+  void Revive();
 
  private:
   void BuildScreen();

@@ -165,7 +165,7 @@ void ReplayDriver::ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, i
     const float t = static_cast<float>(k) / kDragMoveFrames;
     scheduled_[frame + k].push_back({ReplayEvent::Kind::Moved, start + (end - start) * t});
   }
-  scheduled_[frame + kDragMoveFrames + 1].push_back({ReplayEvent::Kind::Ended, end});
+  scheduled_[frame + kDragFrames].push_back({ReplayEvent::Kind::Ended, end});
 }
 
 void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {

@@ -56,7 +56,11 @@ class ReplayDriver {
   explicit ReplayDriver(const Replay& replay);
   void BeforeFrame(engine::Engine& engine, int64_t frame);
 
+  // A drag: the touch begins on the item, moves to the target over kDragMoveFrames frames, rests
+  // there kDragHoldFrames frames (the item catches up with the finger) and ends.
   static constexpr int kDragMoveFrames = 6;
+  static constexpr int kDragHoldFrames = 6;
+  static constexpr int kDragFrames = kDragMoveFrames + kDragHoldFrames + 1;
 
  private:
   struct Touch {
