@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   options.assetsDir = cmd.assetsDir;
   options.dataDir = cmd.dataDir;
   options.echoLogToStderr = cmd.dumpState == "-";
+  options.collectDrawList = !cmd.headless;
   options.seed = cmd.seed != 0 ? cmd.seed
                                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::Engine engine(options);

@@ -63,7 +63,7 @@ void Engine::Step(double dt) {
   audio_->Update(dt);
   world.FlushDestroyed();
   scenes.ApplyPendingLoad(*this);
-  drawList.Build(*this);
+  if (options_.collectDrawList) drawList.Build(*this);
   if (presenter_ != nullptr) presenter_->Draw(*this);
 }
 

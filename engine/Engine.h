@@ -40,6 +40,7 @@ struct EngineOptions {
   uint64_t seed = 1;
   bool echoLog = true;
   bool echoLogToStderr = false;  // keeps stdout free for data (state dumps)
+  bool collectDrawList = true;   // false: runs that never draw (replays) skip collecting it
 };
 
 // Drawing is a backend concern; the engine calls it last in the frame, after engine.drawList is
