@@ -105,10 +105,10 @@ void GamePlayController::BuildScreen() {
   MakeImage(e, top, "Panel", game::GameTextures::Panel, {700, 190}, {}, Color::FromHex("8B5A34"));
 
   Node* timeNode = MakeNode(e, top, "TimeBar", {-170, 35, 0});
-  Node* normal = &MakeImage(e, timeNode, "NormalBg", game::GameTextures::Bar, {310, 70}, {}, Color::FromHex("5E3B22"))
-                      ->GetNode();
-  Node* freeze = &MakeImage(e, timeNode, "FreezeBg", game::GameTextures::Bar, {310, 70}, {}, Color::FromHex("3C7DB8"))
-                      ->GetNode();
+  Node* normal =
+      &MakeImage(e, timeNode, "NormalBg", game::GameTextures::Bar, {310, 70}, {}, Color::FromHex("5E3B22"))->GetNode();
+  Node* freeze =
+      &MakeImage(e, timeNode, "FreezeBg", game::GameTextures::Bar, {310, 70}, {}, Color::FromHex("3C7DB8"))->GetNode();
   Slider* timeSlider = MakeBar(e, timeNode, "TimeSlider", {280, 18}, {0, -22, 0}, Color::FromHex("7BD35A"));
   Text* timeText = MakeText(e, timeNode, "TimeText", 38, {300, 50}, {0, 8, 0});
   timeText->color = Color::White();
@@ -130,8 +130,8 @@ void GamePlayController::BuildScreen() {
   Slider* comboSlider = MakeBar(e, comboNode, "ComboSlider", {460, 22}, {40, 0, 0}, Color::FromHex("FF9F1C"));
   Text* comboText = MakeText(e, comboNode, "ComboText", 34, {120, 44}, {-250, 0, 0});
   comboText->color = Color::FromHex("FFB347");
-  Node* comboFreeze = &MakeImage(e, comboNode, "FreezeMask", "", {470, 30}, {40, 0, 0}, Color{0.6f, 0.85f, 1, 0.4f})
-                           ->GetNode();
+  Node* comboFreeze =
+      &MakeImage(e, comboNode, "FreezeMask", "", {470, 30}, {40, 0, 0}, Color{0.6f, 0.85f, 1, 0.4f})->GetNode();
   comboBar_ = comboNode->AddComponent<game::GamePlayComboBar>();
   comboBar_->Bind(comboText, comboSlider, comboFreeze);
 
@@ -190,9 +190,9 @@ void GamePlayController::Revive() {
   if (status_ != GameStatus::LevelFailed || board == nullptr) return;
   if (next_ != 0) StopRoutine(next_);
   next_ = 0;
-  const game::LevelFailReason reason =
-      ended_ == game::ToString(game::LevelFailReason::TimeUp) ? game::LevelFailReason::TimeUp
-                                                               : game::LevelFailReason::OutOfSpace;
+  const game::LevelFailReason reason = ended_ == game::ToString(game::LevelFailReason::TimeUp)
+                                           ? game::LevelFailReason::TimeUp
+                                           : game::LevelFailReason::OutOfSpace;
   status_ = GameStatus::Playing;
   ended_.reset();
   LogInfo("Level {} revived", level_);

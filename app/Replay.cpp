@@ -32,7 +32,9 @@ const char* TouchName(ReplayEvent::Kind kind) {
   }
 }
 
-bool IsIntPair(const ordered_json& j) { return j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer(); }
+bool IsIntPair(const ordered_json& j) {
+  return j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer();
+}
 bool IsPoint(const ordered_json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
 
 }  // namespace
@@ -51,7 +53,8 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
     return {std::nullopt, "frames: expected a non-negative integer"};
   r.frames = j["frames"].get<int64_t>();
   if (j.contains("level")) {
-    if (!j["level"].is_number_integer() || j["level"].get<int>() < 1) return {std::nullopt, "level: expected an integer from 1"};
+    if (!j["level"].is_number_integer() || j["level"].get<int>() < 1)
+      return {std::nullopt, "level: expected an integer from 1"};
     r.level = j["level"].get<int>();
   }
   if (j.contains("layout")) {
@@ -61,10 +64,14 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
   if (j.contains("prefs")) {
     if (!j["prefs"].is_object()) return {std::nullopt, "prefs: expected an object"};
     for (const auto& [key, value] : j["prefs"].items()) {
-      if (value.is_number_integer()) r.prefs.emplace_back(key, value.get<int>());
-      else if (value.is_number_float()) r.prefs.emplace_back(key, value.get<float>());
-      else if (value.is_string()) r.prefs.emplace_back(key, value.get<std::string>());
-      else return {std::nullopt, "prefs." + key + ": expected an int, float or string"};
+      if (value.is_number_integer())
+        r.prefs.emplace_back(key, value.get<int>());
+      else if (value.is_number_float())
+        r.prefs.emplace_back(key, value.get<float>());
+      else if (value.is_string())
+        r.prefs.emplace_back(key, value.get<std::string>());
+      else
+        return {std::nullopt, "prefs." + key + ": expected an int, float or string"};
     }
   }
   if (!j.contains("events") || !j["events"].is_array()) return {std::nullopt, "events: expected a list"};
@@ -115,7 +122,8 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   j["dt"] = r.dt;
   j["frames"] = r.frames;
   if (r.level) j["level"] = *r.level;
-  if (r.layout) j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
+  if (r.layout)
+    j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
   ordered_json prefs = ordered_json::object();
   for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
   if (!prefs.empty()) j["prefs"] = prefs;
@@ -175,8 +183,10 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
   }
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ReplayEvent& e = events_[next_];
-    if (e.kind == ReplayEvent::Kind::Drag) ExpandDrag(engine, e, frame);
-    else Feed(engine, {e.kind, e.world});
+    if (e.kind == ReplayEvent::Kind::Drag)
+      ExpandDrag(engine, e, frame);
+    else
+      Feed(engine, {e.kind, e.world});
   }
 }
 

@@ -27,7 +27,7 @@ struct ReplayEvent {
   enum class Kind { Began, Moved, Ended, Drag };
   int frame = 0;
   Kind kind = Kind::Began;
-  engine::Vec2 world;   // touches
+  engine::Vec2 world;                                    // touches
   int fromContainer = 0, fromSlot = 0, toContainer = 0;  // drags
 };
 

@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
   options.dataDir = cmd.dataDir;
   options.echoLogToStderr = cmd.dumpState == "-";
   options.collectDrawList = !cmd.headless;
-  options.seed = cmd.seed != 0 ? cmd.seed
-                               : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  options.seed =
+      cmd.seed != 0 ? cmd.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::Engine engine(options);
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
@@ -84,9 +84,12 @@ int main(int argc, char** argv) {
       std::visit(
           [&, &k = key](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) engine.prefs.SetInt(k, v);
-            else if constexpr (std::is_same_v<V, float>) engine.prefs.SetFloat(k, v);
-            else engine.prefs.SetString(k, v);
+            if constexpr (std::is_same_v<V, int>)
+              engine.prefs.SetInt(k, v);
+            else if constexpr (std::is_same_v<V, float>)
+              engine.prefs.SetFloat(k, v);
+            else
+              engine.prefs.SetString(k, v);
           },
           value);
 
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
     if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
   }
   if (!cmd.dumpState.empty()) {
-    if (engine::Node* node = engine.world.FindByName("GamePlay")) controller = node->GetComponent<app::GamePlayController>();
+    if (engine::Node* node = engine.world.FindByName("GamePlay"))
+      controller = node->GetComponent<app::GamePlayController>();
     if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, controller).dump(1))) code = code != 0 ? code : 1;
   }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);

@@ -24,9 +24,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kSlotSpacing = 1.05f;     // between the slots of a three-slot shelf
-constexpr float kPlankY = -0.56f;         // the plank the goods stand on
-constexpr float kShelfHeight = 1.5f;      // touch area of a shelf
+constexpr float kSlotSpacing = 1.05f;  // between the slots of a three-slot shelf
+constexpr float kPlankY = -0.56f;      // the plank the goods stand on
+constexpr float kShelfHeight = 1.5f;   // touch area of a shelf
 
 engine::SpriteRenderer* AddSprite(Engine& e, Node* parent, const char* name, const char* texture, Vec2 size,
                                   engine::Vec3 at, int order) {

@@ -23,8 +23,8 @@ Vec3 CameraManager::ScreenCornerWorld(float vx, float vy) const {
 Vec3 CameraManager::ScreenCornerUI(float vx, float vy) const {
   if (uiCanvas_ == nullptr) return {};
   const engine::Screen& screen = GetEngine().screen;
-  const engine::Vec2 canvas = uiCanvas_->ScreenToCanvas(
-      {vx * static_cast<float>(screen.width), vy * static_cast<float>(screen.height)});
+  const engine::Vec2 canvas =
+      uiCanvas_->ScreenToCanvas({vx * static_cast<float>(screen.width), vy * static_cast<float>(screen.height)});
   return {canvas.x, canvas.y, 0};
 }
 

@@ -179,9 +179,7 @@ void ContainerLayer::CheckStatus() {
   if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
 }
 
-bool ContainerLayer::IsLayerCanMerge() const {
-  return _belongContainer->CanMergeKind() && !IsEmpty() && IsSameItems();
-}
+bool ContainerLayer::IsLayerCanMerge() const { return _belongContainer->CanMergeKind() && !IsEmpty() && IsSameItems(); }
 
 bool ContainerLayer::IsSameItems() const {
   if (!IsFill() || _idleItems.empty()) return false;

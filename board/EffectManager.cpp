@@ -85,12 +85,9 @@ void EffectManager::FlyComboText(Vec3 position) {
   }
   const engine::NodeHandle handle = node->Handle();
   engine::World& world = GetEngine().world;
-  GetEngine()
-      .tweens.Move(node, position + Vec3{0, 1, 0}, 1.0)
-      ->SetLink(node)
-      ->OnComplete([handle, &world] {
-        if (engine::Node* n = world.Get(handle)) ObjectPool::Instance()->RecycleObject(n);
-      });
+  GetEngine().tweens.Move(node, position + Vec3{0, 1, 0}, 1.0)->SetLink(node)->OnComplete([handle, &world] {
+    if (engine::Node* n = world.Get(handle)) ObjectPool::Instance()->RecycleObject(n);
+  });
   GetEngine().tweens.Fade(node, 0, 1.0)->SetEase(engine::Ease::InCubic)->SetLink(node);
 }
 

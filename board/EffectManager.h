@@ -14,7 +14,9 @@ class EffectManager : public engine::SceneSingleton<EffectManager, false> {
  public:
   void Awake() override;
   // Flying stars live in the interface, under this node of the canvas.
-  void SetUIEffectParent(engine::Node* parent) { uiEffectParent_ = parent != nullptr ? parent->Handle() : engine::NodeHandle{}; }
+  void SetUIEffectParent(engine::Node* parent) {
+    uiEffectParent_ = parent != nullptr ? parent->Handle() : engine::NodeHandle{};
+  }
 
   void PlayItemCollectPs(engine::Vec3 position);
   void FlyStar(engine::Vec3 initPosition, std::vector<engine::Vec3> flyPositions, int index,

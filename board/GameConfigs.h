@@ -32,11 +32,11 @@ class GameConfigs {
   static constexpr float TIME_FREEZE_DURATION = 10;
   static constexpr float MOVE_SMOOTHING = 0.05f;
 
-  static constexpr double ITEM_BACK_DURATION = 0.1;   // a dropped item gliding back
-  static constexpr double ITEM_MOVE_DURATION = 0.2;   // placement and back-to-front moves
-  static constexpr double MERGE_REFILL_WAIT = 0.3;    // merge to refill
-  static constexpr float BACK_LAYER_RAISE = 0.2f;     // back layers stand this much higher
-  static constexpr float LAYER_DEPTH_STEP = 0.1f;     // z step between depth layers
+  static constexpr double ITEM_BACK_DURATION = 0.1;  // a dropped item gliding back
+  static constexpr double ITEM_MOVE_DURATION = 0.2;  // placement and back-to-front moves
+  static constexpr double MERGE_REFILL_WAIT = 0.3;   // merge to refill
+  static constexpr float BACK_LAYER_RAISE = 0.2f;    // back layers stand this much higher
+  static constexpr float LAYER_DEPTH_STEP = 0.1f;    // z step between depth layers
   static constexpr const char* BACK_LAYER_TINT = "414141";
 
   static constexpr int ITEM_ORDER_AT_REST = 1000;

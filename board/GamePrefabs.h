@@ -24,5 +24,4 @@ class GamePrefabs {
   static const char* ContainerPrefab(int containerType);
 };
 
-
 }  // namespace game

@@ -75,8 +75,10 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
     const std::string path = "Levels/" + levelBean.LevelName();
     if (auto text = engine.resources.LoadText(path)) {
       LevelConfigParse parsed = ParseLevelConfig(*text);
-      if (parsed.config) layout = std::move(parsed.config);
-      else engine::LogError("Layout {}: {}", path, parsed.error);
+      if (parsed.config)
+        layout = std::move(parsed.config);
+      else
+        engine::LogError("Layout {}: {}", path, parsed.error);
     } else {
       engine::LogWarn("No layout {}", path);
     }
@@ -155,8 +157,8 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
     for (BaseContainer* container : _idleContainerList) {
       const float worldX = container->GetNode().Position().x;
       container->SetContainerRelativeBearing(std::abs(worldX) < 0.00001f ? ContainerRelativeBearing::Middle
-                                             : worldX < 0               ? ContainerRelativeBearing::Left
-                                                                        : ContainerRelativeBearing::Right);
+                                             : worldX < 0                ? ContainerRelativeBearing::Left
+                                                                         : ContainerRelativeBearing::Right);
     }
     if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
   }
@@ -287,8 +289,10 @@ void GoodsSortLevel::EndGame(bool isLevelPassed, LevelFailReason levelFailReason
   CheckAlertReminderStatus();
   PlayFlow* flow = Flow();
   if (flow == nullptr) return;
-  if (isLevelPassed) flow->LevelPassed(false);
-  else flow->LevelFailed(levelFailReason);
+  if (isLevelPassed)
+    flow->LevelPassed(false);
+  else
+    flow->LevelFailed(levelFailReason);
 }
 
 void GoodsSortLevel::DoRevive(LevelFailReason levelFailReason) {
@@ -346,8 +350,8 @@ void GoodsSortLevel::AddCombo() {
 
 void GoodsSortLevel::CheckLevelStatus() {
   engine::LogInfo("检测关卡状态：");
-  const bool allEmpty = std::all_of(_idleContainerList.begin(), _idleContainerList.end(),
-                                    [](BaseContainer* c) { return c->IsEmpty(); });
+  const bool allEmpty =
+      std::all_of(_idleContainerList.begin(), _idleContainerList.end(), [](BaseContainer* c) { return c->IsEmpty(); });
   if (allEmpty) {
     EndGame(true);
     return;

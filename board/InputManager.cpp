@@ -139,9 +139,9 @@ void InputManager::OnTouchMoved(Vec2 finger, float dt) {
     node.SetPosition({next.x, next.y, at.z});
   }
   BaseContainer* container = GetTouchContainer();
-  _touchContainer =
-      container != nullptr && container->Type() != ContainerType::OneSlot && container->IsCanPlaced() ? container
-                                                                                                      : nullptr;
+  _touchContainer = container != nullptr && container->Type() != ContainerType::OneSlot && container->IsCanPlaced()
+                        ? container
+                        : nullptr;
 }
 
 void InputManager::OnTouchEnded() {

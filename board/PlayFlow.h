@@ -5,8 +5,15 @@
 
 namespace game {
 
-enum class GameStatus : int { Idle = 0, Playing = 1, Pause = 2, LevelPassed = 3, LevelFailed = 4, OutOfLives = 5,
-                              SelectBooster = 6 };
+enum class GameStatus : int {
+  Idle = 0,
+  Playing = 1,
+  Pause = 2,
+  LevelPassed = 3,
+  LevelFailed = 4,
+  OutOfLives = 5,
+  SelectBooster = 6
+};
 enum class LevelFailReason : int { None = 0, OutOfSpace = 1, TimeUp = 2 };
 
 const char* ToString(LevelFailReason reason);

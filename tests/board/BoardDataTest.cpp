@@ -68,7 +68,10 @@ TEST(LevelDataTest, RecyclesBeyondTheCatalogueFromTheEleventhNormalLevel) {
   levels->InitData();
   const int m = static_cast<int>(levels->NormalLevelList().size());
   ASSERT_GT(m, 10);
-  const struct { int asked; int recycledIndex; } cases[] = {{n + 1, 10}, {n + (m - 10), m - 1}, {n + (m - 10) + 1, 10}};
+  const struct {
+    int asked;
+    int recycledIndex;
+  } cases[] = {{n + 1, 10}, {n + (m - 10), m - 1}, {n + (m - 10) + 1, 10}};
   for (const auto& c : cases) {
     auto bean = levels->GetLevelData(game::LevelType::Normal, c.asked);
     ASSERT_TRUE(bean) << c.asked;
@@ -105,8 +108,10 @@ TEST_F(BarsTest, TimeAndComboBarsShowWhatTheBoardReports) {
 }
 
 TEST(TimeTextTest, MinutesAndSeconds) {
-  const struct { int seconds; const char* text; } cases[] = {
-      {-5, "00:00"}, {0, "00:00"}, {9, "00:09"}, {75, "01:15"}, {600, "10:00"}, {6000, "100:00"}};
+  const struct {
+    int seconds;
+    const char* text;
+  } cases[] = {{-5, "00:00"}, {0, "00:00"}, {9, "00:09"}, {75, "01:15"}, {600, "10:00"}, {6000, "100:00"}};
   for (const auto& c : cases) EXPECT_EQ(game::GamePlayTimeBar::SecondToString(c.seconds), c.text) << c.seconds;
 }
 

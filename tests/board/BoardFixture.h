@@ -60,9 +60,7 @@ class BoardFixture : public ::testing::Test {
 
   engine::Engine& E() { return test_->engine; }
   game::GoodsSortLevel* Board() { return game::GameLevelManager::Instance()->CurrentLevelModel(); }
-  app::GamePlayController* Flow() {
-    return E().world.FindByName("GamePlay")->GetComponent<app::GamePlayController>();
-  }
+  app::GamePlayController* Flow() { return E().world.FindByName("GamePlay")->GetComponent<app::GamePlayController>(); }
   game::BaseContainer* C(int index) { return Board()->GetContainerByLayoutIndex(index); }
   // Goods ids of one layer of a container, slot by slot (0 for empty).
   std::vector<int> Ids(int container, int layer = 0) {

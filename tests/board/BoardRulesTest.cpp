@@ -3,6 +3,7 @@
 
 #include "board/ContainerLock.h"
 #include "board/GameConfigs.h"
+#include "board/InputManager.h"
 #include "board/OneSlotContainer.h"
 #include "tests/board/BoardFixture.h"
 
@@ -15,8 +16,8 @@ constexpr int kNormal = 0, kSingle = 1, kOneSlot = 2, kMove = 3;
 class GeometryTest : public BoardFixture {};
 
 TEST_F(GeometryTest, CentresTheBoardAndPlacesEveryKind) {
-  Play(Layout(60, {Shelf(kNormal, 0, 0, {{1, 2, 3}}), Shelf(kNormal, 10, 4, {{4, 5, 6}}),
-                   Shelf(kOneSlot, 10, 8, {{7}}), Shelf(kNormal, 10, 8, {{8, 0, 0}})}));
+  Play(Layout(60, {Shelf(kNormal, 0, 0, {{1, 2, 3}}), Shelf(kNormal, 10, 4, {{4, 5, 6}}), Shelf(kOneSlot, 10, 8, {{7}}),
+                   Shelf(kNormal, 10, 8, {{8, 0, 0}})}));
   // Widest span: -1.68 .. 5.93 + 1.68; rows 0 .. 8 (no collectable shelves).
   const engine::Vec3 board = Board()->GetNode().Position();
   EXPECT_NEAR(board.x, (7.61f + 1.68f) / 2 - 7.61f, 1e-4);
@@ -32,9 +33,23 @@ TEST_F(GeometryTest, CentresTheBoardAndPlacesEveryKind) {
   EXPECT_TRUE(E().log.Contains("minX : -1.68"));
 }
 
+TEST_F(GeometryTest, CollectableShelvesSitTheBoardOnThePlayAreaBottom) {
+  game::ContainerInfo drop = Shelf(kNormal, 0, 0, {{1, 2, 3}});
+  drop.moveType = static_cast<int>(game::ContainerMoveType::Drop);
+  Play(Layout(60, {drop, Shelf(kNormal, 0, 4, {{4, 5, 6}})}));
+  ASSERT_TRUE(Board()->IsSupportCollectAndMoveContainer());
+  // No configuration row for a test layout: camera half-height 10 around y = 0, bottom edge -10.
+  const float bottom = Flow()->PlayAreaBottomY();
+  EXPECT_NEAR(bottom, -10, 1e-4);
+  EXPECT_NEAR(Board()->GetNode().Position().y, 2.44f / 2 - 2.44f + 2.44f / 2 - 10 + 3 * 0.61f, 1e-4);
+}
+
 TEST_F(GeometryTest, BearingFollowsTheWorldSideOfEachShelf) {
   Play(Layout(60, {Shelf(kNormal, -6, 0, {{1}}), Shelf(kNormal, 0, 0, {{2}}), Shelf(kNormal, 6, 0, {{3}})}));
-  const struct { int index; ContainerRelativeBearing bearing; } cases[] = {
+  const struct {
+    int index;
+    ContainerRelativeBearing bearing;
+  } cases[] = {
       {0, ContainerRelativeBearing::Left}, {1, ContainerRelativeBearing::Middle}, {2, ContainerRelativeBearing::Right}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
@@ -46,8 +61,9 @@ TEST_F(GeometryTest, BearingFollowsTheWorldSideOfEachShelf) {
 }
 
 TEST_F(GeometryTest, LocksPickNormalShelvesOnlyAndAtMostAllOfThem) {
-  Play(Layout(60, {Shelf(kNormal, -6, 0, {{1}}), Shelf(kSingle, 0, 0, {{2}}), Shelf(kNormal, 6, 0, {{3}}),
-                   Shelf(kMove, 0, 4, {{4}})},
+  Play(Layout(60,
+              {Shelf(kNormal, -6, 0, {{1}}), Shelf(kSingle, 0, 0, {{2}}), Shelf(kNormal, 6, 0, {{3}}),
+               Shelf(kMove, 0, 4, {{4}})},
               5));
   EXPECT_EQ(Board()->IdleContainerLockList().size(), 2u);
   EXPECT_FALSE(C(0)->IsUnlocked());
@@ -71,8 +87,8 @@ TEST_F(DragTest, FirstTouchStartsTheLevelAndADropTakesTheNearestFreeSlot) {
 
 TEST_F(DragTest, RefusedDropsGlideBack) {
   // A full shelf, a one-slot stack and a tap without moves all send the item home.
-  Play(Layout(60, {Shelf(kNormal, -3, 0, {{1, 2, 0}}), Shelf(kNormal, 3, 0, {{4, 5, 6}}),
-                   Shelf(kOneSlot, 2, 5, {{}})}));
+  Play(
+      Layout(60, {Shelf(kNormal, -3, 0, {{1, 2, 0}}), Shelf(kNormal, 3, 0, {{4, 5, 6}}), Shelf(kOneSlot, 2, 5, {{}})}));
   Drag(0, 0, 1);
   Drag(0, 0, 2);
   const engine::Vec3 item = C(0)->FirstContainerLayer()->GetItemByIndex(0)->GetNode().Position();
@@ -106,6 +122,21 @@ TEST_F(DragTest, TapOnALockedShelfAsksForTheVideoButADragAwayDoesNot) {
   Touch(app::ReplayEvent::Kind::Ended, shelf);
   EXPECT_TRUE(E().log.Contains("解锁地块容器"));
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 0}));  // locked goods cannot be taken
+}
+
+TEST_F(DragTest, GuideStepRestrictsThePickAndTheDrop) {
+  Play(Layout(
+      60, {Shelf(kNormal, -3, 0, {{1, 2, 0}}), Shelf(kNormal, 3, 0, {{3, 0, 0}}), Shelf(kNormal, 0, 4, {{0, 0, 0}})}));
+  game::InputManager::Instance()->SetGuideStep(game::InputManager::GuideStep{0, 1, 1});
+  Drag(0, 0, 1);  // not the named item
+  Drag(0, 1, 2);  // the named item, but not onto the named target
+  Seconds(0.2);
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(Ids(2), (std::vector<int>{0, 0, 0}));
+  Drag(0, 1, 1);
+  Seconds(0.3);
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(Ids(1), (std::vector<int>{3, 2, 0}));
 }
 
 class MergeTest : public BoardFixture {};
@@ -173,7 +204,10 @@ class ComboTest : public BoardFixture {
 };
 
 TEST_F(ComboTest, ChainsPayOneTwoThreeAndDoubleStarsDoubleThem) {
-  const struct { bool doubleStar; int stars[3]; } cases[] = {{false, {1, 3, 6}}, {true, {2, 6, 12}}};
+  const struct {
+    bool doubleStar;
+    int stars[3];
+  } cases[] = {{false, {1, 3, 6}}, {true, {2, 6, 12}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.doubleStar);
     PlayChain();
@@ -217,10 +251,13 @@ TEST_F(CountdownTest, TimeFreezeHoldsTheClockForElevenTicks) {
   Drag(0, 0, 1);  // starts the level
   Seconds(25 - 0.1 - (app::ReplayDriver::kDragFrames + 1) / 60.0);
   ASSERT_EQ(Board()->Countdown(), 16);
+  engine::Node* alert = E().world.FindByName("LowTimeAlert");
+  EXPECT_TRUE(alert->ActiveSelf()) << "20 s or less: the low-time alert shows";
   Seconds(1);
   ASSERT_EQ(Board()->Countdown(), 15);
   ASSERT_TRUE(Board()->StartTimeFreeze());
   EXPECT_FALSE(Board()->StartTimeFreeze());
+  EXPECT_FALSE(alert->ActiveSelf()) << "frozen time needs no hurry";
   Seconds(11);
   EXPECT_EQ(Board()->Countdown(), 15);
   EXPECT_FALSE(Board()->IsTimeFreeze());
@@ -252,8 +289,8 @@ TEST_F(CountdownTest, NoTimeLimitStartsNoClock) {
 class SpaceTest : public BoardFixture {};
 
 TEST_F(SpaceTest, OnlyALockedShelfFreeIsOutOfSpace) {
-  Play(Layout(60, {Shelf(kMove, -3, 0, {{1, 2, 0}}), Shelf(kSingle, 3, 0, {{3}, {4}}), Shelf(kNormal, 0, 4, {{5, 6, 0}})},
-              1));
+  Play(Layout(
+      60, {Shelf(kMove, -3, 0, {{1, 2, 0}}), Shelf(kSingle, 3, 0, {{3}, {4}}), Shelf(kNormal, 0, 4, {{5, 6, 0}})}, 1));
   ASSERT_FALSE(C(2)->IsUnlocked());
   Drag(1, 0, 0);
   Seconds(0.3);

@@ -12,7 +12,10 @@ namespace board_test {
 namespace {
 
 TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
-  const struct { const char* json; const char* error; } cases[] = {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
       {"[]", "not a JSON object"},
       {R"({"frames": 10, "events": []})", "seed"},
       {R"({"seed": 1, "events": []})", "frames"},
@@ -91,7 +94,8 @@ TEST_F(ReplayRunTest, TheSameReplayGivesTheSameDump) {
   for (const char* key : {"showStarCount", "comboCount", "comboCountdown", "isTimeFreeze", "ended", "containers"})
     EXPECT_TRUE(first.contains(key)) << key;
   const auto& container = first["containers"].at(0);
-  for (const char* key : {"index", "row", "column", "type", "moveType", "unlocked", "position", "layers", "queue", "lock"})
+  for (const char* key :
+       {"index", "row", "column", "type", "moveType", "unlocked", "position", "layers", "queue", "lock"})
     EXPECT_TRUE(container.contains(key)) << key;
 }
 
