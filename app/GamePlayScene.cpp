@@ -173,7 +173,7 @@ void GamePlayController::LevelPassed(bool) {
   ended_ = "passed";
   LogInfo("Level passed");
   game::AudioManager::Instance()->PlayOneShot(game::GameAudioClips::LEVEL_COMPLETE());
-  ScheduleNext(level_ + 1);
+  ScheduleNext(setup_.layout ? level_ : level_ + 1);  // a layout file is played again as it is
 }
 
 void GamePlayController::LevelFailed(game::LevelFailReason reason) {
