@@ -23,7 +23,6 @@ void BaseContainer::Awake() {
   pointList_.clear();
   if (engine::Node* points = node.Find("Points"))
     for (engine::Node* point : points->Children()) pointList_.push_back(point);
-  layerCount = TemplateLayerCount(KindOf(static_cast<int>(_containerType)));
 }
 
 void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {

@@ -69,7 +69,7 @@ class BaseContainer : public engine::Behaviour {
   const std::map<int, engine::Vec3>& PlacePointLocalPositionDict() const { return _placePointLocalPositionDict; }
 
  protected:
-  int layerCount = 1;
+  int layerCount = 1;  // depth layers of the kind, set at Init
 
  private:
   std::vector<engine::Node*> pointList_;
