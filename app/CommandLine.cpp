@@ -62,6 +62,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->excludes(headless);
   std::string screenshot;
   cli.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (with --frames N)")->excludes(headless);
+  cli.add_flag("--demo", out.demo, "Show the engine demo scene instead of the game");
+  std::string layout, replay, record;
+  int level = 0;
+  auto* layoutOpt =
+      cli.add_option("--layout", layout, "Play one layout file as a Normal level")->check(CLI::ExistingFile);
+  cli.add_option("--level", level, "Play catalogue level N")->check(CLI::PositiveNumber)->excludes(layoutOpt);
+  auto* replayOpt =
+      cli.add_option("--replay", replay, "Run recorded input headless (a replay file)")->check(CLI::ExistingFile);
+  cli.add_option("--record", record, "Write the input of this session to a replay file")->excludes(replayOpt);
+  cli.add_option("--dump-state", out.dumpState,
+                 "After the last frame, write the board state as JSON to FILE (- for stdout)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -72,6 +83,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   if (frames >= 0) out.frames = frames;
   if (auto size = ParseWindowSize(window)) std::tie(out.windowWidth, out.windowHeight) = *size;
   out.screenshot = screenshot;
+  out.layout = layout;
+  if (level > 0) out.level = level;
+  out.replay = replay;
+  out.record = record;
   return std::nullopt;
 }
 

@@ -1,17 +1,27 @@
 // Shelf Trio: command line, backend choice, the scenes, and the frame loop.
 #include <chrono>
+#include <fstream>
+#include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/GamePlayScene.h"
+#include "app/Replay.h"
+#include "app/StateDump.h"
+#include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace {
 
-// Headless: a fixed frame time, as in tests. Without --frames the demo runs for five seconds.
-int RunHeadless(engine::Engine& engine, const app::CommandLine& cmd) {
-  const int64_t frames = cmd.frames.value_or(300);
-  for (int64_t i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(1.0 / 60);
+constexpr double kFrameTime = 1.0 / 60;
+
+// Headless: a fixed frame time, as in tests. Without --frames it runs for five seconds.
+int RunHeadless(engine::Engine& engine, int64_t frames, double dt, app::ReplayDriver* driver) {
+  for (int64_t i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    if (driver != nullptr) driver->BeforeFrame(engine, i);
+    engine.Step(dt);
+  }
   return 0;
 }
 
@@ -22,8 +32,20 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cmd) {
   window.height = cmd.windowHeight;
   window.frames = cmd.frames;
   window.screenshot = cmd.screenshot;
+  if (!cmd.record.empty()) window.fixedFrameTime = kFrameTime;  // a recording replays frame for frame
   if (!backend.Open(engine, window)) return 1;
   return backend.Run();
+}
+
+bool WriteText(const std::string& target, const std::string& text) {
+  if (target == "-") {
+    std::cout << text << std::endl;
+    return true;
+  }
+  std::ofstream out(target);
+  out << text << '\n';
+  if (!out) engine::LogError("Cannot write {}", target);
+  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -32,19 +54,101 @@ int main(int argc, char** argv) {
   app::CommandLine cmd;
   if (auto exitCode = app::ParseCommandLine(argc, argv, cmd)) return *exitCode;
 
+  std::optional<app::Replay> replay;
+  if (!cmd.replay.empty()) {
+    app::ReplayParse parsed = app::LoadReplayFile(cmd.replay);
+    if (!parsed.replay) {
+      std::cerr << "--replay: " << parsed.error << '\n';
+      return 2;
+    }
+    replay = std::move(parsed.replay);
+    cmd.headless = true;
+    cmd.dataDir.clear();  // a fresh, in-memory preference store
+    cmd.seed = replay->seed;
+    if (replay->level) cmd.level = replay->level;
+    if (replay->layout) cmd.layout = *replay->layout;
+  }
+
   engine::EngineOptions options;
   options.assetsDir = cmd.assetsDir;
   options.dataDir = cmd.dataDir;
+  options.echoLogToStderr = cmd.dumpState == "-";
+  options.collectDrawList = !cmd.headless;
   options.seed =
       cmd.seed != 0 ? cmd.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::Engine engine(options);
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
+  if (replay)
+    for (const auto& [key, value] : replay->prefs)
+      std::visit(
+          [&, &k = key](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>)
+              engine.prefs.SetInt(k, v);
+            else if constexpr (std::is_same_v<V, float>)
+              engine.prefs.SetFloat(k, v);
+            else
+              engine.prefs.SetString(k, v);
+          },
+          value);
 
-  app::RegisterDemoScene(engine);
-  engine.scenes.LoadScene(app::kDemoScene);
+  app::Replay recording;
+  recording.seed = options.seed;
+  recording.dt = kFrameTime;
+  recording.level = cmd.level;
+  if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
 
-  const int code = cmd.headless ? RunHeadless(engine, cmd) : RunWindow(engine, cmd);
+  app::GamePlayController* controller = nullptr;
+  if (cmd.demo) {
+    app::RegisterDemoScene(engine);
+    engine.scenes.LoadScene(app::kDemoScene);
+  } else {
+    app::GamePlaySetup setup;
+    setup.level = cmd.level.value_or(game::LevelDataManager::GetLevel());
+    if (!cmd.layout.empty()) {
+      game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
+      if (!parsed.config) {
+        std::cerr << "--layout " << cmd.layout.string() << ": " << parsed.error << '\n';
+        return 2;
+      }
+      setup.layout = std::move(parsed.config);
+      setup.layoutName = cmd.layout.stem().string();
+      setup.level = 1;
+    }
+    app::RegisterGamePlayScene(engine, setup);
+    engine.scenes.LoadScene(app::kGamePlayScene);
+  }
+
+  app::ReplayRecorder* recorder = nullptr;
+  if (!cmd.record.empty()) {
+    engine::Node* node = engine.world.CreateNode("ReplayRecorder");
+    engine.world.MakePersistent(node);
+    recorder = node->AddComponent<app::ReplayRecorder>();
+  }
+
+  int code = 0;
+  if (replay) {
+    app::ReplayDriver driver(*replay);
+    code = RunHeadless(engine, replay->frames, replay->dt, &driver);
+  } else if (cmd.headless) {
+    code = RunHeadless(engine, cmd.frames.value_or(300), kFrameTime, nullptr);
+  } else {
+    code = RunWindow(engine, cmd);
+  }
+
+  if (recorder != nullptr) {
+    recording.frames = static_cast<int64_t>(engine.time.frameCount);
+    recording.events = recorder->events;
+    const auto base = std::filesystem::absolute(cmd.record).parent_path();
+    if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
+  }
+  if (!cmd.dumpState.empty()) {
+    if (engine::Node* node = engine.world.FindByName("GamePlay"))
+      controller = node->GetComponent<app::GamePlayController>();
+    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, controller).dump(1))) code = code != 0 ? code : 1;
+  }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);
   return code;
 }

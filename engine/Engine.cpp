@@ -15,7 +15,7 @@ static std::filesystem::path FileIn(const std::filesystem::path& dir, const char
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog),
+      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog, options_.echoLogToStderr),
       random(options_.seed),
       resources(options_.assetsDir),
       prefs(FileIn(options_.dataDir, "prefs.sqlite")),
@@ -63,7 +63,7 @@ void Engine::Step(double dt) {
   audio_->Update(dt);
   world.FlushDestroyed();
   scenes.ApplyPendingLoad(*this);
-  drawList.Build(*this);
+  if (options_.collectDrawList) drawList.Build(*this);
   if (presenter_ != nullptr) presenter_->Draw(*this);
 }
 

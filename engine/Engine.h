@@ -39,6 +39,8 @@ struct EngineOptions {
   std::filesystem::path dataDir;  // empty: no files at all (preferences in memory, no log file)
   uint64_t seed = 1;
   bool echoLog = true;
+  bool echoLogToStderr = false;  // keeps stdout free for data (state dumps)
+  bool collectDrawList = true;   // false: runs that never draw (replays) skip collecting it
 };
 
 // Drawing is a backend concern; the engine calls it last in the frame, after engine.drawList is

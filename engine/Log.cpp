@@ -10,9 +10,10 @@
 
 namespace engine {
 
-Log::Log(const std::filesystem::path& file, bool echo) {
+Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr) {
   std::vector<spdlog::sink_ptr> sinks;
-  if (echo) sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+  if (echo && echoToStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  else if (echo) sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
   if (!file.empty()) {
     try {
       std::filesystem::create_directories(file.parent_path());

@@ -20,8 +20,9 @@ enum class LogLevel { Info, Warn, Error };
 
 class Log {
  public:
-  // file: empty for no log file. echo: also print to stdout.
-  explicit Log(const std::filesystem::path& file = {}, bool echo = true);
+  // file: empty for no log file. echo: also print to stdout (to stderr with echoToStderr, for runs
+  // whose stdout carries data).
+  explicit Log(const std::filesystem::path& file = {}, bool echo = true, bool echoToStderr = false);
   ~Log();
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;

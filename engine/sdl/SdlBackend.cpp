@@ -197,10 +197,14 @@ int SdlBackend::Run() {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
-    // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
-    const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;
-    for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
-    engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
+    if (options_.fixedFrameTime) {
+      engine.Step(*options_.fixedFrameTime);  // a recorded session advances frame by frame
+    } else {
+      // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
+      const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;
+      for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
+      engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
+    }
     idle = !presenter_->DrewLastFrame();
     if (!reportedFirstFrame && presenter_->FramesDrawn() > 0) {
       reportedFirstFrame = true;

@@ -1,0 +1,85 @@
+#pragma once
+// Recorded input of one session, as a JSON file:
+//   {"seed": int, "dt": float, "frames": int, "level": int?, "layout": path?, "prefs": {key: value}?,
+//    "events": [{"frame": n, "touch": "began"|"moved"|"ended", "world": [x, y]}
+//             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}]}
+// The layout path is relative to the replay file.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/PreferenceStore.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct ReplayEvent {
+  enum class Kind { Began, Moved, Ended, Drag };
+  int frame = 0;
+  Kind kind = Kind::Began;
+  engine::Vec2 world;                                    // touches
+  int fromContainer = 0, fromSlot = 0, toContainer = 0;  // drags
+};
+
+struct Replay {
+  uint64_t seed = 1;
+  double dt = 1.0 / 60;
+  int64_t frames = 0;
+  std::optional<int> level;
+  std::optional<std::filesystem::path> layout;  // resolved against the replay file's folder
+  std::vector<std::pair<std::string, engine::PreferenceStore::Value>> prefs;
+  std::vector<ReplayEvent> events;
+};
+
+struct ReplayParse {
+  std::optional<Replay> replay;
+  std::string error;
+};
+ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path& baseDir);
+ReplayParse LoadReplayFile(const std::filesystem::path& file);
+// layoutBase: the folder the layout path is written relative to.
+nlohmann::ordered_json ReplayToJson(const Replay& replay, const std::filesystem::path& layoutBase);
+
+// Feeds a replay's events into the engine's input, frame by frame (call before each Step).
+class ReplayDriver {
+ public:
+  explicit ReplayDriver(const Replay& replay);
+  void BeforeFrame(engine::Engine& engine, int64_t frame);
+
+  // A drag: the touch begins on the item, moves to the target over kDragMoveFrames frames, rests
+  // there kDragHoldFrames frames (the item catches up with the finger) and ends.
+  static constexpr int kDragMoveFrames = 6;
+  static constexpr int kDragHoldFrames = 6;
+  static constexpr int kDragFrames = kDragMoveFrames + kDragHoldFrames + 1;
+
+ private:
+  struct Touch {
+    ReplayEvent::Kind kind;
+    engine::Vec2 world;
+  };
+  void Feed(engine::Engine& engine, const Touch& touch);
+  void ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, int64_t frame);
+
+  std::vector<ReplayEvent> events_;
+  size_t next_ = 0;
+  std::map<int64_t, std::vector<Touch>> scheduled_;  // drags turned into touches
+};
+
+// Writes the touches of a played session: touch phases seen each frame, in world units.
+class ReplayRecorder : public engine::Behaviour {
+ public:
+  void Update(float dt) override;
+  std::vector<ReplayEvent> events;
+};
+
+}  // namespace app

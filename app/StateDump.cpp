@@ -1,0 +1,68 @@
+#include "app/StateDump.h"
+
+#include "app/GamePlayScene.h"
+#include "board/BaseContainer.h"
+#include "board/ContainerLayer.h"
+#include "board/ContainerLock.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json LayerIds(const game::ContainerLayer& layer) {
+  ordered_json ids = ordered_json::array();
+  for (int slot = 0; slot < layer.Capacity(); ++slot) {
+    const game::Item* item = layer.GetItemByIndex(slot);
+    ids.push_back(item != nullptr ? item->ItemId() : 0);
+  }
+  return ids;
+}
+
+ordered_json Container(const game::BaseContainer& c) {
+  ordered_json layers = ordered_json::array();
+  for (const game::ContainerLayer* layer : c.ContainerLayerList()) layers.push_back(LayerIds(*layer));
+  ordered_json queue = ordered_json::array();
+  for (const game::ItemsInLayer& waiting : c.WaitItemsInLayerList()) queue.push_back(waiting.items);
+  const engine::Vec3 p = c.GetNode().Position();
+  const game::ContainerLock* lock = c.GetContainerLock();
+  return {{"index", c.Index()},
+          {"row", c.CurrentPoint().row},
+          {"column", c.CurrentPoint().column},
+          {"type", static_cast<int>(c.Type())},
+          {"moveType", static_cast<int>(c.MoveType())},
+          {"unlocked", c.IsUnlocked()},
+          {"position", {p.x, p.y}},
+          {"layers", layers},
+          {"queue", queue},
+          {"lock", lock != nullptr && !c.IsUnlocked() ? ordered_json(lock->RemainUnlockCount()) : ordered_json()}};
+}
+
+}  // namespace
+
+ordered_json BuildStateDump(engine::Engine& engine, const GamePlayController* controller) {
+  ordered_json j;
+  j["frame"] = engine.time.frameCount;
+  const game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  j["levelStatus"] = board != nullptr ? game::ToString(board->LevelStatus()) : "Initializing";
+  j["countdown"] = board != nullptr ? board->Countdown() : 0;
+  j["totalTime"] = board != nullptr ? board->TotalTime() : 0;
+  j["starCount"] = board != nullptr ? board->StarCount() : 0;
+  j["showStarCount"] = board != nullptr ? board->ShowStarCount() : 0;
+  j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
+  j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
+  j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
+  j["ended"] = controller != nullptr && controller->Ended() ? ordered_json(*controller->Ended()) : ordered_json();
+  ordered_json containers = ordered_json::array();
+  if (board != nullptr)
+    for (const game::BaseContainer* c : board->IdleContainerList()) containers.push_back(Container(*c));
+  j["containers"] = containers;
+  return j;
+}
+
+}  // namespace app

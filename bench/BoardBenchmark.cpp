@@ -1,0 +1,112 @@
+// The board's frame cost on the largest shipped layout (level 10: 8 shelves, 36 goods), and the
+// speed of a headless replay. Measures only; prints per-frame times and frames per second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GamePlayScene.h"
+#include "app/Replay.h"
+#include "board/BaseContainer.h"
+#include "board/ContainerLayer.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr int kLargestLevel = 10;
+
+std::filesystem::path Assets() { return std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets"; }
+
+engine::EngineOptions Options(uint64_t seed, bool draw = true) {
+  engine::EngineOptions options;
+  options.collectDrawList = draw;
+  options.assetsDir = Assets();
+  options.seed = seed;
+  options.echoLog = false;
+  return options;
+}
+
+void BootLevel(engine::Engine& e, int level) {
+  app::GamePlaySetup setup;
+  setup.level = level;
+  app::RegisterGamePlayScene(e, setup);
+  e.scenes.LoadScene(app::kGamePlayScene);
+  e.Step(kDt);
+  e.Step(kDt);
+}
+
+engine::Vec2 ScreenOf(engine::Engine& e, engine::Vec3 world) {
+  return engine::Camera::Main(e)->WorldToScreenPoint(world).XY();
+}
+
+// A frame of play with an item held and moving under the finger: input, hit tests, smoothing,
+// combo decay, the countdown, tweens and the draw list.
+// Argument 1: with the draw list (a window frame); 0: the board's own work (a headless frame).
+void BM_BoardFrameWhileDragging(benchmark::State& state) {
+  engine::Engine e(Options(3, state.range(0) != 0));
+  BootLevel(e, kLargestLevel);
+  game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  game::Item* item = board->IdleContainerList()[0]->FirstContainerLayer()->IdleItems().front();
+  const engine::Vec2 a = ScreenOf(e, item->GetNode().Position());
+  const engine::Vec2 b = ScreenOf(e, board->IdleContainerList()[1]->GetNode().Position());
+  e.input.PointerDown(a);
+  e.Step(kDt);
+  bool toB = true;
+  for (auto _ : state) {
+    e.input.PointerMove(toB ? b : a);
+    toB = !toB;
+    e.Step(kDt);
+  }
+}
+BENCHMARK(BM_BoardFrameWhileDragging)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame of play with nothing touched: what the board costs every frame it merely runs.
+void BM_BoardFrameIdlePlaying(benchmark::State& state) {
+  engine::Engine e(Options(3, state.range(0) != 0));
+  BootLevel(e, kLargestLevel);
+  e.input.PointerDown({5, 5});  // the first touch starts the level (outside every shelf)
+  e.Step(kDt);
+  e.input.PointerUp({5, 5});
+  e.Step(kDt);
+  for (auto _ : state) e.Step(kDt);
+}
+BENCHMARK(BM_BoardFrameIdlePlaying)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Headless replay throughput: level 1 won in two drags, then the scene builds the next levels.
+void BM_HeadlessReplay(benchmark::State& state) {
+  app::Replay replay;
+  replay.seed = 5;
+  replay.level = 1;
+  replay.frames = 3000;
+  for (auto [frame, from, slot, to] : {std::tuple{20, 1, 0, 0}, {80, 1, 1, 2}}) {
+    app::ReplayEvent ev;
+    ev.frame = frame;
+    ev.kind = app::ReplayEvent::Kind::Drag;
+    ev.fromContainer = from, ev.fromSlot = slot, ev.toContainer = to;
+    replay.events.push_back(ev);
+  }
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine::Engine e(Options(replay.seed, false));
+    app::GamePlaySetup setup;
+    setup.level = 1;
+    app::RegisterGamePlayScene(e, setup);
+    e.scenes.LoadScene(app::kGamePlayScene);
+    app::ReplayDriver driver(replay);
+    for (int64_t f = 0; f < replay.frames; ++f) {
+      driver.BeforeFrame(e, f);
+      e.Step(replay.dt);
+    }
+    frames += replay.frames;
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessReplay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

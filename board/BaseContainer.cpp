@@ -1,0 +1,166 @@
+#include "board/BaseContainer.h"
+
+#include "board/ContainerLayer.h"
+#include "board/ContainerLock.h"
+#include "board/GameConfigs.h"
+#include "board/GameLevelManager.h"
+#include "board/GamePrefabs.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "common/AudioManager.h"
+#include "common/GameAudioClips.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+void BaseContainer::Awake() {
+  engine::Node& node = GetNode();
+  layerAnchor_ = node.Find("Layers");
+  leftContainer_ = node.Find("Left");
+  middleContainer_ = node.Find("Middle");
+  rightContainer_ = node.Find("Right");
+  pointList_.clear();
+  if (engine::Node* points = node.Find("Points"))
+    for (engine::Node* point : points->Children()) pointList_.push_back(point);
+}
+
+void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
+  _containerInfo = containerInfo;
+  _index = index;
+  _containerType = static_cast<ContainerType>(containerInfo.containerType);
+  _containerMoveType = static_cast<ContainerMoveType>(containerInfo.moveType);
+  _moveSpeed = containerInfo.speed;
+  layerCount = TemplateLayerCount(KindOf(containerInfo.containerType));
+  for (const ItemsInLayer& layer : containerInfo.itemsInLayer) _waitItemsInLayerList.push_back(layer);
+  InitContainerLayers();
+  InitPlacePoints();
+  CheckAndFillContainerLayer(true);
+  _status = ContainerStatus::Idle;
+}
+
+void BaseContainer::InitContainerLayers() {
+  engine::Node* parent = layerAnchor_ != nullptr ? layerAnchor_ : &GetNode();
+  for (int k = 0; k < layerCount; ++k) {
+    engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), GamePrefabs::ContainerLayer, parent);
+    auto* layer = node != nullptr ? node->GetComponent<ContainerLayer>() : nullptr;
+    if (layer == nullptr) continue;
+    layer->Init(this, SlotCount(), k == 0);
+    node->SetLocalPosition({0, 0, GameConfigs::LAYER_DEPTH_STEP * static_cast<float>(k)});
+    node->SetSiblingIndex(0);  // deeper layers draw first, behind the ones in front
+    _containerLayerList.push_back(layer);
+  }
+}
+
+void BaseContainer::InitPlacePoints() {
+  _placePointLocalPositionDict.clear();
+  for (int i = 0; i < SlotCount(); ++i) _placePointLocalPositionDict[i] = GetBaseLocalPositionByIndex(i);
+}
+
+void BaseContainer::CheckAndFillContainerLayer(bool isInit) {
+  engine::LogInfo("CheckAndFillContainerLayer");
+  if (_containerLayerList.empty() || !_containerLayerList[0]->IsEmpty()) return;
+  if (isInit) {
+    for (size_t k = 0; k < _containerLayerList.size(); ++k)
+      if (auto layer = PopFirstItemsInLayer()) _containerLayerList[k]->GenerateItems(*layer, k == 0);
+    UpdateContainerLayerInfo();
+    return;
+  }
+  FillContainerLayers();
+  if (_containerMoveType == ContainerMoveType::Drop && IsEmpty()) BeCollected();
+}
+
+void BaseContainer::FillContainerLayers() {
+  const size_t layers = _containerLayerList.size();
+  for (size_t i = 0; i < layers; ++i) {
+    ContainerLayer* layer = _containerLayerList[i];
+    if (!layer->IsEmpty()) continue;
+    if (i + 1 == layers) {
+      if (auto next = PopFirstItemsInLayer()) layer->GenerateItems(*next, i == 0);
+      continue;
+    }
+    ContainerLayer* behind = _containerLayerList[i + 1];
+    const std::vector<Item*> moving = behind->IdleItems();
+    for (Item* item : moving) layer->MoveToOtherContainerLayer(item);
+  }
+  UpdateContainerLayerInfo();
+}
+
+std::optional<ItemsInLayer> BaseContainer::PopFirstItemsInLayer() {
+  engine::LogInfo("PopFirstItemsInLayer");
+  if (_waitItemsInLayerList.empty()) return std::nullopt;
+  ItemsInLayer head = std::move(_waitItemsInLayerList.front());
+  _waitItemsInLayerList.pop_front();
+  engine::LogInfo("itemsInLayer : {}", head.items.size());
+  return head;
+}
+
+void BaseContainer::UpdateContainerLayerInfo() {
+  int remaining = static_cast<int>(_waitItemsInLayerList.size());
+  for (ContainerLayer* layer : _containerLayerList)
+    if (!layer->IsEmpty()) ++remaining;
+  NotifyContainerLayerUpdate(remaining);
+}
+
+void BaseContainer::PlaceItem(Item* item) {
+  if (IsCanPlaced()) FirstContainerLayer()->PlaceToContainerLayer(item, -1);
+}
+
+bool BaseContainer::IsCanPlaced() const {
+  const ContainerLayer* front = FirstContainerLayer();
+  return _isUnlocked && front != nullptr && !front->IsFill();
+}
+
+bool BaseContainer::IsCanMerge() const {
+  const ContainerLayer* front = FirstContainerLayer();
+  return CanMergeKind() && front != nullptr && front->IsLayerCanMerge();
+}
+
+bool BaseContainer::IsEmpty() const {
+  for (const ContainerLayer* layer : _containerLayerList)
+    if (!layer->IsEmpty()) return false;
+  return _waitItemsInLayerList.empty();
+}
+
+ContainerLock* BaseContainer::SetLocked() {
+  _isUnlocked = false;
+  if (_containerLock == nullptr) {
+    engine::Node* node = GetEngine().world.CreateNode("ContainerLock", &GetNode());
+    node->SetLocalPosition({0, 0.1f, -0.5f});
+    _containerLock = node->AddComponent<ContainerLock>();
+  }
+  _containerLock->Init(this);
+  return _containerLock;
+}
+
+void BaseContainer::Unlock() {
+  _isUnlocked = true;
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::UNLOCK_CONTAINER());
+}
+
+void BaseContainer::SetContainerRelativeBearing(ContainerRelativeBearing bearing) {
+  if (leftContainer_ != nullptr) leftContainer_->SetActive(bearing == ContainerRelativeBearing::Left);
+  if (middleContainer_ != nullptr) middleContainer_->SetActive(bearing == ContainerRelativeBearing::Middle);
+  if (rightContainer_ != nullptr) rightContainer_->SetActive(bearing == ContainerRelativeBearing::Right);
+}
+
+void BaseContainer::BeCollected() {
+  engine::LogInfo("被收集");
+  _isCollected = true;
+  GetNode().SetActive(false);
+  if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->CollectContainer(this);
+}
+
+engine::Vec3 BaseContainer::GetBaseLocalPositionByIndex(int index) const {
+  if (index < 0 || index >= SlotCount()) return {};
+  const engine::Vec3 p = pointList_[static_cast<size_t>(index)]->LocalPosition();
+  return {p.x, p.y, 0};
+}
+
+engine::Vec3 BaseContainer::GetBasePositionByIndex(int index) const {
+  if (index < 0 || index >= SlotCount()) return {};
+  const engine::Vec3 p = pointList_[static_cast<size_t>(index)]->Position();
+  return {p.x, p.y, 0};
+}
+
+}  // namespace game

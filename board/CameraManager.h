@@ -1,0 +1,41 @@
+#pragma once
+// The board camera and the interface canvas: screen corners and conversions between them.
+#include "engine/Math.h"
+#include "engine/Singleton.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace game {
+
+class CameraManager : public engine::SceneSingleton<CameraManager, false> {
+ public:
+  void SetUICanvas(engine::Canvas* canvas) { uiCanvas_ = canvas; }
+  engine::Camera* MainCamera() const;
+  engine::Canvas* UICanvas() const { return uiCanvas_; }
+
+  void UpdateMainCamera();
+  engine::Vec3 GetScreenTopRightCornerWorldPosition() const;
+  engine::Vec3 GetScreenBottomRightCornerWorldPosition() const;
+  engine::Vec3 RecordedTopRightCorner() const { return topRight_; }
+  engine::Vec3 RecordedBottomRightCorner() const { return bottomRight_; }
+  // Screen corners in canvas units.
+  engine::Vec3 GetScreenTopLeftCornerUIWorldPosition() const;
+  engine::Vec3 GetScreenTopRightCornerUIWorldPosition() const;
+  engine::Vec3 GetScreenBottomLeftCornerUIWorldPosition() const;
+  engine::Vec3 GetScreenBottomRightCornerUIWorldPosition() const;
+  // A board position as a canvas position (through the screen point).
+  engine::Vec3 MainCameraToUICameraWorldPosition(engine::Vec3 position) const;
+
+ private:
+  engine::Vec3 ScreenCornerWorld(float vx, float vy) const;
+  engine::Vec3 ScreenCornerUI(float vx, float vy) const;
+
+  engine::Canvas* uiCanvas_ = nullptr;
+  engine::Vec3 topRight_{};
+  engine::Vec3 bottomRight_{};
+};
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "board/ContainerLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/BaseContainer.h"
+#include "board/GameConfigs.h"
+#include "board/GameLevelManager.h"
+#include "board/GamePrefabs.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+GoodsSortLevel* Board() { return GameLevelManager::Instance()->CurrentLevelModel(); }
+}  // namespace
+
+void ContainerLayer::Init(BaseContainer* container, int capacity, bool isFirst) {
+  _belongContainer = container;
+  _capacity = std::max(1, capacity);
+  _isFirst = isFirst;
+  _itemByIndexDict.clear();
+  for (int i = 0; i < _capacity; ++i) _itemByIndexDict[i] = nullptr;
+}
+
+void ContainerLayer::GenerateItems(const ItemsInLayer& itemsInLayer, bool isFirstLayer) {
+  for (int index = 0; index < static_cast<int>(itemsInLayer.items.size()); ++index) {
+    const int id = itemsInLayer.items[static_cast<size_t>(index)];
+    if (id <= 0) continue;
+    if (index >= _capacity) {
+      engine::LogWarn("Layout gives slot {} of a {}-slot layer; the goods {} are left out", index, _capacity, id);
+      continue;
+    }
+    if (Item* item = GenerateItem(index, id, isFirstLayer)) AddIdleItem(item, index);
+  }
+}
+
+Item* ContainerLayer::GenerateItem(int index, int itemId, bool isFirstLayer) {
+  engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), GamePrefabs::Item, &GetNode());
+  Item* item = node != nullptr ? node->GetComponent<Item>() : nullptr;
+  if (item == nullptr) return nullptr;
+  const Vec2 at = GetLocalPositionByIndex(index);
+  node->SetLocalPosition({at.x, at.y, 0});
+  item->Init(this, index, itemId);
+  item->SetFront(isFirstLayer);
+  if (GoodsSortLevel* board = Board()) board->AddItem(item);
+  return item;
+}
+
+void ContainerLayer::AddIdleItem(Item* item, int index) {
+  _idleItems.push_back(item);
+  if (auto slot = _itemByIndexDict.find(index); slot != _itemByIndexDict.end()) {
+    slot->second = item;
+    item->SetIndex(index);
+  }
+}
+
+void ContainerLayer::RemoveIdleItem(Item* item) {
+  _idleItems.erase(std::remove(_idleItems.begin(), _idleItems.end(), item), _idleItems.end());
+  if (auto slot = _itemByIndexDict.find(item->Index()); slot != _itemByIndexDict.end() && slot->second == item)
+    slot->second = nullptr;
+}
+
+Vec2 ContainerLayer::GetLocalPositionByIndex(int index) const {
+  const engine::Vec3 anchor = _belongContainer->GetBaseLocalPositionByIndex(index);
+  return {anchor.x, _isFirst ? 0.0f : GameConfigs::BACK_LAYER_RAISE};
+}
+
+void ContainerLayer::PlaceToContainerLayer(Item* item, int customIndex) {
+  engine::Node* itemNode = &item->GetNode();
+  if (item->BelongContainerLayer() == this) {
+    if (customIndex < 0) customIndex = GetCanPlacedIndex(itemNode->LocalPosition().XY());
+    ChangeIdleItemIndex(item, customIndex);
+    item->SetIndex(customIndex);
+    item->MoveToNewPosition(GetLocalPositionByIndex(customIndex), nullptr);
+    return;
+  }
+  if (IsFill()) return;
+  itemNode->SetParent(&GetNode(), true);
+  if (customIndex < 0) customIndex = GetCanPlacedIndex(itemNode->LocalPosition().XY());
+  if (ContainerLayer* old = item->BelongContainerLayer()) old->TakeOutItem(item);
+  item->SetIndex(customIndex);
+  item->SetBelongContainerLayer(this);
+  AddIdleItem(item, customIndex);
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  item->MoveToNewPosition(GetLocalPositionByIndex(customIndex), [self, &world] {
+    if (engine::Node* node = world.Get(self))
+      if (auto* layer = node->GetComponent<ContainerLayer>()) layer->CheckStatus();
+  });
+}
+
+void ContainerLayer::MoveToOtherContainerLayer(Item* item) {
+  if (ContainerLayer* old = item->BelongContainerLayer()) old->RemoveIdleItem(item);
+  item->SetBelongContainerLayer(this);
+  AddIdleItem(item, item->Index());
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  item->MoveToNewPosition(
+      GetLocalPositionByIndex(item->Index()),
+      [self, &world] {
+        if (engine::Node* node = world.Get(self))
+          if (auto* layer = node->GetComponent<ContainerLayer>()) layer->CheckStatus();
+      },
+      true);
+}
+
+void ContainerLayer::TakeOutItem(Item* item) {
+  RemoveIdleItem(item);
+  _belongContainer->CheckAndFillContainerLayer();
+}
+
+void ContainerLayer::ChangeIdleItemIndex(Item* item, int newIndex) {
+  if (auto slot = _itemByIndexDict.find(item->Index()); slot != _itemByIndexDict.end() && slot->second == item)
+    slot->second = nullptr;
+  if (auto slot = _itemByIndexDict.find(newIndex); slot != _itemByIndexDict.end()) slot->second = item;
+}
+
+void ContainerLayer::ReplaceIdleItem(Item* newItem, Item* oldItem, int index) {
+  _idleItems.erase(std::remove(_idleItems.begin(), _idleItems.end(), oldItem), _idleItems.end());
+  _idleItems.push_back(newItem);
+  if (auto slot = _itemByIndexDict.find(index); slot != _itemByIndexDict.end()) {
+    slot->second = newItem;
+    newItem->SetIndex(index);
+  }
+  newItem->SetBelongContainerLayer(this);
+}
+
+int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
+  if (IsFill()) return -1;
+  std::vector<std::pair<int, float>> byDistance;
+  for (const auto& [slot, item] : _itemByIndexDict) {
+    const engine::Vec3 anchor = _belongContainer->GetBaseLocalPositionByIndex(slot);
+    byDistance.emplace_back(slot, std::hypot(anchor.x - localPosition.x, anchor.y - localPosition.y));
+  }
+  std::stable_sort(byDistance.begin(), byDistance.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  for (const auto& [slot, distance] : byDistance) {
+    engine::LogInfo("pair.Key : {}", slot);
+    if (IsCanPlacedByIndex(slot)) return slot;
+  }
+  return 0;
+}
+
+void ContainerLayer::MergeItems() { StartRoutine(MergeItemsIE()); }
+
+void ContainerLayer::MergeItem(Item* item, bool isCenter) {
+  CollectMergedItem(item, isCenter);
+  _belongContainer->CheckAndFillContainerLayer();
+}
+
+void ContainerLayer::CollectMergedItem(Item* item, bool isCenter) {
+  RemoveIdleItem(item);
+  item->BeCollect(isCenter);
+  if (GoodsSortLevel* board = Board()) board->CollectItem(item);
+}
+
+engine::Routine ContainerLayer::MergeItemsIE() {
+  if (_idleItems.size() == 3) {
+    Item* center = GetItemByIndex(1);
+    const std::vector<Item*> merged = _idleItems;
+    for (auto it = merged.rbegin(); it != merged.rend(); ++it) CollectMergedItem(*it, *it == center);
+  }
+  co_await engine::Wait(GameConfigs::MERGE_REFILL_WAIT);
+  if (_belongContainer->IsCollected()) co_return;
+  _belongContainer->CheckAndFillContainerLayer();
+  if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
+}
+
+void ContainerLayer::CheckStatus() {
+  if (IsLayerCanMerge()) {
+    MergeItems();
+    return;
+  }
+  if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
+}
+
+bool ContainerLayer::IsLayerCanMerge() const { return _belongContainer->CanMergeKind() && !IsEmpty() && IsSameItems(); }
+
+bool ContainerLayer::IsSameItems() const {
+  if (!IsFill() || _idleItems.empty()) return false;
+  const int id = _idleItems.front()->ItemId();
+  return std::all_of(_idleItems.begin(), _idleItems.end(), [id](Item* i) { return i->ItemId() == id; });
+}
+
+bool ContainerLayer::IsCanPlacedByIndex(int index) const {
+  auto slot = _itemByIndexDict.find(index);
+  return slot != _itemByIndexDict.end() && slot->second == nullptr;
+}
+
+Item* ContainerLayer::GetItemByIndex(int index) const {
+  auto slot = _itemByIndexDict.find(index);
+  return slot != _itemByIndexDict.end() ? slot->second : nullptr;
+}
+
+}  // namespace game

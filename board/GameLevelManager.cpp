@@ -1,0 +1,107 @@
+#include "board/GameLevelManager.h"
+
+#include "board/GamePrefabs.h"
+#include "board/GoodsSortLevel.h"
+#include "content/LevelManager.h"
+#include "content/TableLoader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+void GameLevelManager::InitData() {
+  if (initialised_) return;
+  initialised_ = true;
+  normalLevels_.clear();
+  for (const LevelDesign& row : LevelManager::Instance()->GetLevelDesignList())
+    if (row.Type == 0) normalLevels_.emplace_back(row.Level, row.Type, row.LevelName);
+  engine::LogInfo("Normal Level Count:{}", normalLevels_.size());
+}
+
+namespace {
+// The challenge tracks' layout names, straight from their tables.
+template <class Row>
+std::optional<LevelBean> ChallengeBean(int level) {
+  TableLoader tables;
+  tables.Load();
+  for (const Row& row : tables.GetList<Row>())
+    if (row.Level == level) return LevelBean(level, 0, row.LevelName);
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<LevelBean> GameLevelManager::GetLevelData(LevelType levelType, int level) {
+  InitData();
+  switch (levelType) {
+    case LevelType::Normal: {
+      const auto& rows = LevelManager::Instance()->GetLevelDesignList();
+      const int n = static_cast<int>(rows.size());
+      const int m = static_cast<int>(normalLevels_.size());
+      if (level > n) {
+        if (m <= 10) {
+          engine::LogError("Level {} lies beyond the catalogue, which has too few normal levels to recycle", level);
+          return std::nullopt;
+        }
+        const int index = 10 + (level - n - 1) % (m - 10);
+        level = normalLevels_[static_cast<size_t>(index)].Level();
+      }
+      for (const LevelDesign& row : rows)
+        if (row.ID == level) return LevelBean(level, row.Type, row.LevelName);
+      return std::nullopt;
+    }
+    case LevelType::Hard: return ChallengeBean<HardLevelDesign>(level);
+    case LevelType::SuperHard: return ChallengeBean<SuperHardLevelDesign>(level);
+  }
+  return std::nullopt;
+}
+
+bool GameLevelManager::IsBossLevel(LevelType levelType, int level) {
+  auto bean = GetLevelData(levelType, level);
+  if (!bean) return false;
+  const LevelConfigDesign* row = LevelManager::Instance()->GetLevelConfigDesignByLevelName(bean->LevelName());
+  return row != nullptr && row->Difficulty > 0;
+}
+
+void GameLevelManager::SetTestLayout(std::optional<LevelConfig> layout, std::string name) {
+  testLayout_ = std::move(layout);
+  testLayoutName_ = std::move(name);
+}
+
+GoodsSortLevel* GameLevelManager::CreateLevel(LevelType levelType, int level) {
+  Reset();
+  engine::Engine& engine = GetEngine();
+  std::optional<LevelConfig> layout;
+  if (testLayout_) {
+    levelType = LevelType::Normal;
+    currentBean_ = LevelBean(level, 0, testLayoutName_);
+    layout = testLayout_;
+  } else {
+    currentBean_ = GetLevelData(levelType, level);
+  }
+  if (!currentBean_) {
+    engine::LogError("No level {} of type {}", level, static_cast<int>(levelType));
+    return nullptr;
+  }
+  engine::Node* node = engine.resources.Instantiate(engine, GamePrefabs::Level, &GetNode());
+  auto* board = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr;
+  if (board == nullptr) return nullptr;
+  currentLevel_ = node->Handle();
+  board->InitLevel(levelType, level, *currentBean_, std::move(layout));
+  return board;
+}
+
+void GameLevelManager::Reset() {
+  currentBean_.reset();
+  if (engine::Node* node = GetEngine().world.Get(currentLevel_)) {
+    node->SetActive(false);
+    GetEngine().world.Destroy(node);
+  }
+  currentLevel_ = {};
+}
+
+GoodsSortLevel* GameLevelManager::CurrentLevelModel() const {
+  engine::Node* node = GetEngine().world.Get(currentLevel_);
+  return node != nullptr && !node->IsDestroyed() ? node->GetComponent<GoodsSortLevel>() : nullptr;
+}
+
+}  // namespace game

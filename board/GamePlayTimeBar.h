@@ -1,0 +1,34 @@
+#pragma once
+// The countdown of the in-game screen: "mm:ss" and a slider of the time left.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GamePlayTimeBar : public engine::Behaviour {
+ public:
+  void Bind(engine::Text* timeText, engine::Slider* slider, engine::Node* normalBackground,
+            engine::Node* freezeBackground, engine::Node* freezeMask);
+  void Show(bool isShow) { GetNode().SetActive(isShow); }
+  void UpdateTimeUI(int remainTime, int totalTime, bool isInit = false);
+  void ShowTimeFreeze(bool isTimeFreeze);
+  static std::string SecondToString(int seconds);
+
+ private:
+  engine::Text* timeText_ = nullptr;
+  engine::Slider* slider_ = nullptr;
+  engine::Node* normalBackground_ = nullptr;
+  engine::Node* freezeBackground_ = nullptr;
+  engine::Node* freezeMask_ = nullptr;
+  engine::TweenPtr sliderTween_;
+};
+
+}  // namespace game

@@ -1,0 +1,398 @@
+#include "board/GoodsSortLevel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/BaseContainer.h"
+#include "board/BoardScreen.h"
+#include "board/CameraManager.h"
+#include "board/ContainerLayer.h"
+#include "board/ContainerLock.h"
+#include "board/EffectManager.h"
+#include "board/GameConfigs.h"
+#include "board/GameLevelManager.h"
+#include "board/GamePrefabs.h"
+#include "board/Item.h"
+#include "common/AudioManager.h"
+#include "common/GameAudioClips.h"
+#include "content/ConfigManager.h"
+#include "content/LevelManager.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+constexpr float kUnitX = GameConfigs::EACH_CONTAINER_HORIZONAL_UNIT_DISTANCE;
+constexpr float kUnitY = GameConfigs::EACH_CONTAINER_VERTICAL_UNIT_DISTANCE;
+constexpr float kDefaultOrthographicSize = 10;
+}  // namespace
+
+void GoodsSortLevel::Awake() {
+  containerParent_ = GetNode().Find("ContainerParent");
+  collectItemParent_ = GetNode().Find("CollectItemParent");
+  if (containerParent_ == nullptr) containerParent_ = GetEngine().world.CreateNode("ContainerParent", &GetNode());
+  if (collectItemParent_ == nullptr) collectItemParent_ = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
+}
+
+PlayFlow* GoodsSortLevel::Flow() const { return GameLevelManager::Instance()->GetPlayFlow(); }
+BoardScreen* GoodsSortLevel::Screen() const { return GameLevelManager::Instance()->GetBoardScreen(); }
+
+bool GoodsSortLevel::RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random) {
+  random.Shuffle(pool);
+  std::map<int, int> mapped;
+  size_t next = 0;
+  for (const ContainerInfo& container : config.containers)
+    for (const ItemsInLayer& layer : container.itemsInLayer)
+      for (int id : layer.items)
+        if (id != 0 && !mapped.contains(id)) {
+          if (next >= pool.size()) {
+            engine::LogError("Layout needs more than the {} goods of the id pool; its own ids are kept", pool.size());
+            return false;
+          }
+          mapped[id] = pool[next++];
+        }
+  for (ContainerInfo& container : config.containers)
+    for (ItemsInLayer& layer : container.itemsInLayer)
+      for (int& id : layer.items)
+        if (id != 0) id = mapped[id];
+  return true;
+}
+
+void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLevelBean& levelBean,
+                               std::optional<LevelConfig> layout) {
+  engine::Engine& engine = GetEngine();
+  _levelBean = levelBean;
+  _levelType = levelType;
+  _level = level;
+  if (const LevelConfigDesign* row = LevelManager::Instance()->GetLevelConfigDesignByLevelName(levelBean.LevelName()))
+    _levelConfigDesign = *row;
+  if (!layout) {
+    const std::string path = "Levels/" + levelBean.LevelName();
+    if (auto text = engine.resources.LoadText(path)) {
+      LevelConfigParse parsed = ParseLevelConfig(*text);
+      if (parsed.config)
+        layout = std::move(parsed.config);
+      else
+        engine::LogError("Layout {}: {}", path, parsed.error);
+    } else {
+      engine::LogWarn("No layout {}", path);
+    }
+  }
+  _levelStatus = GoodsSortLevelStatus::Initializing;
+
+  if (engine::Camera* camera = engine::Camera::Main(engine))
+    camera->orthographicSize = _levelConfigDesign ? _levelConfigDesign->OrthographicSize : kDefaultOrthographicSize;
+  CameraManager::Instance()->UpdateMainCamera();
+  StartInitLevel();
+
+  if (layout) {
+    _totalTime = _countdown = layout->time;
+    if (level >= 2) RemapItemIds(*layout, ConfigManager::Instance()->NewItemIds(), engine.random);
+
+    std::vector<BaseContainer*> lockCandidates;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (size_t i = 0; i < layout->containers.size(); ++i) {
+      const ContainerInfo& info = layout->containers[i];
+      if (info.moveType == static_cast<int>(ContainerMoveType::Drop)) _isSupportCollectAndMoveContainer = true;
+      engine::Node* node =
+          engine.resources.Instantiate(engine, GamePrefabs::ContainerPrefab(info.containerType), containerParent_);
+      auto* container = node != nullptr ? node->GetComponent<BaseContainer>() : nullptr;
+      if (container == nullptr) continue;
+      node->SetName(fmt::format("Container_{0}\uFF0C{1}", info.posY, info.posX));
+      float x = kUnitX * static_cast<float>(info.posX);
+      if (info.containerType == static_cast<int>(ContainerType::OneSlot)) x -= 2 * kUnitX;
+      const float y = kUnitY * static_cast<float>(info.posY);
+      node->SetLocalPosition({x, y, 0});
+      container->Init(info, static_cast<int>(i));
+      container->SetCurrentPoint({info.posY, info.posX});
+      AddIdleContainer(container);
+      if (info.containerType == static_cast<int>(ContainerType::Normal)) lockCandidates.push_back(container);
+
+      const float half = GameConfigs::GetContainerWidth(info.containerType) / 2;
+      if (_idleContainerList.size() == 1) {
+        minX = x - half, maxX = x + half, minY = y, maxY = y;
+      } else {
+        minX = std::min(minX, x - half), maxX = std::max(maxX, x + half);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+      auto [row, added] = _rowLeftRightInfoDict.try_emplace(info.posY, RowLeftRightInfo{info.posX, info.posX});
+      if (!added) {
+        row->second.minColumn = std::min(row->second.minColumn, info.posX);
+        row->second.maxColumn = std::max(row->second.maxColumn, info.posX);
+      }
+    }
+    engine::LogInfo("minX : {}", minX);
+    engine::LogInfo("maxX : {}", maxX);
+    engine::LogInfo("minY : {}", minY);
+    engine::LogInfo("maxY : {}", maxY);
+
+    const float bx = (std::abs(maxX) + std::abs(minX)) / 2 - maxX;
+    float by = (std::abs(maxY) + std::abs(minY)) / 2 - maxY;
+    if (!_isSupportCollectAndMoveContainer) {
+      by += 0.5f;
+    } else {
+      const float bottom = Flow() != nullptr ? Flow()->PlayAreaBottomY() : 0;
+      by += std::abs(maxY - minY) / 2 - std::abs(bottom) + 3 * kUnitY;
+    }
+    GetNode().SetPosition({bx, by, 0});
+
+    for (auto& [row, list] : _idleMoveContainersByRow)
+      std::stable_sort(list.begin(), list.end(),
+                       [](auto* a, auto* b) { return a->CurrentPoint().column < b->CurrentPoint().column; });
+    for (auto& [column, list] : _idleMoveContainersByColumn)
+      std::stable_sort(list.begin(), list.end(),
+                       [](auto* a, auto* b) { return a->CurrentPoint().row < b->CurrentPoint().row; });
+
+    if (layout->lockContainerCount > 0 && !lockCandidates.empty()) {
+      engine.random.Shuffle(lockCandidates);
+      const size_t count = std::min(lockCandidates.size(), static_cast<size_t>(layout->lockContainerCount));
+      for (size_t k = 0; k < count; ++k) _idleContainerLockList.push_back(lockCandidates[k]->SetLocked());
+    }
+
+    for (BaseContainer* container : _idleContainerList) {
+      const float worldX = container->GetNode().Position().x;
+      container->SetContainerRelativeBearing(std::abs(worldX) < 0.00001f ? ContainerRelativeBearing::Middle
+                                             : worldX < 0                ? ContainerRelativeBearing::Left
+                                                                         : ContainerRelativeBearing::Right);
+    }
+    if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
+  }
+
+  _levelStatus = GoodsSortLevelStatus::Normal;
+  FinishInitLevel();
+  CheckAlertReminderStatus();
+}
+
+BaseContainer* GoodsSortLevel::GetContainerByIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(_idleContainerList.size())) return nullptr;
+  return _idleContainerList[static_cast<size_t>(index)];
+}
+
+BaseContainer* GoodsSortLevel::GetContainerByLayoutIndex(int index) const {
+  for (BaseContainer* container : _idleContainerList)
+    if (container->Index() == index) return container;
+  return nullptr;
+}
+
+BaseContainer* GoodsSortLevel::GetContainerByPoint(Point point) const {
+  auto it = _idleContainerDictByPoint.find(point);
+  return it != _idleContainerDictByPoint.end() ? it->second : nullptr;
+}
+
+void GoodsSortLevel::AddIdleContainer(BaseContainer* container) {
+  if (std::find(_idleContainerList.begin(), _idleContainerList.end(), container) == _idleContainerList.end())
+    _idleContainerList.push_back(container);
+  _idleContainerDictByPoint.try_emplace(container->CurrentPoint(), container);
+  const Point point = container->CurrentPoint();
+  switch (container->MoveType()) {
+    case ContainerMoveType::Horizontal_Right:
+    case ContainerMoveType::Horizontal_Left: _idleMoveContainersByRow[point.row].push_back(container); break;
+    case ContainerMoveType::Vertical_Down:
+    case ContainerMoveType::Vertical_Up: _idleMoveContainersByColumn[point.column].push_back(container); break;
+    default: break;
+  }
+}
+
+void GoodsSortLevel::RemoveIdleContainer(BaseContainer* container) {
+  std::erase(_idleContainerList, container);
+  auto it = _idleContainerDictByPoint.find(container->CurrentPoint());
+  if (it != _idleContainerDictByPoint.end() && it->second == container) _idleContainerDictByPoint.erase(it);
+}
+
+void GoodsSortLevel::CollectContainer(BaseContainer* container) { RemoveIdleContainer(container); }
+
+void GoodsSortLevel::CollectItem(Item* item) { std::erase(_idleItemList, item); }
+
+void GoodsSortLevel::Update(float dt) {
+  PlayFlow* flow = Flow();
+  if (flow == nullptr || !flow->IsPlaying() || !IsNormalStatus()) return;
+  UpdateComboDecay(dt);
+  CheckAlertReminderStatus();
+}
+
+void GoodsSortLevel::UpdateComboDecay(float dt) {
+  if (_isTimeFreeze || _comboCount <= 0) return;
+  _comboCountdown -= dt;
+  if (_comboCountdown <= 0) {
+    ResetComboStatus();
+    return;
+  }
+  if (BoardScreen* screen = Screen())
+    screen->UpdateCombo(_comboCount, std::max(0.0f, _comboCountdown / _totalComboCountdown));
+}
+
+void GoodsSortLevel::ResetComboStatus() {
+  _comboCount = 0;
+  _comboCountdown = 0;
+  _totalComboCountdown = GameConfigs::GetComboCountdown(0);
+  if (BoardScreen* screen = Screen()) screen->UpdateCombo(0, 0);
+}
+
+void GoodsSortLevel::StartGame() {
+  if (_levelStatus == GoodsSortLevelStatus::InBooster || _levelStatus == GoodsSortLevelStatus::InFunction)
+    _levelStatus = GoodsSortLevelStatus::Normal;
+  if (_countdown == 0) return;
+  StopCountdown();
+  countdownIEnumerator = StartRoutine(CountdownIE());
+}
+
+void GoodsSortLevel::StopCountdown() {
+  if (countdownIEnumerator != 0) StopRoutine(countdownIEnumerator);
+  countdownIEnumerator = 0;
+}
+
+engine::Routine GoodsSortLevel::CountdownIE() {
+  for (;;) {
+    co_await engine::Wait(1.0);
+    PlayFlow* flow = Flow();
+    if (flow == nullptr || !flow->IsPlaying() || !IsNormalStatus()) continue;
+    if (_isTimeFreeze) {
+      _timeFreezeCountdown -= 1;
+      if (_timeFreezeCountdown < 0) {
+        _isTimeFreeze = false;
+        if (BoardScreen* screen = Screen()) screen->UpdateTimeFreeze(false);
+        CheckAlertReminderStatus();
+      }
+      continue;
+    }
+    _countdown = std::max(0, _countdown - 1);
+    if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
+    if (_countdown <= 0) {
+      countdownIEnumerator = 0;
+      EndGame(false, LevelFailReason::TimeUp);
+      co_return;
+    }
+  }
+}
+
+bool GoodsSortLevel::StartTimeFreeze() {
+  if (_isTimeFreeze) return false;
+  _isTimeFreeze = true;
+  _timeFreezeCountdown = GameConfigs::TIME_FREEZE_DURATION;
+  CheckAlertReminderStatus();
+  if (BoardScreen* screen = Screen()) screen->UpdateTimeFreeze(true);
+  return true;
+}
+
+void GoodsSortLevel::SetDoubleStarBooster(bool isDoubleStar) {
+  _isDoubleStarBooster = isDoubleStar;
+  if (BoardScreen* screen = Screen()) screen->ShowDoubleStar(isDoubleStar);
+}
+
+void GoodsSortLevel::EndGame(bool isLevelPassed, LevelFailReason levelFailReason) {
+  StopCountdown();
+  CheckAlertReminderStatus();
+  PlayFlow* flow = Flow();
+  if (flow == nullptr) return;
+  if (isLevelPassed)
+    flow->LevelPassed(false);
+  else
+    flow->LevelFailed(levelFailReason);
+}
+
+void GoodsSortLevel::DoRevive(LevelFailReason levelFailReason) {
+  _levelStatus = GoodsSortLevelStatus::Normal;
+  if (levelFailReason == LevelFailReason::TimeUp) {
+    _countdown = GameConfigs::REVEVE_ADD_DURATION;
+    if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
+  } else if (levelFailReason == LevelFailReason::OutOfSpace) {
+    // Clearing goods for room is the item-removal booster's work; it plugs in here.
+    engine::LogWarn("Revive after OutOfSpace: the item-removal effect is not on this board yet");
+  }
+  StartGame();
+  CheckAlertReminderStatus();
+}
+
+void GoodsSortLevel::FinishMergeItems(Item* centerItem, Vec3 initWorldPosition) {
+  (void)centerItem;
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::COLLECT_ITEM());
+  const Vec3 uiPosition = CameraManager::Instance()->MainCameraToUICameraWorldPosition(initWorldPosition);
+  CollectCoinOrStar(uiPosition);
+  AddCombo();
+  if (_comboCount > 1) {
+    EffectManager::Instance()->FlyComboText(initWorldPosition);
+    if (auto clip = GameAudioClips::GetComboAudio(_comboCount)) AudioManager::Instance()->PlayOneShot(*clip);
+  }
+  UnContainerLockChainConnect();
+  CheckLevelStatus();
+}
+
+void GoodsSortLevel::CollectCoinOrStar(Vec3 uiPosition) {
+  int stars = _comboCount + 1;
+  if (_isDoubleStarBooster) stars *= 2;
+  _starCount += stars;
+  BoardScreen* screen = Screen();
+  const Vec3 target = screen != nullptr ? screen->GetCollectFlyTargetPosition() : Vec3{};
+  // Canvas units: the bend point lies 200 left and 200 below the start.
+  const std::vector<Vec3> path{uiPosition + Vec3{-200, -200, 0}, target};
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  for (int k = 0; k < stars; ++k)
+    EffectManager::Instance()->FlyStar(uiPosition, path, k, [self, &world] {
+      engine::Node* node = world.Get(self);
+      auto* level = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr;
+      if (level == nullptr) return;
+      ++level->_showStarCount;
+      if (BoardScreen* s = level->Screen()) s->UpdateGamePlayStar(level->_showStarCount, true);
+    });
+}
+
+void GoodsSortLevel::AddCombo() {
+  ++_comboCount;
+  _comboCountdown = _totalComboCountdown = GameConfigs::GetComboCountdown(_comboCount);
+  if (BoardScreen* screen = Screen()) screen->UpdateCombo(_comboCount, _comboCountdown / _totalComboCountdown);
+}
+
+void GoodsSortLevel::CheckLevelStatus() {
+  engine::LogInfo("检测关卡状态：");
+  const bool allEmpty =
+      std::all_of(_idleContainerList.begin(), _idleContainerList.end(), [](BaseContainer* c) { return c->IsEmpty(); });
+  if (allEmpty) {
+    EndGame(true);
+    return;
+  }
+  const bool anyPlace = std::any_of(_idleContainerList.begin(), _idleContainerList.end(),
+                                    [](BaseContainer* c) { return c->IsCanPlaced(); });
+  if (!anyPlace) EndGame(false, LevelFailReason::OutOfSpace);
+}
+
+void GoodsSortLevel::UnContainerLockChainConnect() {
+  if (_idleContainerLockList.empty()) return;
+  ContainerLock* lock = _idleContainerLockList.front();
+  lock->UnChainConnect([this, lock](int left) {
+    if (left <= 0) UnlockContainer(lock);
+  });
+}
+
+void GoodsSortLevel::UnlockContainer(ContainerLock* lock) { std::erase(_idleContainerLockList, lock); }
+
+void GoodsSortLevel::UnContainerAllLockChainConnect(ContainerLock* lock) {
+  lock->UnAllChainConnect([this, lock](int left) {
+    if (left <= 0) UnlockContainer(lock);
+  });
+}
+
+void GoodsSortLevel::UnlockContainerByVideo(BaseContainer* container) {
+  engine::LogInfo("解锁地块容器");
+  AudioManager::Instance()->PlayOneShot(AudioManager::Instance()->GetClipAtIndex(0));  // the button click
+  PlayFlow* flow = Flow();
+  ContainerLock* lock = container->GetContainerLock();
+  if (flow == nullptr || lock == nullptr) return;
+  const engine::NodeHandle self = GetHandle();
+  const engine::NodeHandle lockNode = lock->GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  flow->ShowRewardedVideo("UnlockContainer", [self, lockNode, &world] {
+    engine::Node* node = world.Get(self);
+    engine::Node* lockedNode = world.Get(lockNode);
+    auto* level = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr;
+    auto* target = lockedNode != nullptr ? lockedNode->GetComponent<ContainerLock>() : nullptr;
+    if (level != nullptr && target != nullptr) level->UnContainerAllLockChainConnect(target);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#pragma once
+// The board of one level: builds itself from a layout, keeps its containers and items, pays
+// merges with stars and combos, runs the countdown and decides the end of the level.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "board/LevelConfig.h"
+#include "board/PlayFlow.h"
+#include "content/LevelConfigDesign.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+
+namespace game {
+
+class BaseContainer;
+class BoardScreen;
+class ContainerLock;
+class Item;
+
+class GoodsSortLevel : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void Update(float dt) override;
+
+  // layout: a record to play instead of "Levels/{name}" (the test-board hook).
+  void InitLevel(LevelType levelType, int level, const GoodsSortLevelBean& levelBean,
+                 std::optional<LevelConfig> layout = std::nullopt);
+  BaseContainer* GetContainerByIndex(int index) const;
+  // The live container whose layout index is `index`, also after others were collected.
+  BaseContainer* GetContainerByLayoutIndex(int index) const;
+
+  void StartGame();
+  void EndGame(bool isLevelPassed, LevelFailReason levelFailReason = LevelFailReason::None);
+  void DoRevive(LevelFailReason levelFailReason);
+  void ResumeGame() { _levelStatus = GoodsSortLevelStatus::Normal; }
+  void StopCountdown();
+  // Freezes the countdown for TIME_FREEZE_DURATION + 1 ticks of normal play; false when frozen.
+  bool StartTimeFreeze();
+  void SetDoubleStarBooster(bool isDoubleStar);
+
+  void FinishMergeItems(Item* centerItem, engine::Vec3 initWorldPosition);
+  void CheckLevelStatus();
+  void AddItem(Item* item) { _idleItemList.push_back(item); }
+  void CollectItem(Item* item);
+  void CollectContainer(BaseContainer* container);
+  void CheckGuide() {}
+  void UnContainerLockChainConnect();
+  void UnlockContainer(ContainerLock* lock);
+  void UnContainerAllLockChainConnect(ContainerLock* lock);
+  void UnlockContainerByVideo(BaseContainer* container);
+
+  bool IsNormalStatus() const { return _levelStatus == GoodsSortLevelStatus::Normal; }
+  bool IsCanSelectScrew() const { return IsNormalStatus(); }
+  void UpdateStatus(GoodsSortLevelStatus status) { _levelStatus = status; }
+  bool IsOpenCombo() const { return true; }
+  virtual void CheckAlertReminderStatus() = 0;
+  bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
+
+  int Countdown() const { return _countdown; }
+  int TotalTime() const { return _totalTime; }
+  int StarCount() const { return _starCount; }
+  int ShowStarCount() const { return _showStarCount; }
+  int ComboCount() const { return _comboCount; }
+  float ComboCountdown() const { return _comboCountdown; }
+  float TotalComboCountdown() const { return _totalComboCountdown; }
+  bool IsTimeFreeze() const { return _isTimeFreeze; }
+  bool IsSupportCollectAndMoveContainer() const { return _isSupportCollectAndMoveContainer; }
+  const std::vector<BaseContainer*>& IdleContainerList() const { return _idleContainerList; }
+  const std::vector<Item*>& IdleItemList() const { return _idleItemList; }
+  const std::vector<ContainerLock*>& IdleContainerLockList() const { return _idleContainerLockList; }
+  const std::map<int, std::vector<BaseContainer*>>& IdleMoveContainersByRow() const { return _idleMoveContainersByRow; }
+  const std::map<int, std::vector<BaseContainer*>>& IdleMoveContainersByColumn() const {
+    return _idleMoveContainersByColumn;
+  }
+  BaseContainer* GetContainerByPoint(Point point) const;
+  GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
+  const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
+  engine::Node* ContainerParent() const { return containerParent_; }
+  engine::Node* CollectItemParent() const { return collectItemParent_; }
+
+  // The goods ids of a layout, replaced by goods drawn from the shuffled id pool: equal ids stay
+  // equal, different ids stay different. False when the pool is too small (the layout is kept).
+  static bool RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random);
+
+ protected:
+  virtual void StartInitLevel() {}
+  virtual void FinishInitLevel() {}
+  PlayFlow* Flow() const;
+  BoardScreen* Screen() const;
+
+  int _countdown = 0;
+  int _totalTime = 0;
+  bool _isTimeFreeze = false;
+  GoodsSortLevelStatus _levelStatus = GoodsSortLevelStatus::Normal;
+
+ private:
+  void AddIdleContainer(BaseContainer* container);
+  void RemoveIdleContainer(BaseContainer* container);
+  void CollectCoinOrStar(engine::Vec3 uiPosition);
+  void AddCombo();
+  void ResetComboStatus();
+  void UpdateComboDecay(float dt);
+  engine::Routine CountdownIE();
+
+  LevelType _levelType = LevelType::Normal;
+  int _level = 1;
+  std::optional<GoodsSortLevelBean> _levelBean;
+  std::optional<LevelConfigDesign> _levelConfigDesign;
+  bool _isSupportCollectAndMoveContainer = false;
+  std::vector<BaseContainer*> _idleContainerList;
+  std::map<Point, BaseContainer*> _idleContainerDictByPoint;
+  std::map<int, RowLeftRightInfo> _rowLeftRightInfoDict;
+  std::map<int, std::vector<BaseContainer*>> _idleMoveContainersByRow;
+  std::map<int, std::vector<BaseContainer*>> _idleMoveContainersByColumn;
+  std::vector<ContainerLock*> _idleContainerLockList;
+  std::vector<Item*> _idleItemList;
+
+  engine::RoutineId countdownIEnumerator = 0;
+  int _comboCount = 0;
+  float _comboCountdown = 27;
+  float _totalComboCountdown = 27;
+  int _starCount = 0;
+  int _showStarCount = 0;
+  bool _isDoubleStarBooster = false;
+  float _timeFreezeCountdown = 10;
+
+  engine::Node* containerParent_ = nullptr;
+  engine::Node* collectItemParent_ = nullptr;
+};
+
+}  // namespace game

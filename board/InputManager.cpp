@@ -1,0 +1,163 @@
+#include "board/InputManager.h"
+
+#include <cmath>
+
+#include "board/BaseContainer.h"
+#include "board/BoardScreen.h"
+#include "board/ContainerLayer.h"
+#include "board/GameConfigs.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "board/PlayFlow.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+float SmoothDamp1(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float output = target + (change + temp) * decay;
+  if ((target - current > 0) == (output > target)) {  // never overshoot
+    output = target;
+    velocity = dt > 0 ? (output - target) / dt : 0;
+  }
+  return output;
+}
+
+template <class T>
+T* HitOwner(engine::Engine& engine, const char* group) {
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  if (camera == nullptr || engine.input.TouchCount() == 0) return nullptr;
+  auto hit = engine::Physics::Raycast(*camera, engine.input.GetTouch(0).position, group, InputManager::kRayLength);
+  if (!hit || hit->collider->Tag() != group) return nullptr;
+  return hit->collider->GetNode().GetComponent<T>();
+}
+
+}  // namespace
+
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt) {
+  return {SmoothDamp1(current.x, target.x, velocity.x, smoothTime, dt),
+          SmoothDamp1(current.y, target.y, velocity.y, smoothTime, dt)};
+}
+
+Item* InputManager::GetTouchItem() const { return HitOwner<Item>(GetEngine(), kItemGroup); }
+BaseContainer* InputManager::GetTouchContainer() const { return HitOwner<BaseContainer>(GetEngine(), kContainerGroup); }
+
+Item* InputManager::DragItem() const {
+  engine::Node* node = GetEngine().world.Get(_dragItem);
+  return node != nullptr ? node->GetComponent<Item>() : nullptr;
+}
+
+void InputManager::Reset() {
+  engine::LogInfo("Mouse Reset");
+  _dragItem = {};
+  _touchContainer = nullptr;
+  _offset = {};
+  _velocity = {};
+  _guideEndContainer = nullptr;
+  _touchDownVideoContainer = nullptr;
+  _isMouseDown = false;
+  _isDrageItem = false;
+}
+
+void InputManager::Update(float dt) {
+  engine::Engine& engine = GetEngine();
+  GameLevelManager* levels = GameLevelManager::Instance();
+  PlayFlow* flow = levels->GetPlayFlow();
+  if (flow == nullptr) return;
+  if (BoardScreen* screen = levels->GetBoardScreen(); screen != nullptr && screen->IsAnyDialogOpen()) return;
+  if (engine.input.TouchCount() == 0) return;
+  const engine::Touch& touch = engine.input.GetTouch(0);
+
+  if (flow->Status() == GameStatus::Idle && touch.phase == engine::TouchPhase::Began &&
+      (!engine.ui.IsPointerOverUI() || engine.ui.SelectedElement() == nullptr))
+    flow->CheckAndStartGame();
+
+  GoodsSortLevel* board = levels->CurrentLevelModel();
+  if (!flow->IsPlaying() || board == nullptr || !board->IsNormalStatus()) return;
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  if (camera == nullptr) return;
+  const Vec2 finger = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}).XY();
+
+  switch (touch.phase) {
+    case engine::TouchPhase::Began: OnTouchBegan(finger); break;
+    case engine::TouchPhase::Moved:
+    case engine::TouchPhase::Stationary:
+      if (_isMouseDown) OnTouchMoved(finger, dt);
+      break;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled:  // a cancelled touch ends like a release
+      if (_isMouseDown) OnTouchEnded();
+      break;
+  }
+}
+
+void InputManager::OnTouchBegan(Vec2 finger) {
+  // Nothing of an earlier touch (or an earlier board) carries over.
+  Reset();
+  _isMouseDown = true;
+  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  Item* item = GetTouchItem();
+  if (item != nullptr && item->IsCanTouch()) {
+    if (guideStep_) {
+      _guideEndContainer = board->GetContainerByIndex(guideStep_->guideEndContainerIndex);
+      if (guideStep_->guideStartContainerIndex != -1 && guideStep_->guideStartItemIndex != -1) {
+        BaseContainer* start = board->GetContainerByIndex(guideStep_->guideStartContainerIndex);
+        ContainerLayer* front = start != nullptr ? start->FirstContainerLayer() : nullptr;
+        if (front == nullptr || front->GetItemByIndex(guideStep_->guideStartItemIndex) != item) return;
+      }
+    }
+    item->BePickUp();
+    _dragItem = item->GetHandle();
+    _offset = item->GetNode().Position().XY() - finger;
+    _velocity = {};
+    _isDrageItem = true;
+    return;
+  }
+  BaseContainer* container = GetTouchContainer();
+  if (container != nullptr && !container->IsUnlocked()) _touchDownVideoContainer = container;
+}
+
+void InputManager::OnTouchMoved(Vec2 finger, float dt) {
+  if (Item* item = DragItem()) {
+    engine::Node& node = item->GetNode();
+    const engine::Vec3 at = node.Position();
+    const Vec2 next = SmoothDamp(at.XY(), finger + _offset, _velocity, GameConfigs::MOVE_SMOOTHING, dt);
+    node.SetPosition({next.x, next.y, at.z});
+  }
+  BaseContainer* container = GetTouchContainer();
+  _touchContainer = container != nullptr && container->Type() != ContainerType::OneSlot && container->IsCanPlaced()
+                        ? container
+                        : nullptr;
+}
+
+void InputManager::OnTouchEnded() {
+  _isDrageItem = false;
+  Item* item = DragItem();
+  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  if (_touchContainer != nullptr && _touchContainer->IsCanPlaced() && item != nullptr &&
+      (_guideEndContainer == nullptr || _guideEndContainer == _touchContainer)) {
+    item->Placed(_touchContainer);
+    board->CheckGuide();
+  } else if (item != nullptr) {
+    item->BackToLastPlacedPosition();
+  }
+  if (_touchDownVideoContainer != nullptr && GetTouchContainer() == _touchDownVideoContainer)
+    board->UnlockContainerByVideo(_touchDownVideoContainer);
+  Reset();
+}
+
+}  // namespace game

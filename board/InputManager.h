@@ -1,0 +1,56 @@
+#pragma once
+// Reads touch 0 once per frame: picks a front item, drags it with a short smoothing lag, and drops
+// it into the nearest free slot of the container under the finger (or sends it back).
+#include <optional>
+
+#include "engine/Math.h"
+#include "engine/Singleton.h"
+
+namespace game {
+
+class BaseContainer;
+class Item;
+
+// One step of critically damped smoothing towards target; velocity carries between frames.
+engine::Vec2 SmoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime, float dt);
+
+class InputManager : public engine::SceneSingleton<InputManager, false> {
+ public:
+  static constexpr const char* kItemGroup = "Item";
+  static constexpr const char* kContainerGroup = "Container";
+  static constexpr float kRayLength = 100;
+
+  void Update(float dt) override;
+
+  Item* GetTouchItem() const;
+  BaseContainer* GetTouchContainer() const;
+  void Reset();
+
+  // The start and end of a guide step restrict picks and drops (empty until guides are on).
+  struct GuideStep {
+    int guideStartContainerIndex = -1;
+    int guideStartItemIndex = -1;
+    int guideEndContainerIndex = -1;
+  };
+  void SetGuideStep(std::optional<GuideStep> step) { guideStep_ = step; }
+
+  Item* DragItem() const;
+  BaseContainer* TouchContainer() const { return _touchContainer; }
+
+ private:
+  void OnTouchBegan(engine::Vec2 finger);
+  void OnTouchMoved(engine::Vec2 finger, float dt);
+  void OnTouchEnded();
+
+  engine::NodeHandle _dragItem;
+  BaseContainer* _touchContainer = nullptr;
+  engine::Vec2 _offset;
+  engine::Vec2 _velocity;
+  BaseContainer* _guideEndContainer = nullptr;
+  BaseContainer* _touchDownVideoContainer = nullptr;
+  bool _isMouseDown = false;
+  bool _isDrageItem = false;
+  std::optional<GuideStep> guideStep_;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "board/Item.h"
+
+#include <fmt/format.h>
+
+#include "board/BaseContainer.h"
+#include "board/ContainerLayer.h"
+#include "board/EffectManager.h"
+#include "board/GameConfigs.h"
+#include "board/GameLevelManager.h"
+#include "board/GameTextures.h"
+#include "board/GoodsSortLevel.h"
+#include "common/AudioManager.h"
+#include "common/GameAudioClips.h"
+#include "content/ConfigManager.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+void Item::Awake() {
+  engine::Node& node = GetNode();
+  picture_ = node.GetComponent<engine::SpriteRenderer>();
+  boxCollider_ = node.GetComponent<engine::BoxCollider>();
+  animator_ = node.GetComponent<engine::Animator>();
+  if (engine::Node* shadow = node.Find("Shadow")) shadowPicture_ = shadow->GetComponent<engine::SpriteRenderer>();
+  if (engine::Node* bottom = node.Find("BottomShadow")) bottomShadow_ = bottom->GetComponent<engine::SpriteRenderer>();
+  centerPoint_ = node.Find("CenterPoint");
+}
+
+void Item::Init(ContainerLayer* layer, int index, int itemId) {
+  _index = index;
+  _itemId = itemId;
+  SetBelongContainerLayer(layer);
+  InitModel();
+  SetStatus(ItemStatus::Idle);
+}
+
+void Item::SetBelongContainerLayer(ContainerLayer* layer) {
+  _belongContainerLayer = layer;
+  GetNode().SetParent(&layer->GetNode(), true);
+  SetFront(layer->IsFirst());
+  const Vec2 slot = layer->GetLocalPositionByIndex(_index);
+  _lastPlacedLocalPosition = {slot.x, slot.y, 0};
+}
+
+void Item::SetFront(bool isFront) {
+  _isFront = isFront;
+  SetLight(isFront);
+  if (boxCollider_ != nullptr) boxCollider_->SetEnabled(isFront);
+}
+
+void Item::SetLight(bool isLight) {
+  if (picture_ == nullptr) return;
+  const float alpha = picture_->tint.a;
+  picture_->tint = isLight ? engine::Color::White() : engine::Color::FromHex(GameConfigs::BACK_LAYER_TINT);
+  picture_->tint.a = alpha;
+}
+
+void Item::ChangeItemId(int itemId) {
+  _itemId = itemId;
+  InitModel();
+}
+
+void Item::InitModel() {
+  const auto sprite = ConfigManager::Instance()->GetItemSprite(_itemId);
+  const std::string path = sprite.value_or(fmt::format(fmt::runtime(GameTextures::ItemSprite), _itemId));
+  if (picture_ != nullptr) picture_->texture = path;
+  if (shadowPicture_ != nullptr) shadowPicture_->texture = path;
+}
+
+void Item::SetStatus(ItemStatus status) {
+  _status = status;
+  UpdateDrawOrder();
+}
+
+void Item::UpdateDrawOrder() {
+  const bool resting = _status == ItemStatus::Init || _status == ItemStatus::Idle;
+  SetDragging(!resting);
+}
+
+void Item::SetDragging(bool lifted) {
+  const int order = lifted ? GameConfigs::ITEM_ORDER_MOVING : GameConfigs::ITEM_ORDER_AT_REST;
+  if (picture_ != nullptr) picture_->sortingOrder = order;
+  if (shadowPicture_ != nullptr) {
+    shadowPicture_->sortingOrder = order - 1;
+    shadowPicture_->GetNode().SetActive(!lifted);
+  }
+  if (bottomShadow_ != nullptr) {
+    bottomShadow_->sortingOrder = order - 2;
+    bottomShadow_->GetNode().SetActive(!lifted);
+  }
+}
+
+bool Item::IsCanTouch() const {
+  return _status == ItemStatus::Idle && _belongContainerLayer != nullptr &&
+         _belongContainerLayer->BelongContainer()->IsUnlocked();
+}
+
+void Item::ResetAll() {
+  KillAllTween();
+  if (animator_ != nullptr) animator_->Stop();
+  SetStatus(ItemStatus::Idle);
+}
+
+void Item::KillAllTween() { GetEngine().tweens.KillTweensOf(&GetNode()); }
+
+void Item::BePickUp() {
+  SetDragging(true);
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::PICKUP_ITEM());
+  AudioManager::Instance()->Taptic(TapticImpact::Light);
+}
+
+void Item::Placed(BaseContainer* container) {
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::PUTDOWN_ITEM());
+  AudioManager::Instance()->Taptic(TapticImpact::Medium);
+  container->PlaceItem(this);
+}
+
+void Item::BackToLastPlacedPosition() {
+  SetStatus(ItemStatus::Moving);
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::BACK_ITEM());
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  GetEngine()
+      .tweens.MoveLocal(&GetNode(), _lastPlacedLocalPosition, GameConfigs::ITEM_BACK_DURATION)
+      ->SetLink(&GetNode())
+      ->OnComplete([self, &world] {
+        if (engine::Node* node = world.Get(self))
+          if (auto* item = node->GetComponent<Item>()) {
+            item->SetStatus(ItemStatus::Idle);
+            item->PlayCompletePlaced();
+          }
+      });
+}
+
+void Item::MoveToNewPosition(Vec2 newLocalPosition, std::function<void()> completeCallback, bool isBackToFront) {
+  SetStatus(ItemStatus::Moving);
+  _lastPlacedLocalPosition = {newLocalPosition.x, newLocalPosition.y, 0};
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  GetEngine()
+      .tweens.MoveLocal(&GetNode(), _lastPlacedLocalPosition, GameConfigs::ITEM_MOVE_DURATION)
+      ->SetLink(&GetNode())
+      ->OnComplete([self, &world, callback = std::move(completeCallback), isBackToFront] {
+        engine::Node* node = world.Get(self);
+        Item* item = node != nullptr ? node->GetComponent<Item>() : nullptr;
+        if (item == nullptr) return;
+        item->SetStatus(ItemStatus::Idle);
+        if (callback) callback();
+        if (!isBackToFront) item->PlayCompletePlaced();
+      });
+}
+
+void Item::BeCollect(bool isCenter) {
+  SetStatus(ItemStatus::Collected);
+  KillAllTween();
+  EffectManager::Instance()->PlayItemCollectPs(CenterPointPosition());
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = GetNode().GetWorld();
+  auto& tweens = GetEngine().tweens;
+  auto sequence = tweens.MakeSequence();
+  sequence->Append(tweens.Scale(&GetNode(), 1.1f, 0.1));
+  sequence->Append(tweens.Scale(&GetNode(), 0.0f, 0.1));
+  sequence->SetLink(&GetNode())->OnComplete([self, &world, isCenter] {
+    engine::Node* node = world.Get(self);
+    if (node == nullptr) return;
+    node->SetActive(false);
+    auto* item = node->GetComponent<Item>();
+    if (!isCenter || item == nullptr) return;
+    if (GoodsSortLevel* level = GameLevelManager::Instance()->CurrentLevelModel())
+      level->FinishMergeItems(item, item->CenterPointPosition());
+  });
+}
+
+void Item::PlayCompletePlaced() {
+  if (animator_ != nullptr) animator_->Play(kCompletePlaced);
+}
+
+Vec3 Item::CenterPointPosition() const {
+  return centerPoint_ != nullptr ? centerPoint_->Position() : GetNode().Position();
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The concrete board: the guide and low-time alert hooks of a level.
+#include "board/GoodsSortLevel.h"
+
+namespace game {
+
+class Level : public GoodsSortLevel {
+ public:
+  void CheckAlertReminderStatus() override;
+};
+
+}  // namespace game

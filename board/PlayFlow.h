@@ -1,0 +1,39 @@
+#pragma once
+// What the board asks of the play flow that owns the level attempt.
+#include <functional>
+#include <string>
+
+namespace game {
+
+enum class GameStatus : int {
+  Idle = 0,
+  Playing = 1,
+  Pause = 2,
+  LevelPassed = 3,
+  LevelFailed = 4,
+  OutOfLives = 5,
+  SelectBooster = 6
+};
+enum class LevelFailReason : int { None = 0, OutOfSpace = 1, TimeUp = 2 };
+
+const char* ToString(LevelFailReason reason);
+
+class PlayFlow {
+ public:
+  virtual ~PlayFlow() = default;
+  virtual GameStatus Status() const = 0;
+  bool IsPlaying() const { return Status() == GameStatus::Playing; }
+  // The first touch on the board asks to start the level.
+  virtual void CheckAndStartGame() = 0;
+  // End reports; a second report of the same attempt is ignored by the flow.
+  virtual void LevelPassed(bool isSkip) = 0;
+  virtual void LevelFailed(LevelFailReason reason) = 0;
+  virtual void ShowLowTimeAlert(bool show) = 0;
+  // World y of the play area's bottom edge (boards with collectable shelves sit on it).
+  virtual float PlayAreaBottomY() const = 0;
+  // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
+  // video the flow tells the player so.
+  virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;
+};
+
+}  // namespace game

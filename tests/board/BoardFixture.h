@@ -1,0 +1,106 @@
+#pragma once
+// Plays a layout in the game's own "GamePlay" scene, headless, with input through drags and
+// touches the way a replay feeds them.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GamePlayScene.h"
+#include "app/Replay.h"
+#include "board/BaseContainer.h"
+#include "board/ContainerLayer.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "support/TestEngine.h"
+
+namespace board_test {
+
+inline game::ContainerInfo Shelf(int type, int posX, int posY, std::vector<std::vector<int>> layers) {
+  game::ContainerInfo info;
+  info.containerType = type;
+  info.posX = posX;
+  info.posY = posY;
+  for (auto& items : layers) info.itemsInLayer.push_back({items});
+  return info;
+}
+
+inline game::LevelConfig Layout(int time, std::vector<game::ContainerInfo> shelves, int locks = 0) {
+  game::LevelConfig config;
+  config.time = time;
+  config.lockContainerCount = locks;
+  config.containers = std::move(shelves);
+  return config;
+}
+
+class BoardFixture : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60;
+
+  void Play(game::LevelConfig layout, uint64_t seed = 7) {
+    app::GamePlaySetup setup;
+    setup.layout = std::move(layout);
+    Boot(std::move(setup), seed);
+  }
+  void PlayLevel(int level, uint64_t seed = 7) {
+    app::GamePlaySetup setup;
+    setup.level = level;
+    Boot(std::move(setup), seed);
+  }
+  void Boot(app::GamePlaySetup setup, uint64_t seed) {
+    test_.reset();  // one engine at a time
+    frame_ = 0;
+    test_ = std::make_unique<testing_support::TestEngine>(seed);
+    app::RegisterGamePlayScene(E(), std::move(setup));
+    E().scenes.LoadScene(app::kGamePlayScene);
+    Steps(2);  // the scene is built at the end of the first frame, the level in the second
+    ASSERT_NE(Board(), nullptr);
+  }
+
+  engine::Engine& E() { return test_->engine; }
+  game::GoodsSortLevel* Board() { return game::GameLevelManager::Instance()->CurrentLevelModel(); }
+  app::GamePlayController* Flow() { return E().world.FindByName("GamePlay")->GetComponent<app::GamePlayController>(); }
+  game::BaseContainer* C(int index) { return Board()->GetContainerByLayoutIndex(index); }
+  // Goods ids of one layer of a container, slot by slot (0 for empty).
+  std::vector<int> Ids(int container, int layer = 0) {
+    std::vector<int> ids;
+    const game::ContainerLayer* l = C(container)->ContainerLayerList()[static_cast<size_t>(layer)];
+    for (int s = 0; s < l->Capacity(); ++s) ids.push_back(l->GetItemByIndex(s) ? l->GetItemByIndex(s)->ItemId() : 0);
+    return ids;
+  }
+
+  // Feeds one replay event at the current frame and runs `frames` frames.
+  void Feed(app::ReplayEvent event, int frames) {
+    event.frame = static_cast<int>(frame_);
+    app::Replay one;
+    one.events = {event};
+    app::ReplayDriver driver(one);
+    for (int i = 0; i < frames; ++i) {
+      driver.BeforeFrame(E(), frame_++);
+      E().Step(kDt);
+    }
+  }
+  // A drag from a slot onto a container, then frames until the release has happened.
+  void Drag(int from, int slot, int to) {
+    app::ReplayEvent e;
+    e.kind = app::ReplayEvent::Kind::Drag;
+    e.fromContainer = from, e.fromSlot = slot, e.toContainer = to;
+    Feed(e, app::ReplayDriver::kDragFrames + 1);
+  }
+  void Touch(app::ReplayEvent::Kind kind, engine::Vec2 world) {
+    app::ReplayEvent e;
+    e.kind = kind;
+    e.world = world;
+    Feed(e, 1);
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i, ++frame_) E().Step(kDt);
+  }
+  void Seconds(double s) { Steps(static_cast<int>(s / kDt + 0.5)); }
+
+  std::unique_ptr<testing_support::TestEngine> test_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace board_test

@@ -1,0 +1,154 @@
+// Replay files and state dumps: parsing, refusals, and the same replay giving the same dump.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/StateDump.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"[]", "not a JSON object"},
+      {R"({"frames": 10, "events": []})", "seed"},
+      {R"({"seed": 1, "events": []})", "frames"},
+      {R"({"seed": 1, "frames": 5, "dt": 0, "events": []})", "dt"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "touch": "hover", "world": [0, 0]}]})", "events[0].touch"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "touch": "began"}]})", "events[0].world"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "drag": {"from": [0], "to": 1}}]})", "events[0].drag"},
+      {R"({"seed": 1, "frames": 5, "prefs": {"Level": [1]}, "events": []})", "prefs.Level"},
+  };
+  for (const auto& c : cases) {
+    const app::ReplayParse parsed = app::ParseReplay(c.json, ".");
+    EXPECT_FALSE(parsed.replay) << c.json;
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.json << " -> " << parsed.error;
+  }
+}
+
+TEST(ReplayParseTest, RoundTripsThroughJson) {
+  const char* text = R"({"seed": 42, "dt": 0.02, "frames": 300, "level": 3, "layout": "levels/x.json",
+    "prefs": {"Level": 3, "Volume": 0.5, "Name": "a"},
+    "events": [{"frame": 9, "touch": "moved", "world": [1.5, -2]}, {"frame": 2, "drag": {"from": [1, 2], "to": 0}}]})";
+  const app::ReplayParse parsed = app::ParseReplay(text, "/base");
+  ASSERT_TRUE(parsed.replay) << parsed.error;
+  const app::Replay& r = *parsed.replay;
+  EXPECT_EQ(r.layout, std::filesystem::path("/base/levels/x.json"));
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[0].kind, app::ReplayEvent::Kind::Drag) << "events run in frame order";
+  const app::ReplayParse again = app::ParseReplay(app::ReplayToJson(r, "/base").dump(), "/base");
+  ASSERT_TRUE(again.replay) << again.error;
+  EXPECT_EQ(app::ReplayToJson(*again.replay, "/base"), app::ReplayToJson(r, "/base"));
+}
+
+class ReplayRunTest : public BoardFixture {
+ protected:
+  // Runs the replay as the game does; with a recorder, the touches seen are kept in recorded_.
+  nlohmann::ordered_json Run(const app::Replay& replay, bool record = false) {
+    app::GamePlaySetup setup;
+    setup.level = replay.level.value_or(1);
+    Boot(setup, replay.seed);  // frames 0 and 1: the scene, then the level
+    app::ReplayRecorder* recorder =
+        record ? E().world.CreateNode("Recorder")->AddComponent<app::ReplayRecorder>() : nullptr;
+    app::ReplayDriver driver(replay);
+    for (int64_t f = 2; f < replay.frames; ++f) {
+      driver.BeforeFrame(E(), f);
+      E().Step(replay.dt);
+    }
+    if (recorder != nullptr) recorded_ = recorder->events;
+    return app::BuildStateDump(E(), Flow());
+  }
+  static app::Replay Drags(int level, int frames, std::initializer_list<std::tuple<int, int, int>> drags) {
+    app::Replay replay;
+    replay.seed = 11;
+    replay.level = level;
+    replay.frames = frames;
+    int frame = 10;
+    for (auto [from, slot, to] : drags) {
+      app::ReplayEvent e;
+      e.frame = frame;
+      e.kind = app::ReplayEvent::Kind::Drag;
+      e.fromContainer = from, e.fromSlot = slot, e.toContainer = to;
+      replay.events.push_back(e);
+      frame += 40;
+    }
+    return replay;
+  }
+  std::vector<app::ReplayEvent> recorded_;
+};
+
+TEST_F(ReplayRunTest, TheSameReplayGivesTheSameDump) {
+  const app::Replay replay = Drags(4, 900, {{0, 0, 1}, {1, 1, 2}, {2, 0, 0}, {3, 2, 1}, {0, 1, 3}});
+  const nlohmann::ordered_json first = Run(replay);
+  const nlohmann::ordered_json second = Run(replay);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first["frame"], 900);
+  EXPECT_EQ(first["levelStatus"], "Normal");
+  EXPECT_LT(first["countdown"].get<int>(), first["totalTime"].get<int>()) << "the drags started the clock";
+  for (const char* key : {"showStarCount", "comboCount", "comboCountdown", "isTimeFreeze", "ended", "containers"})
+    EXPECT_TRUE(first.contains(key)) << key;
+  const auto& container = first["containers"].at(0);
+  for (const char* key :
+       {"index", "row", "column", "type", "moveType", "unlocked", "position", "layers", "queue", "lock"})
+    EXPECT_TRUE(container.contains(key)) << key;
+}
+
+TEST_F(ReplayRunTest, ARecordedSessionReplaysToTheSameState) {
+  // Level 1 is won in two drags; the recorder sees them as touches.
+  const nlohmann::ordered_json played = Run(Drags(1, 200, {{1, 0, 0}, {1, 1, 2}}), true);
+  ASSERT_EQ(played["ended"], "passed");
+  app::Replay recording;
+  recording.seed = 11;
+  recording.level = 1;
+  recording.frames = 200;
+  recording.events = recorded_;
+  ASSERT_GT(recording.events.size(), 4u);
+  EXPECT_EQ(Run(recording), played);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
+  testing_support::TempDir dir;
+  const auto replay = dir.Path() / "win.json";
+  std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "events": [
+    {"frame": 20, "drag": {"from": [1, 0], "to": 0}}, {"frame": 80, "drag": {"from": [1, 1], "to": 2}}]})";
+  std::string dumps[2];
+  for (int run = 0; run < 2; ++run) {
+    const auto out = dir.Path() / ("dump" + std::to_string(run) + ".json");
+    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state - > '" +
+                                out.string() + "' 2> /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    dumps[run] = ReadFile(out);
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  const auto dump = nlohmann::ordered_json::parse(dumps[0], nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << dumps[0];
+  EXPECT_EQ(dump["ended"], "passed");
+  EXPECT_EQ(dump["starCount"], 3) << "1 for the first merge, 2 for the second in its window";
+}
+
+TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
+  testing_support::TempDir dir;
+  const auto replay = dir.Path() / "bad.json";
+  std::ofstream(replay) << R"({"seed": 5, "events": []})";
+  const auto err = dir.Path() / "err.txt";
+  const std::string command =
+      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' > /dev/null 2> '" + err.string() + "'";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(ReadFile(err).find("frames"), std::string::npos) << ReadFile(err);
+}
+
+}  // namespace
+}  // namespace board_test
