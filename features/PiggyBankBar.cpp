@@ -1,7 +1,7 @@
 #include "features/PiggyBankBar.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "common/AudioManager.h"
 #include "common/GameAudioClips.h"
@@ -147,12 +147,14 @@ engine::Routine PiggyBankBar::FullShow() {
     engine::Node* coin = ReleaseCoin();
     const engine::NodeHandle handle = coin->Handle();
     auto bounce = tweens.MakeSequence();
-    bounce->Append(tweens.Path(coin, WorldPath(kFullIn, std::size(kFullIn)), FULL_FLIGHT)->SetEase(engine::Ease::Linear));
+    bounce->Append(
+        tweens.Path(coin, WorldPath(kFullIn, std::size(kFullIn)), FULL_FLIGHT)->SetEase(engine::Ease::Linear));
     bounce->AppendCallback([this] {
       AudioManager::Instance()->PlayOneShot(GameAudioClips::BACK_ITEM());
       PunchPiggy();
     });
-    bounce->Append(tweens.Path(coin, WorldPath(kFullOut, std::size(kFullOut)), FULL_FLIGHT)->SetEase(engine::Ease::Linear));
+    bounce->Append(
+        tweens.Path(coin, WorldPath(kFullOut, std::size(kFullOut)), FULL_FLIGHT)->SetEase(engine::Ease::Linear));
     bounce->Join(tweens.Fade(coin, 0, FULL_FLIGHT)->SetEase(engine::Ease::InQuad));
     bounce->SetLink(coin)->OnComplete([this, handle] { LandCoin(handle); });
     co_await engine::Wait(RELEASE_INTERVAL);

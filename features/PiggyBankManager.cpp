@@ -11,7 +11,8 @@ void PiggyBankManager::Load() {
   try {
     _settings = json->get<PiggyBankSettings>();
   } catch (const nlohmann::ordered_json::exception& e) {
-    engine::LogWarn("PiggyBankManager: '{}' is not a settings record ({})", PiggyBankConstants::SETTINGS_PATH, e.what());
+    engine::LogWarn("PiggyBankManager: '{}' is not a settings record ({})", PiggyBankConstants::SETTINGS_PATH,
+                    e.what());
   }
 }
 

@@ -43,13 +43,12 @@ void BasePanel::Close() {
   }
 }
 
-bool BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
+void BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
   if (_currencyNotEnoughCallback) {
     _currencyNotEnoughCallback();
-    return true;
+    return;
   }
   RiseText::Create(GetEngine(), priceButton != nullptr ? &priceButton->GetNode() : &GetNode(), NOT_ENOUGH_COIN);
-  return false;
 }
 
 std::string BasePanel::PanelName() const {

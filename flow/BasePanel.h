@@ -32,8 +32,8 @@ class BasePanel : public engine::Behaviour {
   void Close();
   void SetCurrencyNotEnoughCallback(Callback callback) { _currencyNotEnoughCallback = std::move(callback); }
   // Runs the currency-not-enough callback when set; otherwise the rising text "Not Enough Coin"
-  // over the price button. Returns whether a callback ran.
-  bool CurrencyNotEnough(engine::Button* priceButton = nullptr);
+  // over the price button.
+  void CurrencyNotEnough(engine::Button* priceButton = nullptr);
 
   // The dialog's name in button paths: its node name after the last '/'.
   std::string PanelName() const;

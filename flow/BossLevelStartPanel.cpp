@@ -2,8 +2,8 @@
 
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Image.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "flow/ThemeWidgets.h"
 
 namespace game {
@@ -35,7 +35,8 @@ void BossLevelStartPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeBox(content, "Stripe", {0, 70}, {760, 14}, {1, 1, 1, 0.25f}, 0);
     ThemeWidgets::MakeIcon(content, "Emblem", "Textures/UI/Boss", {0, 170}, {200, 200});
     ThemeWidgets::MakeOutlinedText(content, "Title", "BOSS LEVEL", {0, -10}, {680, 100}, 84);
-    ThemeWidgets::MakeOutlinedText(content, "Subtitle", "Tougher shelves ahead!", {0, -80}, {680, 50}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeOutlinedText(content, "Subtitle", "Tougher shelves ahead!", {0, -80}, {680, 50},
+                                   Theme::BODY_SIZE);
     panel->AddComponent<BossLevelStartPanel>();
     panel->SetActive(false);
     return panel;

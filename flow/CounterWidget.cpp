@@ -2,8 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Image.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "flow/Theme.h"

@@ -27,7 +27,8 @@ void FailLoseItem::Show(const FailLoseItemInfo& info) {
   if (engine::Node* icon = GetNode().Find("Icon"))
     icon->GetComponent<engine::Image>()->texture =
         fmt::format("FailLoseItemBar/Textures/{}", FailLoseItemTypeName(info.itemType));
-  if (engine::Node* amount = GetNode().Find("Amount")) amount->GetComponent<engine::Text>()->text = fmt::format("-{}", info.amount);
+  if (engine::Node* amount = GetNode().Find("Amount"))
+    amount->GetComponent<engine::Text>()->text = fmt::format("-{}", info.amount);
 }
 
 }  // namespace game

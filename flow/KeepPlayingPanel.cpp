@@ -27,7 +27,7 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* panel = e.world.CreateNode("KeepPlayingPanel", parent);
     panel->AddComponent<engine::CanvasGroup>();
     ThemeWidgets::Backdrop(panel)->GetNode().AddComponent<HoldArea>()->size = {engine::Canvas::kWidth * 2,
-                                                                                engine::Canvas::kHeight * 2};
+                                                                               engine::Canvas::kHeight * 2};
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, KeepPlayingPanel::DEFAULT_TITLE);
     ThemeWidgets::MakeCloseButton(window, {282, 400});
     engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 250});
@@ -38,8 +38,8 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
     FailLoseItemBar::Create(window, -20);
     ThemeWidgets::MakeButton(window, "ReviveByCoinBtn", ButtonStyle::Gold, {0, -190}, {440, 112}, "",
                              "Textures/UI/Coin");
-    engine::Button* video = ThemeWidgets::MakeButton(window, "ReviveByVideoBtn", ButtonStyle::Blue, {0, -330},
-                                                     {440, 112}, "Free Revive");
+    engine::Button* video =
+        ThemeWidgets::MakeButton(window, "ReviveByVideoBtn", ButtonStyle::Blue, {0, -330}, {440, 112}, "Free Revive");
     engine::Node* icon = ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4});
     VideoStatusIcon::Create(icon, 70);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});

@@ -103,7 +103,8 @@ void LevelPassedMultiplePanel::Prepare() {
   engine::Node& node = GetNode();
   _bar->Run();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
-  if (engine::Text* level = ThemeWidgets::FindText(node, "Window/LevelText")) level->text = fmt::format("Level {}", _passLevel);
+  if (engine::Text* level = ThemeWidgets::FindText(node, "Window/LevelText"))
+    level->text = fmt::format("Level {}", _passLevel);
   if (engine::Node* items = node.Find("Window/CollectItemCount")) {
     items->SetActive(_rewardCollectItemCount != 0);
     ThemeWidgets::FindText(*items, "Value")->text = fmt::format("x{}", _rewardCollectItemCount);
@@ -115,7 +116,8 @@ void LevelPassedMultiplePanel::Prepare() {
     stars->SetActive(_rewardStarCount > 0);
     ThemeWidgets::FindText(*stars, "Value")->text = fmt::format("+{}", _rewardStarCount);
   }
-  if (engine::Node* line = node.Find("Window/RewardLine")) line->SetLocalPosition({0, _rewardStarCount > 0 ? 255.f : 215.f, 0});
+  if (engine::Node* line = node.Find("Window/RewardLine"))
+    line->SetLocalPosition({0, _rewardStarCount > 0 ? 255.f : 215.f, 0});
   if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->HideBar();
   if (_coinBar != nullptr) _coinBar->UpdateUI();
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = true;

@@ -16,8 +16,14 @@ MultipleBar* MultipleBar::Create(engine::Node* parent, engine::Vec2 at, Multiple
   const float end = markers.rightX + 20;
   ThemeWidgets::MakeBox(node, "Track", {0, 0}, {2 * end + 16, 96}, Theme::OUTLINE, 22);
   // Slot edges from left to right, mirrored about the middle.
-  const float edges[8] = {-end, -markers.threeRightX, -markers.fourRightX, -markers.fiveRightX,
-                          markers.fiveRightX, markers.fourRightX, markers.threeRightX, end};
+  const float edges[8] = {-end,
+                          -markers.threeRightX,
+                          -markers.fourRightX,
+                          -markers.fiveRightX,
+                          markers.fiveRightX,
+                          markers.fourRightX,
+                          markers.threeRightX,
+                          end};
   const engine::Color faces[4] = {engine::Color::FromHex("3C9DF2"), engine::Color::FromHex("45C25E"),
                                   engine::Color::FromHex("FF8A3D"), engine::Color::FromHex("F2554E")};
   auto* bar = node->AddComponent<MultipleBar>();

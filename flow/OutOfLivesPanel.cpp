@@ -25,13 +25,14 @@ void OutOfLivesPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "Out of Lives");
     ThemeWidgets::MakeCloseButton(window, {282, 380});
     ThemeWidgets::MakeBox(window, "Well", {0, 165}, {520, 250}, Theme::WELL_FILL, 34);
-    engine::Node* heart = &ThemeWidgets::MakeIcon(window, "Heart", "Textures/UI/Heart", {0, 200}, {170, 170})->GetNode();
+    engine::Node* heart =
+        &ThemeWidgets::MakeIcon(window, "Heart", "Textures/UI/Heart", {0, 200}, {170, 170})->GetNode();
     ThemeWidgets::MakeOutlinedText(heart, "LivesText", "0", {0, 6}, {120, 90}, 72);
     ThemeWidgets::MakeText(window, "NextLifeText", "", {0, 78}, {500, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
     ThemeWidgets::MakeText(window, "Hint", "Refill your lives and keep going!", {0, -20}, {560, 44}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeButton(window, "BuyHealthBtn", ButtonStyle::Gold, {0, -140}, {440, 112}, "", "Textures/UI/Coin");
-    engine::Button* video = ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280},
-                                                     {440, 112}, "+1 Life");
+    engine::Button* video =
+        ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280}, {440, 112}, "+1 Life");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
     panel->AddComponent<OutOfLivesPanel>();

@@ -45,11 +45,16 @@ struct Theme {
 
   static constexpr ButtonColors Colors(ButtonStyle style) {
     switch (style) {
-      case ButtonStyle::Green: return {engine::Color::FromBytes(0x45, 0xC2, 0x5E), engine::Color::FromBytes(0x23, 0x84, 0x38)};
-      case ButtonStyle::Gold: return {engine::Color::FromBytes(0xFF, 0xBE, 0x2E), engine::Color::FromBytes(0xC2, 0x77, 0x00)};
-      case ButtonStyle::Blue: return {engine::Color::FromBytes(0x3C, 0x9D, 0xF2), engine::Color::FromBytes(0x1D, 0x5F, 0xAE)};
-      case ButtonStyle::Red: return {engine::Color::FromBytes(0xF2, 0x55, 0x4E), engine::Color::FromBytes(0xA3, 0x25, 0x22)};
-      case ButtonStyle::Orange: return {engine::Color::FromBytes(0xFF, 0x8A, 0x3D), engine::Color::FromBytes(0xB8, 0x50, 0x16)};
+      case ButtonStyle::Green:
+        return {engine::Color::FromBytes(0x45, 0xC2, 0x5E), engine::Color::FromBytes(0x23, 0x84, 0x38)};
+      case ButtonStyle::Gold:
+        return {engine::Color::FromBytes(0xFF, 0xBE, 0x2E), engine::Color::FromBytes(0xC2, 0x77, 0x00)};
+      case ButtonStyle::Blue:
+        return {engine::Color::FromBytes(0x3C, 0x9D, 0xF2), engine::Color::FromBytes(0x1D, 0x5F, 0xAE)};
+      case ButtonStyle::Red:
+        return {engine::Color::FromBytes(0xF2, 0x55, 0x4E), engine::Color::FromBytes(0xA3, 0x25, 0x22)};
+      case ButtonStyle::Orange:
+        return {engine::Color::FromBytes(0xFF, 0x8A, 0x3D), engine::Color::FromBytes(0xB8, 0x50, 0x16)};
     }
     return {engine::Color::White(), engine::Color::Black()};
   }

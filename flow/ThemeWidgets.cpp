@@ -64,7 +64,8 @@ engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string
   MakeBox(node, "Shine", {0, size.y / 4}, {size.x - 28, size.y / 2 - 14}, {1, 1, 1, 0.18f}, Theme::BUTTON_RADIUS - 10);
   const float iconSize = size.y * 0.62f;
   const float shift = icon.empty() ? 0 : iconSize * 0.55f;
-  if (!icon.empty()) MakeIcon(node, "Icon", icon, {-size.x / 2 + 24 + iconSize / 2, Theme::BUTTON_LIP / 2}, {iconSize, iconSize});
+  if (!icon.empty())
+    MakeIcon(node, "Icon", icon, {-size.x / 2 + 24 + iconSize / 2, Theme::BUTTON_LIP / 2}, {iconSize, iconSize});
   MakeOutlinedText(node, "Label", label, {shift, Theme::BUTTON_LIP / 2}, {size.x - 24 - 2 * shift, size.y},
                    Theme::BUTTON_TEXT_SIZE);
   return button;

@@ -30,8 +30,8 @@ class ThemeWidgets {
                                     engine::Vec2 size, const std::string& label, const std::string& icon = "");
   // A round red button with a cross, the usual top-right close of a window.
   static engine::Button* MakeCloseButton(engine::Node* parent, engine::Vec2 at);
-  static engine::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text,
-                                engine::Vec2 at, engine::Vec2 box, float size, engine::Color color = Theme::TEXT_DARK,
+  static engine::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,
+                                engine::Vec2 box, float size, engine::Color color = Theme::TEXT_DARK,
                                 bool bold = false);
   // White bold text with the dark outline, for buttons, ribbons and counters.
   static engine::Text* MakeOutlinedText(engine::Node* parent, const std::string& name, const std::string& text,

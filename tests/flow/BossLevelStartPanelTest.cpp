@@ -1,10 +1,10 @@
 // The boss banner plays, holds, fades and hides by itself; hiding early stops it.
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "flow/BossLevelStartPanel.h"
-#include "PanelFixture.h"
 #include "services/AdsManager.h"
 
 using namespace game;

@@ -1,6 +1,7 @@
 // The top-bar counters follow the economy's notifications.
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "economy/StarDataManager.h"
@@ -10,7 +11,6 @@
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
 #include "flow/StarBar.h"
-#include "PanelFixture.h"
 
 using namespace game;
 
@@ -56,7 +56,8 @@ TEST_F(CounterBarsTest, TheCoinBarFollowsTheCoinNotification) {
   CoinManager::Instance()->AddCoin(10, false, false);
   EXPECT_EQ(bar->ValueText()->text, "65") << "a silent add waits for its notification";
   ASSERT_TRUE(OpenPanels::CanPress(*t, *bar->GetNode().Find("AddBtn")->GetComponent<engine::Button>()));
-  const engine::Vec2 at = canvas->GetComponent<engine::Canvas>()->NodeToScreen(*bar->GetNode().Find("AddBtn")).Apply({0, 0});
+  const engine::Vec2 at =
+      canvas->GetComponent<engine::Canvas>()->NodeToScreen(*bar->GetNode().Find("AddBtn")).Apply({0, 0});
   t->input.PointerDown(at);
   t->input.PointerUp(at);
   t.Frames(2);

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "PanelFixture.h"
 #include "economy/HealthManager.h"
+#include "engine/HeadlessAudio.h"
 #include "engine/Text.h"
+#include "flow/BaseToastView.h"
 #include "flow/FailLoseItem.h"
 #include "flow/FailLoseItemBar.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
-#include "flow/BaseToastView.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/OutOfLivesPanel.h"
-#include "PanelFixture.h"
 
 using namespace game;
 
@@ -159,7 +160,8 @@ TEST_F(FailDialogsTest, GiveUpLeadsToTheFailScreenAndARestartThroughTheLivesChec
   t.Seconds(1);
   Press("KeepPlayingPanel/CloseBtn");
   EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"LevelFailedPanel"});
-  auto items = levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>()->ShownItems();
+  auto items =
+      levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>()->ShownItems();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1]->Info(), (FailLoseItemInfo{FailLoseItemType::Star, 9}));
   t.Seconds(1.2);
@@ -205,6 +207,7 @@ TEST_F(FailDialogsTest, OutOfLivesShowsTheCountAndTheCountdownEveryFrame) {
 
 TEST_F(FailDialogsTest, GiveUpConfirmRunsItsActionOnlyOnGiveUp) {
   int gaveUp = 0;
+  auto& audio = static_cast<engine::HeadlessAudio&>(t->Audio());
   giveUp->Show(kLoss, [&] { ++gaveUp; });
   t.Seconds(0.4);
   Press("GiveUpConfirmPanel/CloseBtn");
@@ -215,8 +218,16 @@ TEST_F(FailDialogsTest, GiveUpConfirmRunsItsActionOnlyOnGiveUp) {
   auto* bar = giveUp->GetNode().Find("Window/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
   EXPECT_TRUE(bar->ShowsOneLifeContent()) << "a single life shows the fixed lose-one-life content";
   EXPECT_TRUE(bar->ShownItems().empty());
+  audio.ClearPlayed();
+  std::string soundBeforeAction;
+  giveUp->Show({{FailLoseItemType::Life, 1}}, [&] {
+    ++gaveUp;
+    soundBeforeAction = audio.Played().empty() ? "" : audio.Played().back().clipName;
+  });
+  t.Seconds(0.4);
   Press("GiveUpConfirmPanel/GiveUpBtn");
   EXPECT_EQ(gaveUp, 1);
+  EXPECT_EQ(soundBeforeAction, "ButtonClick") << "every button clicks first";
   EXPECT_FALSE(giveUp->IsOpen());
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "PanelFixture.h"
 #include "common/CollectCurrencyShower.h"
 #include "economy/CoinEvents.h"
 #include "economy/StarManager.h"
@@ -10,7 +11,6 @@
 #include "flow/GlobalToastManager.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/MultipleBar.h"
-#include "PanelFixture.h"
 #include "support/EventRecorder.h"
 
 using namespace game;
@@ -48,9 +48,8 @@ TEST(MultipleBarTest, TheValueAtEachPositionUsesStrictBoundaries) {
     int index;
   };
   const Case cases[] = {
-      {0, 5, 3},       {44.9f, 5, 3},   {45, 4, 4},      {-45, 4, 2},     {-44.9f, 5, 3},  {124.9f, 4, 4},
-      {125, 3, 5},     {-125, 3, 1},    {199.9f, 3, 5},  {200, 2, 6},     {-200, 2, 0},    {-199.9f, 3, 1},
-      {m.rightX, 2, 6}, {-m.rightX, 2, 0},
+      {0, 5, 3},    {44.9f, 5, 3},  {45, 4, 4},  {-45, 4, 2},  {-44.9f, 5, 3},  {124.9f, 4, 4},   {125, 3, 5},
+      {-125, 3, 1}, {199.9f, 3, 5}, {200, 2, 6}, {-200, 2, 0}, {-199.9f, 3, 1}, {m.rightX, 2, 6}, {-m.rightX, 2, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MultipleBar::MultipleAt(c.x, m), c.value) << "x = " << c.x;

@@ -1,16 +1,16 @@
 // The panel managers, the input gate they hold, the toast, the video icon and the replay helper.
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "engine/Button.h"
-#include "flow/BaseToastView.h"
 #include "flow/BasePanel.h"
+#include "flow/BaseToastView.h"
 #include "flow/ClickSound.h"
 #include "flow/GlobalPanelManager.h"
 #include "flow/GlobalToastManager.h"
 #include "flow/PanelManager.h"
 #include "flow/ThemeWidgets.h"
 #include "flow/VideoStatusIcon.h"
-#include "PanelFixture.h"
 
 using namespace game;
 

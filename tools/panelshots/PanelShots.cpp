@@ -84,31 +84,38 @@ engine::Node* BuildScreen(engine::Engine& e) {
   return canvasNode;
 }
 
+void HideTopBar(engine::Engine& e) { e.world.FindRoot("TopBar")->SetActive(false); }
+
 const std::vector<Shot>& Shots() {
   static const std::vector<Shot> shots{
       {"LevelPassedMultiplePanel", 2.2,
        [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
          game::PiggyBankDataManager::SetPiggyBankCoin(250);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
        }},
       {"LevelPassedMultiplePanel-Filling", 1.0,
        [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
          game::PiggyBankDataManager::SetPiggyBankCoin(250);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
        }},
       {"LevelPassedMultiplePanel-Level3", 1.0,
        [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(3, game::CurrencyType::Coin, 10, 0, 0, 0, false);
        }},
       {"LevelPassedMultiplePanel-CoinBurst", 2.4,
        [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(12, game::CurrencyType::Coin, 10, 0, 0, 7, true);
          // Collected a moment before the picture: the coins are bursting out.
-         game::DelayedCallManager::SetTimeout(2.0, [&e] { game::OpenPanels::Press(e, "LevelPassedMultiplePanel/SingleCollectBtn"); });
+         game::DelayedCallManager::SetTimeout(
+             2.0, [&e] { game::OpenPanels::Press(e, "LevelPassedMultiplePanel/SingleCollectBtn"); });
        }},
       {"KeepPlayingPanel", 1.5,
        [](engine::Engine& e, engine::Node* c) {
