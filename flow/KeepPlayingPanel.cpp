@@ -32,7 +32,7 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeCloseButton(window, {282, 400});
     engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 250});
     ThemeWidgets::MakeBox(content, "Well", {0, 0}, {520, 170}, Theme::WELL_FILL, 34);
-    ThemeWidgets::MakeText(content, "Message", "", {0, -58}, {500, 48}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(content, "Message", "", {0, -58}, {500, 48}, Theme::BODY_SIZE);
     ThemeWidgets::MakeNode(content, "Picture", {0, 20});
     ThemeWidgets::MakeText(window, "LoseText", "If you give up, you lose:", {0, 110}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(window, -20);

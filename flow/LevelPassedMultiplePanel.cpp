@@ -17,6 +17,7 @@
 #include "flow/LevelPassedPiggyBankBar.h"
 #include "flow/MultipleBar.h"
 #include "flow/RevealAnimations.h"
+#include "flow/StarBar.h"
 #include "flow/ThemeWidgets.h"
 #include "services/AdsManager.h"
 
@@ -27,6 +28,7 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* panel = e.world.CreateNode("LevelPassedMultiplePanel", parent);
     ThemeWidgets::Backdrop(panel);
     CoinBar::Create(panel, {180, 580}, false);
+    StarBar::Create(panel, {-190, 580});
     engine::Node* window = ThemeWidgets::Window(panel, {0, -10}, {640, 900}, "Level Complete!");
     ThemeWidgets::MakeText(window, "LevelText", "", {0, 345}, {560, 56}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
     ThemeWidgets::MakeBox(window, "RewardWell", {0, 215}, {520, 170}, Theme::WELL_FILL, 34);
@@ -42,6 +44,12 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     if (e.resources.HasPrefab(LevelPassedPiggyBankBar::PREFAB))
       e.resources.Instantiate(e, LevelPassedPiggyBankBar::PREFAB, piggySlot);
     MultipleBar::Create(window, {0, -110});
+    // In place of the multiplier on the first levels.
+    engine::Node* praise = ThemeWidgets::MakeNode(window, "Praise", {0, -70});
+    for (int i = -1; i <= 1; ++i)
+      ThemeWidgets::MakeIcon(praise, "Star", "Textures/UI/Star", {i * 120.f, i == 0 ? 30.f : 0.f},
+                             i == 0 ? engine::Vec2{130, 130} : engine::Vec2{100, 100});
+    ThemeWidgets::MakeText(praise, "Text", "Well done!", {0, -100}, {520, 64}, 50, Theme::TEXT_DARK, true);
     engine::Button* multiple = ThemeWidgets::MakeButton(window, "MultipleCollectBtn", ButtonStyle::Blue, {0, -240},
                                                         {460, 116}, "", "Textures/UI/Video");
     ThemeWidgets::MakeIcon(&multiple->GetNode(), "Coin", "Textures/UI/Coin", {60, 4}, {56, 56});
@@ -112,6 +120,7 @@ void LevelPassedMultiplePanel::Prepare() {
   ThemeWidgets::Label(_singleButton)->text = std::to_string(_rewardCount);
   if (engine::Text* reward = ThemeWidgets::FindText(node, "Window/RewardLine/Value"))
     reward->text = fmt::format("+{}", _rewardCount);
+  if (engine::Node* starBar = node.Find("StarBar")) starBar->SetActive(_rewardStarCount > 0);
   if (engine::Node* stars = node.Find("Window/StarLine")) {
     stars->SetActive(_rewardStarCount > 0);
     ThemeWidgets::FindText(*stars, "Value")->text = fmt::format("+{}", _rewardStarCount);
@@ -132,6 +141,7 @@ void LevelPassedMultiplePanel::StartReveal() {
   _multipleButton->interactable = false;
   barNode->SetActive(_isShowMultiple);
   multipleNode->SetActive(_isShowMultiple);
+  if (engine::Node* praise = GetNode().Find("Window/Praise")) praise->SetActive(!_isShowMultiple);
 
   if (_reveal) _reveal->Kill();
   engine::TweenManager& tweens = GetEngine().tweens;

@@ -7,6 +7,7 @@
 #include "common/CollectCurrencyShower.h"
 #include "economy/CoinEvents.h"
 #include "economy/StarManager.h"
+#include "engine/Text.h"
 #include "flow/BaseToastView.h"
 #include "flow/GlobalToastManager.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -75,6 +76,11 @@ TEST_F(LevelPassedMultiplePanelTest, StoppingThePointerKeepsTheValueUnderIt) {
     EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), MultipleBar::MultipleAt(x, panel->Bar()->Markers())) << c.at;
     EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), c.value) << "at " << c.at << " x " << x;
     EXPECT_EQ(panel->Bar()->CurrentPointItemIndex(), c.index) << "at " << c.at;
+    // The video offer names the multiplied reward and its multiplier.
+    const engine::Node& offer = *panel->GetNode().Find("Window/MultipleCollectBtn");
+    EXPECT_EQ(offer.Find("Label")->GetComponent<engine::Text>()->text, std::to_string(10 * c.value));
+    EXPECT_EQ(offer.Find("MultipleBadge/MultipleLabel")->GetComponent<engine::Text>()->text,
+              "x" + std::to_string(c.value));
     t.Seconds(2);
   }
 }
@@ -108,6 +114,7 @@ TEST_F(LevelPassedMultiplePanelTest, HomePaysTheSingleRewardBeforeGoingHome) {
   EXPECT_EQ(Coins(), 110);
   EXPECT_EQ(Stars(), stars);  // no stars on a pass without stars
   EXPECT_FALSE(panel->GetNode().Find("Window/StarLine")->ActiveSelf());
+  EXPECT_FALSE(panel->GetNode().Find("StarBar")->ActiveSelf());
   t.Seconds(1.6);
   EXPECT_EQ(reports, (std::vector<std::string>{"home"}));
 }

@@ -119,12 +119,12 @@ const std::vector<Shot>& Shots() {
        }},
       {"KeepPlayingPanel", 1.5,
        [](engine::Engine& e, engine::Node* c) {
-         game::LevelFailedKeepPlayingInfo info{"Out of Time!", "Get 30 more seconds and keep sorting!", true, ""};
+         game::LevelFailedKeepPlayingInfo info{"Out of Time!", "Get 30 more seconds!", true, ""};
          Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
        }},
       {"KeepPlayingPanel-NoAdsToast", 1.5,
        [](engine::Engine& e, engine::Node* c) {
-         game::LevelFailedKeepPlayingInfo info{"Out of Space!", "Clear some goods and keep sorting!", true, ""};
+         game::LevelFailedKeepPlayingInfo info{"Out of Space!", "Clear some shelf space!", true, ""};
          Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
          game::GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
        }},
