@@ -1,0 +1,9 @@
+#include "features/FeaturePrefabs.h"
+
+#include "features/PiggyBankBar.h"
+
+namespace game {
+
+void FeaturePrefabs::Register(engine::Engine& engine) { PiggyBankBar::RegisterPrefab(engine); }
+
+}  // namespace game

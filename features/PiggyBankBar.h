@@ -1,0 +1,50 @@
+#pragma once
+// The piggy-bank bar of the level-passed screen. Ten coins fly into the piggy, one every 0.2 s,
+// each dropping a tenth of the per-level amount into the bank (saved drop by drop, never beyond
+// the capacity); 1.2 s after the last release the change is sent and the bar hides. A full bank
+// instead bounces ten coins off the piggy and adds nothing.
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "flow/LevelPassedPiggyBankBar.h"
+
+namespace engine {
+class Engine;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class PiggyBankBar : public LevelPassedPiggyBankBar {
+ public:
+  static constexpr int COIN_COUNT = 10;
+  static constexpr double RELEASE_INTERVAL = 0.2;
+  static constexpr double ADD_FLIGHT = 0.5;
+  static constexpr double FULL_FLIGHT = 0.4;  // each half of the bounce
+  static constexpr double ADD_HIDE_AFTER = 1.0;
+  static constexpr double FULL_HIDE_AFTER = 1.5;
+  static constexpr float PUNCH = 0.05f;
+  static constexpr double PUNCH_SECONDS = 0.05;
+  static void RegisterPrefab(engine::Engine& engine);
+
+  void Awake() override;
+  void ShowFilling() override;
+  void HideBar() override;
+  bool IsShowing() const;
+  // Coins flying now.
+  size_t FlyingCoins() const;
+
+ private:
+  engine::Routine Fill();
+  engine::Routine FullShow();
+  engine::Node* ReleaseCoin();
+  void LandCoin(engine::NodeHandle coin);
+  void PunchPiggy();
+  void Refresh();
+  std::vector<engine::Vec3> WorldPath(const engine::Vec2* points, size_t count) const;
+
+  std::vector<engine::NodeHandle> _coins;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The piggy bank's settings, kept across scenes. The record is loaded when the manager is made
+// and again on any access while none is loaded; without it the bank opens at once, takes 50 coins
+// per level and holds 600.
+#include <optional>
+
+#include "engine/Singleton.h"
+#include "features/PiggyBankSettings.h"
+
+namespace game {
+
+class PiggyBankManager : public engine::SceneSingleton<PiggyBankManager> {
+ public:
+  void Awake() override { Load(); }
+  int GetOpenLevel();
+  int GetAddCoinEachLevel();
+  int GetMaxCoin();
+  const std::optional<PiggyBankSettings>& GetSettings();
+
+ private:
+  void Load();
+  std::optional<PiggyBankSettings> _settings;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "flow/BasePanel.h"
+
+#include "common/RiseText.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "flow/GlobalPanelManager.h"
+#include "flow/PanelManager.h"
+
+namespace game {
+namespace {
+// Opening order across every dialog of the run; only ever compared, never reset.
+uint64_t nextOpenOrder = 0;
+}  // namespace
+
+void BasePanel::SetPanel(bool isPanel, bool isGlobal) {
+  _isPanel = isPanel;
+  _isGlobal = isGlobal;
+}
+
+void BasePanel::SetOpen(bool isOpen) {
+  if (isOpen && !_isOpen) _openOrder = ++nextOpenOrder;
+  _isOpen = isOpen;
+}
+
+void BasePanel::Open() {
+  GetNode().SetActive(true);
+  SetOpen(true);
+}
+
+void BasePanel::Hide() {
+  SetOpen(false);
+  GetNode().SetActive(false);
+}
+
+void BasePanel::Close() {
+  Hide();
+  StopAllRoutines();
+  if (!_isPanel) return;
+  if (_isGlobal) {
+    GlobalPanelManager::Instance()->DestroyPanel(this);
+  } else {
+    PanelManager::Instance()->DestroyPanel(this);
+  }
+}
+
+void BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
+  if (_currencyNotEnoughCallback) {
+    _currencyNotEnoughCallback();
+    return;
+  }
+  RiseText::Create(GetEngine(), priceButton != nullptr ? &priceButton->GetNode() : &GetNode(), NOT_ENOUGH_COIN);
+}
+
+std::string BasePanel::PanelName() const {
+  const std::string& name = GetNode().Name();
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The base of every dialog. A dialog's node is named after its class; its buttons are named
+// after what they do, so replays and tests reach them as "PanelName/ButtonName". Show sets the
+// open flag and makes the node visible, Hide clears both. Dialogs made by a panel manager
+// (IsPanel) close through it, which ends the input gate they hold.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "flow/PanelOpenWay.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class BasePanel : public engine::Behaviour {
+ public:
+  using Callback = std::function<void()>;
+
+  bool IsPanel() const { return _isPanel; }
+  bool IsGlobal() const { return _isGlobal; }
+  bool IsOpen() const { return _isOpen; }
+  PanelOpenWay OpenWay() const { return _openWay; }
+  void SetPanel(bool isPanel, bool isGlobal = false);
+  void SetPanelOpenWay(PanelOpenWay openWay) { _openWay = openWay; }
+  void SetOpen(bool isOpen);
+  virtual void Hide();
+  // Hides, stops the dialog's routines and, for a managed dialog, destroys it through its manager.
+  void Close();
+  void SetCurrencyNotEnoughCallback(Callback callback) { _currencyNotEnoughCallback = std::move(callback); }
+  // Runs the currency-not-enough callback when set; otherwise the rising text "Not Enough Coin"
+  // over the price button.
+  void CurrencyNotEnough(engine::Button* priceButton = nullptr);
+
+  // The dialog's name in button paths: its node name after the last '/'.
+  std::string PanelName() const;
+  // Grows with every opening, so open dialogs can be listed in opening order.
+  uint64_t OpenOrder() const { return _openOrder; }
+
+  static constexpr const char* NOT_ENOUGH_COIN = "Not Enough Coin";
+
+ protected:
+  // Visible and open; every dialog's Show starts with it.
+  void Open();
+
+ private:
+  bool _isPanel = false;
+  bool _isGlobal = false;
+  bool _isOpen = false;
+  PanelOpenWay _openWay = PanelOpenWay::Manual;
+  Callback _currencyNotEnoughCallback;
+  uint64_t _openOrder = 0;
+};
+
+}  // namespace game

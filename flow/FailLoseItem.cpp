@@ -1,0 +1,34 @@
+#include "flow/FailLoseItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "flow/Theme.h"
+#include "flow/ThemeWidgets.h"
+
+namespace game {
+
+void FailLoseItem::RegisterPrefab(engine::Engine& engine) {
+  engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
+    engine::Node* node = e.world.CreateNode("FailLoseItem", parent);
+    ThemeWidgets::MakeBox(node, "Well", {0, 10}, {WIDTH - 14, 136}, Theme::WELL_FILL, 30);
+    ThemeWidgets::MakeIcon(node, "Icon", "", {0, 14}, {96, 96});
+    ThemeWidgets::MakeOutlinedText(node, "Amount", "", {0, -62}, {WIDTH, 56}, Theme::BODY_SIZE);
+    node->AddComponent<FailLoseItem>();
+    return node;
+  });
+}
+
+void FailLoseItem::Show(const FailLoseItemInfo& info) {
+  _info = info;
+  GetNode().SetActive(true);
+  if (engine::Node* icon = GetNode().Find("Icon"))
+    icon->GetComponent<engine::Image>()->texture =
+        fmt::format("FailLoseItemBar/Textures/{}", FailLoseItemTypeName(info.itemType));
+  if (engine::Node* amount = GetNode().Find("Amount"))
+    amount->GetComponent<engine::Text>()->text = fmt::format("-{}", info.amount);
+}
+
+}  // namespace game

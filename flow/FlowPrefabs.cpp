@@ -1,0 +1,29 @@
+#include "flow/FlowPrefabs.h"
+
+#include "common/CollectCurrencyShower.h"
+#include "common/RiseText.h"
+#include "flow/BaseToastView.h"
+#include "flow/BossLevelStartPanel.h"
+#include "flow/FailLoseItem.h"
+#include "flow/GiveUpConfirmPanel.h"
+#include "flow/KeepPlayingPanel.h"
+#include "flow/LevelFailedPanel.h"
+#include "flow/LevelPassedMultiplePanel.h"
+#include "flow/OutOfLivesPanel.h"
+
+namespace game {
+
+void FlowPrefabs::Register(engine::Engine& engine) {
+  RiseText::RegisterPrefab(engine);
+  CollectCurrencyShower::RegisterPrefab(engine);
+  BaseToastView::RegisterPrefab(engine);
+  FailLoseItem::RegisterPrefab(engine);
+  LevelPassedMultiplePanel::RegisterPrefab(engine);
+  KeepPlayingPanel::RegisterPrefab(engine);
+  LevelFailedPanel::RegisterPrefab(engine);
+  GiveUpConfirmPanel::RegisterPrefab(engine);
+  OutOfLivesPanel::RegisterPrefab(engine);
+  BossLevelStartPanel::RegisterPrefab(engine);
+}
+
+}  // namespace game

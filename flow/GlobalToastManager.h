@@ -1,0 +1,29 @@
+#pragma once
+// The process-wide toast for short messages ("No Ads available."). The view is made on first use
+// under the manager's own canvas, drawn above every dialog; a new toast replaces the one showing.
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Singleton.h"
+
+namespace game {
+
+class BaseToastView;
+
+class GlobalToastManager : public engine::SceneSingleton<GlobalToastManager> {
+ public:
+  static constexpr const char* NO_ADS_AVAILABLE = "No Ads available.";
+  static constexpr int CANVAS_ORDER = 70;
+
+  void ShowToast(const std::string& content);
+  void ShowNoAdsAvailableToast() { ShowToast(NO_ADS_AVAILABLE); }
+  // The view, once a toast has been shown.
+  BaseToastView* View() const;
+
+ private:
+  engine::Node* ToastParent();
+  engine::NodeHandle _toastParent;
+  engine::NodeHandle _view;
+};
+
+}  // namespace game

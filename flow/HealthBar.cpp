@@ -1,0 +1,86 @@
+#include "flow/HealthBar.h"
+
+#include <algorithm>
+
+#include "economy/HealthConstants.h"
+#include "economy/HealthDataManager.h"
+#include "economy/HealthEvents.h"
+#include "economy/HealthManager.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "flow/ClickSound.h"
+#include "flow/CounterWidget.h"
+#include "flow/ThemeWidgets.h"
+
+namespace game {
+
+HealthBar* HealthBar::Create(engine::Node* parent, engine::Vec2 at, bool withAddButton) {
+  const CounterWidget w = CounterWidget::Make(parent, "HealthBar", at, "Textures/UI/Heart", withAddButton, 250);
+  ThemeWidgets::MakeIcon(w.root, "Unlimited", "Textures/UI/InfinityHeart", w.icon->LocalPosition().XY(), {84, 84});
+  ThemeWidgets::MakeOutlinedText(w.icon, "Count", "", {0, 4}, {70, 60}, 34);
+  w.text->GetNode().SetName("Countdown");
+  return w.root->AddComponent<HealthBar>();
+}
+
+void HealthBar::Awake() {
+  engine::Node& node = GetNode();
+  if (engine::Node* n = node.Find("Icon/Count")) _count = n->GetComponent<engine::Text>();
+  if (engine::Node* n = node.Find("Countdown")) _countdown = n->GetComponent<engine::Text>();
+  _unlimited = node.Find("Unlimited");
+  if (engine::Node* add = node.Find("AddBtn")) {
+    _addButton = add->GetComponent<engine::Button>();
+    ClickSound::Bind(_addButton, [this] {
+      if (_addCallback) _addCallback();
+    });
+  }
+  _countListener = HealthEvents::HealthChanged.Add([this](int) { UpdateHealthUI(); });
+  _unlimitedListener = HealthEvents::InfinityHealthChanged.Add([this](bool) { UpdateHealthUI(); });
+  UpdateHealthUI();
+}
+
+void HealthBar::OnDestroy() {
+  HealthEvents::HealthChanged.Remove(_countListener);
+  HealthEvents::InfinityHealthChanged.Remove(_unlimitedListener);
+}
+
+void HealthBar::Update(float dt) {
+  const HealthManager* health = HealthManager::Instance();
+  if (health->InfinityHealthRemainingTime() <= 0 && health->HealthRemainingTime() <= 0) return;
+  _refreshTimer += dt;
+  if (_refreshTimer >= REFRESH_SECONDS) {
+    _refreshTimer = 0;
+    UpdateHealthCountdownUI();
+  }
+}
+
+void HealthBar::ShowAddBtn(bool isShow) {
+  if (_addButton != nullptr) _addButton->GetNode().SetActive(isShow);
+}
+
+bool HealthBar::ShowsUnlimited() const { return _unlimited != nullptr && _unlimited->ActiveSelf(); }
+
+void HealthBar::UpdateHealthUI() {
+  const bool unlimited = HealthManager::Instance()->IsInfinityHealth();
+  if (_count != nullptr) {
+    _count->GetNode().SetActive(!unlimited);
+    _count->text = std::to_string(std::min(HealthDataManager::GetHealthCount(), HealthConstants::MAX_HEALTH_COUNT));
+  }
+  if (_unlimited != nullptr) _unlimited->SetActive(unlimited);
+  if (engine::Node* heart = GetNode().Find("Icon")) heart->GetComponent<engine::Graphic>()->SetEnabled(!unlimited);
+  UpdateHealthCountdownUI();
+}
+
+void HealthBar::UpdateHealthCountdownUI() {
+  if (_countdown == nullptr) return;
+  const HealthManager* health = HealthManager::Instance();
+  if (health->IsInfinityHealth()) {
+    _countdown->text = health->GetInfinityHealthRemainingTimeShowText();
+  } else if (HealthDataManager::GetHealthCount() >= HealthConstants::MAX_HEALTH_COUNT) {
+    _countdown->text = FULL_TEXT;
+  } else {
+    _countdown->text = health->GetHealthRemainingTimeShowText();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The lives counter: the count in a heart (or the unlimited-lives heart), and beside it the
+// countdown: the unlimited time left, "FULL", or the time until the next life, redrawn every
+// REFRESH_SECONDS while a timer runs.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/EventHub.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class HealthBar : public engine::Behaviour {
+ public:
+  static constexpr float REFRESH_SECONDS = 0.2f;
+  static constexpr const char* FULL_TEXT = "FULL";
+  static HealthBar* Create(engine::Node* parent, engine::Vec2 at, bool withAddButton = true);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update(float dt) override;
+  void ShowAddBtn(bool isShow);
+  void SetAddCallback(std::function<void()> callback) { _addCallback = std::move(callback); }
+  void UpdateHealthUI();
+  void UpdateHealthCountdownUI();
+  const engine::Text* CountText() const { return _count; }
+  const engine::Text* CountdownText() const { return _countdown; }
+  bool ShowsUnlimited() const;
+
+ private:
+  engine::Text* _count = nullptr;
+  engine::Text* _countdown = nullptr;
+  engine::Node* _unlimited = nullptr;
+  engine::Button* _addButton = nullptr;
+  std::function<void()> _addCallback;
+  float _refreshTimer = 0;
+  engine::ListenerId _countListener = 0;
+  engine::ListenerId _unlimitedListener = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The level-passed screen: pays the level's coins once, or multiplied by the moving multiplier
+// through a rewarded video, plus the level's stars (never multiplied); shows the piggy-bank
+// filling; then reports next level or home. Buttons: SingleCollectBtn, MultipleCollectBtn,
+// HomeBtn. The collect buttons become pressable when the reveal ends: 1.81 s after Show with the
+// multiplier, 0.61 s without; home is pressable at once.
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Tween.h"
+#include "flow/BasePanel.h"
+#include "flow/CurrencyType.h"
+
+namespace engine {
+class Button;
+class Engine;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CoinBar;
+class LevelPassedPiggyBankBar;
+class MultipleBar;
+
+enum class LevelPassedMultipleAdsPlacement : int { LevelPassedMultipleReward = 0 };
+
+class LevelPassedMultiplePanel : public BasePanel {
+ public:
+  static constexpr const char* PREFAB = "Prefabs/UI/Panel/LevelPassedMultiplePanel";
+  static constexpr const char* PLACEMENT = "LevelPassedMultipleReward";
+  static constexpr double REVEAL_DELAY = 0.01;
+  static constexpr double REVEAL_GROW = 0.5;
+  static constexpr double REVEAL_SETTLE = 0.1;
+  static constexpr float REVEAL_PEAK = 1.1f;
+  static constexpr double VIDEO_DELAY = 0.5;
+  static constexpr double CLOSE_DELAY = 1.5;
+  static constexpr int COIN_BURST_COUNT = 12;
+  static void RegisterPrefab(engine::Engine& engine);
+
+  void Awake() override;
+  void Show(int passLevel, CurrencyType currencyType, int rewardCount, int rewardCollectItemCount, int piggyBankCoin,
+            int rewardStarCount, bool isShowMultiple = true);
+  void Hide() override;
+  void SetNextLevelCallback(Callback callback) { _nextLevelCallback = std::move(callback); }
+  void SetHomeCallback(Callback callback) { _homeCallback = std::move(callback); }
+
+  MultipleBar* Bar() const { return _bar; }
+  bool IsCollecting() const { return _isCollecting; }
+  int PassLevel() const { return _passLevel; }
+
+ private:
+  void Prepare();
+  void StartReveal();
+  void UpdateMultipleButton(int multiple);
+  void ClickSingleCollect();
+  void ClickMultipleCollect();
+  void ClickHome();
+  void Collect(int multiple, bool toHome);
+  engine::Routine PlayVideoAfterDelay();
+  engine::Routine CloseAfterCollect(bool toHome);
+  LevelPassedPiggyBankBar* PiggyBankBar() const;
+
+  engine::Button* _singleButton = nullptr;
+  engine::Button* _multipleButton = nullptr;
+  engine::Button* _homeButton = nullptr;
+  MultipleBar* _bar = nullptr;
+  CoinBar* _coinBar = nullptr;
+  engine::NodeHandle _piggyBankBar;
+  engine::TweenPtr _reveal;
+
+  int _passLevel = 0;
+  CurrencyType _currencyType = CurrencyType::Coin;
+  int _rewardCount = 0;
+  int _rewardCollectItemCount = 0;
+  int _piggyBankCoin = 0;
+  int _rewardStarCount = 0;
+  bool _isShowMultiple = true;
+  bool _isCollecting = false;
+  Callback _nextLevelCallback;
+  Callback _homeCallback;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "flow/OutOfLivesPanel.h"
+
+#include <fmt/format.h>
+
+#include "economy/CoinManager.h"
+#include "economy/HealthManager.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "flow/ClickSound.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/RevealAnimations.h"
+#include "flow/ThemeWidgets.h"
+#include "flow/VideoStatusIcon.h"
+#include "services/AdsManager.h"
+
+namespace game {
+
+void OutOfLivesPanel::RegisterPrefab(engine::Engine& engine) {
+  engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
+    engine::Node* panel = e.world.CreateNode("OutOfLivesPanel", parent);
+    ThemeWidgets::Backdrop(panel);
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "Out of Lives");
+    ThemeWidgets::MakeCloseButton(window, {282, 380});
+    ThemeWidgets::MakeBox(window, "Well", {0, 165}, {520, 250}, Theme::WELL_FILL, 34);
+    engine::Node* heart =
+        &ThemeWidgets::MakeIcon(window, "Heart", "Textures/UI/Heart", {0, 200}, {170, 170})->GetNode();
+    ThemeWidgets::MakeOutlinedText(heart, "LivesText", "0", {0, 6}, {120, 90}, 72);
+    ThemeWidgets::MakeText(window, "NextLifeText", "", {0, 78}, {500, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(window, "Hint", "Refill your lives and keep going!", {0, -20}, {560, 44}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeButton(window, "BuyHealthBtn", ButtonStyle::Gold, {0, -140}, {440, 112}, "", "Textures/UI/Coin");
+    engine::Button* video =
+        ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280}, {440, 112}, "+1 Life");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
+    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
+    panel->AddComponent<OutOfLivesPanel>();
+    panel->SetActive(false);
+    return panel;
+  });
+}
+
+void OutOfLivesPanel::Awake() {
+  _coinButton = ThemeWidgets::FindButton(GetNode(), "Window/BuyHealthBtn");
+  engine::Button* video = ThemeWidgets::FindButton(GetNode(), "Window/AddLifeByVideoBtn");
+  engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
+  if (_coinButton == nullptr || video == nullptr || close == nullptr) {
+    engine::LogError("OutOfLivesPanel: the layout lacks its buttons");
+    return;
+  }
+  ClickSound::Bind(_coinButton, [this] { ClickBuyHealth(); });
+  ClickSound::Bind(video, [this] { ClickAddLifeByVideo(); });
+  ClickSound::Bind(close, [this] {
+    Hide();
+    if (_closeCallback) _closeCallback();
+  });
+}
+
+void OutOfLivesPanel::Show(int refillCurrencyCount) {
+  if (_coinButton == nullptr) return;
+  _refillCurrencyCount = refillCurrencyCount;
+  ThemeWidgets::Label(_coinButton)->text = std::to_string(refillCurrencyCount);
+  Open();
+  RefreshLives();
+  engine::Node* window = GetNode().Find("Window");
+  RevealAnimations::Prepare(window);
+  RevealAnimations::Pop(window, 1.05f, 0.2, 0.1);
+}
+
+void OutOfLivesPanel::Update(float) {
+  if (IsOpen()) RefreshLives();
+}
+
+void OutOfLivesPanel::RefreshLives() {
+  const HealthManager* health = HealthManager::Instance();
+  if (engine::Text* lives = ThemeWidgets::FindText(GetNode(), "Window/Heart/LivesText"))
+    lives->text = std::to_string(health->HealthValue());
+  if (engine::Text* next = ThemeWidgets::FindText(GetNode(), "Window/NextLifeText")) {
+    const std::string left = health->GetHealthRemainingTimeShowText();
+    next->text = left.empty() ? std::string{} : fmt::format("Next life in {}", left);
+  }
+}
+
+void OutOfLivesPanel::ClickBuyHealth() {
+  CoinManager* coins = CoinManager::Instance();
+  if (!coins->CanAfford(_refillCurrencyCount)) {
+    CurrencyNotEnough(_coinButton);
+    return;
+  }
+  coins->SpendCoin(_refillCurrencyCount);
+  Hide();
+  if (_addLifeByCurrencyCallback) _addLifeByCurrencyCallback();
+}
+
+void OutOfLivesPanel::ClickAddLifeByVideo() {
+  if (!AdsManager::Instance()->IsRewardedVideoAvailable()) {
+    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
+    return;
+  }
+  const engine::NodeHandle self = GetHandle();
+  AdsManager::Instance()->ShowVideo(PLACEMENT, [this, self](bool success) {
+    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
+    Hide();
+    if (_addLifeByVideoCallback) _addLifeByVideoCallback();
+  });
+}
+
+void OutOfLivesPanel::Hide() {
+  RevealAnimations::Stop(GetNode().Find("Window"));
+  BasePanel::Hide();
+}
+
+}  // namespace game

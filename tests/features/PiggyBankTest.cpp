@@ -1,0 +1,139 @@
+// The piggy bank: its settings, the capped amount, and the filling on the level-passed screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Canvas.h"
+#include "features/FeaturePrefabs.h"
+#include "features/PiggyBankBar.h"
+#include "features/PiggyBankDataManager.h"
+#include "features/PiggyBankEvents.h"
+#include "features/PiggyBankHelper.h"
+#include "features/PiggyBankManager.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/LevelPassedMultiplePanel.h"
+#include "support/EventRecorder.h"
+#include "support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+class PiggyBankTest : public ::testing::Test {
+ protected:
+  PiggyBankTest() {
+    FlowPrefabs::Register(*t);
+    FeaturePrefabs::Register(*t);
+    canvas = t->world.CreateNode("Canvas");
+    canvas->AddComponent<engine::Canvas>(10);
+  }
+  // The level-passed screen of a level that fills the bank.
+  LevelPassedMultiplePanel* ShowPass() {
+    auto* panel = t->resources.Instantiate(*t, LevelPassedMultiplePanel::PREFAB, canvas)
+                      ->GetComponent<LevelPassedMultiplePanel>();
+    panel->Show(12, CurrencyType::Coin, 10, 0, 20, 0, true);
+    return panel;
+  }
+  PiggyBankBar* Bar() { return t->world.FindByName("PiggyBankBar")->GetComponent<PiggyBankBar>(); }
+
+  testing_support::TestEngine t;
+  engine::Node* canvas = nullptr;
+};
+
+TEST_F(PiggyBankTest, TheShippedSettingsAndTheAmountCap) {
+  PiggyBankManager* manager = PiggyBankManager::Instance();
+  EXPECT_EQ(manager->GetOpenLevel(), 5);
+  EXPECT_EQ(manager->GetAddCoinEachLevel(), 50);
+  EXPECT_EQ(manager->GetMaxCoin(), 600);
+  PiggyBankDataManager::SetPiggyBankCoin(580);
+  for (int i = 0; i < 10; ++i) PiggyBankHelper::AddPiggyBankCoin(5);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600) << "not 630";
+  EXPECT_TRUE(PiggyBankHelper::IsPiggyBankFull());
+}
+
+TEST_F(PiggyBankTest, HalfFullOpensTheBank) {
+  struct Case {
+    int coins;
+    bool canOpen;
+  };
+  for (const Case& c : {Case{299, false}, Case{300, true}}) {
+    PiggyBankDataManager::SetPiggyBankCoin(c.coins);
+    EXPECT_EQ(PiggyBankHelper::IsPiggyBankCanOpen(), c.canOpen) << c.coins;
+  }
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  PiggyBankHelper::ResetPiggyBank();
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 0);
+  EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{0}}));
+}
+
+TEST(PiggyBankSettingsTest, WithoutTheRecordTheDefaultsApplyAndAnOddCapacityHalvesAsAFloat) {
+  testing_support::TempDir assets;
+  {
+    testing_support::TestEngine t(7, assets.Path());
+    EXPECT_EQ(PiggyBankManager::Instance()->GetOpenLevel(), 0);
+    EXPECT_EQ(PiggyBankManager::Instance()->GetAddCoinEachLevel(), 50);
+    EXPECT_EQ(PiggyBankManager::Instance()->GetMaxCoin(), 600);
+  }
+  std::filesystem::create_directories(assets.Path() / "FunctionManagementSettings");
+  std::ofstream(assets.Path() / "FunctionManagementSettings/PiggyBankSettings.json") << R"({"maxCoin":601})";
+  testing_support::TestEngine t(7, assets.Path());
+  EXPECT_EQ(PiggyBankManager::Instance()->GetOpenLevel(), 5) << "missing members take their defaults";
+  PiggyBankDataManager::SetPiggyBankCoin(300);
+  EXPECT_FALSE(PiggyBankHelper::IsPiggyBankCanOpen());
+  PiggyBankDataManager::SetPiggyBankCoin(301);
+  EXPECT_TRUE(PiggyBankHelper::IsPiggyBankCanOpen());
+}
+
+TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
+  PiggyBankDataManager::SetPiggyBankCoin(100);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  ShowPass();
+  t.Frames(2);
+  EXPECT_TRUE(Bar()->IsShowing());
+  // The first coin lands 0.5 s after its release; the drops are saved one by one.
+  t.Seconds(0.55);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 105);
+  // The tenth coin leaves at 1.8 s and lands at 2.3 s; the change goes out at 1.8 + 0.2 + 1.0.
+  t.Seconds(1.9);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 150);
+  EXPECT_TRUE(changes.calls.empty());
+  t.Seconds(0.7);
+  EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{150}}));
+  EXPECT_FALSE(Bar()->IsShowing());
+}
+
+TEST_F(PiggyBankTest, OneCoinShortOfFullTheFirstDropFillsItAndTheRestIsDropped) {
+  PiggyBankDataManager::SetPiggyBankCoin(599);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  ShowPass();
+  t.Seconds(3.2);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
+  EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{600}}));
+}
+
+TEST_F(PiggyBankTest, AFullBankBouncesTheCoinsOffAndAddsNothing) {
+  PiggyBankDataManager::SetPiggyBankCoin(600);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  ShowPass();
+  t.Seconds(1.0);
+  EXPECT_GT(Bar()->FlyingCoins(), 0u);
+  // The last coin leaves at 1.8 s; the bar hides 0.2 + 1.5 s later.
+  t.Seconds(2.4);
+  EXPECT_TRUE(Bar()->IsShowing());
+  t.Seconds(0.2);
+  EXPECT_FALSE(Bar()->IsShowing());
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
+  EXPECT_TRUE(changes.calls.empty());
+}
+
+TEST_F(PiggyBankTest, LeavingTheScreenEarlyKeepsTheDropsThatLanded) {
+  PiggyBankDataManager::SetPiggyBankCoin(0);
+  LevelPassedMultiplePanel* panel = ShowPass();
+  t.Seconds(0.95);  // coins released at 0.01, 0.21 and 0.41 have landed
+  panel->Hide();
+  t.Seconds(2);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 15);
+  EXPECT_EQ(Bar()->FlyingCoins(), 0u);
+}
+
+}  // namespace

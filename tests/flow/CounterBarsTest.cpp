@@ -1,0 +1,76 @@
+// The top-bar counters follow the economy's notifications.
+#include <gtest/gtest.h>
+
+#include "PanelFixture.h"
+#include "economy/CoinManager.h"
+#include "economy/HealthManager.h"
+#include "economy/StarDataManager.h"
+#include "economy/StarManager.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "flow/CoinBar.h"
+#include "flow/HealthBar.h"
+#include "flow/StarBar.h"
+
+using namespace game;
+
+namespace {
+
+using CounterBarsTest = PanelFixture;
+
+TEST_F(CounterBarsTest, TheLivesCountdownReadsFullThenTheTimeToTheNextLife) {
+  HealthBar* bar = HealthBar::Create(canvas, {0, 0});
+  t.Frames(1);
+  EXPECT_EQ(bar->CountText()->text, "5");
+  EXPECT_EQ(bar->CountdownText()->text, "FULL");
+  HealthManager::Instance()->SpendHealth();
+  t.Frames(1);
+  EXPECT_EQ(bar->CountText()->text, "4");
+  EXPECT_EQ(bar->CountdownText()->text, "30:00");
+  // Redrawn about five times a second, not every frame.
+  AdvanceClock(1);
+  HealthManager::Instance()->CheckHealthData();
+  t.Seconds(0.25);
+  EXPECT_EQ(bar->CountdownText()->text, "29:59");
+}
+
+TEST_F(CounterBarsTest, UnlimitedLivesHideTheCountAndShowTheirTime) {
+  HealthBar* bar = HealthBar::Create(canvas, {0, 0});
+  HealthManager::Instance()->AddInfinityHealthRemainingTime(3600);
+  t.Frames(1);
+  EXPECT_TRUE(bar->ShowsUnlimited());
+  EXPECT_FALSE(bar->CountText()->GetNode().ActiveSelf());
+  EXPECT_EQ(bar->CountdownText()->text, HealthManager::Instance()->GetInfinityHealthRemainingTimeShowText());
+  EXPECT_FALSE(bar->CountdownText()->text.empty());
+}
+
+TEST_F(CounterBarsTest, TheCoinBarFollowsTheCoinNotification) {
+  SetCoins(40);
+  CoinBar* bar = CoinBar::Create(canvas, {0, 0});
+  int adds = 0;
+  bar->SetAddCallback([&] { ++adds; });
+  t.Frames(1);
+  EXPECT_EQ(bar->ValueText()->text, "40");
+  CoinManager::Instance()->AddCoin(25, false);
+  EXPECT_EQ(bar->ValueText()->text, "65");
+  CoinManager::Instance()->AddCoin(10, false, false);
+  EXPECT_EQ(bar->ValueText()->text, "65") << "a silent add waits for its notification";
+  ASSERT_TRUE(OpenPanels::CanPress(*t, *bar->GetNode().Find("AddBtn")->GetComponent<engine::Button>()));
+  const engine::Vec2 at =
+      canvas->GetComponent<engine::Canvas>()->NodeToScreen(*bar->GetNode().Find("AddBtn")).Apply({0, 0});
+  t->input.PointerDown(at);
+  t->input.PointerUp(at);
+  t.Frames(2);
+  EXPECT_EQ(adds, 1);
+}
+
+TEST_F(CounterBarsTest, ANegativeSavedStarCountIsShownAndStoredAsZero) {
+  StarDataManager::SetStar(-3);
+  StarBar* bar = StarBar::Create(canvas, {0, 0});
+  EXPECT_EQ(bar->ValueText()->text, "0");
+  EXPECT_EQ(StarDataManager::GetStar(), 0);
+  StarManager::Instance()->AddStar(7);
+  EXPECT_EQ(bar->ValueText()->text, "7");
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The dialogs after a loss, driven by taps: keep playing, give up, level failed, out of lives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PanelFixture.h"
+#include "economy/HealthManager.h"
+#include "engine/HeadlessAudio.h"
+#include "engine/Text.h"
+#include "flow/BaseToastView.h"
+#include "flow/FailLoseItem.h"
+#include "flow/FailLoseItemBar.h"
+#include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/KeepPlayingPanel.h"
+#include "flow/LevelFailedPanel.h"
+#include "flow/OutOfLivesPanel.h"
+
+using namespace game;
+
+namespace {
+
+const std::vector<FailLoseItemInfo> kLoss{{FailLoseItemType::Life, 1}, {FailLoseItemType::Star, 9}};
+const LevelFailedKeepPlayingInfo kTimeUp{"Out of Time!", "Get 30 more seconds", true, ""};
+const LevelFailedKeepPlayingInfo kNoContent{"", "", false, ""};
+
+class FailDialogsTest : public PanelFixture {
+ protected:
+  FailDialogsTest() {
+    keepPlaying = Make<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
+    levelFailed = Make<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+    outOfLives = Make<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+    giveUp = Make<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
+    keepPlaying->SetReviveByCurrencyCallback([this] { reports.push_back("revive by coins"); });
+    keepPlaying->SetReviveByVideoCallback([this] { reports.push_back("revive by video"); });
+  }
+  void SpendAllLives() {
+    for (int i = 0; i < 5; ++i) HealthManager::Instance()->SpendHealth();
+  }
+  size_t RiseTexts(const char* over) {
+    engine::Node* button = t->world.FindByName(over);
+    size_t n = 0;
+    for (engine::Node* child : button->Children()) n += child->Name() == "RiseText";
+    return n;
+  }
+
+  KeepPlayingPanel* keepPlaying = nullptr;
+  LevelFailedPanel* levelFailed = nullptr;
+  OutOfLivesPanel* outOfLives = nullptr;
+  GiveUpConfirmPanel* giveUp = nullptr;
+  std::vector<std::string> reports;
+};
+
+TEST_F(FailDialogsTest, ReviveByCoinsNeedsTheWholePrice) {
+  struct Case {
+    int coins;
+    int coinsAfter;
+    std::vector<std::string> reports;
+    bool open;
+  };
+  const Case cases[] = {{199, 199, {}, true}, {200, 0, {"revive by coins"}, false}};
+  for (const Case& c : cases) {
+    reports.clear();
+    SetCoins(c.coins);
+    keepPlaying->Show(kTimeUp, kLoss, 200);
+    t.Seconds(1);
+    Press("KeepPlayingPanel/ReviveByCoinBtn");
+    EXPECT_EQ(Coins(), c.coinsAfter) << c.coins;
+    EXPECT_EQ(reports, c.reports) << c.coins;
+    EXPECT_EQ(keepPlaying->IsOpen(), c.open) << c.coins;
+    EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), c.open ? 1u : 0u) << "the rising text says why nothing happened";
+    keepPlaying->Hide();
+    t.Seconds(1.2);
+  }
+}
+
+TEST_F(FailDialogsTest, ShortOfCoinsTheCurrencyCallbackRunsInsteadOfTheRisingText) {
+  int shopOpened = 0;
+  keepPlaying->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
+  SetCoins(50);
+  keepPlaying->Show(kTimeUp, kLoss, 200);
+  t.Seconds(1);
+  Press("KeepPlayingPanel/ReviveByCoinBtn");
+  EXPECT_EQ(shopOpened, 1);
+  EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 0u);
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(FailDialogsTest, TheRisingTextGoesAwayByItself) {
+  SetCoins(0);
+  keepPlaying->Show(kTimeUp, kLoss, 200);
+  t.Seconds(1);
+  Press("KeepPlayingPanel/ReviveByCoinBtn");
+  Press("KeepPlayingPanel/ReviveByCoinBtn");
+  EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 2u) << "a second one rises beside the first";
+  t.Seconds(1.3);
+  EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 0u);
+}
+
+TEST_F(FailDialogsTest, ReviveByVideoWithoutAVideoShowsTheToastAndStays) {
+  keepPlaying->Show(kTimeUp, kLoss, 200);
+  t.Seconds(1);
+  Press("KeepPlayingPanel/ReviveByVideoBtn");
+  EXPECT_EQ(GlobalToastManager::Instance()->View()->Content(), "No Ads available.");
+  t.Frames(3);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(keepPlaying->IsOpen());
+}
+
+TEST_F(FailDialogsTest, TheCloseButtonGrowsAfterTheReviveButtons) {
+  struct Case {
+    const LevelFailedKeepPlayingInfo* info;
+    double closeStarts;
+  };
+  for (const Case& c : {Case{&kTimeUp, 0.8}, Case{&kNoContent, 0.6}}) {
+    keepPlaying->Show(*c.info, kLoss, 200);
+    engine::Node* close = keepPlaying->GetNode().Find("Window/CloseBtn");
+    engine::Node* coin = keepPlaying->GetNode().Find("Window/ReviveByCoinBtn");
+    t.Seconds(c.closeStarts - 0.05);
+    EXPECT_EQ(close->LocalScale().x, 0.f) << c.closeStarts;
+    EXPECT_GT(coin->LocalScale().x, 0.f) << "the revive buttons come first";
+    EXPECT_TRUE(CanPress("KeepPlayingPanel/ReviveByCoinBtn")) << "a revive is possible before the close shows";
+    t.Seconds(0.1);
+    EXPECT_GT(close->LocalScale().x, 0.f) << c.closeStarts;
+    EXPECT_EQ(keepPlaying->GetNode().Find("Window/Content")->ActiveSelf(), c.info->isShowContent);
+    keepPlaying->Hide();
+  }
+}
+
+TEST_F(FailDialogsTest, HoldingTheBackgroundMakesTheDialogSeeThrough) {
+  keepPlaying->Show(kTimeUp, kLoss, 200);
+  t.Seconds(1.2);
+  const engine::Vec2 corner{20, 20};  // screen pixels, outside the window
+  t->input.PointerDown(corner);
+  t.Frames(2);
+  EXPECT_TRUE(keepPlaying->IsSeeThrough());
+  t->input.PointerUp(corner);
+  t.Frames(1);
+  EXPECT_FALSE(keepPlaying->IsSeeThrough());
+  EXPECT_TRUE(keepPlaying->IsOpen());
+}
+
+// The road of giving up as the in-game screen connects it: keep playing -> close -> level failed
+// -> restart, which checks the lives and, with none left, opens the out-of-lives dialog.
+TEST_F(FailDialogsTest, GiveUpLeadsToTheFailScreenAndARestartThroughTheLivesCheck) {
+  keepPlaying->SetGiveUpCallback([this] { levelFailed->Show(kLoss); });
+  levelFailed->SetRestartCallback([this] {
+    reports.push_back("restart");
+    if (!HealthManager::Instance()->HaveHealth()) outOfLives->Show(250);
+  });
+  outOfLives->SetAddLifeByCurrencyCallback([this] {
+    HealthManager::Instance()->FillHealth();
+    reports.push_back("lives refilled");
+  });
+  SpendAllLives();
+  SetCoins(300);
+
+  keepPlaying->Show(kTimeUp, kLoss, 200);
+  t.Seconds(1);
+  Press("KeepPlayingPanel/CloseBtn");
+  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"LevelFailedPanel"});
+  auto items =
+      levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>()->ShownItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1]->Info(), (FailLoseItemInfo{FailLoseItemType::Star, 9}));
+  t.Seconds(1.2);
+  Press("LevelFailedPanel/RestartBtn");
+  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"OutOfLivesPanel"});
+  t.Seconds(0.5);
+  Press("OutOfLivesPanel/BuyHealthBtn");
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(HealthManager::Instance()->HealthValue(), 5);
+  EXPECT_EQ(reports, (std::vector<std::string>{"restart", "lives refilled"}));
+  EXPECT_TRUE(OpenPanels::Names(*t).empty());
+}
+
+TEST_F(FailDialogsTest, OutOfLivesShortOfCoinsSpendsNothing) {
+  int shopOpened = 0;
+  outOfLives->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
+  outOfLives->SetAddLifeByCurrencyCallback([this] { reports.push_back("refilled"); });
+  SpendAllLives();
+  SetCoins(249);
+  outOfLives->Show(250);
+  t.Seconds(0.5);
+  Press("OutOfLivesPanel/BuyHealthBtn");
+  EXPECT_EQ(Coins(), 249);
+  EXPECT_EQ(shopOpened, 1);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(outOfLives->IsOpen());
+}
+
+TEST_F(FailDialogsTest, OutOfLivesShowsTheCountAndTheCountdownEveryFrame) {
+  SpendAllLives();
+  outOfLives->Show(250);
+  t.Frames(1);
+  const auto text = [this](const char* path) {
+    return outOfLives->GetNode().Find(path)->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(text("Window/Heart/LivesText"), "0");
+  EXPECT_EQ(text("Window/NextLifeText"), "Next life in 30:00");
+  AdvanceClock(61);
+  HealthManager::Instance()->CheckHealthData();
+  t.Frames(1);
+  EXPECT_EQ(text("Window/NextLifeText"), "Next life in 28:59");
+}
+
+TEST_F(FailDialogsTest, GiveUpConfirmRunsItsActionOnlyOnGiveUp) {
+  int gaveUp = 0;
+  auto& audio = static_cast<engine::HeadlessAudio&>(t->Audio());
+  giveUp->Show(kLoss, [&] { ++gaveUp; });
+  t.Seconds(0.4);
+  Press("GiveUpConfirmPanel/CloseBtn");
+  EXPECT_EQ(gaveUp, 0);
+  EXPECT_FALSE(giveUp->IsOpen());
+  giveUp->Show({{FailLoseItemType::Life, 1}}, [&] { ++gaveUp; });
+  t.Seconds(0.4);
+  auto* bar = giveUp->GetNode().Find("Window/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
+  EXPECT_TRUE(bar->ShowsOneLifeContent()) << "a single life shows the fixed lose-one-life content";
+  EXPECT_TRUE(bar->ShownItems().empty());
+  audio.ClearPlayed();
+  std::string soundBeforeAction;
+  giveUp->Show({{FailLoseItemType::Life, 1}}, [&] {
+    ++gaveUp;
+    soundBeforeAction = audio.Played().empty() ? "" : audio.Played().back().clipName;
+  });
+  t.Seconds(0.4);
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_EQ(gaveUp, 1);
+  EXPECT_EQ(soundBeforeAction, "ButtonClick") << "every button clicks first";
+  EXPECT_FALSE(giveUp->IsOpen());
+}
+
+TEST_F(FailDialogsTest, TheLevelFailedScreenReportsRestartAndClose) {
+  std::vector<std::string> order;
+  levelFailed->SetRestartCallback([&] { order.push_back(levelFailed->IsOpen() ? "restart while open" : "restart"); });
+  levelFailed->SetCloseCallback([&] { order.push_back(levelFailed->IsOpen() ? "close while open" : "close"); });
+  levelFailed->Show(kLoss);
+  t.Seconds(1.4);
+  EXPECT_EQ(OpenPanels::PressableButtons(*t),
+            (std::vector<std::string>{"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
+  Press("LevelFailedPanel/RestartBtn");
+  levelFailed->Show(kLoss);
+  t.Seconds(1.4);
+  Press("LevelFailedPanel/CloseBtn");
+  EXPECT_EQ(order, (std::vector<std::string>{"restart while open", "close"}));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The level-passed screen, driven by taps: the multiplier, the reveal, the one collection.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PanelFixture.h"
+#include "common/CollectCurrencyShower.h"
+#include "economy/CoinEvents.h"
+#include "economy/StarManager.h"
+#include "engine/Text.h"
+#include "flow/BaseToastView.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/LevelPassedMultiplePanel.h"
+#include "flow/MultipleBar.h"
+#include "support/EventRecorder.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* kSingle = "LevelPassedMultiplePanel/SingleCollectBtn";
+constexpr const char* kMultiple = "LevelPassedMultiplePanel/MultipleCollectBtn";
+constexpr const char* kHome = "LevelPassedMultiplePanel/HomeBtn";
+
+class LevelPassedMultiplePanelTest : public PanelFixture {
+ protected:
+  LevelPassedMultiplePanelTest() {
+    panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
+    panel->SetNextLevelCallback([this] { reports.push_back("next"); });
+    panel->SetHomeCallback([this] { reports.push_back("home"); });
+    SetCoins(100);
+  }
+  // As the in-game screen opens it after a pass.
+  void ShowPass(int level, int stars) {
+    panel->Show(level, CurrencyType::Coin, 10, 0, 0, stars, level > 3);
+    t.Frames(1);
+  }
+  int Stars() { return StarManager::Instance()->GetStar(); }
+
+  LevelPassedMultiplePanel* panel = nullptr;
+  std::vector<std::string> reports;
+};
+
+TEST(MultipleBarTest, TheValueAtEachPositionUsesStrictBoundaries) {
+  const MultipleBarMarkers m;  // five 45, four 125, three 200
+  struct Case {
+    float x;
+    int value;
+    int index;
+  };
+  const Case cases[] = {
+      {0, 5, 3},    {44.9f, 5, 3},  {45, 4, 4},  {-45, 4, 2},  {-44.9f, 5, 3},  {124.9f, 4, 4},   {125, 3, 5},
+      {-125, 3, 1}, {199.9f, 3, 5}, {200, 2, 6}, {-200, 2, 0}, {-199.9f, 3, 1}, {m.rightX, 2, 6}, {-m.rightX, 2, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MultipleBar::MultipleAt(c.x, m), c.value) << "x = " << c.x;
+    EXPECT_EQ(MultipleBar::SlotIndexAt(c.x, m), c.index) << "x = " << c.x;
+  }
+}
+
+TEST_F(LevelPassedMultiplePanelTest, StoppingThePointerKeepsTheValueUnderIt) {
+  // The sweep: 0 -> -rightX in 0.4 s, -> +rightX in 0.8 s, -> 0 in 0.4 s. A press at a moment of
+  // the sweep stops it there; frames are 1/64 s, so the moments are exact.
+  struct Case {
+    double at;  // seconds after Show
+    int value;
+    int index;
+  };
+  const Case cases[] = {{2.0, 2, 0}, {2.3125, 4, 2}, {2.5, 4, 4}, {2.8, 2, 6}, {3.2, 5, 3}};
+  for (const Case& c : cases) {
+    ShowPass(12, 0);
+    t.Seconds(c.at - 1.0 / 64 - 2.0 / 64);  // the press lands two frames after it is queued
+    Press(kSingle);
+    const float x = panel->Bar()->PointerX();
+    EXPECT_FALSE(panel->Bar()->IsPointerRunning());
+    EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), MultipleBar::MultipleAt(x, panel->Bar()->Markers())) << c.at;
+    EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), c.value) << "at " << c.at << " x " << x;
+    EXPECT_EQ(panel->Bar()->CurrentPointItemIndex(), c.index) << "at " << c.at;
+    // The video offer names the multiplied reward and its multiplier.
+    const engine::Node& offer = *panel->GetNode().Find("Window/MultipleCollectBtn");
+    EXPECT_EQ(offer.Find("Label")->GetComponent<engine::Text>()->text, std::to_string(10 * c.value));
+    EXPECT_EQ(offer.Find("MultipleBadge/MultipleLabel")->GetComponent<engine::Text>()->text,
+              "x" + std::to_string(c.value));
+    t.Seconds(2);
+  }
+}
+
+TEST_F(LevelPassedMultiplePanelTest, CollectOncePaysTenCoinsAndTheStarsOnlyOnce) {
+  const int stars = Stars();
+  ShowPass(12, 7);
+  t.Seconds(1.85);
+  Press(kSingle);
+  EXPECT_EQ(Coins(), 110);
+  EXPECT_EQ(Stars(), stars + 7);
+  EXPECT_TRUE(panel->IsCollecting());
+  // A second press during the wait pays nothing and reports nothing more.
+  EXPECT_FALSE(OpenPanels::Press(*t, kHome));
+  EXPECT_TRUE(OpenPanels::PressableButtons(*t).empty());
+  t.Seconds(LevelPassedMultiplePanel::CLOSE_DELAY - 0.1);
+  EXPECT_TRUE(reports.empty());
+  t.Seconds(0.15);
+  EXPECT_EQ(reports, (std::vector<std::string>{"next"}));
+  EXPECT_EQ(Coins(), 110);
+  EXPECT_EQ(Stars(), stars + 7);
+  EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(LevelPassedMultiplePanelTest, HomePaysTheSingleRewardBeforeGoingHome) {
+  ShowPass(12, 0);
+  t.Frames(2);
+  ASSERT_TRUE(CanPress(kHome));  // at once, before the reveal is over
+  const int stars = Stars();
+  Press(kHome);
+  EXPECT_EQ(Coins(), 110);
+  EXPECT_EQ(Stars(), stars);  // no stars on a pass without stars
+  EXPECT_FALSE(panel->GetNode().Find("Window/StarLine")->ActiveSelf());
+  EXPECT_FALSE(panel->GetNode().Find("StarBar")->ActiveSelf());
+  t.Seconds(1.6);
+  EXPECT_EQ(reports, (std::vector<std::string>{"home"}));
+}
+
+TEST_F(LevelPassedMultiplePanelTest, TheCollectButtonsWaitForTheReveal) {
+  struct Case {
+    int level;
+    double usableAfter;
+    std::vector<std::string> buttons;  // pressable once revealed
+  };
+  const Case cases[] = {
+      {3, 0.61, {kSingle, kHome}},
+      {4, 1.81, {kMultiple, kSingle, kHome}},
+  };
+  for (const Case& c : cases) {
+    ShowPass(c.level, 0);
+    t.Seconds(c.usableAfter - 1.0 / 64 - 0.03);
+    EXPECT_EQ(OpenPanels::PressableButtons(*t), std::vector<std::string>{kHome}) << "level " << c.level;
+    t.Seconds(0.06);
+    EXPECT_EQ(OpenPanels::PressableButtons(*t), c.buttons) << "level " << c.level;
+    Press(kSingle);
+    EXPECT_EQ(Coins(), 110) << "levels 1 to 3 pay the single reward only";
+    t.Seconds(2);
+    SetCoins(100);
+  }
+}
+
+TEST_F(LevelPassedMultiplePanelTest, WithoutAVideoTheMultiplierOfferShowsTheToastAndKeepsRunning) {
+  ShowPass(12, 0);
+  t.Seconds(1.9);
+  Press(kMultiple);
+  ASSERT_NE(GlobalToastManager::Instance()->View(), nullptr);
+  EXPECT_EQ(GlobalToastManager::Instance()->View()->Content(), "No Ads available.");
+  EXPECT_TRUE(panel->Bar()->IsPointerRunning());
+  EXPECT_FALSE(panel->IsCollecting());
+  EXPECT_EQ(Coins(), 100);
+  t.Seconds(1);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(CanPress(kSingle));
+}
+
+TEST_F(LevelPassedMultiplePanelTest, TwelveCoinsFlyToTheCoinBarWhichRefreshesWhenTheyArrive) {
+  ShowPass(12, 0);
+  t.Seconds(1.9);
+  testing_support::EventRecorder<int> coinEvents(CoinEvents::CoinChanged);
+  Press(kSingle);
+  CollectCurrencyShower* shower = CollectCurrencyShower::Instance();
+  EXPECT_TRUE(shower->IsPlaying());
+  EXPECT_EQ(shower->PooledCount(), 12u);
+  EXPECT_TRUE(coinEvents.calls.empty()) << "the coins are added silently until the flight lands";
+  t.Seconds(1.4);
+  EXPECT_FALSE(shower->IsPlaying());
+  EXPECT_EQ(coinEvents.calls, (std::vector<std::tuple<int>>{{110}}));
+}
+
+TEST_F(LevelPassedMultiplePanelTest, HidingStopsTheRevealAndTheSweep) {
+  ShowPass(12, 0);
+  t.Seconds(0.5);
+  panel->Hide();
+  EXPECT_FALSE(panel->Bar()->IsPointerRunning());
+  t.Seconds(2);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(Coins(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Renders every dialog of the game over a stand-in board to PNG files, so their look can be
+// checked without playing to them: panelshots --out DIR [--assets DIR] [--width W --height H].
+// Each picture gets a fresh engine, runs the dialog's reveal headless for a fixed time, then
+// draws one frame through the SDL backend (software renderer; SDL_VIDEODRIVER=dummy works).
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/DelayedCallManager.h"
+#include "common/RiseText.h"
+#include "economy/CoinManager.h"
+#include "economy/HealthManager.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+#include "features/FeaturePrefabs.h"
+#include "features/PiggyBankDataManager.h"
+#include "flow/BossLevelStartPanel.h"
+#include "flow/CoinBar.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/HealthBar.h"
+#include "flow/KeepPlayingPanel.h"
+#include "flow/LevelFailedPanel.h"
+#include "flow/LevelPassedMultiplePanel.h"
+#include "flow/OpenPanels.h"
+#include "flow/OutOfLivesPanel.h"
+#include "flow/StarBar.h"
+
+namespace {
+
+using game::FailLoseItemInfo;
+using game::FailLoseItemType;
+
+const std::vector<FailLoseItemInfo> kLoss{{FailLoseItemType::Life, 1}, {FailLoseItemType::Star, 12}};
+
+struct Shot {
+  std::string name;
+  double seconds;  // of reveal before the picture
+  std::function<void(engine::Engine&, engine::Node* canvas)> setup;
+};
+
+template <class T>
+T* Make(engine::Engine& e, const char* prefab, engine::Node* canvas) {
+  return e.resources.Instantiate(e, prefab, canvas)->GetComponent<T>();
+}
+
+// A stand-in board: rows of shelves with goods, so the dim backdrop has something to dim.
+void BuildBoard(engine::Engine& e) {
+  engine::Node* cam = e.world.CreateNode("Main Camera");
+  cam->SetLocalPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5;
+  camera->backgroundColor = engine::Color::FromHex("6FB7D9");
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      engine::Node* shelf = e.world.CreateNode("Shelf", nullptr);
+      shelf->SetLocalPosition({-1.8f + 1.8f * col, 2.4f - 1.6f * row, 0});
+      auto* s = shelf->AddComponent<engine::SpriteRenderer>("Textures/Demo/Tile", engine::Vec2{1.7f, 1.3f});
+      s->tint = engine::Color::FromHex("C98A4B");
+      for (int slot = 0; slot < 3; ++slot) {
+        engine::Node* item = e.world.CreateNode("Item", shelf);
+        item->SetLocalPosition({-0.5f + 0.5f * slot, 0.05f, 0});
+        auto* g = item->AddComponent<engine::SpriteRenderer>(
+            "Textures/NewItems/" + std::to_string(1 + (row * 9 + col * 3 + slot) % 12), engine::Vec2{0.5f, 0.5f});
+        g->sortingOrder = 1;
+      }
+    }
+  }
+}
+
+engine::Node* BuildScreen(engine::Engine& e) {
+  engine::Node* canvasNode = e.world.CreateNode("Canvas");
+  canvasNode->AddComponent<engine::Canvas>(10);
+  engine::Node* top = e.world.CreateNode("TopBar");
+  top->AddComponent<engine::Canvas>(20);
+  game::HealthBar::Create(top, {-200, 580});
+  game::CoinBar::Create(top, {180, 580});
+  return canvasNode;
+}
+
+void HideTopBar(engine::Engine& e) { e.world.FindRoot("TopBar")->SetActive(false); }
+
+const std::vector<Shot>& Shots() {
+  static const std::vector<Shot> shots{
+      {"LevelPassedMultiplePanel", 2.2,
+       [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
+         game::PiggyBankDataManager::SetPiggyBankCoin(250);
+         Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
+             ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
+       }},
+      {"LevelPassedMultiplePanel-Filling", 1.0,
+       [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
+         game::PiggyBankDataManager::SetPiggyBankCoin(250);
+         Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
+             ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
+       }},
+      {"LevelPassedMultiplePanel-Level3", 1.0,
+       [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
+         Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
+             ->Show(3, game::CurrencyType::Coin, 10, 0, 0, 0, false);
+       }},
+      {"LevelPassedMultiplePanel-CoinBurst", 2.4,
+       [](engine::Engine& e, engine::Node* c) {
+         HideTopBar(e);
+         Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
+             ->Show(12, game::CurrencyType::Coin, 10, 0, 0, 7, true);
+         // Collected a moment before the picture: the coins are bursting out.
+         game::DelayedCallManager::SetTimeout(
+             2.0, [&e] { game::OpenPanels::Press(e, "LevelPassedMultiplePanel/SingleCollectBtn"); });
+       }},
+      {"KeepPlayingPanel", 1.5,
+       [](engine::Engine& e, engine::Node* c) {
+         game::LevelFailedKeepPlayingInfo info{"Out of Time!", "Get 30 more seconds!", true, ""};
+         Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
+       }},
+      {"KeepPlayingPanel-NoAdsToast", 1.5,
+       [](engine::Engine& e, engine::Node* c) {
+         game::LevelFailedKeepPlayingInfo info{"Out of Space!", "Clear some shelf space!", true, ""};
+         Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
+         game::GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
+       }},
+      {"LevelFailedPanel", 1.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss);
+       }},
+      {"GiveUpConfirmPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::GiveUpConfirmPanel>(e, game::GiveUpConfirmPanel::PREFAB, c)->Show(kLoss, [] {});
+       }},
+      {"OutOfLivesPanel-NotEnoughCoin", 0.7,
+       [](engine::Engine& e, engine::Node* c) {
+         for (int i = 0; i < 5; ++i) game::HealthManager::Instance()->SpendHealth();
+         auto* panel = Make<game::OutOfLivesPanel>(e, game::OutOfLivesPanel::PREFAB, c);
+         panel->Show(250);
+         game::RiseText::Create(e, e.world.FindByName("BuyHealthBtn"), game::BasePanel::NOT_ENOUGH_COIN);
+       }},
+      {"BossLevelStartPanel", 0.9,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
+       }},
+  };
+  return shots;
+}
+
+bool Render(const Shot& shot, const std::filesystem::path& assets, const std::filesystem::path& out, int width,
+            int height) {
+  engine::EngineOptions options;
+  options.assetsDir = assets;
+  options.echoLog = false;
+  engine::Engine e(options);
+  game::FlowPrefabs::Register(e);
+  game::FeaturePrefabs::Register(e);
+  game::CoinManager::Instance()->AddCoin(1280, false);
+  BuildBoard(e);
+  engine::Node* canvas = BuildScreen(e);
+  e.Step(1.0 / 60);
+  shot.setup(e, canvas);
+  for (double t = 0; t < shot.seconds; t += 1.0 / 60) e.Step(1.0 / 60);
+
+  engine::SdlBackend backend;
+  engine::WindowOptions window;
+  window.width = width;
+  window.height = height;
+  window.frames = 1;
+  window.softwareRenderer = true;
+  window.screenshot = out / (shot.name + ".png");
+  if (!backend.Open(e, window) || backend.Run() != 0) return false;
+  std::printf("%s  open: %zu, buttons:", window.screenshot.string().c_str(), game::OpenPanels::Names(e).size());
+  for (const std::string& path : game::OpenPanels::PressableButtons(e)) std::printf(" %s", path.c_str());
+  std::printf("\n");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Renders every dialog to a PNG"};
+  std::filesystem::path out = "panelshots";
+  std::filesystem::path assets = SHELFTRIO_SOURCE_DIR "/assets";
+  int width = 720, height = 1280;
+  app.add_option("--out", out, "folder for the pictures");
+  app.add_option("--assets", assets, "assets folder");
+  app.add_option("--width", width, "window width in pixels");
+  app.add_option("--height", height, "window height in pixels");
+  CLI11_PARSE(app, argc, argv);
+  std::filesystem::create_directories(out);
+  int failed = 0;
+  for (const Shot& shot : Shots()) failed += Render(shot, assets, out, width, height) ? 0 : 1;
+  return failed == 0 ? 0 : 1;
+}
