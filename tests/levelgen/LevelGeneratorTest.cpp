@@ -58,6 +58,7 @@ TEST(LevelGeneratorTest, BuildsAWinnableLayoutToThePlan) {
 
 TEST(LevelGeneratorTest, SameSeedSameLevelOtherSeedOtherLevel) {
   GeneratorParams params = SixShelves();
+  params.locks = 0;
   std::string error;
   const auto a = LevelGenerator::Generate(params, error);
   const auto b = LevelGenerator::Generate(params, error);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kCasualPlays = 64;
 constexpr double kMergePreference = 0.85;  // how often a casual player sees a merge that is there
+constexpr int64_t kShorteningPositions = 6'000;
 
 std::vector<int> LockCandidates(const LevelConfig& config) {
   std::vector<int> candidates;
@@ -111,8 +112,12 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, uint64_t seed, Level
       hardest = i;
     }
   }
+  // The shortening search is held to a small budget: it only improves the reported length.
+  LevelSolver::Limits refine = limits;
+  refine.proofPositions = std::min<int64_t>(limits.proofPositions, kShorteningPositions);
+  refine.refinePositions = std::min<int64_t>(limits.refinePositions, kShorteningPositions / 2);
   const PlayBoard hardestBoard(config, lines[hardest]);
-  const SolveStats refined = LevelSolver(hardestBoard, limits).Solve();
+  const SolveStats refined = LevelSolver(hardestBoard, refine).Solve();
   analysis.shortest = refined.solved ? std::min(proofLength, refined.shortest) : proofLength;
 
   analysis.casualFailRate = CasualFailRate(config, seed);

@@ -23,7 +23,7 @@ struct SolveStats {
 class LevelSolver {
  public:
   struct Limits {
-    int64_t quickPositions = 20'000;  // budget of the depth-first proof before the best-first search takes over
+    int64_t quickPositions = 3'000;  // budget of the depth-first proof before the best-first search takes over
     int64_t proofPositions = 400'000;  // budget for finding a first solution
     int64_t refinePositions = 4'000;  // further budget for shortening it
   };

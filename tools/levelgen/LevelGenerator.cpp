@@ -267,7 +267,10 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     const double stuck = LevelAnalysis::CasualFailRate(config, params.seed);
     const double distance = stuck < params.minStuck ? params.minStuck - stuck : std::max(0.0, stuck - params.maxStuck);
     if (best && distance >= bestDistance) continue;
-    LevelAnalysis analysis = LevelAnalysis::Run(config, params.seed);
+    LevelSolver::Limits limits;
+    limits.quickPositions = std::min(limits.quickPositions, params.maxProofPositions);
+    limits.proofPositions = params.maxProofPositions;
+    LevelAnalysis analysis = LevelAnalysis::Run(config, params.seed, limits);
     if (!analysis.solvable || analysis.positions > params.maxProofPositions) continue;
     config.time = TimeFor(params, analysis.shortest);
     analysis.SetTime(config.time);

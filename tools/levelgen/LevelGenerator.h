@@ -32,7 +32,7 @@ struct GeneratorParams {
   int minTime = 30;
   double minStuck = 0.0;  // wanted share of casual play-throughs that get stuck
   double maxStuck = 1.0;
-  int64_t maxProofPositions = 60'000;  // keeps the checker's proof of the level quick
+  int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
   uint64_t seed = 1;
   int attempts = 150;
 };

@@ -78,6 +78,7 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where) {
   p.minStuck = entry.value("minStuck", 0.0);
   p.maxStuck = entry.value("maxStuck", 1.0);
   p.seed = entry.at("seed").get<uint64_t>();
+  p.attempts = entry.value("attempts", p.attempts);
   level.difficulty = entry.value("boss", 0);
   level.remark = entry.value("remark", std::string());
   level.levelGroupId = entry.value("group", 0);

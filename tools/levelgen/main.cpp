@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "tools/levelgen/LevelPlan.h"
@@ -51,12 +52,30 @@ int main(int argc, char** argv) {
   std::string hardDesign = challengeHeader, superHardDesign = challengeHeader;
   bool ok = true;
 
+  // Every level has its own seeded generator, so levels are built side by side and written in plan order.
+  struct Outcome {
+    std::optional<game::GeneratedLevel> level;
+    std::string error;
+  };
+  auto start = [](const std::vector<game::PlannedLevel>& track) {
+    std::vector<std::future<Outcome>> futures;
+    for (const game::PlannedLevel& planned : track) {
+      futures.push_back(std::async(std::launch::async, [&planned] {
+        Outcome outcome;
+        outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
+        return outcome;
+      }));
+    }
+    return futures;
+  };
   auto generate = [&](const std::vector<game::PlannedLevel>& track, int type, std::string* challengeTable) {
+    std::vector<std::future<Outcome>> futures = start(track);
     for (size_t i = 0; i < track.size(); ++i) {
       const game::PlannedLevel& planned = track[i];
       const int level = static_cast<int>(i) + 1;
-      std::string error;
-      const auto generated = game::LevelGenerator::Generate(planned.params, error);
+      Outcome outcome = futures[i].get();
+      const std::string& error = outcome.error;
+      const auto& generated = outcome.level;
       if (!generated) {
         std::cerr << "levelgen: layout " << planned.name << ": " << error << "\n";
         ok = false;
@@ -77,7 +96,8 @@ int main(int argc, char** argv) {
       std::cout << fmt::format("{:>5}  attempt {:>3}  moves {:>3}  stuck {:>5.1f}%  time {:>3}  difficulty {:.1f}\n",
                                name, generated->attempt, generated->analysis.shortest,
                                100 * generated->analysis.casualFailRate, generated->config.time,
-                               generated->analysis.difficulty);
+                               generated->analysis.difficulty)
+                << std::flush;
     }
   };
   generate(plan.campaign, 0, nullptr);
