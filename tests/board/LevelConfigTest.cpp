@@ -17,10 +17,18 @@ LevelConfig Sample() {
 
 TEST(LevelConfigTest, WritesReadableJsonInRecordOrderAndReadsItBack) {
   const std::string json = LevelConfigToJson(Sample());
-  const std::vector<std::string> order{"\"time\"",          "\"lockContainerCount\"", "\"hiddenItemCount\"",
-                                       "\"containers\"",    "\"posX\"",               "\"posY\"",
-                                       "\"containerType\"", "\"numberLayer\"",        "\"moveType\"",
-                                       "\"speed\"",         "\"itemsInLayer\"",       "\"items\""};
+  const std::vector<std::string> order{"\"time\"",
+                                       "\"lockContainerCount\"",
+                                       "\"hiddenItemCount\"",
+                                       "\"containers\"",
+                                       "\"posX\"",
+                                       "\"posY\"",
+                                       "\"containerType\"",
+                                       "\"numberLayer\"",
+                                       "\"moveType\"",
+                                       "\"speed\"",
+                                       "\"itemsInLayer\"",
+                                       "\"items\""};
   size_t at = 0;
   for (const std::string& key : order) {
     const size_t found = json.find(key, at);

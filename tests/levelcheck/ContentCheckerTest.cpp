@@ -23,8 +23,9 @@ class ContentFixture {
     levelDesign = "ID,Level,Type,LevelName\n";
     for (int i = 1; i <= 11; ++i) levelDesign += std::to_string(i) + "," + std::to_string(i) + ",0,1\n";
     configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,8,0,30,\"first, small\"\n";
-    hard = "ID,LevelGroupId,Level,UnlockType,UnlockConditions,OpenType,OpenCondition,Rewards,LevelName\n"
-           "1,1,1,1,200,1,10,\"1:100,9:1\",1\n";
+    hard =
+        "ID,LevelGroupId,Level,UnlockType,UnlockConditions,OpenType,OpenCondition,Rewards,LevelName\n"
+        "1,1,1,1,200,1,10,\"1:100,9:1\",1\n";
     superHard = hard;
     goods = "ID,CateId,Name\n1,0,apple\n2,0,pear\n";
   }
@@ -82,10 +83,15 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
       {"layout without config row",
        [](ContentFixture& c) { c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n"; },
        "Levels/1.json: no row in Tables/LevelConfigDesign.csv"},
-      {"count not a multiple of three", [](ContentFixture& c) { c.layout.containers[1].itemsInLayer[0].items = {1, 1}; },
+      {"count not a multiple of three",
+       [](ContentFixture& c) {
+         c.layout.containers[1].itemsInLayer[0].items = {1, 1};
+       },
        "Levels/1.json: goods 1: 4 items, not a multiple of 3"},
       {"layer longer than its slots",
-       [](ContentFixture& c) { c.layout.containers[1].itemsInLayer[0].items = {1, 0, 0, 0}; },
+       [](ContentFixture& c) {
+         c.layout.containers[1].itemsInLayer[0].items = {1, 0, 0, 0};
+       },
        "Levels/1.json: containers[1].itemsInLayer[0].items: 4 entries, the container has 3 slots"},
       {"unknown container type", [](ContentFixture& c) { c.layout.containers[0].containerType = 9; },
        "Levels/1.json: containers[0].containerType: unknown type 9"},
@@ -103,7 +109,9 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
       {"level 1 goods not in the pool", [](ContentFixture& c) { c.goods = "ID,CateId,Name\n5,0,plum\n"; },
        "Tables/LevelDesign.csv ID 1: level 1 keeps its layout's goods ids, and 1 is not in"},
       {"board wider than the screen",
-       [](ContentFixture& c) { c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,5,0,30,\n"; },
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,5,0,30,\n";
+       },
        "Levels/1.json: does not fit a 9:16 screen"},
       {"layout that cannot be won",
        [](ContentFixture& c) {
@@ -114,8 +122,7 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: cannot be won"},
       {"lock placement that cannot be won", [](ContentFixture& c) { c.layout.lockContainerCount = 1; },
        "Levels/1.json: cannot be won when containers 0 are locked"},
-      {"challenge row without layout",
-       [](ContentFixture& c) { c.hard += "2,1,2,0,0,0,0,,1005\n"; },
+      {"challenge row without layout", [](ContentFixture& c) { c.hard += "2,1,2,0,0,0,0,,1005\n"; },
        "Tables/HardLevelDesign.csv ID 2: LevelName 1005: no layout Levels/1005.json"},
       {"malformed rewards", [](ContentFixture& c) { c.superHard += "2,1,2,0,0,0,0,1-100,1\n"; },
        "Tables/SuperHardLevelDesign.csv ID 2: Rewards: \"1-100\" is not type:count"},
@@ -127,16 +134,14 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Tables/HardLevelDesign.csv line 3: Level \"x\": not an integer"},
       {"wrong header", [](ContentFixture& c) { c.levelDesign.replace(0, 2, "Id"); },
        "Tables/LevelDesign.csv line 1: header must be ID,Level,Type,LevelName"},
-      {"missing goods table", [](ContentFixture& c) { c.goods.clear(); },
-       "Tables/ItemConfigDesign.csv: missing"},
+      {"missing goods table", [](ContentFixture& c) { c.goods.clear(); }, "Tables/ItemConfigDesign.csv: missing"},
   };
   for (const auto& c : cases) {
     ContentFixture content;
     c.spoil(content);
     const ContentChecker checker = content.Check();
-    EXPECT_NE(Joined(checker.Faults()).find(c.fault), std::string::npos)
-        << c.name << "; faults were:\n"
-        << Joined(checker.Faults());
+    EXPECT_NE(Joined(checker.Faults()).find(c.fault), std::string::npos) << c.name << "; faults were:\n"
+                                                                         << Joined(checker.Faults());
   }
 }
 

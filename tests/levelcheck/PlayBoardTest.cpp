@@ -34,8 +34,8 @@ constexpr int kNormal = 0, kSingle = 1, kOneSlot = 2, kMove = 3, kDrop = 1;
 
 TEST(PlayBoardTest, ThirdArrivalMergesAndTheLayerBehindMovesForward) {
   // Front [A A -], back [B C B], nothing queued: the third A merges and B C B comes forward.
-  const PlayBoard board(
-      Board({Shelf(kNormal, {{1, 1, 0}, {2, 3, 2}}), Shelf(kSingle, {{1}, {2}}), Shelf(kNormal, {})}), {});
+  const PlayBoard board(Board({Shelf(kNormal, {{1, 1, 0}, {2, 3, 2}}), Shelf(kSingle, {{1}, {2}}), Shelf(kNormal, {})}),
+                        {});
   const PlayBoard::Result result = board.Apply(board.Start(), {1, 0, 1});
   EXPECT_EQ(result.merges, 1);
   EXPECT_EQ(board.Front(result.state, 0), (std::vector<int>{2, 2, 3}));
@@ -70,9 +70,8 @@ TEST(PlayBoardTest, QueueLayerDealtIntoTheBackIsNotMergeChecked) {
 }
 
 TEST(PlayBoardTest, WhatEachKindAllows) {
-  const PlayBoard board(Board({Shelf(kSingle, {{1}}), Shelf(kOneSlot, {{2}, {2}}), Shelf(kSingle, {}),
-                               Shelf(kMove, {{2, 0, 0}})}),
-                        {});
+  const PlayBoard board(
+      Board({Shelf(kSingle, {{1}}), Shelf(kOneSlot, {{2}, {2}}), Shelf(kSingle, {}), Shelf(kMove, {{2, 0, 0}})}), {});
   const PlayBoard::State start = board.Start();
   EXPECT_TRUE(HasMove(board, start, {1, 2, 2})) << "a one-slot shelf can be emptied";
   EXPECT_FALSE(HasMove(board, start, {0, 1, 1})) << "but never filled";
@@ -105,10 +104,11 @@ TEST(PlayBoardTest, DropShelfVanishesWhenEmptied) {
 
 TEST(PlayBoardTest, LockedShelfIsUntouchableUntilFourMergesOpenIt) {
   // Shelf 0 is locked; four merges elsewhere open it.
-  const PlayBoard board(Board({Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 0}}),
-                               Shelf(kSingle, {{2}, {3}, {4}, {5}}), Shelf(kSingle, {{1}}), Shelf(kNormal, {})},
-                              1),
-                        {0});
+  const PlayBoard board(
+      Board({Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 0}}),
+             Shelf(kSingle, {{2}, {3}, {4}, {5}}), Shelf(kSingle, {{1}}), Shelf(kNormal, {})},
+            1),
+      {0});
   PlayBoard::State state = board.Start();
   EXPECT_TRUE(board.IsLocked(state, 0));
   EXPECT_FALSE(HasMove(board, state, {3, 0, 1})) << "a locked shelf cannot be filled";
@@ -133,18 +133,25 @@ TEST(PlayBoardTest, OutOfSpace) {
   } cases[] = {
       {"last free slot filled without a merge",
        {Shelf(kNormal, {{1, 2, 0}}), Shelf(kNormal, {{3, 0, 0}, {1, 2, 3}}), Shelf(kNormal, {{1, 2, 3}})},
-       {1, 0, 3}, PlayBoard::Outcome::Lost},
+       {1, 0, 3},
+       PlayBoard::Outcome::Lost},
       {"an empty one-slot front still counts as room",
        {Shelf(kNormal, {{1, 2, 0}}), Shelf(kNormal, {{3, 0, 0}, {1, 2, 3}}), Shelf(kNormal, {{1, 2, 3}}),
         Shelf(kOneSlot, {})},
-       {1, 0, 3}, PlayBoard::Outcome::Open},
+       {1, 0, 3},
+       PlayBoard::Outcome::Open},
       {"goods coming forward are tested before the merge they came with",
-       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}})}, {1, 0, 1}, PlayBoard::Outcome::Lost},
+       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}})},
+       {1, 0, 1},
+       PlayBoard::Outcome::Lost},
       {"with room elsewhere the same move goes on",
-       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}}), Shelf(kSingle, {})}, {1, 0, 1},
+       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}}), Shelf(kSingle, {})},
+       {1, 0, 1},
        PlayBoard::Outcome::Open},
       {"the last merge wins even with no shelf left",
-       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}}, kDrop)}, {1, 0, 1}, PlayBoard::Outcome::Won},
+       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}}, kDrop)},
+       {1, 0, 1},
+       PlayBoard::Outcome::Won},
   };
   for (const auto& c : cases) {
     const PlayBoard board(Board(c.shelves), {});
@@ -155,9 +162,8 @@ TEST(PlayBoardTest, OutOfSpace) {
 
 TEST(PlayBoardTest, EmptyLayoutLayerLeavesAGapUntilTheShelfIsTouched) {
   // The front layer of the layout is empty: the goods behind wait until something is taken out.
-  const PlayBoard board(Board({Shelf(kNormal, {{0, 0, 0}, {1, 1, 1}}), Shelf(kNormal, {{2, 2, 2}}),
-                               Shelf(kNormal, {})}),
-                        {});
+  const PlayBoard board(
+      Board({Shelf(kNormal, {{0, 0, 0}, {1, 1, 1}}), Shelf(kNormal, {{2, 2, 2}}), Shelf(kNormal, {})}), {});
   EXPECT_TRUE(board.Front(board.Start(), 0).empty());
   const PlayBoard::Result in = board.Apply(board.Start(), {1, 0, 2});
   const PlayBoard::Result out = board.Apply(in.state, {0, 2, 2});

@@ -6,7 +6,7 @@
 namespace game {
 
 struct BoardExtent {
-  float width = 0;  // shelves that scroll along their row are left out: they wrap around the screen
+  float width = 0;   // shelves that scroll along their row are left out: they wrap around the screen
   float height = 0;  // likewise shelves that scroll along their column
 };
 

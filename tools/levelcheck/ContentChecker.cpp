@@ -14,7 +14,7 @@ namespace {
 constexpr int kMinimumNormalLevels = 11;  // levels past the catalogue replay the normal levels from the 11th on
 constexpr int kLastRewardType = 24;
 constexpr int kLastUnlockType = 2;  // free, coins, videos
-constexpr int kLastOpenType = 2;  // always, campaign level, hard levels completed
+constexpr int kLastOpenType = 2;    // always, campaign level, hard levels completed
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;

@@ -11,14 +11,14 @@
 namespace game {
 
 struct LevelAnalysis {
-  int lockPicks = 0;  // lock lines proved
-  bool solvable = false;  // solvable for every lock line
-  bool finished = true;  // every search came to an answer within its budget
+  int lockPicks = 0;                 // lock lines proved
+  bool solvable = false;             // solvable for every lock line
+  bool finished = true;              // every search came to an answer within its budget
   std::vector<int> failingLockLine;  // a lock line (container indices) the level cannot be solved with
-  int shortest = 0;  // moves of the shortest solution found for the hardest lock line
-  int64_t positions = 0;  // positions searched, over all lock lines
-  int64_t deadEnds = 0;  // dead-end positions met, over all lock lines
-  int locks = 0;  // locked containers per build
+  int shortest = 0;                  // moves of the shortest solution found for the hardest lock line
+  int64_t positions = 0;             // positions searched, over all lock lines
+  int64_t deadEnds = 0;              // dead-end positions met, over all lock lines
+  int locks = 0;                     // locked containers per build
   int goodsKinds = 0;
   int items = 0;
   double casualFailRate = 0;  // share of casual play-throughs that get stuck

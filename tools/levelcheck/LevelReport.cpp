@@ -9,8 +9,8 @@ namespace game {
 
 void LevelReport::PrintTable(std::ostream& out, const std::vector<LevelReportRow>& rows) {
   out << fmt::format("{:<9} {:>5} {:>6} {:>5} {:>5} {:>5} {:>5} {:>6} {:>9} {:>8} {:>6} {:>5} {:>6} {:>6} {:>5}\n",
-                     "track", "level", "layout", "kinds", "items", "locks", "picks", "moves", "positions",
-                     "deadends", "stuck%", "time", "mov/s", "diff", "boss");
+                     "track", "level", "layout", "kinds", "items", "locks", "picks", "moves", "positions", "deadends",
+                     "stuck%", "time", "mov/s", "diff", "boss");
   for (const LevelReportRow& row : rows) {
     const LevelAnalysis* a = row.analysis;
     if (!a) {
@@ -43,13 +43,16 @@ bool LevelReport::WritePlot(const std::string& path, const std::vector<LevelRepo
   auto x = [&](int level) { return kLeft + plotWidth * (level - 1) / std::max(1, maxLevel - 1); };
   auto y = [&](double value, double max) { return kTop + plotHeight * (1.0 - value / max); };
 
-  out << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12">)",
-                     kWidth, kHeight)
+  out << fmt::format(
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="12">)",
+             kWidth, kHeight)
       << "\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  out << fmt::format("<text x=\"{}\" y=\"22\" font-size=\"15\">Campaign: difficulty (blue) and time in seconds (orange); "
-                     "boss levels marked red</text>\n",
-                     kLeft);
-  out << fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"black\"/>\n", kLeft, kTop, kTop + plotHeight);
+  out << fmt::format(
+      "<text x=\"{}\" y=\"22\" font-size=\"15\">Campaign: difficulty (blue) and time in seconds (orange); "
+      "boss levels marked red</text>\n",
+      kLeft);
+  out << fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"black\"/>\n", kLeft, kTop,
+                     kTop + plotHeight);
   out << fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"black\"/>\n", kLeft, kTop + plotHeight,
                      kLeft + plotWidth);
   out << fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"black\"/>\n", kLeft + plotWidth, kTop,
@@ -57,8 +60,8 @@ bool LevelReport::WritePlot(const std::string& path, const std::vector<LevelRepo
   for (int tick = 0; tick <= 4; ++tick) {
     const double share = tick / 4.0;
     const double ty = kTop + plotHeight * (1 - share);
-    out << fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\" fill=\"#1f5fbf\">{:.0f}</text>\n", kLeft - 6, ty + 4,
-                       maxDifficulty * share);
+    out << fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\" fill=\"#1f5fbf\">{:.0f}</text>\n", kLeft - 6,
+                       ty + 4, maxDifficulty * share);
     out << fmt::format("<text x=\"{}\" y=\"{}\" fill=\"#d0700a\">{:.0f}</text>\n", kLeft + plotWidth + 6, ty + 4,
                        maxTime * share);
   }
@@ -73,8 +76,10 @@ bool LevelReport::WritePlot(const std::string& path, const std::vector<LevelRepo
     for (const LevelReportRow* row : campaign) out << fmt::format("{:.1f},{:.1f} ", x(row->level), y(value(*row), max));
     out << "\"/>\n";
   };
-  polyline("#d0700a", [](const LevelReportRow& row) { return static_cast<double>(row.time); }, maxTime);
-  polyline("#1f5fbf", [](const LevelReportRow& row) { return row.analysis->difficulty; }, maxDifficulty);
+  polyline(
+      "#d0700a", [](const LevelReportRow& row) { return static_cast<double>(row.time); }, maxTime);
+  polyline(
+      "#1f5fbf", [](const LevelReportRow& row) { return row.analysis->difficulty; }, maxDifficulty);
   for (const LevelReportRow* row : campaign) {
     const bool boss = row->bossDifficulty > 0;
     out << fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"{}\" fill=\"{}\"/>\n", x(row->level),

@@ -10,7 +10,8 @@ namespace {
 constexpr int kLockStrength = 4;  // merges needed to open one lock
 }
 
-PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine) : lockCount_(static_cast<int>(lockLine.size())) {
+PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
+    : lockCount_(static_cast<int>(lockLine.size())) {
   std::map<int, uint8_t> dense;
   int offset = 0;
   for (const ContainerInfo& info : config.containers) {

@@ -114,8 +114,9 @@ const std::vector<std::string>& TableFiles::LevelConfigDesignColumns() {
 }
 
 const std::vector<std::string>& TableFiles::ChallengeLevelDesignColumns() {
-  static const std::vector<std::string> columns{"ID",       "LevelGroupId",  "Level",   "UnlockType", "UnlockConditions",
-                                                "OpenType", "OpenCondition", "Rewards", "LevelName"};
+  static const std::vector<std::string> columns{
+      "ID",       "LevelGroupId",  "Level",   "UnlockType", "UnlockConditions",
+      "OpenType", "OpenCondition", "Rewards", "LevelName"};
   return columns;
 }
 
@@ -130,21 +131,19 @@ LevelTables TableFiles::Load(const std::string& tablesDir, std::vector<std::stri
     const size_t before = faults.size();
     keep(tables.levelDesigns, LevelDesignRow{i(0), i(1), i(2), cells[3]}, before);
   });
-  ReadTable(dir, "LevelConfigDesign", LevelConfigDesignColumns(), true, faults,
-            [&](const auto& cells, const auto& i, const auto& f) {
-              const size_t before = faults.size();
-              keep(tables.levelConfigDesigns, LevelConfigDesignRow{i(0), i(1), i(2), f(3), i(4), i(5), cells[6]},
-                   before);
-            });
+  ReadTable(
+      dir, "LevelConfigDesign", LevelConfigDesignColumns(), true, faults,
+      [&](const auto& cells, const auto& i, const auto& f) {
+        const size_t before = faults.size();
+        keep(tables.levelConfigDesigns, LevelConfigDesignRow{i(0), i(1), i(2), f(3), i(4), i(5), cells[6]}, before);
+      });
   for (auto [rowType, list] : {std::pair{"HardLevelDesign", &tables.hardLevelDesigns},
                                std::pair{"SuperHardLevelDesign", &tables.superHardLevelDesigns}}) {
-    ReadTable(dir, rowType, ChallengeLevelDesignColumns(), true, faults,
-              [&](const auto& cells, const auto& i, const auto&) {
-                const size_t before = faults.size();
-                keep(*list,
-                     ChallengeLevelDesignRow{i(0), i(1), i(2), i(3), i(4), i(5), i(6), cells[7], cells[8]},
-                     before);
-              });
+    ReadTable(
+        dir, rowType, ChallengeLevelDesignColumns(), true, faults, [&](const auto& cells, const auto& i, const auto&) {
+          const size_t before = faults.size();
+          keep(*list, ChallengeLevelDesignRow{i(0), i(1), i(2), i(3), i(4), i(5), i(6), cells[7], cells[8]}, before);
+        });
   }
   if (std::filesystem::exists(dir / "ItemConfigDesign.csv")) {
     tables.goodsIds.emplace();

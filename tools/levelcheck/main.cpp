@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   game::ContentChecker::Options options;
   std::string plotPath;
   bool quiet = false;
-  app.add_option("--assets", options.assetsDir, "assets folder holding Levels/ and Tables/")->check(CLI::ExistingDirectory);
+  app.add_option("--assets", options.assetsDir, "assets folder holding Levels/ and Tables/")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--plot", plotPath, "write an SVG of difficulty and time per campaign level");
   app.add_option("--assume-goods-pool", options.assumedGoodsPool,
                  "goods pool size to assume while Tables/ItemConfigDesign.csv is absent");

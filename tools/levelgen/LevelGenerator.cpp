@@ -130,7 +130,8 @@ class Builder {
           // Never rebuild a front of three of a kind: it would have merged when its last item arrived.
           auto front = board.shelves[from].stack.front();
           front.push_back(goods);
-          if (CanMerge(board.shelves[from].kind) && front.size() == 3 && front[0] == goods && front[1] == goods) continue;
+          if (CanMerge(board.shelves[from].kind) && front.size() == 3 && front[0] == goods && front[1] == goods)
+            continue;
         }
         choices.emplace_back(from, hide);
       }

@@ -23,10 +23,10 @@ struct ShelfSpec {
 struct GeneratorParams {
   std::vector<ShelfSpec> shelves;
   int goodsKinds = 1;
-  int triples = 1;  // merges the level needs; every kind gets at least one
-  int shuffles = 0;  // extra moves undone between merges: they scatter goods over the shelves
+  int triples = 1;          // merges the level needs; every kind gets at least one
+  int shuffles = 0;         // extra moves undone between merges: they scatter goods over the shelves
   double hideChance = 0.5;  // how often an undone move buries goods under the shelf's front layer
-  int maxLayers = 4;  // layout layers per shelf at most
+  int maxLayers = 4;        // layout layers per shelf at most
   int locks = 0;
   double secondsPerMove = 3.0;  // time allowed per move of the shortest solution
   int minTime = 30;

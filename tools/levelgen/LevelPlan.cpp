@@ -15,7 +15,8 @@ constexpr int kRowSpacing = 4;
 
 ContainerType KindFromLetter(char letter, const std::string& where) {
   switch (letter) {
-    case 'N': case 'D': return ContainerType::Normal;
+    case 'N':
+    case 'D': return ContainerType::Normal;
     case 'S': return ContainerType::Single;
     case 'O': return ContainerType::OneSlot;
     case 'M': return ContainerType::Move;

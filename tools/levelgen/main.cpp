@@ -1,6 +1,6 @@
 // levelgen: generates the shipped layouts and their table rows from the level plan.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
       }
       const std::string name = std::to_string(planned.name);
       ok = WriteFile(assets / "Levels" / (name + ".json"), game::LevelConfigToJson(generated->config)) && ok;
-      configDesign += fmt::format("{},{},{},{},{},{},{}\n", name, type, planned.difficulty > 0 ? 1 : 0,
-                                  generated->orthographicSize, planned.difficulty, generated->config.time,
-                                  CsvField(planned.remark));
+      configDesign +=
+          fmt::format("{},{},{},{},{},{},{}\n", name, type, planned.difficulty > 0 ? 1 : 0, generated->orthographicSize,
+                      planned.difficulty, generated->config.time, CsvField(planned.remark));
       if (challengeTable) {
         *challengeTable += fmt::format("{},{},{},{},{},{},{},{},{}\n", level, planned.levelGroupId, level,
                                        planned.unlockType, planned.unlockConditions, planned.openType,
