@@ -51,7 +51,7 @@ class LevelIdsTest : public BoardFixture {};
 
 TEST_F(LevelIdsTest, LevelOneKeepsItsIdsAndLaterLevelsDrawFromThePool) {
   PlayLevel(1);
-  EXPECT_EQ(Ids(0), (std::vector<int>{2, 2, 0})) << "assets/Levels/1.json as written";
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 1, 0})) << "assets/Levels/1.json as written";
   PlayLevel(2);
   std::set<int> seen;
   for (game::BaseContainer* c : Board()->IdleContainerList())

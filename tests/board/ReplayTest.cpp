@@ -123,7 +123,7 @@ TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   testing_support::TempDir dir;
   const auto replay = dir.Path() / "win.json";
   std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "events": [
-    {"frame": 20, "drag": {"from": [1, 0], "to": 0}}, {"frame": 80, "drag": {"from": [1, 1], "to": 2}}]})";
+    {"frame": 20, "drag": {"from": [1, 0], "to": 0}}]})";
   std::string dumps[2];
   for (int run = 0; run < 2; ++run) {
     const auto out = dir.Path() / ("dump" + std::to_string(run) + ".json");
@@ -136,7 +136,7 @@ TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   const auto dump = nlohmann::ordered_json::parse(dumps[0], nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << dumps[0];
   EXPECT_EQ(dump["ended"], "passed");
-  EXPECT_EQ(dump["starCount"], 3) << "1 for the first merge, 2 for the second in its window";
+  EXPECT_EQ(dump["starCount"], 1) << "one merge, no combo";
 }
 
 TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {

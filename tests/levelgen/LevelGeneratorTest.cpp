@@ -1,0 +1,87 @@
+#include "tools/levelgen/LevelGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tools/levelcheck/BoardGeometry.h"
+
+namespace game {
+namespace {
+
+GeneratorParams SixShelves() {
+  GeneratorParams params;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column) params.shelves.push_back({6 * column, 4 * row});
+  }
+  params.shelves[1].kind = ContainerType::Single;
+  params.shelves[4].move = ContainerMoveType::Drop;
+  params.goodsKinds = 5;
+  params.triples = 8;
+  params.shuffles = 8;
+  params.locks = 1;
+  params.seed = 42;
+  return params;
+}
+
+TEST(LevelGeneratorTest, BuildsAWinnableLayoutToThePlan) {
+  const GeneratorParams params = SixShelves();
+  std::string error;
+  const auto level = LevelGenerator::Generate(params, error);
+  ASSERT_TRUE(level) << error;
+  const LevelConfig& config = level->config;
+  ASSERT_EQ(config.containers.size(), params.shelves.size());
+  EXPECT_EQ(config.lockContainerCount, 1);
+  EXPECT_EQ(config.containers[1].containerType, static_cast<int>(ContainerType::Single));
+  EXPECT_EQ(config.containers[4].moveType, static_cast<int>(ContainerMoveType::Drop));
+  std::map<int, int> counts;
+  for (const ContainerInfo& info : config.containers) {
+    for (const ItemsInLayer& layer : info.itemsInLayer) {
+      for (int id : layer.items) counts[id] += id > 0 ? 1 : 0;
+    }
+  }
+  counts.erase(0);
+  ASSERT_EQ(counts.size(), 5u);
+  int items = 0;
+  for (const auto& [id, count] : counts) {
+    EXPECT_EQ(count % 3, 0) << "goods " << id;
+    items += count;
+  }
+  EXPECT_EQ(items, 3 * params.triples);
+  // Proved again from scratch, for every lock placement.
+  const LevelAnalysis analysis = LevelAnalysis::Run(config, 1);
+  EXPECT_TRUE(analysis.solvable);
+  EXPECT_EQ(analysis.lockPicks, 5);
+  EXPECT_GE(config.time, params.minTime);
+  EXPECT_GE(level->orthographicSize, BoardGeometry::RequiredOrthographicSize(config));
+}
+
+TEST(LevelGeneratorTest, SameSeedSameLevelOtherSeedOtherLevel) {
+  GeneratorParams params = SixShelves();
+  params.locks = 0;
+  std::string error;
+  const auto a = LevelGenerator::Generate(params, error);
+  const auto b = LevelGenerator::Generate(params, error);
+  params.seed = 43;
+  const auto c = LevelGenerator::Generate(params, error);
+  ASSERT_TRUE(a && b && c) << error;
+  EXPECT_EQ(a->config, b->config);
+  EXPECT_NE(a->config, c->config);
+}
+
+TEST(LevelGeneratorTest, ImpossiblePlansAreRefusedWithAReason) {
+  GeneratorParams params = SixShelves();
+  params.triples = 60;  // far more goods than six shelves can hold
+  params.goodsKinds = 5;
+  params.attempts = 5;
+  std::string error;
+  EXPECT_FALSE(LevelGenerator::Generate(params, error));
+  EXPECT_NE(error.find("could place all goods"), std::string::npos) << error;
+
+  params.triples = 3;  // fewer merges than kinds
+  EXPECT_FALSE(LevelGenerator::Generate(params, error));
+  EXPECT_NE(error.find("at least one merge per kind"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace game

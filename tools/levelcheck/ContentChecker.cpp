@@ -1,0 +1,265 @@
+#include "tools/levelcheck/ContentChecker.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <set>
+
+#include "board/ContainerKinds.h"
+#include "tools/levelcheck/BoardGeometry.h"
+
+namespace game {
+namespace {
+
+constexpr int kMinimumNormalLevels = 11;  // levels past the catalogue replay the normal levels from the 11th on
+constexpr int kLastRewardType = 24;
+constexpr int kLastUnlockType = 2;  // free, coins, videos
+constexpr int kLastOpenType = 2;    // always, campaign level, hard levels completed
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "type:count,type:count" with known reward types and positive counts; empty is allowed.
+std::optional<std::string> RewardsError(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string pair = text.substr(start, comma - start);
+    const size_t colon = pair.find(':');
+    const auto type = colon == std::string::npos ? std::nullopt : ParseInt(pair.substr(0, colon));
+    const auto count = colon == std::string::npos ? std::nullopt : ParseInt(pair.substr(colon + 1));
+    if (!type || !count) return "\"" + pair + "\" is not type:count";
+    if (*type < 1 || *type > kLastRewardType) return "unknown reward type " + std::to_string(*type);
+    if (*count <= 0) return "count " + std::to_string(*count) + " is not positive";
+    start = comma + 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ContentChecker::Run() {
+  const std::filesystem::path assets(options_.assetsDir);
+  tables_ = TableFiles::Load((assets / "Tables").string(), faults_);
+  if (tables_.goodsIds) {
+    goodsPool_ = tables_.goodsIds->size();
+  } else if (options_.assumedGoodsPool) {
+    goodsPool_ = static_cast<size_t>(*options_.assumedGoodsPool);
+    warnings_.push_back("Tables/ItemConfigDesign.csv: missing; layouts are checked against an assumed pool of " +
+                        std::to_string(*goodsPool_) + " goods");
+  } else {
+    faults_.push_back("Tables/ItemConfigDesign.csv: missing, so the goods pool is empty and no level can be built");
+  }
+  for (const LevelConfigDesignRow& row : tables_.levelConfigDesigns) {
+    const std::string where = "Tables/LevelConfigDesign.csv ID " + std::to_string(row.ID) + ": ";
+    if (!configRows_.emplace(row.ID, row).second) faults_.push_back(where + "repeated ID");
+    if (row.OrthographicSize <= 0) faults_.push_back(where + "OrthographicSize must be positive");
+    if (row.Difficulty < 0) faults_.push_back(where + "Difficulty must not be negative");
+  }
+  LoadLayouts();
+  for (const auto& [name, config] : layouts_) CheckLayout(name, config);
+  CheckCampaign();
+  CheckChallengeTrack("hard", "HardLevelDesign", tables_.hardLevelDesigns);
+  CheckChallengeTrack("superhard", "SuperHardLevelDesign", tables_.superHardLevelDesigns);
+}
+
+void ContentChecker::LoadLayouts() {
+  const std::filesystem::path dir = std::filesystem::path(options_.assetsDir) / "Levels";
+  if (!std::filesystem::is_directory(dir)) {
+    faults_.push_back("Levels/: missing");
+    return;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    const std::string name = file.stem().string();
+    const std::string where = "Levels/" + file.filename().string() + ": ";
+    if (!ParseInt(name) || std::to_string(*ParseInt(name)) != name) {
+      faults_.push_back(where + "layout name is not a decimal integer");
+      continue;
+    }
+    LevelConfigParse parsed = LoadLevelConfigFile(file.string());
+    if (!parsed.config) {
+      faults_.push_back(where + parsed.error);
+      continue;
+    }
+    layouts_.emplace(name, std::move(*parsed.config));
+  }
+}
+
+void ContentChecker::CheckLayout(const std::string& name, const LevelConfig& config) {
+  const std::string where = "Levels/" + name + ".json: ";
+  const size_t faultsBefore = faults_.size();
+  std::map<int, int> goodsCounts;
+  int normalContainers = 0;
+  for (size_t c = 0; c < config.containers.size(); ++c) {
+    const ContainerInfo& info = config.containers[c];
+    const std::string field = where + "containers[" + std::to_string(c) + "].";
+    if (info.containerType < 0 || info.containerType > 3) {
+      faults_.push_back(field + "containerType: unknown type " + std::to_string(info.containerType));
+    }
+    if (info.moveType < 0 || info.moveType > 5) {
+      faults_.push_back(field + "moveType: unknown type " + std::to_string(info.moveType));
+    }
+    if (info.containerType == static_cast<int>(ContainerType::Normal)) ++normalContainers;
+    const int slots = SlotCount(KindOf(info.containerType));
+    for (size_t l = 0; l < info.itemsInLayer.size(); ++l) {
+      const std::vector<int>& items = info.itemsInLayer[l].items;
+      const std::string layerField = field + "itemsInLayer[" + std::to_string(l) + "].items";
+      if (static_cast<int>(items.size()) > slots) {
+        faults_.push_back(layerField + ": " + std::to_string(items.size()) + " entries, the container has " +
+                          std::to_string(slots) + " slots");
+      }
+      for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i] < 0) faults_.push_back(layerField + "[" + std::to_string(i) + "]: negative goods id");
+        if (items[i] > 0) ++goodsCounts[items[i]];
+      }
+    }
+  }
+  if (config.time < 0) faults_.push_back(where + "time: negative");
+  if (config.lockContainerCount > normalContainers) {
+    faults_.push_back(where + "lockContainerCount: " + std::to_string(config.lockContainerCount) + " locks but only " +
+                      std::to_string(normalContainers) + " Normal containers");
+  }
+  if (goodsCounts.empty()) faults_.push_back(where + "containers: no goods, the level can never be won");
+  for (const auto& [id, count] : goodsCounts) {
+    if (count % 3 != 0) {
+      faults_.push_back(where + "goods " + std::to_string(id) + ": " + std::to_string(count) +
+                        " items, not a multiple of 3");
+    }
+  }
+  if (goodsPool_ && goodsCounts.size() > *goodsPool_) {
+    faults_.push_back(where + std::to_string(goodsCounts.size()) + " kinds of goods, the goods pool holds " +
+                      std::to_string(*goodsPool_));
+  }
+  const auto configRow = configRows_.find(*ParseInt(name));
+  if (configRow == configRows_.end()) {
+    faults_.push_back(where + "no row in Tables/LevelConfigDesign.csv");
+  } else if (configRow->second.OrthographicSize > 0) {
+    const float needed = BoardGeometry::RequiredOrthographicSize(config);
+    if (needed > configRow->second.OrthographicSize) {
+      faults_.push_back(where + "does not fit a 9:16 screen: needs OrthographicSize " + std::to_string(needed) +
+                        ", the table gives " + std::to_string(configRow->second.OrthographicSize));
+    }
+  }
+  if (faults_.size() != faultsBefore) return;  // a broken layout is not played
+
+  LevelAnalysis analysis = LevelAnalysis::Run(config, static_cast<uint64_t>(*ParseInt(name)), options_.limits);
+  if (!analysis.finished) {
+    faults_.push_back(where + "the search gave up after " + std::to_string(analysis.positions) +
+                      " positions; simplify the level");
+  } else if (!analysis.solvable) {
+    std::string line;
+    for (int c : analysis.failingLockLine) line += (line.empty() ? "" : ", ") + std::to_string(c);
+    faults_.push_back(where + "cannot be won" +
+                      (analysis.failingLockLine.empty() ? std::string() : " when containers " + line + " are locked"));
+  }
+  analyses_.emplace(name, std::move(analysis));
+}
+
+const LevelConfig* ContentChecker::LayoutForRow(const std::string& where, const std::string& levelName) {
+  if (!ParseInt(levelName)) {
+    faults_.push_back(where + "LevelName \"" + levelName + "\": not an integer");
+    return nullptr;
+  }
+  const auto it = layouts_.find(levelName);
+  if (it == layouts_.end()) {
+    faults_.push_back(where + "LevelName " + levelName + ": no layout Levels/" + levelName + ".json");
+    return nullptr;
+  }
+  return &it->second;
+}
+
+// The first level of a track is played with the layout's own goods ids, so they must be real goods.
+void ContentChecker::CheckOwnGoodsIds(const std::string& where, const std::string& layoutName) {
+  if (!tables_.goodsIds) return;
+  const LevelConfig& config = layouts_.at(layoutName);
+  std::set<int> unknown;
+  for (const ContainerInfo& info : config.containers) {
+    for (const ItemsInLayer& layer : info.itemsInLayer) {
+      for (int id : layer.items) {
+        if (id > 0 && std::find(tables_.goodsIds->begin(), tables_.goodsIds->end(), id) == tables_.goodsIds->end()) {
+          unknown.insert(id);
+        }
+      }
+    }
+  }
+  for (int id : unknown) {
+    faults_.push_back(where + "level 1 keeps its layout's goods ids, and " + std::to_string(id) +
+                      " is not in Tables/ItemConfigDesign.csv");
+  }
+}
+
+void ContentChecker::AddRow(const std::string& track, int level, const std::string& layoutName) {
+  const LevelConfig& config = layouts_.at(layoutName);
+  LevelReportRow row{track, level, layoutName, config.time, 0, 0, std::max(0, config.lockContainerCount), nullptr};
+  if (const auto it = configRows_.find(*ParseInt(layoutName)); it != configRows_.end()) {
+    row.orthographicSize = it->second.OrthographicSize;
+    row.bossDifficulty = it->second.Difficulty;
+  }
+  if (const auto it = analyses_.find(layoutName); it != analyses_.end()) row.analysis = &it->second;
+  rows_.push_back(row);
+}
+
+void ContentChecker::CheckCampaign() {
+  std::set<int> ids;
+  int normalLevels = 0;
+  for (const LevelDesignRow& row : tables_.levelDesigns) {
+    const std::string where = "Tables/LevelDesign.csv ID " + std::to_string(row.ID) + ": ";
+    if (!ids.insert(row.ID).second) {
+      faults_.push_back(where + "repeated ID");
+      continue;
+    }
+    const LevelConfig* layout = LayoutForRow(where, row.LevelName);
+    if (row.Type != 0) continue;
+    ++normalLevels;
+    if (row.Level != row.ID) faults_.push_back(where + "Level " + std::to_string(row.Level) + " differs from ID");
+    if (!layout) continue;
+    if (row.ID == 1) CheckOwnGoodsIds(where, row.LevelName);
+    AddRow("campaign", row.ID, row.LevelName);
+  }
+  for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
+    if (!ids.contains(level)) faults_.push_back("Tables/LevelDesign.csv: no row for level " + std::to_string(level));
+  }
+  if (normalLevels < kMinimumNormalLevels) {
+    faults_.push_back("Tables/LevelDesign.csv: " + std::to_string(normalLevels) + " normal levels; at least " +
+                      std::to_string(kMinimumNormalLevels) + " are needed to replay levels past the last one");
+  }
+}
+
+void ContentChecker::CheckChallengeTrack(const std::string& track, const std::string& table,
+                                         const std::vector<ChallengeLevelDesignRow>& rows) {
+  std::set<int> ids;
+  for (const ChallengeLevelDesignRow& row : rows) {
+    const std::string where = "Tables/" + table + ".csv ID " + std::to_string(row.ID) + ": ";
+    if (!ids.insert(row.ID).second) {
+      faults_.push_back(where + "repeated ID");
+      continue;
+    }
+    if (row.UnlockType < 0 || row.UnlockType > kLastUnlockType) {
+      faults_.push_back(where + "UnlockType: unknown type " + std::to_string(row.UnlockType));
+    } else if (row.UnlockType != 0 && row.UnlockConditions <= 0) {
+      faults_.push_back(where + "UnlockConditions must be positive for a paid unlock");
+    }
+    if (row.OpenType < 0 || row.OpenType > kLastOpenType) {
+      faults_.push_back(where + "OpenType: unknown type " + std::to_string(row.OpenType));
+    }
+    if (const auto error = RewardsError(row.Rewards)) faults_.push_back(where + "Rewards: " + *error);
+    if (!LayoutForRow(where, row.LevelName)) continue;
+    if (row.ID == 1) CheckOwnGoodsIds(where, row.LevelName);
+    AddRow(track, row.ID, row.LevelName);
+  }
+  for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
+    if (!ids.contains(level)) faults_.push_back("Tables/" + table + ".csv: no row for level " + std::to_string(level));
+  }
+}
+
+}  // namespace game

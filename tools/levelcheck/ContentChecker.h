@@ -1,0 +1,66 @@
+#pragma once
+// Checks the shipped levels the way the game will meet them: every layout under Levels/, every
+// level table under Tables/, and a proof that each layout can be won.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/LevelConfig.h"
+#include "tools/levelcheck/LevelAnalysis.h"
+#include "tools/levelcheck/TableFiles.h"
+
+namespace game {
+
+// One playable level of a track, as the report table and the plot show it.
+struct LevelReportRow {
+  std::string track;  // "campaign", "hard" or "superhard"
+  int level = 0;
+  std::string layout;
+  int time = 0;
+  float orthographicSize = 0;
+  int bossDifficulty = 0;
+  int locks = 0;
+  const LevelAnalysis* analysis = nullptr;  // none when the layout could not be analysed
+};
+
+class ContentChecker {
+ public:
+  struct Options {
+    std::string assetsDir = "assets";
+    LevelSolver::Limits limits;
+    // Pool size to assume while the goods table (Tables/ItemConfigDesign.csv) is absent.
+    std::optional<int> assumedGoodsPool;
+  };
+
+  explicit ContentChecker(Options options) : options_(std::move(options)) {}
+  void Run();
+
+  const std::vector<std::string>& Faults() const { return faults_; }
+  const std::vector<std::string>& Warnings() const { return warnings_; }
+  const std::vector<LevelReportRow>& Rows() const { return rows_; }
+  size_t LayoutCount() const { return layouts_.size(); }
+
+ private:
+  void LoadLayouts();
+  void CheckLayout(const std::string& name, const LevelConfig& config);
+  void CheckCampaign();
+  void CheckChallengeTrack(const std::string& track, const std::string& table,
+                           const std::vector<ChallengeLevelDesignRow>& rows);
+  // The layout a table row names, with a fault naming the row when there is none.
+  const LevelConfig* LayoutForRow(const std::string& where, const std::string& levelName);
+  void CheckOwnGoodsIds(const std::string& where, const std::string& layoutName);
+  void AddRow(const std::string& track, int level, const std::string& layoutName);
+
+  Options options_;
+  LevelTables tables_;
+  std::map<std::string, LevelConfig> layouts_;
+  std::map<int, LevelConfigDesignRow> configRows_;
+  std::map<std::string, LevelAnalysis> analyses_;
+  std::optional<size_t> goodsPool_;
+  std::vector<std::string> faults_;
+  std::vector<std::string> warnings_;
+  std::vector<LevelReportRow> rows_;
+};
+
+}  // namespace game

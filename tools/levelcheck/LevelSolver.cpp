@@ -1,0 +1,160 @@
+#include "tools/levelcheck/LevelSolver.h"
+
+#include <algorithm>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace game {
+
+std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) const {
+  std::vector<BoardMove> moves = board_.Moves(state);
+  // Merges first, then moves that uncover a layer, then moves onto goods of the same kind.
+  auto rank = [&](const BoardMove& move) {
+    if (board_.CompletesMerge(state, move)) return 0;
+    const std::vector<int> front = board_.Front(state, move.to);
+    const bool sameKind = std::find(front.begin(), front.end(), move.goods) != front.end();
+    if (board_.EmptiesFront(state, move)) return sameKind ? 1 : 2;
+    if (sameKind) return 3;
+    return front.empty() ? 5 : 4;
+  };
+  std::stable_sort(moves.begin(), moves.end(),
+                   [&](const BoardMove& a, const BoardMove& b) { return rank(a) < rank(b); });
+  return moves;
+}
+
+SolveStats LevelSolver::Prove() const {
+  struct Frame {
+    PlayBoard::State state;
+    std::vector<BoardMove> moves;
+    size_t next = 0;
+  };
+  SolveStats stats;
+  std::unordered_set<PlayBoard::State> seen{board_.Start()};
+  stats.positions = 1;
+  if (board_.IsWon(board_.Start())) {
+    stats.solved = stats.exhaustive = true;
+    return stats;
+  }
+  // A path far longer than the goods need is a wander, not a proof: it is cut, and the level is
+  // then left to the complete search.
+  const size_t maxDepth = 2 * static_cast<size_t>(board_.ItemCount()) + 20;
+  bool cut = false;
+  std::vector<Frame> stack;
+  stack.push_back({board_.Start(), OrderedMoves(board_.Start())});
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next == frame.moves.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const BoardMove move = frame.moves[frame.next++];
+    PlayBoard::Result next = board_.Apply(frame.state, move);
+    if (stack.size() >= maxDepth) {
+      cut = true;
+      continue;
+    }
+    if (!seen.insert(next.state).second) continue;
+    ++stats.positions;
+    if (next.outcome == PlayBoard::Outcome::Won) {
+      stats.solved = true;
+      for (size_t i = 0; i < stack.size(); ++i) stats.solution.push_back(stack[i].moves[stack[i].next - 1]);
+      stats.shortest = static_cast<int>(stats.solution.size());
+      return stats;
+    }
+    std::vector<BoardMove> moves =
+        next.outcome == PlayBoard::Outcome::Lost ? std::vector<BoardMove>{} : OrderedMoves(next.state);
+    if (moves.empty()) {
+      ++stats.deadEnds;
+      continue;
+    }
+    if (stats.positions > limits_.quickPositions) {
+      stats.finished = false;
+      return stats;
+    }
+    stack.push_back({std::move(next.state), std::move(moves)});
+  }
+  stats.finished = stats.exhaustive = !cut;
+  return stats;
+}
+
+SolveStats LevelSolver::Solve() const {
+  struct Node {
+    PlayBoard::State state;
+    int parent;
+    BoardMove move;
+    int depth;
+  };
+  struct Entry {
+    int priority;  // moves made plus goods left: a merge gains, a plain move costs
+    int depth;
+    int node;
+    bool operator<(const Entry& other) const {
+      return priority != other.priority ? priority > other.priority : depth < other.depth;
+    }
+  };
+
+  SolveStats stats;
+  std::vector<Node> nodes;
+  std::unordered_map<PlayBoard::State, int> index;
+  std::priority_queue<Entry> open;
+  nodes.push_back({board_.Start(), -1, {}, 0});
+  index.emplace(nodes[0].state, 0);
+  stats.positions = 1;
+  if (board_.IsWon(nodes[0].state)) {
+    stats.solved = stats.exhaustive = true;
+    return stats;
+  }
+  open.push({board_.RemainingItems(nodes[0].state), 0, 0});
+  int64_t budget = limits_.proofPositions;
+  int bestNode = -1;
+  bool outOfBudget = false;
+
+  while (!open.empty()) {
+    const Entry entry = open.top();
+    open.pop();
+    if (entry.depth != nodes[entry.node].depth) continue;  // reached again by a shorter path since
+    if (stats.solved && entry.depth + 1 >= stats.shortest) continue;
+    const PlayBoard::State state = nodes[entry.node].state;
+    for (const BoardMove& move : board_.Moves(state)) {
+      PlayBoard::Result next = board_.Apply(state, move);
+      const int depth = entry.depth + 1;
+      auto [it, added] = index.try_emplace(next.state, static_cast<int>(nodes.size()));
+      int node = it->second;
+      if (added) {
+        nodes.push_back({std::move(next.state), entry.node, move, depth});
+        ++stats.positions;
+      } else if (nodes[node].depth > depth) {
+        nodes[node].parent = entry.node;
+        nodes[node].move = move;
+        nodes[node].depth = depth;
+      } else {
+        continue;
+      }
+      const PlayBoard::State& reached = nodes[node].state;
+      if (next.outcome == PlayBoard::Outcome::Won) {
+        if (!stats.solved || depth < stats.shortest) {
+          if (!stats.solved) budget = std::min(budget, stats.positions + limits_.refinePositions);
+          stats.solved = true;
+          stats.shortest = depth;
+          bestNode = node;
+        }
+      } else if (next.outcome == PlayBoard::Outcome::Lost || board_.Moves(reached).empty()) {
+        if (added) ++stats.deadEnds;
+      } else {
+        open.push({depth + board_.RemainingItems(reached), depth, node});
+      }
+    }
+    if (stats.positions > budget) {
+      outOfBudget = true;
+      break;
+    }
+  }
+  for (int n = bestNode; n > 0; n = nodes[n].parent) stats.solution.push_back(nodes[n].move);
+  std::reverse(stats.solution.begin(), stats.solution.end());
+  stats.finished = stats.solved || !outOfBudget;
+  stats.exhaustive = !outOfBudget;
+  return stats;
+}
+
+}  // namespace game

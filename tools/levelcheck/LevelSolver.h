@@ -1,0 +1,42 @@
+#pragma once
+// Searches the positions of a board, each position kept once. Prove() is a depth-first search
+// that tries merges first and stops at the first win: the quick proof. Solve() is a best-first
+// search (positions with fewer goods left first) that keeps going after the first win, within a
+// budget, for a shorter one.
+#include <cstdint>
+#include <vector>
+
+#include "tools/levelcheck/PlayBoard.h"
+
+namespace game {
+
+struct SolveStats {
+  bool solved = false;
+  bool finished = true;     // false when the position budget ran out before an answer
+  bool exhaustive = false;  // every reachable position was seen, so the shortest length is exact
+  int shortest = 0;         // moves of the shortest solution found
+  int64_t positions = 0;    // distinct positions reached
+  int64_t deadEnds = 0;     // positions that end the level lost or leave no move
+  std::vector<BoardMove> solution;
+};
+
+class LevelSolver {
+ public:
+  struct Limits {
+    int64_t quickPositions = 3'000;    // budget of the depth-first proof before the best-first search takes over
+    int64_t proofPositions = 400'000;  // budget for finding a first solution
+    int64_t refinePositions = 4'000;   // further budget for shortening it
+  };
+
+  LevelSolver(const PlayBoard& board, Limits limits) : board_(board), limits_(limits) {}
+  SolveStats Prove() const;
+  SolveStats Solve() const;
+
+ private:
+  std::vector<BoardMove> OrderedMoves(const PlayBoard::State& state) const;
+
+  const PlayBoard& board_;
+  Limits limits_;
+};
+
+}  // namespace game

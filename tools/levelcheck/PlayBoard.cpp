@@ -1,0 +1,247 @@
+#include "tools/levelcheck/PlayBoard.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/ContainerKinds.h"
+
+namespace game {
+namespace {
+constexpr int kLockStrength = 4;  // merges needed to open one lock
+}
+
+PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
+    : lockCount_(static_cast<int>(lockLine.size())) {
+  std::map<int, uint8_t> dense;
+  int offset = 0;
+  for (const ContainerInfo& info : config.containers) {
+    Shelf shelf;
+    shelf.kind = KindOf(info.containerType);
+    shelf.drop = info.moveType == static_cast<int>(ContainerMoveType::Drop);
+    shelf.slots = SlotCount(shelf.kind);
+    shelf.layers = TemplateLayerCount(shelf.kind);
+    shelf.offset = offset;
+    offset += 2 + shelf.slots * shelf.layers;
+    for (const ItemsInLayer& layer : info.itemsInLayer) {
+      std::vector<uint8_t> goods;
+      for (int id : layer.items) {
+        if (id <= 0) continue;
+        auto [it, added] = dense.emplace(id, static_cast<uint8_t>(dense.size() + 1));
+        goods.push_back(it->second);
+        ++itemCount_;
+      }
+      std::sort(goods.begin(), goods.end());
+      shelf.queue.push_back(std::move(goods));
+    }
+    shelves_.push_back(std::move(shelf));
+  }
+  goodsKinds_ = static_cast<int>(dense.size());
+  for (size_t i = 0; i < lockLine.size(); ++i) shelves_[lockLine[i]].linePosition = static_cast<int>(i);
+  lockBytes_ = offset;
+
+  start_.assign(offset + 2, '\0');
+  for (int c = 0; c < ContainerCount(); ++c) {
+    Shelf& shelf = shelves_[c];
+    start_[shelf.offset] = 1;
+    int next = 0;
+    for (int l = 0; l < shelf.layers && next < static_cast<int>(shelf.queue.size()); ++l) {
+      SetLayer(start_, c, l, shelf.queue[next++]);
+    }
+    start_[shelf.offset + 1] = static_cast<char>(next);
+  }
+}
+
+uint8_t* PlayBoard::Layer(State& state, int container, int layer) const {
+  const Shelf& shelf = shelves_[container];
+  return reinterpret_cast<uint8_t*>(state.data()) + shelf.offset + 2 + layer * shelf.slots;
+}
+
+const uint8_t* PlayBoard::Layer(const State& state, int container, int layer) const {
+  const Shelf& shelf = shelves_[container];
+  return reinterpret_cast<const uint8_t*>(state.data()) + shelf.offset + 2 + layer * shelf.slots;
+}
+
+int PlayBoard::Count(const State& state, int container, int layer) const {
+  const uint8_t* goods = Layer(state, container, layer);
+  int n = 0;
+  while (n < shelves_[container].slots && goods[n] != 0) ++n;
+  return n;
+}
+
+void PlayBoard::SetLayer(State& state, int container, int layer, const std::vector<uint8_t>& goods) const {
+  uint8_t* slots = Layer(state, container, layer);
+  const int capacity = shelves_[container].slots;
+  for (int i = 0; i < capacity; ++i) slots[i] = i < static_cast<int>(goods.size()) ? goods[i] : 0;
+}
+
+void PlayBoard::Add(State& state, int container, int layer, uint8_t goods) const {
+  uint8_t* slots = Layer(state, container, layer);
+  const int n = Count(state, container, layer);
+  slots[n] = goods;
+  std::sort(slots, slots + n + 1);
+}
+
+void PlayBoard::Remove(State& state, int container, int layer, uint8_t goods) const {
+  uint8_t* slots = Layer(state, container, layer);
+  const int n = Count(state, container, layer);
+  uint8_t* found = std::find(slots, slots + n, goods);
+  std::copy(found + 1, slots + n, found);
+  slots[n - 1] = 0;
+}
+
+bool PlayBoard::Live(const State& state, int container) const { return state[shelves_[container].offset] != 0; }
+
+bool PlayBoard::IsLocked(const State& state, int container) const {
+  const int position = shelves_[container].linePosition;
+  return position >= 0 && position >= static_cast<uint8_t>(state[lockBytes_]);
+}
+
+bool PlayBoard::Empty(const State& state, int container) const {
+  const Shelf& shelf = shelves_[container];
+  for (int l = 0; l < shelf.layers; ++l) {
+    if (Count(state, container, l) > 0) return false;
+  }
+  return static_cast<uint8_t>(state[shelf.offset + 1]) >= shelf.queue.size();
+}
+
+int PlayBoard::RemainingItems(const State& state) const {
+  int n = 0;
+  for (int c = 0; c < ContainerCount(); ++c) {
+    const Shelf& shelf = shelves_[c];
+    for (int l = 0; l < shelf.layers; ++l) n += Count(state, c, l);
+    for (size_t q = static_cast<uint8_t>(state[shelf.offset + 1]); q < shelf.queue.size(); ++q) {
+      n += static_cast<int>(shelf.queue[q].size());
+    }
+  }
+  return n;
+}
+
+std::vector<int> PlayBoard::Front(const State& state, int container) const {
+  const uint8_t* goods = Layer(state, container, 0);
+  return std::vector<int>(goods, goods + Count(state, container, 0));
+}
+
+bool PlayBoard::CanMergeLayer(const State& state, int container, int layer) const {
+  const Shelf& shelf = shelves_[container];
+  if (!CanMerge(shelf.kind) || shelf.slots != 3) return false;
+  const uint8_t* goods = Layer(state, container, layer);
+  return goods[0] != 0 && goods[0] == goods[1] && goods[1] == goods[2];
+}
+
+void PlayBoard::Fill(State& state, int container, std::vector<std::pair<int, int>>& arrivals) const {
+  const Shelf& shelf = shelves_[container];
+  if (Count(state, container, 0) > 0) return;
+  for (int l = 0; l < shelf.layers; ++l) {
+    if (Count(state, container, l) > 0) continue;
+    if (l == shelf.layers - 1) {
+      auto& next = reinterpret_cast<uint8_t&>(state[shelf.offset + 1]);
+      if (next < shelf.queue.size()) SetLayer(state, container, l, shelf.queue[next++]);
+    } else if (Count(state, container, l + 1) > 0) {
+      std::copy_n(Layer(state, container, l + 1), shelf.slots, Layer(state, container, l));
+      std::fill_n(Layer(state, container, l + 1), shelf.slots, 0);
+      arrivals.emplace_back(container, l);
+    }
+  }
+  if (shelf.drop && Empty(state, container)) state[shelf.offset] = 0;
+}
+
+void PlayBoard::HitLock(State& state) const {
+  auto& position = reinterpret_cast<uint8_t&>(state[lockBytes_]);
+  auto& hits = reinterpret_cast<uint8_t&>(state[lockBytes_ + 1]);
+  if (position >= lockCount_) return;
+  if (++hits == kLockStrength) {
+    ++position;
+    hits = 0;
+  }
+}
+
+std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
+  std::vector<BoardMove> moves;
+  for (int from = 0; from < ContainerCount(); ++from) {
+    if (!Live(state, from) || IsLocked(state, from)) continue;
+    const uint8_t* goods = Layer(state, from, 0);
+    const int n = Count(state, from, 0);
+    for (int i = 0; i < n; ++i) {
+      if (i > 0 && goods[i] == goods[i - 1]) continue;
+      for (int to = 0; to < ContainerCount(); ++to) {
+        if (to == from || !Live(state, to) || IsLocked(state, to)) continue;
+        if (shelves_[to].kind == ContainerType::OneSlot) continue;
+        if (Count(state, to, 0) >= shelves_[to].slots) continue;
+        moves.push_back({from, to, goods[i]});
+      }
+    }
+  }
+  return moves;
+}
+
+bool PlayBoard::IsOutOfSpace(const State& state, int lockPosition) const {
+  for (int c = 0; c < ContainerCount(); ++c) {
+    if (!Live(state, c)) continue;
+    const int position = shelves_[c].linePosition;
+    if (position >= 0 && position >= lockPosition) continue;
+    if (Count(state, c, 0) < shelves_[c].slots) return false;
+  }
+  return true;
+}
+
+bool PlayBoard::IsOutOfSpace(const State& state) const {
+  return IsOutOfSpace(state, static_cast<uint8_t>(state[lockBytes_]));
+}
+
+bool PlayBoard::IsWon(const State& state) const {
+  for (int c = 0; c < ContainerCount(); ++c) {
+    if (Live(state, c) && !Empty(state, c)) return false;
+  }
+  return true;
+}
+
+bool PlayBoard::CompletesMerge(const State& state, const BoardMove& move) const {
+  const Shelf& shelf = shelves_[move.to];
+  if (!CanMerge(shelf.kind) || shelf.slots != 3 || Count(state, move.to, 0) != 2) return false;
+  const uint8_t* goods = Layer(state, move.to, 0);
+  return goods[0] == move.goods && goods[1] == move.goods;
+}
+
+bool PlayBoard::EmptiesFront(const State& state, const BoardMove& move) const {
+  return Count(state, move.from, 0) == 1;
+}
+
+PlayBoard::Result PlayBoard::Apply(const State& state, const BoardMove& move) const {
+  Result result{state, Outcome::Open, 0};
+  State& next = result.state;
+  // The level-status test runs whenever goods land in a layer that does not merge, and again
+  // after each merge; other layers may still be settling then. A lock opened by this move frees
+  // its shelf only later. So each test is made against the locks as they stood before the move,
+  // and the goods that landed with the move itself are tested before any of them merges.
+  const int lockPosition = static_cast<uint8_t>(state[lockBytes_]);
+  std::vector<std::pair<int, int>> arrivals{{move.to, 0}};
+  Remove(next, move.from, 0, static_cast<uint8_t>(move.goods));
+  Add(next, move.to, 0, static_cast<uint8_t>(move.goods));
+  Fill(next, move.from, arrivals);
+  const size_t firstWave = arrivals.size();
+  bool lost = false;
+  for (size_t i = 0; i < firstWave; ++i) {
+    const auto [container, layer] = arrivals[i];
+    if (!CanMergeLayer(next, container, layer)) lost = lost || IsOutOfSpace(next, lockPosition);
+  }
+  for (size_t i = 0; i < arrivals.size(); ++i) {
+    const auto [container, layer] = arrivals[i];
+    if (!Live(next, container)) continue;
+    if (!CanMergeLayer(next, container, layer)) {
+      if (i >= firstWave) lost = lost || IsOutOfSpace(next, lockPosition);
+      continue;
+    }
+    std::fill_n(Layer(next, container, layer), shelves_[container].slots, 0);
+    ++result.merges;
+    HitLock(next);
+    Fill(next, container, arrivals);
+  }
+  if (lost || IsOutOfSpace(next, lockPosition)) {
+    result.outcome = IsWon(next) && !lost ? Outcome::Won : Outcome::Lost;
+  } else if (IsWon(next)) {
+    result.outcome = Outcome::Won;
+  }
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+// The rules of a board reduced to what decides a win: which goods stand in which layer of which
+// shelf, the queues behind them, the lock line and the live shelves. Positions inside a layer do
+// not matter to the rules, so each layer is kept as a sorted multiset.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/LevelConfig.h"
+
+namespace game {
+
+struct BoardMove {
+  int from = 0;  // container index
+  int to = 0;
+  int goods = 0;  // dense goods id (1 ...)
+  bool operator==(const BoardMove&) const = default;
+};
+
+class PlayBoard {
+ public:
+  // A packed board position: per shelf a live flag, the next queue entry and its layers, then the lock line's progress.
+  using State = std::string;
+
+  enum class Outcome { Open, Won, Lost };
+  struct Result {
+    State state;
+    Outcome outcome = Outcome::Open;
+    int merges = 0;
+  };
+
+  // Goods ids of the layout are renumbered densely (first met, first numbered). lockLine lists the
+  // locked containers in the order their locks open.
+  PlayBoard(const LevelConfig& config, std::vector<int> lockLine);
+
+  State Start() const { return start_; }
+  int ContainerCount() const { return static_cast<int>(shelves_.size()); }
+  int GoodsKinds() const { return goodsKinds_; }
+  int ItemCount() const { return itemCount_; }
+
+  std::vector<BoardMove> Moves(const State& state) const;
+  Result Apply(const State& state, const BoardMove& move) const;
+  bool IsWon(const State& state) const;
+  // No shelf that is live and unlocked has room: the game ends the level for lack of space.
+  bool IsOutOfSpace(const State& state) const;
+  // True when the move lands in a front layer that already holds two of its goods and merges.
+  bool CompletesMerge(const State& state, const BoardMove& move) const;
+  bool EmptiesFront(const State& state, const BoardMove& move) const;
+  bool IsLocked(const State& state, int container) const;
+  // Goods still on the board or waiting in queues.
+  int RemainingItems(const State& state) const;
+  // The goods in the front layer of a container (dense ids, sorted).
+  std::vector<int> Front(const State& state, int container) const;
+
+ private:
+  struct Shelf {
+    ContainerType kind = ContainerType::Normal;
+    bool drop = false;
+    int slots = 3;
+    int layers = 2;
+    int offset = 0;  // first byte of this shelf in a State
+    std::vector<std::vector<uint8_t>> queue;
+    int linePosition = -1;  // position in the lock line, -1 when never locked
+  };
+
+  uint8_t* Layer(State& state, int container, int layer) const;
+  const uint8_t* Layer(const State& state, int container, int layer) const;
+  int Count(const State& state, int container, int layer) const;
+  void SetLayer(State& state, int container, int layer, const std::vector<uint8_t>& goods) const;
+  void Add(State& state, int container, int layer, uint8_t goods) const;
+  void Remove(State& state, int container, int layer, uint8_t goods) const;
+  bool Live(const State& state, int container) const;
+  bool Empty(const State& state, int container) const;
+  bool CanMergeLayer(const State& state, int container, int layer) const;
+  bool IsOutOfSpace(const State& state, int lockPosition) const;
+  // The refill after a front layer ran empty; layers that moved forward are queued for the merge check.
+  void Fill(State& state, int container, std::vector<std::pair<int, int>>& arrivals) const;
+  void HitLock(State& state) const;
+
+  std::vector<Shelf> shelves_;
+  int lockCount_ = 0;
+  int lockBytes_ = 0;  // offset of the lock position and hit count
+  int goodsKinds_ = 0;
+  int itemCount_ = 0;
+  State start_;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// levelcheck: checks the shipped levels and proves each one can be won.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iostream>
+
+#include "tools/levelcheck/ContentChecker.h"
+#include "tools/levelcheck/LevelReport.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Checks every layout and level table and proves each level can be won"};
+  game::ContentChecker::Options options;
+  std::string plotPath;
+  bool quiet = false;
+  app.add_option("--assets", options.assetsDir, "assets folder holding Levels/ and Tables/")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--plot", plotPath, "write an SVG of difficulty and time per campaign level");
+  app.add_option("--assume-goods-pool", options.assumedGoodsPool,
+                 "goods pool size to assume while Tables/ItemConfigDesign.csv is absent");
+  app.add_option("--max-positions", options.limits.proofPositions, "search budget per lock placement");
+  app.add_flag("--quiet", quiet, "print faults and the summary only");
+  CLI11_PARSE(app, argc, argv);
+
+  const auto started = std::chrono::steady_clock::now();
+  game::ContentChecker checker(options);
+  checker.Run();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  if (!quiet) game::LevelReport::PrintTable(std::cout, checker.Rows());
+  for (const std::string& warning : checker.Warnings()) std::cout << "warning: " << warning << "\n";
+  for (const std::string& fault : checker.Faults()) std::cout << "fault: " << fault << "\n";
+  if (!plotPath.empty() && !game::LevelReport::WritePlot(plotPath, checker.Rows())) {
+    std::cout << "fault: cannot write " << plotPath << "\n";
+    return 1;
+  }
+  std::cout << checker.LayoutCount() << " layouts, " << checker.Rows().size() << " levels checked in " << seconds
+            << " s; " << checker.Faults().size() << " faults\n";
+  return checker.Faults().empty() ? 0 : 1;
+}

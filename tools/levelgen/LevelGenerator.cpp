@@ -1,0 +1,290 @@
+#include "tools/levelgen/LevelGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include "board/ContainerKinds.h"
+#include "engine/Random.h"
+#include "tools/levelcheck/BoardGeometry.h"
+#include "tools/levelcheck/PlayBoard.h"
+
+namespace game {
+namespace {
+
+// One shelf while the level is played backwards. The stack never has a gap: an empty front layer
+// means nothing stands behind it and the queue is empty, as in every position of real play.
+struct BackShelf {
+  ContainerType kind = ContainerType::Normal;
+  bool drop = false;
+  int slots = 3;
+  std::vector<std::vector<int>> stack;  // front first, sorted goods
+  std::deque<std::vector<int>> queue;
+  bool live = true;  // a drop shelf is gone (not live) once forward play has emptied it
+
+  bool Empty() const { return stack.front().empty(); }
+  int Depth() const {
+    int n = static_cast<int>(queue.size());
+    for (const auto& layer : stack) n += layer.empty() ? 0 : 1;
+    return n;
+  }
+  bool FrontWouldMerge() const {
+    const auto& front = stack.front();
+    return CanMerge(kind) && front.size() == 3 && front[0] == front[2];
+  }
+  // Puts a new front layer on, pushing the others back: undoes the refill after a front ran empty.
+  void PushFront(std::vector<int> layer) {
+    if (!stack.back().empty()) queue.push_front(stack.back());
+    for (size_t l = stack.size() - 1; l > 0; --l) stack[l] = stack[l - 1];
+    stack.front() = std::move(layer);
+  }
+};
+
+struct Backwards {
+  std::vector<BackShelf> shelves;
+  std::vector<BoardMove> forwardMoves;  // in backwards order
+
+  bool OutOfSpace() const {
+    bool anyGoods = false;
+    for (const BackShelf& s : shelves) {
+      if (!s.live) continue;
+      if (static_cast<int>(s.stack.front().size()) < s.slots) return false;
+      anyGoods = true;
+    }
+    return anyGoods;
+  }
+};
+
+class Builder {
+ public:
+  Builder(const GeneratorParams& params, engine::Random& random) : params_(params), random_(random) {}
+
+  std::optional<Backwards> Build() {
+    Backwards board;
+    for (const ShelfSpec& spec : params_.shelves) {
+      BackShelf shelf;
+      shelf.kind = spec.kind;
+      shelf.drop = spec.move == ContainerMoveType::Drop;
+      shelf.slots = SlotCount(spec.kind);
+      shelf.stack.assign(TemplateLayerCount(spec.kind), {});
+      shelf.live = !shelf.drop;
+      board.shelves.push_back(std::move(shelf));
+    }
+    std::vector<int> kinds;
+    for (int k = 1; k <= params_.triples; ++k) {
+      kinds.push_back(k <= params_.goodsKinds ? k : random_.Range(1, params_.goodsKinds + 1));
+    }
+    random_.Shuffle(kinds);
+    int shuffles = params_.shuffles;
+    while (!kinds.empty() || shuffles > 0) {
+      const int remaining = static_cast<int>(kinds.size()) + shuffles;
+      const bool shuffle = shuffles > 0 && (kinds.empty() || random_.Range(0, remaining) < shuffles);
+      bool done = false;
+      for (int tries = 0; tries < 20 && !done; ++tries) {
+        Backwards next = board;
+        done = shuffle ? UndoMove(next) : UndoMerge(next, kinds.back());
+        if (done && next.OutOfSpace()) done = false;
+        if (done) board = std::move(next);
+      }
+      if (!done) return std::nullopt;
+      if (shuffle) {
+        --shuffles;
+      } else {
+        kinds.pop_back();
+      }
+    }
+    for (const BackShelf& shelf : board.shelves) {
+      if (!shelf.live) return std::nullopt;  // every drop shelf must take part
+    }
+    return board;
+  }
+
+ private:
+  // The shelf goods were taken from, forwards; backwards they go back onto it.
+  bool CanTakeBack(const BackShelf& shelf, bool hide) const {
+    if (!shelf.live) return shelf.drop && hide;  // an emptied drop shelf comes back with that one item
+    if (shelf.drop && shelf.Empty()) return false;
+    if (hide) return !shelf.FrontWouldMerge() && shelf.Depth() < params_.maxLayers;
+    return !shelf.Empty() && static_cast<int>(shelf.stack.front().size()) < shelf.slots;
+  }
+
+  void TakeBack(BackShelf& shelf, int goods, bool hide) {
+    shelf.live = true;
+    if (hide) {
+      shelf.PushFront({goods});
+    } else {
+      auto& front = shelf.stack.front();
+      front.insert(std::upper_bound(front.begin(), front.end(), goods), goods);
+    }
+  }
+
+  // Moves goods off shelf `to` back onto another shelf, recording the forward move.
+  bool ReturnGoods(Backwards& board, int to, int goods) {
+    std::vector<std::pair<int, bool>> choices;
+    for (int from = 0; from < static_cast<int>(board.shelves.size()); ++from) {
+      if (from == to) continue;
+      for (bool hide : {false, true}) {
+        if (!CanTakeBack(board.shelves[from], hide)) continue;
+        if (!hide) {
+          // Never rebuild a front of three of a kind: it would have merged when its last item arrived.
+          auto front = board.shelves[from].stack.front();
+          front.push_back(goods);
+          if (CanMerge(board.shelves[from].kind) && front.size() == 3 && front[0] == goods && front[1] == goods)
+            continue;
+        }
+        choices.emplace_back(from, hide);
+      }
+    }
+    if (choices.empty()) return false;
+    const bool preferHide = random_.Value() < params_.hideChance;
+    std::vector<std::pair<int, bool>> preferred;
+    for (const auto& choice : choices) {
+      if (choice.second == preferHide) preferred.push_back(choice);
+    }
+    const auto& pool = preferred.empty() ? choices : preferred;
+    const auto [from, hide] = pool[random_.Range(0, static_cast<int>(pool.size()))];
+    auto& front = board.shelves[to].stack.front();
+    front.erase(std::find(front.begin(), front.end(), goods));
+    TakeBack(board.shelves[from], goods, hide);
+    board.forwardMoves.push_back({from, to, goods});
+    return true;
+  }
+
+  // Undoes a merge of `goods` on some shelf, then the move that brought its last item there.
+  bool UndoMerge(Backwards& board, int goods) {
+    std::vector<int> candidates;
+    std::vector<double> weights;
+    for (int c = 0; c < static_cast<int>(board.shelves.size()); ++c) {
+      const BackShelf& shelf = board.shelves[c];
+      if (!CanMerge(shelf.kind) || shelf.Depth() >= params_.maxLayers || shelf.FrontWouldMerge()) continue;
+      if (!shelf.live && !shelf.Empty()) continue;
+      if (shelf.live && shelf.drop && shelf.Empty()) continue;
+      candidates.push_back(c);
+      weights.push_back(1.0 / (1 + shelf.Depth()));
+    }
+    if (candidates.empty()) return false;
+    double total = 0;
+    for (double w : weights) total += w;
+    double pick = random_.Value() * total;
+    size_t chosen = 0;
+    while (chosen + 1 < candidates.size() && pick >= weights[chosen]) pick -= weights[chosen++];
+    BackShelf& shelf = board.shelves[candidates[chosen]];
+    shelf.live = true;
+    shelf.PushFront({goods, goods, goods});
+    return ReturnGoods(board, candidates[chosen], goods);
+  }
+
+  // Undoes a plain move: goods that arrived on a shelf go back where they came from.
+  bool UndoMove(Backwards& board) {
+    std::vector<std::pair<int, int>> candidates;
+    for (int c = 0; c < static_cast<int>(board.shelves.size()); ++c) {
+      const BackShelf& shelf = board.shelves[c];
+      if (!shelf.live || shelf.kind == ContainerType::OneSlot || shelf.Empty() || shelf.FrontWouldMerge()) continue;
+      const bool leavesGap = shelf.stack.front().size() == 1 && (shelf.Depth() > 1 || shelf.drop);
+      if (leavesGap) continue;
+      for (int goods : shelf.stack.front()) candidates.emplace_back(c, goods);
+    }
+    if (candidates.empty()) return false;
+    const auto [to, goods] = candidates[random_.Range(0, static_cast<int>(candidates.size()))];
+    return ReturnGoods(board, to, goods);
+  }
+
+  const GeneratorParams& params_;
+  engine::Random& random_;
+};
+
+// The layout of a backwards-built board, goods renumbered in the order the board meets them.
+LevelConfig ToLayout(const GeneratorParams& params, const Backwards& board, std::map<int, int>& renumber) {
+  LevelConfig config;
+  config.lockContainerCount = params.locks;
+  for (size_t c = 0; c < board.shelves.size(); ++c) {
+    const BackShelf& shelf = board.shelves[c];
+    const ShelfSpec& spec = params.shelves[c];
+    ContainerInfo info;
+    info.posX = spec.posX;
+    info.posY = spec.posY;
+    info.containerType = static_cast<int>(spec.kind);
+    info.moveType = static_cast<int>(spec.move);
+    info.speed = spec.speed;
+    std::vector<std::vector<int>> layers;
+    for (const auto& layer : shelf.stack) {
+      if (!layer.empty()) layers.push_back(layer);
+    }
+    layers.insert(layers.end(), shelf.queue.begin(), shelf.queue.end());
+    for (auto& layer : layers) {
+      for (int& goods : layer) goods = renumber.try_emplace(goods, static_cast<int>(renumber.size()) + 1).first->second;
+      std::sort(layer.begin(), layer.end());
+      layer.resize(shelf.slots, 0);
+      info.itemsInLayer.push_back({layer});
+    }
+    info.numberLayer = static_cast<int>(info.itemsInLayer.size());
+    config.containers.push_back(std::move(info));
+  }
+  return config;
+}
+
+// Plays the recorded moves forwards under the real rules: they must win without a loss on the way.
+bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward) {
+  const PlayBoard board(config, {});
+  PlayBoard::State state = board.Start();
+  for (size_t i = 0; i < forward.size(); ++i) {
+    const std::vector<BoardMove> legal = board.Moves(state);
+    if (std::find(legal.begin(), legal.end(), forward[i]) == legal.end()) return false;
+    const PlayBoard::Result result = board.Apply(state, forward[i]);
+    const bool last = i + 1 == forward.size();
+    if (result.outcome != (last ? PlayBoard::Outcome::Won : PlayBoard::Outcome::Open)) return false;
+    state = result.state;
+  }
+  return !forward.empty();
+}
+
+int TimeFor(const GeneratorParams& params, int moves) {
+  const double seconds = moves * params.secondsPerMove + 10;
+  return std::max(params.minTime, static_cast<int>(std::ceil(seconds / 5)) * 5);
+}
+
+}  // namespace
+
+std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& params, std::string& error) {
+  if (params.shelves.empty() || params.goodsKinds < 1 || params.triples < params.goodsKinds) {
+    error = "needs shelves, at least one kind of goods and at least one merge per kind";
+    return std::nullopt;
+  }
+  engine::Random random(params.seed);
+  std::optional<GeneratedLevel> best;
+  double bestDistance = 0;
+  int built = 0;
+  for (int attempt = 0; attempt < params.attempts; ++attempt) {
+    std::optional<Backwards> board = Builder(params, random).Build();
+    if (!board) continue;
+    std::map<int, int> renumber;
+    LevelConfig config = ToLayout(params, *board, renumber);
+    std::vector<BoardMove> forward(board->forwardMoves.rbegin(), board->forwardMoves.rend());
+    for (BoardMove& move : forward) move.goods = renumber.at(move.goods);
+    if (!ReplayWins(config, forward)) continue;
+    ++built;
+    // The casual play-throughs are cheap; the proofs run only for a layout that would be kept.
+    const double stuck = LevelAnalysis::CasualFailRate(config, params.seed);
+    const double distance = stuck < params.minStuck ? params.minStuck - stuck : std::max(0.0, stuck - params.maxStuck);
+    if (best && distance >= bestDistance) continue;
+    LevelSolver::Limits limits;
+    limits.quickPositions = std::min(limits.quickPositions, params.maxProofPositions);
+    limits.proofPositions = params.maxProofPositions;
+    LevelAnalysis analysis = LevelAnalysis::Run(config, params.seed, limits);
+    if (!analysis.solvable || analysis.positions > params.maxProofPositions) continue;
+    config.time = TimeFor(params, analysis.shortest);
+    analysis.SetTime(config.time);
+    const float needed = BoardGeometry::RequiredOrthographicSize(config);
+    best = GeneratedLevel{config, analysis, std::ceil((needed + 0.25f) * 2) / 2, attempt};
+    bestDistance = distance;
+    if (distance == 0) break;
+  }
+  if (!best) {
+    error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
+                       : "no attempt was solvable for every lock placement; use fewer locks or more room";
+  }
+  return best;
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Builds layouts that are solvable by construction: it plays a level backwards from the empty
+// board (undoing merges and moves), so the moves it undid, replayed forwards, win the level. The
+// result is replayed under the real rules and proved for every lock placement before it is kept.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/LevelConfig.h"
+#include "tools/levelcheck/LevelAnalysis.h"
+
+namespace game {
+
+struct ShelfSpec {
+  int posX = 0;
+  int posY = 0;
+  ContainerType kind = ContainerType::Normal;
+  ContainerMoveType move = ContainerMoveType::None;
+  float speed = 0;
+};
+
+struct GeneratorParams {
+  std::vector<ShelfSpec> shelves;
+  int goodsKinds = 1;
+  int triples = 1;          // merges the level needs; every kind gets at least one
+  int shuffles = 0;         // extra moves undone between merges: they scatter goods over the shelves
+  double hideChance = 0.5;  // how often an undone move buries goods under the shelf's front layer
+  int maxLayers = 4;        // layout layers per shelf at most
+  int locks = 0;
+  double secondsPerMove = 3.0;  // time allowed per move of the shortest solution
+  int minTime = 30;
+  double minStuck = 0.0;  // wanted share of casual play-throughs that get stuck
+  double maxStuck = 1.0;
+  int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
+  uint64_t seed = 1;
+  int attempts = 150;
+};
+
+struct GeneratedLevel {
+  LevelConfig config;
+  LevelAnalysis analysis;
+  float orthographicSize = 0;
+  int attempt = 0;  // which attempt of the seed's sequence was kept
+};
+
+class LevelGenerator {
+ public:
+  // None, with a reason, when no attempt gives a level that is solvable for every lock placement.
+  static std::optional<GeneratedLevel> Generate(const GeneratorParams& params, std::string& error);
+};
+
+}  // namespace game

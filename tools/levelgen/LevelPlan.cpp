@@ -1,0 +1,126 @@
+#include "tools/levelgen/LevelPlan.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kColumnSpacing = 6;
+constexpr int kRowSpacing = 4;
+
+ContainerType KindFromLetter(char letter, const std::string& where) {
+  switch (letter) {
+    case 'N':
+    case 'D': return ContainerType::Normal;
+    case 'S': return ContainerType::Single;
+    case 'O': return ContainerType::OneSlot;
+    case 'M': return ContainerType::Move;
+    default: throw std::runtime_error(where + ": unknown shelf letter '" + std::string(1, letter) + "'");
+  }
+}
+
+ContainerMoveType MoveFromName(const std::string& name, const std::string& where) {
+  if (name == "left") return ContainerMoveType::Horizontal_Left;
+  if (name == "right") return ContainerMoveType::Horizontal_Right;
+  if (name == "up") return ContainerMoveType::Vertical_Up;
+  if (name == "down") return ContainerMoveType::Vertical_Down;
+  throw std::runtime_error(where + ": movers direction must be left, right, up or down");
+}
+
+// The grid lists rows top first; each letter is a shelf six columns from the previous one, '.' none,
+// 'D' a Normal shelf that drops away when emptied.
+std::vector<ShelfSpec> ReadShelves(const Json& entry, const std::string& where) {
+  const std::vector<std::string> grid = entry.at("grid").get<std::vector<std::string>>();
+  std::vector<ShelfSpec> shelves;
+  for (size_t r = 0; r < grid.size(); ++r) {
+    for (size_t c = 0; c < grid[r].size(); ++c) {
+      if (grid[r][c] == '.') continue;
+      ShelfSpec shelf;
+      shelf.posX = static_cast<int>(c) * kColumnSpacing;
+      shelf.posY = static_cast<int>(grid.size() - 1 - r) * kRowSpacing;
+      shelf.kind = KindFromLetter(grid[r][c], where + ".grid");
+      if (grid[r][c] == 'D') shelf.move = ContainerMoveType::Drop;
+      shelves.push_back(shelf);
+    }
+  }
+  for (const Json& mover : entry.value("movers", Json::array())) {
+    const int row = mover.at("row").get<int>();
+    const ContainerMoveType move = MoveFromName(mover.at("move").get<std::string>(), where + ".movers");
+    const float speed = mover.at("speed").get<float>();
+    const int posY = static_cast<int>(grid.size() - 1 - row) * kRowSpacing;
+    for (ShelfSpec& shelf : shelves) {
+      if (shelf.posY == posY) {
+        shelf.move = move;
+        shelf.speed = speed;
+      }
+    }
+  }
+  return shelves;
+}
+
+PlannedLevel ReadLevel(const Json& entry, const std::string& where) {
+  PlannedLevel level;
+  level.name = entry.at("name").get<int>();
+  GeneratorParams& p = level.params;
+  p.shelves = ReadShelves(entry, where);
+  p.goodsKinds = entry.at("kinds").get<int>();
+  p.triples = entry.at("merges").get<int>();
+  p.shuffles = entry.value("shuffles", 0);
+  p.hideChance = entry.value("hide", 0.5);
+  p.maxLayers = entry.value("maxLayers", 4);
+  p.locks = entry.value("locks", 0);
+  p.secondsPerMove = entry.value("pace", 3.0);
+  p.minTime = entry.value("minTime", 30);
+  p.minStuck = entry.value("minStuck", 0.0);
+  p.maxStuck = entry.value("maxStuck", 1.0);
+  p.seed = entry.at("seed").get<uint64_t>();
+  p.attempts = entry.value("attempts", p.attempts);
+  level.difficulty = entry.value("boss", 0);
+  level.remark = entry.value("remark", std::string());
+  level.levelGroupId = entry.value("group", 0);
+  if (entry.contains("unlock")) {
+    level.unlockType = entry["unlock"].at(0).get<int>();
+    level.unlockConditions = entry["unlock"].at(1).get<int>();
+  }
+  if (entry.contains("open")) {
+    level.openType = entry["open"].at(0).get<int>();
+    level.openCondition = entry["open"].at(1).get<int>();
+  }
+  level.rewards = entry.value("rewards", std::string());
+  return level;
+}
+
+std::vector<PlannedLevel> ReadTrack(const Json& root, const char* track) {
+  std::vector<PlannedLevel> levels;
+  const Json& entries = root.at(track);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string where = std::string(track) + "[" + std::to_string(i) + "]";
+    try {
+      levels.push_back(ReadLevel(entries[i], where));
+    } catch (const Json::exception& e) {
+      throw std::runtime_error(where + ": " + e.what());
+    }
+  }
+  return levels;
+}
+
+}  // namespace
+
+LevelPlan LevelPlan::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  Json root;
+  try {
+    root = Json::parse(in);
+  } catch (const Json::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return {ReadTrack(root, "campaign"), ReadTrack(root, "hard"), ReadTrack(root, "superhard")};
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// levelgen: generates the shipped layouts and their table rows from the level plan.
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+
+#include "tools/levelgen/LevelPlan.h"
+
+namespace {
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Generates the layouts and level tables from the level plan"};
+  std::string planPath = "docs/levels/plan.json";
+  std::string assetsDir = "assets";
+  app.add_option("--plan", planPath, "level plan (JSON)")->check(CLI::ExistingFile);
+  app.add_option("--assets", assetsDir, "assets folder to write Levels/ and Tables/ into");
+  CLI11_PARSE(app, argc, argv);
+
+  game::LevelPlan plan;
+  try {
+    plan = game::LevelPlan::Load(planPath);
+  } catch (const std::exception& e) {
+    std::cerr << "levelgen: " << e.what() << "\n";
+    return 1;
+  }
+  const std::filesystem::path assets(assetsDir);
+  std::filesystem::create_directories(assets / "Levels");
+  std::filesystem::create_directories(assets / "Tables");
+
+  std::string levelDesign = "ID,Level,Type,LevelName\n";
+  std::string configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n";
+  const std::string challengeHeader =
+      "ID,LevelGroupId,Level,UnlockType,UnlockConditions,OpenType,OpenCondition,Rewards,LevelName\n";
+  std::string hardDesign = challengeHeader, superHardDesign = challengeHeader;
+  bool ok = true;
+
+  // Every level has its own seeded generator, so levels are built side by side and written in plan order.
+  struct Outcome {
+    std::optional<game::GeneratedLevel> level;
+    std::string error;
+  };
+  auto start = [](const std::vector<game::PlannedLevel>& track) {
+    std::vector<std::future<Outcome>> futures;
+    for (const game::PlannedLevel& planned : track) {
+      futures.push_back(std::async(std::launch::async, [&planned] {
+        Outcome outcome;
+        outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
+        return outcome;
+      }));
+    }
+    return futures;
+  };
+  auto generate = [&](const std::vector<game::PlannedLevel>& track, int type, std::string* challengeTable) {
+    std::vector<std::future<Outcome>> futures = start(track);
+    for (size_t i = 0; i < track.size(); ++i) {
+      const game::PlannedLevel& planned = track[i];
+      const int level = static_cast<int>(i) + 1;
+      Outcome outcome = futures[i].get();
+      const std::string& error = outcome.error;
+      const auto& generated = outcome.level;
+      if (!generated) {
+        std::cerr << "levelgen: layout " << planned.name << ": " << error << "\n";
+        ok = false;
+        continue;
+      }
+      const std::string name = std::to_string(planned.name);
+      ok = WriteFile(assets / "Levels" / (name + ".json"), game::LevelConfigToJson(generated->config)) && ok;
+      configDesign +=
+          fmt::format("{},{},{},{},{},{},{}\n", name, type, planned.difficulty > 0 ? 1 : 0, generated->orthographicSize,
+                      planned.difficulty, generated->config.time, CsvField(planned.remark));
+      if (challengeTable) {
+        *challengeTable += fmt::format("{},{},{},{},{},{},{},{},{}\n", level, planned.levelGroupId, level,
+                                       planned.unlockType, planned.unlockConditions, planned.openType,
+                                       planned.openCondition, CsvField(planned.rewards), name);
+      } else {
+        levelDesign += fmt::format("{},{},0,{}\n", level, level, name);
+      }
+      std::cout << fmt::format("{:>5}  attempt {:>3}  moves {:>3}  stuck {:>5.1f}%  time {:>3}  difficulty {:.1f}\n",
+                               name, generated->attempt, generated->analysis.shortest,
+                               100 * generated->analysis.casualFailRate, generated->config.time,
+                               generated->analysis.difficulty)
+                << std::flush;
+    }
+  };
+  generate(plan.campaign, 0, nullptr);
+  generate(plan.hard, 1, &hardDesign);
+  generate(plan.superHard, 2, &superHardDesign);
+
+  ok = WriteFile(assets / "Tables" / "LevelDesign.csv", levelDesign) && ok;
+  ok = WriteFile(assets / "Tables" / "LevelConfigDesign.csv", configDesign) && ok;
+  ok = WriteFile(assets / "Tables" / "HardLevelDesign.csv", hardDesign) && ok;
+  ok = WriteFile(assets / "Tables" / "SuperHardLevelDesign.csv", superHardDesign) && ok;
+  return ok ? 0 : 1;
+}
