@@ -29,10 +29,17 @@ struct Parser {
 
 }  // namespace
 
-std::optional<CsvFile> CsvFile::Read(const std::filesystem::path& file) {
+void ReportTableFault(const TableFaultSink& report, const std::string& fault) {
+  if (report)
+    report(fault);
+  else
+    engine::LogError("{}", fault);
+}
+
+std::optional<CsvFile> CsvFile::Read(const std::filesystem::path& file, const TableFaultSink& report) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    engine::LogWarn("CsvFile: cannot read {}", file.string());
+    ReportTableFault(report, fmt::format("CsvFile: cannot read {}", file.string()));
     return std::nullopt;
   }
   std::ostringstream buffer;
@@ -50,7 +57,8 @@ std::optional<CsvFile> CsvFile::Read(const std::filesystem::path& file) {
     size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
     if (csv_parse(&parser, text.data() + start, end - start, Parser::OnField, Parser::OnRowEnd, &p) != end - start) {
-      engine::LogError("CsvFile: {}:{}: {}; row skipped", file.string(), p.line, csv_strerror(csv_error(&parser)));
+      ReportTableFault(report, fmt::format("CsvFile: {}:{}: {}; row skipped", file.string(), p.line,
+                                           csv_strerror(csv_error(&parser))));
       csv_free(&parser);
       csv_init(&parser, options);
       p.row = {};
@@ -59,7 +67,8 @@ std::optional<CsvFile> CsvFile::Read(const std::filesystem::path& file) {
     ++p.line;
   }
   if (csv_fini(&parser, Parser::OnField, Parser::OnRowEnd, &p) != 0)
-    engine::LogError("CsvFile: {}:{}: {}; row skipped", file.string(), p.line - 1, csv_strerror(csv_error(&parser)));
+    ReportTableFault(report, fmt::format("CsvFile: {}:{}: {}; row skipped", file.string(), p.line - 1,
+                                         csv_strerror(csv_error(&parser))));
   csv_free(&parser);
   return std::move(p.csv);
 }

@@ -37,20 +37,21 @@ class DesignTable {
 
   // Replaces the rows with those of the file. The header must name the columns in schema order;
   // a row with the wrong number of fields or a cell that is not a number is reported and skipped.
-  void LoadCsv(const std::filesystem::path& file) {
+  void LoadCsv(const std::filesystem::path& file, const TableFaultSink& report = {}) {
     Clear();
-    auto csv = CsvFile::Read(file);
+    auto csv = CsvFile::Read(file, report);
     if (!csv) return;
     const auto& columns = Row::Columns();
     if (csv->rows.empty() || !HeaderMatches(csv->rows.front().fields)) {
-      engine::LogError("DesignTable: {}: header does not match the columns of {}", file.string(), Row::kTableName);
+      ReportTableFault(report, fmt::format("DesignTable: {}: header does not match the columns of {}", file.string(),
+                                           Row::kTableName));
       return;
     }
     for (size_t i = 1; i < csv->rows.size(); ++i) {
       const CsvRow& cells = csv->rows[i];
       if (cells.fields.size() != columns.size()) {
-        engine::LogError("DesignTable: {}:{}: {} fields, expected {}; row skipped", file.string(), cells.line,
-                         cells.fields.size(), columns.size());
+        ReportTableFault(report, fmt::format("DesignTable: {}:{}: {} fields, expected {}; row skipped", file.string(), cells.line,
+                                             cells.fields.size(), columns.size()));
         continue;
       }
       Row row{};
@@ -58,8 +59,8 @@ class DesignTable {
       for (size_t c = 0; c < columns.size() && bad == columns.size(); ++c)
         if (!Fill(row, columns[c], cells.fields[c])) bad = c;
       if (bad != columns.size()) {
-        engine::LogError("DesignTable: {}:{}: column {} holds '{}', not a number; row skipped", file.string(),
-                         cells.line, columns[bad].name, cells.fields[bad]);
+        ReportTableFault(report, fmt::format("DesignTable: {}:{}: column {} holds '{}', not a number; row skipped", file.string(),
+                                             cells.line, columns[bad].name, cells.fields[bad]));
         continue;
       }
       Add(std::move(row));

@@ -131,9 +131,9 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
       {"unknown open type", [](ContentFixture& c) { c.hard += "2,1,2,0,0,5,0,,1\n"; },
        "Tables/HardLevelDesign.csv ID 2: OpenType: unknown type 5"},
       {"cell that is not a number", [](ContentFixture& c) { c.hard += "2,1,x,0,0,0,0,,1\n"; },
-       "Tables/HardLevelDesign.csv line 3: Level \"x\": not an integer"},
+       "Tables/HardLevelDesign.csv:3: column Level holds 'x', not a number"},
       {"wrong header", [](ContentFixture& c) { c.levelDesign.replace(0, 2, "Id"); },
-       "Tables/LevelDesign.csv line 1: header must be ID,Level,Type,LevelName"},
+       "Tables/LevelDesign.csv: header does not match the columns of LevelDesign"},
       {"missing goods table", [](ContentFixture& c) { c.goods.clear(); }, "Tables/ItemConfigDesign.csv: missing"},
   };
   for (const auto& c : cases) {

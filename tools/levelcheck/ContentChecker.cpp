@@ -55,7 +55,7 @@ void ContentChecker::Run() {
   } else {
     faults_.push_back("Tables/ItemConfigDesign.csv: missing, so the goods pool is empty and no level can be built");
   }
-  for (const LevelConfigDesignRow& row : tables_.levelConfigDesigns) {
+  for (const LevelConfigDesign& row : tables_.levelConfigDesigns) {
     const std::string where = "Tables/LevelConfigDesign.csv ID " + std::to_string(row.ID) + ": ";
     if (!configRows_.emplace(row.ID, row).second) faults_.push_back(where + "repeated ID");
     if (row.OrthographicSize <= 0) faults_.push_back(where + "OrthographicSize must be positive");
@@ -212,7 +212,7 @@ void ContentChecker::AddRow(const std::string& track, int level, const std::stri
 void ContentChecker::CheckCampaign() {
   std::set<int> ids;
   int normalLevels = 0;
-  for (const LevelDesignRow& row : tables_.levelDesigns) {
+  for (const LevelDesign& row : tables_.levelDesigns) {
     const std::string where = "Tables/LevelDesign.csv ID " + std::to_string(row.ID) + ": ";
     if (!ids.insert(row.ID).second) {
       faults_.push_back(where + "repeated ID");
@@ -236,9 +236,9 @@ void ContentChecker::CheckCampaign() {
 }
 
 void ContentChecker::CheckChallengeTrack(const std::string& track, const std::string& table,
-                                         const std::vector<ChallengeLevelDesignRow>& rows) {
+                                         const std::vector<ChallengeLevelDesign>& rows) {
   std::set<int> ids;
-  for (const ChallengeLevelDesignRow& row : rows) {
+  for (const ChallengeLevelDesign& row : rows) {
     const std::string where = "Tables/" + table + ".csv ID " + std::to_string(row.ID) + ": ";
     if (!ids.insert(row.ID).second) {
       faults_.push_back(where + "repeated ID");

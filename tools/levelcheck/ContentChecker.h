@@ -46,7 +46,7 @@ class ContentChecker {
   void CheckLayout(const std::string& name, const LevelConfig& config);
   void CheckCampaign();
   void CheckChallengeTrack(const std::string& track, const std::string& table,
-                           const std::vector<ChallengeLevelDesignRow>& rows);
+                           const std::vector<ChallengeLevelDesign>& rows);
   // The layout a table row names, with a fault naming the row when there is none.
   const LevelConfig* LayoutForRow(const std::string& where, const std::string& levelName);
   void CheckOwnGoodsIds(const std::string& where, const std::string& layoutName);
@@ -55,7 +55,7 @@ class ContentChecker {
   Options options_;
   LevelTables tables_;
   std::map<std::string, LevelConfig> layouts_;
-  std::map<int, LevelConfigDesignRow> configRows_;
+  std::map<int, LevelConfigDesign> configRows_;
   std::map<std::string, LevelAnalysis> analyses_;
   std::optional<size_t> goodsPool_;
   std::vector<std::string> faults_;
