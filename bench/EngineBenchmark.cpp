@@ -37,7 +37,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
   BuildScene(e);
   e.Step(1.0 / 60);
   for (auto _ : state) e.Step(1.0 / 60);
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["tweens"] = static_cast<double>(e.tweens.ActiveCount());
 }
 BENCHMARK(BM_HeadlessFrame);

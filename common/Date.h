@@ -10,7 +10,7 @@ namespace game {
 struct DateTime {
   int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
   int hour = 0, minute = 0, second = 0;
-  int dayOfWeek = 4;                    // 0 Sunday .. 6 Saturday
+  int dayOfWeek = 4;  // 0 Sunday .. 6 Saturday
   auto operator<=>(const DateTime&) const = default;
   // Same calendar day (local time).
   bool SameDay(const DateTime& o) const { return year == o.year && month == o.month && day == o.day; }

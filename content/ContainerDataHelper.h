@@ -1,7 +1,7 @@
 #pragma once
 // Container style unlock records, by style id text.
-#include "content/ContainerRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/ContainerRecordDataInfo.h"
 
 namespace game {
 

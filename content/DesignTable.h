@@ -50,8 +50,8 @@ class DesignTable {
     for (size_t i = 1; i < csv->rows.size(); ++i) {
       const CsvRow& cells = csv->rows[i];
       if (cells.fields.size() != columns.size()) {
-        ReportTableFault(report, fmt::format("DesignTable: {}:{}: {} fields, expected {}; row skipped", file.string(), cells.line,
-                                             cells.fields.size(), columns.size()));
+        ReportTableFault(report, fmt::format("DesignTable: {}:{}: {} fields, expected {}; row skipped", file.string(),
+                                             cells.line, cells.fields.size(), columns.size()));
         continue;
       }
       Row row{};
@@ -59,8 +59,8 @@ class DesignTable {
       for (size_t c = 0; c < columns.size() && bad == columns.size(); ++c)
         if (!Fill(row, columns[c], cells.fields[c])) bad = c;
       if (bad != columns.size()) {
-        ReportTableFault(report, fmt::format("DesignTable: {}:{}: column {} holds '{}', not a number; row skipped", file.string(),
-                                             cells.line, columns[bad].name, cells.fields[bad]));
+        ReportTableFault(report, fmt::format("DesignTable: {}:{}: column {} holds '{}', not a number; row skipped",
+                                             file.string(), cells.line, columns[bad].name, cells.fields[bad]));
         continue;
       }
       Add(std::move(row));

@@ -1,7 +1,7 @@
 #pragma once
 // Environment unlock records, by environment id text.
-#include "content/EnvironmentRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/EnvironmentRecordDataInfo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Function introductions shown, by level number text.
-#include "content/FunctionGuideRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/FunctionGuideRecordDataInfo.h"
 
 namespace game {
 

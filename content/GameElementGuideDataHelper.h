@@ -1,7 +1,7 @@
 #pragma once
 // Board-element introductions shown, by level number text.
-#include "content/GameElementGuideRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/GameElementGuideRecordDataInfo.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // unlocked ("unlocked_levels").
 #include <vector>
 
-#include "content/LevelRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/LevelRecordDataInfo.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/LevelRecordDataInfo.h"
 #include "common/SavedValues.h"
+#include "content/LevelRecordDataInfo.h"
 #include "content/TableLoader.h"
 #include "engine/Singleton.h"
 

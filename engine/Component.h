@@ -57,6 +57,7 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+
  public:
   struct RoutineSlot {
     RoutineId id;

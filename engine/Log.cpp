@@ -12,8 +12,10 @@ namespace engine {
 
 Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr) {
   std::vector<spdlog::sink_ptr> sinks;
-  if (echo && echoToStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
-  else if (echo) sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+  if (echo && echoToStderr)
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  else if (echo)
+    sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
   if (!file.empty()) {
     try {
       std::filesystem::create_directories(file.parent_path());
@@ -49,9 +51,8 @@ bool Log::Contains(std::string_view fragment) const { return Count(fragment) > 0
 
 size_t Log::Count(std::string_view fragment) const {
   std::lock_guard lock(mutex_);
-  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
-    return l.find(fragment) != std::string::npos;
-  }));
+  return static_cast<size_t>(std::count_if(
+      lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 void Log::ClearLines() {

@@ -54,7 +54,7 @@ struct Affine {
 
   static Affine Make(Vec2 translation, float rotationDegrees, Vec2 scale);
   Affine operator*(const Affine& o) const {  // this ∘ o
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -25,10 +25,10 @@ class Routine {
   struct promise_type {
     Engine* engine = nullptr;
     WaitKind wait = WaitKind::None;
-    double until = 0;         // game or real seconds
-    uint64_t frame = 0;       // frame number at which a NextFrame wait was made
+    double until = 0;    // game or real seconds
+    uint64_t frame = 0;  // frame number at which a NextFrame wait was made
     std::function<bool()> predicate;
-    Handle child;             // the routine this one awaits (owned by the awaiting expression)
+    Handle child;  // the routine this one awaits (owned by the awaiting expression)
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -5,11 +5,11 @@
 namespace engine {
 
 struct Time {
-  float deltaTime = 0;          // scaled by timeScale
+  float deltaTime = 0;  // scaled by timeScale
   float unscaledDeltaTime = 0;
   float timeScale = 1;
-  double gameTime = 0;          // sum of scaled frame times
-  double realTime = 0;          // app clock: unscaled seconds since the engine started
+  double gameTime = 0;  // sum of scaled frame times
+  double realTime = 0;  // app clock: unscaled seconds since the engine started
   uint64_t frameCount = 0;
 
   static constexpr double kMaxFrameTime = 0.1;  // a long stall counts as one slow frame

@@ -330,9 +330,9 @@ void TweenManager::Update(double dt, double unscaledDt) {
     if (t->nested_ || !t->IsActive() || t->paused_) continue;
     t->Advance(t->unscaled_ ? unscaledDt : dt);
   }
-  active_.erase(std::remove_if(active_.begin(), active_.end(),
-                               [](const TweenPtr& t) { return t->nested_ || !t->IsActive(); }),
-                active_.end());
+  active_.erase(
+      std::remove_if(active_.begin(), active_.end(), [](const TweenPtr& t) { return t->nested_ || !t->IsActive(); }),
+      active_.end());
 }
 
 }  // namespace engine

@@ -221,7 +221,9 @@ class TweenManager {
   std::shared_ptr<MoveTween> Move(Node* node, Vec3 to, double duration);
   std::shared_ptr<MoveTween> MoveLocal(Node* node, Vec3 to, double duration);
   std::shared_ptr<ScaleTween> Scale(Node* node, Vec3 to, double duration);
-  std::shared_ptr<ScaleTween> Scale(Node* node, float to, double duration) { return Scale(node, {to, to, to}, duration); }
+  std::shared_ptr<ScaleTween> Scale(Node* node, float to, double duration) {
+    return Scale(node, {to, to, to}, duration);
+  }
   std::shared_ptr<RotateTween> Rotate(Node* node, float toDegrees, double duration);
   std::shared_ptr<FadeTween> Fade(Node* node, float to, double duration);
   std::shared_ptr<PathTween> Path(Node* node, std::vector<Vec3> points, double duration);

@@ -24,9 +24,9 @@ struct WindowOptions {
   std::string title = "Shelf Trio";
   int width = 450;
   int height = 800;
-  std::optional<int64_t> frames;      // quit after this many frames
-  std::filesystem::path screenshot;   // saves the last frame here as PNG when not empty
-  bool softwareRenderer = false;      // the same pixels on every driver: golden pictures
+  std::optional<int64_t> frames;         // quit after this many frames
+  std::filesystem::path screenshot;      // saves the last frame here as PNG when not empty
+  bool softwareRenderer = false;         // the same pixels on every driver: golden pictures
   std::optional<double> fixedFrameTime;  // every frame advances by this (recorded sessions)
 };
 

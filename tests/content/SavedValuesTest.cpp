@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "common/SavedValues.h"
 #include "content/ChallengeLevelDataHelper.h"
 #include "content/EnvironmentDataHelper.h"
 #include "content/FileUtils.h"
 #include "content/LevelDataHelper.h"
-#include "common/SavedValues.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -19,7 +19,8 @@ class Wanderer : public Behaviour {
     for (;;) {
       co_await Wait(e.random.Range(0.05f, 0.3f));
       const Vec3 to{e.random.Range(-5.f, 5.f), e.random.Range(-5.f, 5.f), 0};
-      e.tweens.Move(&GetNode(), to, e.random.Range(0.1f, 0.5f))->SetEase(static_cast<Ease>(e.random.Range(0, kEaseCount)));
+      e.tweens.Move(&GetNode(), to, e.random.Range(0.1f, 0.5f))
+          ->SetEase(static_cast<Ease>(e.random.Range(0, kEaseCount)));
       if (e.random.Range(0, 4) == 0) {
         Node* spark = e.world.CreateNode("spark", &GetNode());
         e.tweens.Scale(spark, 0, 0.2)->OnComplete([&e, h = spark->Handle()] { e.world.Destroy(h); });

@@ -79,8 +79,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredAndTakesTheChildren) {
   };
   t.Frames(1);
   // Both still updated in the frame of the request, then died at its end.
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Awake", "k.Start", "p.Update", "c.Update", "k.Update",
-                                               "p.OnDestroy", "c.OnDestroy"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Awake", "k.Start", "p.Update", "c.Update", "k.Update", "p.OnDestroy",
+                                               "c.OnDestroy"}));
   EXPECT_FALSE(t->world.IsAlive(childHandle));
   g_calls.clear();
   t.Frames(1);

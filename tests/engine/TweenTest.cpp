@@ -85,10 +85,9 @@ TEST(TweenTest, LoopsRestartYoyoAndZeroLengthLoopsDoNotSpin) {
   testing_support::TestEngine t;
   float restart = 0, yoyo = 0;
   int restartDone = 0;
-  t->tweens.Value(0, 1, 0.25, [&](float v) { restart = v; })
-      ->SetEase(Ease::Linear)
-      ->SetLoops(3)
-      ->OnComplete([&] { ++restartDone; });
+  t->tweens.Value(0, 1, 0.25, [&](float v) { restart = v; })->SetEase(Ease::Linear)->SetLoops(3)->OnComplete([&] {
+    ++restartDone;
+  });
   t->tweens.Value(0, 1, 0.25, [&](float v) { yoyo = v; })->SetEase(Ease::Linear)->SetLoops(2, LoopType::Yoyo);
   int zeroCalls = 0;
   auto zero = t->tweens.Value(0, 1, 0, [&](float) { ++zeroCalls; })->SetLoops(-1);
