@@ -8,9 +8,9 @@
 #include "app/GamePlayScene.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
-#include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "flow/GameManager.h"
 
 namespace {
 
@@ -79,6 +79,11 @@ int main(int argc, char** argv) {
   engine::Engine engine(options);
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
+  std::optional<app::ReplayDriver> driver;
+  if (replay) {
+    driver.emplace(*replay);
+    driver->InstallClock(engine);
+  }
   if (replay)
     for (const auto& [key, value] : replay->prefs)
       std::visit(
@@ -98,15 +103,15 @@ int main(int argc, char** argv) {
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  recording.clock = engine.Clock().NowMillis() / 1000;
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
 
-  app::GamePlayController* controller = nullptr;
   if (cmd.demo) {
     app::RegisterDemoScene(engine);
     engine.scenes.LoadScene(app::kDemoScene);
   } else {
     app::GamePlaySetup setup;
-    setup.level = cmd.level.value_or(game::LevelDataManager::GetLevel());
+    setup.level = cmd.level;
     if (!cmd.layout.empty()) {
       game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
       if (!parsed.config) {
@@ -115,7 +120,6 @@ int main(int argc, char** argv) {
       }
       setup.layout = std::move(parsed.config);
       setup.layoutName = cmd.layout.stem().string();
-      setup.level = 1;
     }
     app::RegisterGamePlayScene(engine, setup);
     engine.scenes.LoadScene(app::kGamePlayScene);
@@ -130,8 +134,7 @@ int main(int argc, char** argv) {
 
   int code = 0;
   if (replay) {
-    app::ReplayDriver driver(*replay);
-    code = RunHeadless(engine, replay->frames, replay->dt, &driver);
+    code = RunHeadless(engine, replay->frames, replay->dt, &*driver);
   } else if (cmd.headless) {
     code = RunHeadless(engine, cmd.frames.value_or(300), kFrameTime, nullptr);
   } else {
@@ -145,9 +148,8 @@ int main(int argc, char** argv) {
     if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
   }
   if (!cmd.dumpState.empty()) {
-    if (engine::Node* node = engine.world.FindByName("GamePlay"))
-      controller = node->GetComponent<app::GamePlayController>();
-    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, controller).dump(1))) code = code != 0 ? code : 1;
+    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, game::GameManager::TryInstance()).dump(1)))
+      code = code != 0 ? code : 1;
   }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);
   return code;

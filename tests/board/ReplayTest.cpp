@@ -57,6 +57,7 @@ class ReplayRunTest : public BoardFixture {
     app::ReplayRecorder* recorder =
         record ? E().world.CreateNode("Recorder")->AddComponent<app::ReplayRecorder>() : nullptr;
     app::ReplayDriver driver(replay);
+    driver.InstallClock(E());
     for (int64_t f = 2; f < replay.frames; ++f) {
       driver.BeforeFrame(E(), f);
       E().Step(replay.dt);
