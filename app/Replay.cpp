@@ -226,6 +226,16 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
   }
 }
 
+void ReplayPlayer::Play(const Replay& replay) {
+  driver_.emplace(replay);
+  driver_->InstallClock(GetEngine());
+  driver_->BeforeFrame(GetEngine(), 0);
+}
+
+void ReplayPlayer::Update(float) {
+  if (driver_) driver_->BeforeFrame(GetEngine(), static_cast<int64_t>(GetEngine().time.frameCount));
+}
+
 void ReplayRecorder::Update(float) {
   engine::Engine& engine = GetEngine();
   if (engine.input.TouchCount() == 0) return;

@@ -89,6 +89,17 @@ class ReplayDriver {
   std::map<int64_t, std::vector<Touch>> scheduled_;  // drags turned into touches
 };
 
+// Plays a replay inside a running window (for screenshots): each frame's update feeds the events
+// of the frame that follows.
+class ReplayPlayer : public engine::Behaviour {
+ public:
+  void Play(const Replay& replay);
+  void Update(float dt) override;
+
+ private:
+  std::optional<ReplayDriver> driver_;
+};
+
 // Writes the touches of a played session: touch phases seen each frame, in world units.
 class ReplayRecorder : public engine::Behaviour {
  public:

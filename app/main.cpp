@@ -25,7 +25,7 @@ int RunHeadless(engine::Engine& engine, int64_t frames, double dt, app::ReplayDr
   return 0;
 }
 
-int RunWindow(engine::Engine& engine, const app::CommandLine& cmd) {
+int RunWindow(engine::Engine& engine, const app::CommandLine& cmd, std::optional<double> replayDt) {
   engine::SdlBackend backend;
   engine::WindowOptions window;
   window.width = cmd.windowWidth;
@@ -33,6 +33,7 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cmd) {
   window.frames = cmd.frames;
   window.screenshot = cmd.screenshot;
   if (!cmd.record.empty()) window.fixedFrameTime = kFrameTime;  // a recording replays frame for frame
+  if (replayDt) window.fixedFrameTime = *replayDt;
   if (!backend.Open(engine, window)) return 1;
   return backend.Run();
 }
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay = std::move(parsed.replay);
-    cmd.headless = true;
+    cmd.headless = cmd.screenshot.empty();  // with a screenshot the replay plays in a window
     cmd.dataDir.clear();  // a fresh, in-memory preference store
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
@@ -80,9 +81,14 @@ int main(int argc, char** argv) {
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
   std::optional<app::ReplayDriver> driver;
-  if (replay) {
+  if (replay && cmd.headless) {
     driver.emplace(*replay);
     driver->InstallClock(engine);
+  } else if (replay) {
+    engine::Node* node = engine.world.CreateNode("ReplayPlayer");
+    engine.world.MakePersistent(node);
+    node->AddComponent<app::ReplayPlayer>()->Play(*replay);
+    cmd.frames = replay->frames;
   }
   if (replay)
     for (const auto& [key, value] : replay->prefs)
@@ -133,12 +139,12 @@ int main(int argc, char** argv) {
   }
 
   int code = 0;
-  if (replay) {
+  if (driver) {
     code = RunHeadless(engine, replay->frames, replay->dt, &*driver);
   } else if (cmd.headless) {
     code = RunHeadless(engine, cmd.frames.value_or(300), kFrameTime, nullptr);
   } else {
-    code = RunWindow(engine, cmd);
+    code = RunWindow(engine, cmd, replay ? std::optional<double>(replay->dt) : std::nullopt);
   }
 
   if (recorder != nullptr) {
