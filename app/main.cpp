@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     replay = std::move(parsed.replay);
     cmd.headless = cmd.screenshot.empty();  // with a screenshot the replay plays in a window
-    cmd.dataDir.clear();  // a fresh, in-memory preference store
+    cmd.dataDir.clear();                    // a fresh, in-memory preference store
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;

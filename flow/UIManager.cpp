@@ -239,6 +239,7 @@ void UIManager::GoToSkipBossLevel() {
 }
 
 void UIManager::GoHome(bool isShowInterstitial) {
+  if (isShowInterstitial) ShowInterstitial();  // for the level just played, before anything is rebuilt
   engine::Engine& engine = GetEngine();
   if (engine.scenes.HasScene(HOME_SCENE)) {
     engine.scenes.LoadScene(HOME_SCENE);
@@ -246,7 +247,6 @@ void UIManager::GoHome(bool isShowInterstitial) {
     engine::LogInfo("UIManager: no \"{}\" scene yet; the level is built again", HOME_SCENE);
     flow->NextLevel();
   }
-  if (isShowInterstitial) ShowInterstitial();
 }
 
 void UIManager::ShowInterstitial() {
