@@ -102,6 +102,14 @@ void BuildLevelLabel(InGameLayout& l) {
   l.bossLevelBar->SetActive(false);
 }
 
+// Back (give up and go home) at the bottom left, restart at the bottom right.
+void BuildScreenButtons(InGameLayout& l) {
+  const float y = -Canvas::kHeight / 2 + 80;
+  l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
+  l.restartButton =
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+}
+
 void BuildPlayArea(Node* parent, GamePlayArea& area) {
   Node* markers = ThemeWidgets::MakeNode(parent, "GamePlayArea");
   const float halfW = Canvas::kWidth / 2, halfH = Canvas::kHeight / 2;
@@ -120,12 +128,13 @@ InGameLayout InGameLayout::Build(Node& owner) {
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
   Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
-                                              {0, -Canvas::kHeight / 2 + 90}, {640, 50}, Theme::BODY_SIZE);
+                                              {0, -Canvas::kHeight / 2 + 190}, {640, 50}, Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");
   BuildTopPanel(l);
   BuildLevelLabel(l);
+  BuildScreenButtons(l);
   BuildPlayArea(screen, l.area);
   l.alert = AlertReminder::Create(screen);
   l.effects = ThemeWidgets::MakeNode(screen, "UIEffects");

@@ -1,11 +1,12 @@
 #pragma once
 // The nodes of the in-game screen, built once per game scene: the screen canvas with the
 // pre-start layer, the playing layer (time, star and combo bars of the board under the level
-// label and the boss marker), the low-time alert and the play-area marker lines; the dialog
-// canvas; and the top bar canvas with the lives and coin counters.
+// label and the boss marker, the back and restart buttons), the low-time alert and the play-area marker lines; the
+// dialog canvas; and the top bar canvas with the lives and coin counters.
 #include "flow/GamePlayArea.h"
 
 namespace engine {
+class Button;
 class Canvas;
 class Node;
 class Text;
@@ -30,6 +31,8 @@ struct InGameLayout {
   engine::Node* playingUI = nullptr;
   engine::Text* levelText = nullptr;
   engine::Node* bossLevelBar = nullptr;
+  engine::Button* backButton = nullptr;
+  engine::Button* restartButton = nullptr;
   GamePlayTimeBar* timeBar = nullptr;
   GamePlayComboBar* comboBar = nullptr;
   GamePlayStarBar* starBar = nullptr;

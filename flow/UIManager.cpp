@@ -8,10 +8,12 @@
 #include "board/GamePlayTimeBar.h"
 #include "board/GoodsSortLevel.h"
 #include "economy/HealthManager.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
 #include "flow/GameManager.h"
@@ -53,10 +55,14 @@ void UIManager::Start() {
     flow->SetGamePlayArea(_layout.area);
     flow->SetAlertReminder(_layout.alert);
   }
+  ConnectScreenButtons();
   ConnectTopBar();
   ConnectDialogs();
   ResetAll();
 }
+
+// The restart button shows when it would act.
+void UIManager::Update(float) { _layout.restartButton->interactable = CanRestart(); }
 
 void UIManager::OnDestroy() {
   if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetBoardScreen() == this)
@@ -70,6 +76,29 @@ void UIManager::SetHooks(Hooks hooks) {
 }
 
 GameManager* UIManager::Flow() const { return GameManager::TryInstance(); }
+
+void UIManager::ConnectScreenButtons() {
+  ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
+  ClickSound::Bind(_layout.restartButton, [this] { ClickRestart(); });
+}
+
+void UIManager::ClickBack() {
+  if (_giveUpConfirm == nullptr) return;
+  _giveUpConfirm->Show(GetFailLoseItemInfos(), [this] { GoHome(true); });
+}
+
+bool UIManager::CanRestart() const {
+  const GameManager* flow = Flow();
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  return flow != nullptr && flow->IsPlaying() && board != nullptr && board->IsNormalStatus();
+}
+
+void UIManager::ClickRestart() {
+  if (!CanRestart()) return;
+  Flow()->Restart();
+  engine::LogInfo("UIManager: interstitial requested after a restart");
+  AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);  // no level gate here
+}
 
 void UIManager::ConnectTopBar() {
   // Both add buttons lead to the coin shop, and show only when there is one.

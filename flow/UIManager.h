@@ -51,6 +51,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
 
   void Awake() override;
   void Start() override;
+  void Update(float dt) override;
   void OnDestroy() override;
   void SetHooks(Hooks hooks);
 
@@ -95,6 +96,10 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
  private:
   template <class T>
   T* MakeDialog(const char* prefab);
+  void ConnectScreenButtons();
+  void ClickBack();
+  void ClickRestart();
+  bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
   GameManager* Flow() const;

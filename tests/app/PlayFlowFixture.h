@@ -14,7 +14,9 @@
 #include "economy/CoinManager.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthManager.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
@@ -85,6 +87,13 @@ class PlayFlowFixture : public ::testing::Test {
   }
   void Press(const std::string& path) {
     ASSERT_TRUE(game::OpenPanels::Press(E(), path)) << path;
+    Steps(2);
+  }
+  // A tap at the centre of a screen button, and the two frames in which it lands.
+  void Tap(const engine::Button* button) {
+    const engine::Vec2 at = engine::Canvas::Of(button->GetNode())->NodeToScreen(button->GetNode()).Apply({0, 0});
+    E().input.PointerDown(at);
+    E().input.PointerUp(at);
     Steps(2);
   }
   void Steps(int n) {

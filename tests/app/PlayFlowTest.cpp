@@ -277,6 +277,34 @@ TEST_F(ScreenTest, InterstitialsAreAskedFromLevelSixAndNotAfterASkip) {
   }
 }
 
+TEST_F(ScreenTest, TheRestartButtonActsOnlyWhilePlaying) {
+  Boot({.level = 7});
+  TouchBoard();
+  Flow()->SetPause(true);
+  Tap(Screen()->Layout().restartButton);
+  EXPECT_EQ(Status(), GameStatus::Pause) << "ignored while paused";
+  Flow()->SetPause(false);
+  Steps(1);
+  Tap(Screen()->Layout().restartButton);
+  EXPECT_EQ(Status(), GameStatus::Idle);
+  EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT - 1) << "the abandoned attempt's life stays spent";
+  EXPECT_TRUE(E().log.Contains("interstitial requested after a restart"));
+}
+
+TEST_F(ScreenTest, BackAsksBeforeGivingUp) {
+  Boot({.level = 3});
+  TouchBoard();
+  Tap(Screen()->Layout().backButton);
+  ASSERT_TRUE(IsOpen("GiveUpConfirmPanel"));
+  EXPECT_TRUE(Screen()->IsOpenAnyPanel());
+  Press("GiveUpConfirmPanel/CloseBtn");
+  EXPECT_EQ(Status(), GameStatus::Playing) << "closing the question goes on playing";
+  Tap(Screen()->Layout().backButton);
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_FALSE(IsOpen("GiveUpConfirmPanel"));
+  EXPECT_EQ(Status(), GameStatus::Idle) << "without a home screen the level is built again";
+}
+
 TEST_F(ScreenTest, CollectingOnThePassScreenPaysAndMovesOn) {
   Boot({.level = 2});
   TouchBoard();
