@@ -137,11 +137,17 @@ void GameManager::RecordPass() {
       if (!GlobalData::Instance().GetIsTestLevel())
         LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
       HealthManager::Instance()->AddHealth();
-      GlobalData::Instance().SetLevelOverride(std::nullopt);
+      MoveLevelOverrideOn();
       break;
     case LevelType::Hard:
     case LevelType::SuperHard: CompleteChallengeLevel(currentLevelType, currentLevel); break;
   }
+}
+
+// A session on a chosen campaign level goes on with the level after it.
+void GameManager::MoveLevelOverrideOn() {
+  GlobalData& data = GlobalData::Instance();
+  if (data.GetLevelOverride()) data.SetLevelOverride(currentLevel + 1);
 }
 
 void GameManager::LevelPassed(bool isSkip) {
@@ -167,7 +173,7 @@ engine::Routine GameManager::PassSequence(bool isSkip) {
 void GameManager::SkipBossLevel() {
   engine::LogInfo("Boss level {} skipped", currentLevel);
   LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
-  GlobalData::Instance().SetLevelOverride(std::nullopt);
+  MoveLevelOverrideOn();
   OnGameFinished(currentLevel, true);
   if (UIManager* screen = Screen())
     screen->GoToSkipBossLevel();

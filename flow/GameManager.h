@@ -87,6 +87,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void Reset();
   void StopSequence();
   void RecordPass();
+  void MoveLevelOverrideOn();
   engine::Routine PassSequence(bool isSkip);
   engine::Routine FailSequence(LevelFailedKeepPlayingInfo info);
   void OnGameStarted(int level);

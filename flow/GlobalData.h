@@ -37,7 +37,7 @@ class GlobalData {
   }
 
   // A campaign level chosen for this session (the command line's --level) in place of the saved
-  // one; it holds until a pass moves on.
+  // one; a pass moves it on to the next level.
   const std::optional<int>& GetLevelOverride() const { return _levelOverride; }
   void SetLevelOverride(std::optional<int> level) { _levelOverride = level; }
 

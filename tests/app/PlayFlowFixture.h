@@ -36,6 +36,7 @@ class PlayFlowFixture : public ::testing::Test {
     int lives = game::HealthConstants::MAX_HEALTH_COUNT;
     int coins = 0;
     game::LevelType track = game::LevelType::Normal;
+    int savedLevel = 1;  // the saved campaign level
   };
 
   void Boot(Start start) {
@@ -45,6 +46,7 @@ class PlayFlowFixture : public ::testing::Test {
     clock_ = clock.get();
     E().SetWallClock(std::move(clock));
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
+    E().prefs.SetInt("Level", start.savedLevel);
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     app::GamePlaySetup setup;
     setup.level = start.level;

@@ -61,6 +61,15 @@ TEST_F(LivesTest, ACampaignWinAdvancesTheSavedLevelAndAChallengeWinMarksItsRecor
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 1) << "the campaign does not move";
 }
 
+TEST_F(LivesTest, PassingAnEarlierChosenLevelGoesOnFromItWithoutLoweringTheCampaign) {
+  Boot({.level = 4, .savedLevel = 50});
+  TouchBoard();
+  Flow()->LevelPassed(false);
+  Screen()->GoToNextLevel();
+  EXPECT_EQ(game::LevelDataManager::GetLevel(), 50);
+  EXPECT_EQ(game::GameManager::currentLevel, 5);
+}
+
 TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) {
   Boot({.level = 3, .lives = 0, .coins = 249});
   TouchBoard();
