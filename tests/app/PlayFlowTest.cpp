@@ -105,6 +105,21 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
 }
 
+TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
+  Boot({.level = 10});
+  Seconds(2.5);  // the boss banner
+  TouchBoard();
+  ASSERT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT - 1);
+  E().log.ClearLines();
+  Flow()->SkipBossLevel();
+  EXPECT_EQ(game::LevelDataManager::GetLevel(), 11);
+  EXPECT_EQ(game::GameManager::currentLevel, 11);
+  EXPECT_EQ(Status(), GameStatus::Idle);
+  EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT - 1);
+  EXPECT_TRUE(E().log.Contains("Analytics: game finished (level 10, complete true"));
+  EXPECT_TRUE(E().log.Contains("interstitial requested"));
+}
+
 class SequenceTest : public PlayFlowFixture {};
 
 TEST_F(SequenceTest, ThePassScreenWaitsHalfASecondExceptForASkip) {
