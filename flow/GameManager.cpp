@@ -164,7 +164,6 @@ void GameManager::LevelPassed(bool isSkip) {
 
 engine::Routine GameManager::PassSequence(bool isSkip) {
   if (!isSkip) co_await engine::Wait(PASS_DELAY);
-  _sequence = 0;
   AudioManager::Instance()->PlayOneShot(GameAudioClips::LEVEL_COMPLETE());
   if (UIManager* screen = Screen()) screen->LevelPassed();
   AudioManager::Instance()->Taptic(TapticImpact::Medium);
@@ -196,7 +195,6 @@ void GameManager::LevelFailed(LevelFailReason reason) {
 
 engine::Routine GameManager::FailSequence(LevelFailedKeepPlayingInfo info) {
   co_await engine::Wait(FAIL_DELAY);
-  _sequence = 0;
   AudioManager::Instance()->PlayOneShot(GameAudioClips::LEVEL_FAIL());
   if (UIManager* screen = Screen()) screen->LevelFailed(info);
 }

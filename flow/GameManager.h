@@ -77,7 +77,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   engine::Vec3 GetGamePlayRightWorldPosition() const { return EdgeWorldPosition(gamePlayArea.rightAreaLine); }
 
   // Whether a pass or fail screen is still waiting for its moment.
-  bool HasPendingSequence() const { return _sequence != 0; }
+  bool HasPendingSequence() const { return _sequence != 0 && IsRoutineRunning(_sequence); }
 
   GamePlayArea gamePlayArea;
 

@@ -130,6 +130,7 @@ TEST_F(SequenceTest, ThePassScreenWaitsHalfASecondExceptForASkip) {
     Flow()->LevelPassed(skip);
     Steps(1);
     EXPECT_EQ(IsOpen("LevelPassedMultiplePanel"), skip);
+    EXPECT_EQ(Flow()->HasPendingSequence(), !skip);
     Seconds(0.45);
     EXPECT_EQ(IsOpen("LevelPassedMultiplePanel"), skip);
     Seconds(0.1);
