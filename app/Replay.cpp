@@ -1,5 +1,6 @@
 #include "app/Replay.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "board/Item.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "flow/OpenPanels.h"
 
 namespace app {
 
@@ -74,6 +76,11 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
         return {std::nullopt, "prefs." + key + ": expected an int, float or string"};
     }
   }
+  if (j.contains("clock")) {
+    if (!j["clock"].is_number_integer() || j["clock"].get<int64_t>() < 0)
+      return {std::nullopt, "clock: expected Unix seconds"};
+    r.clock = j["clock"].get<int64_t>();
+  }
   if (!j.contains("events") || !j["events"].is_array()) return {std::nullopt, "events: expected a list"};
   for (size_t i = 0; i < j["events"].size(); ++i) {
     const ordered_json& e = j["events"][i];
@@ -97,8 +104,18 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
       event.fromContainer = d["from"][0].get<int>();
       event.fromSlot = d["from"][1].get<int>();
       event.toContainer = d["to"].get<int>();
+    } else if (e.contains("press")) {
+      if (!e["press"].is_string() || e["press"].get<std::string>().find('/') == std::string::npos)
+        return {std::nullopt, where + ".press: expected \"PanelName/ButtonName\""};
+      event.kind = ReplayEvent::Kind::Press;
+      event.path = e["press"].get<std::string>();
+    } else if (e.contains("advanceClock")) {
+      if (!e["advanceClock"].is_number()) return {std::nullopt, where + ".advanceClock: expected seconds"};
+      if (!r.clock) return {std::nullopt, where + ".advanceClock: needs \"clock\""};
+      event.kind = ReplayEvent::Kind::AdvanceClock;
+      event.seconds = e["advanceClock"].get<double>();
     } else {
-      return {std::nullopt, where + ": expected touch or drag"};
+      return {std::nullopt, where + ": expected touch, drag, press or advanceClock"};
     }
     r.events.push_back(event);
   }
@@ -127,11 +144,16 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   ordered_json prefs = ordered_json::object();
   for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
   if (!prefs.empty()) j["prefs"] = prefs;
+  if (r.clock) j["clock"] = *r.clock;
   ordered_json events = ordered_json::array();
   for (const ReplayEvent& e : r.events) {
     ordered_json event{{"frame", e.frame}};
     if (e.kind == ReplayEvent::Kind::Drag) {
       event["drag"] = {{"from", {e.fromContainer, e.fromSlot}}, {"to", e.toContainer}};
+    } else if (e.kind == ReplayEvent::Kind::Press) {
+      event["press"] = e.path;
+    } else if (e.kind == ReplayEvent::Kind::AdvanceClock) {
+      event["advanceClock"] = e.seconds;
     } else {
       event["touch"] = TouchName(e.kind);
       event["world"] = {e.world.x, e.world.y};
@@ -142,7 +164,14 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   return j;
 }
 
-ReplayDriver::ReplayDriver(const Replay& replay) : events_(replay.events) {}
+ReplayDriver::ReplayDriver(const Replay& replay) : events_(replay.events), dt_(replay.dt), clockStart_(replay.clock) {}
+
+void ReplayDriver::InstallClock(engine::Engine& engine) {
+  if (!clockStart_) return;
+  auto clock = std::make_unique<engine::ManualWallClock>(*clockStart_ * 1000);
+  clock_ = clock.get();
+  engine.SetWallClock(std::move(clock));
+}
 
 void ReplayDriver::Feed(engine::Engine& engine, const Touch& touch) {
   const engine::Camera* camera = engine::Camera::Main(engine);
@@ -177,17 +206,34 @@ void ReplayDriver::ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, i
 }
 
 void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
+  if (clock_ != nullptr)
+    clock_->Set(*clockStart_ * 1000 + std::llround(static_cast<double>(frame) * dt_ * 1000) + clockJumps_);
   if (auto due = scheduled_.find(frame); due != scheduled_.end()) {
     for (const Touch& touch : due->second) Feed(engine, touch);
     scheduled_.erase(due);
   }
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ReplayEvent& e = events_[next_];
-    if (e.kind == ReplayEvent::Kind::Drag)
-      ExpandDrag(engine, e, frame);
-    else
-      Feed(engine, {e.kind, e.world});
+    switch (e.kind) {
+      case ReplayEvent::Kind::Drag: ExpandDrag(engine, e, frame); break;
+      case ReplayEvent::Kind::Press: game::OpenPanels::Press(engine, e.path); break;
+      case ReplayEvent::Kind::AdvanceClock:
+        clockJumps_ += std::llround(e.seconds * 1000);
+        if (clock_ != nullptr) clock_->Advance(std::llround(e.seconds * 1000));
+        break;
+      default: Feed(engine, {e.kind, e.world});
+    }
   }
+}
+
+void ReplayPlayer::Play(const Replay& replay) {
+  driver_.emplace(replay);
+  driver_->InstallClock(GetEngine());
+  driver_->BeforeFrame(GetEngine(), 0);
+}
+
+void ReplayPlayer::Update(float) {
+  if (driver_) driver_->BeforeFrame(GetEngine(), static_cast<int64_t>(GetEngine().time.frameCount));
 }
 
 void ReplayRecorder::Update(float) {

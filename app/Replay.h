@@ -1,9 +1,13 @@
 #pragma once
 // Recorded input of one session, as a JSON file:
 //   {"seed": int, "dt": float, "frames": int, "level": int?, "layout": path?, "prefs": {key: value}?,
+//    "clock": unixSeconds?,
 //    "events": [{"frame": n, "touch": "began"|"moved"|"ended", "world": [x, y]}
-//             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}]}
-// The layout path is relative to the replay file.
+//             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}
+//             | {"frame": n, "press": "PanelName/ButtonName"}
+//             | {"frame": n, "advanceClock": seconds}]}
+// The layout path is relative to the replay file. With "clock" the wall clock reads that time at
+// frame 0 and advances with the frames; advanceClock jumps it (and needs "clock").
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PreferenceStore.h"
@@ -24,11 +29,13 @@ class Engine;
 namespace app {
 
 struct ReplayEvent {
-  enum class Kind { Began, Moved, Ended, Drag };
+  enum class Kind { Began, Moved, Ended, Drag, Press, AdvanceClock };
   int frame = 0;
   Kind kind = Kind::Began;
   engine::Vec2 world;                                    // touches
   int fromContainer = 0, fromSlot = 0, toContainer = 0;  // drags
+  std::string path;                                      // presses
+  double seconds = 0;                                    // clock jumps
 };
 
 struct Replay {
@@ -38,6 +45,7 @@ struct Replay {
   std::optional<int> level;
   std::optional<std::filesystem::path> layout;  // resolved against the replay file's folder
   std::vector<std::pair<std::string, engine::PreferenceStore::Value>> prefs;
+  std::optional<int64_t> clock;  // Unix seconds at frame 0
   std::vector<ReplayEvent> events;
 };
 
@@ -54,6 +62,8 @@ nlohmann::ordered_json ReplayToJson(const Replay& replay, const std::filesystem:
 class ReplayDriver {
  public:
   explicit ReplayDriver(const Replay& replay);
+  // With the replay's "clock": gives the engine the replay's wall clock (before the scene loads).
+  void InstallClock(engine::Engine& engine);
   void BeforeFrame(engine::Engine& engine, int64_t frame);
 
   // A drag: the touch begins on the item, moves to the target over kDragMoveFrames frames, rests
@@ -72,7 +82,22 @@ class ReplayDriver {
 
   std::vector<ReplayEvent> events_;
   size_t next_ = 0;
+  double dt_ = 1.0 / 60;
+  std::optional<int64_t> clockStart_;
+  int64_t clockJumps_ = 0;  // milliseconds added by advanceClock
+  engine::ManualWallClock* clock_ = nullptr;
   std::map<int64_t, std::vector<Touch>> scheduled_;  // drags turned into touches
+};
+
+// Plays a replay inside a running window (for screenshots): each frame's update feeds the events
+// of the frame that follows.
+class ReplayPlayer : public engine::Behaviour {
+ public:
+  void Play(const Replay& replay);
+  void Update(float dt) override;
+
+ private:
+  std::optional<ReplayDriver> driver_;
 };
 
 // Writes the touches of a played session: touch phases seen each frame, in world units.

@@ -1,6 +1,5 @@
 #include "app/StateDump.h"
 
-#include "app/GamePlayScene.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
@@ -8,6 +7,8 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "engine/Engine.h"
+#include "flow/GameManager.h"
+#include "flow/OpenPanels.h"
 
 namespace app {
 
@@ -43,9 +44,23 @@ ordered_json Container(const game::BaseContainer& c) {
           {"lock", lock != nullptr && !c.IsUnlocked() ? ordered_json(lock->RemainUnlockCount()) : ordered_json()}};
 }
 
+// How the attempt ended: "passed", the fail reason, or null while it runs.
+ordered_json Ended(const game::GameManager* flow) {
+  if (flow == nullptr) return {};
+  if (flow->GetStatus() == game::GameStatus::LevelPassed) return "passed";
+  if (flow->GetStatus() == game::GameStatus::LevelFailed) return game::ToString(flow->LastLevelFailReason());
+  return {};
+}
+
+ordered_json Prefs(const engine::PreferenceStore& prefs) {
+  ordered_json all = ordered_json::object();
+  for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
+  return all;
+}
+
 }  // namespace
 
-ordered_json BuildStateDump(engine::Engine& engine, const GamePlayController* controller) {
+ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
   ordered_json j;
   j["frame"] = engine.time.frameCount;
   const game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
@@ -57,11 +72,15 @@ ordered_json BuildStateDump(engine::Engine& engine, const GamePlayController* co
   j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
   j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
   j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
-  j["ended"] = controller != nullptr && controller->Ended() ? ordered_json(*controller->Ended()) : ordered_json();
+  j["ended"] = Ended(flow);
   ordered_json containers = ordered_json::array();
   if (board != nullptr)
     for (const game::BaseContainer* c : board->IdleContainerList()) containers.push_back(Container(*c));
   j["containers"] = containers;
+  j["gameStatus"] = game::ToString(flow != nullptr ? flow->GetStatus() : game::GameStatus::Idle);
+  j["prefs"] = Prefs(engine.prefs);
+  j["panels"] = game::OpenPanels::Names(engine);
+  j["buttons"] = game::OpenPanels::PressableButtons(engine);
   return j;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// The state of the board after a run, as one JSON object (see the README for the fields).
+// The state of the game after a run, as one JSON object (see the README for the fields).
 #include <nlohmann/json.hpp>
 
 namespace engine {
 class Engine;
 }
 
+namespace game {
+class GameManager;
+}
+
 namespace app {
 
-class GamePlayController;
-
-nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GamePlayController* controller);
+nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow);
 
 }  // namespace app

@@ -8,9 +8,9 @@
 #include "app/GamePlayScene.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
-#include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "flow/GameManager.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int RunHeadless(engine::Engine& engine, int64_t frames, double dt, app::ReplayDr
   return 0;
 }
 
-int RunWindow(engine::Engine& engine, const app::CommandLine& cmd) {
+int RunWindow(engine::Engine& engine, const app::CommandLine& cmd, std::optional<double> replayDt) {
   engine::SdlBackend backend;
   engine::WindowOptions window;
   window.width = cmd.windowWidth;
@@ -33,6 +33,7 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cmd) {
   window.frames = cmd.frames;
   window.screenshot = cmd.screenshot;
   if (!cmd.record.empty()) window.fixedFrameTime = kFrameTime;  // a recording replays frame for frame
+  if (replayDt) window.fixedFrameTime = *replayDt;
   if (!backend.Open(engine, window)) return 1;
   return backend.Run();
 }
@@ -62,8 +63,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay = std::move(parsed.replay);
-    cmd.headless = true;
-    cmd.dataDir.clear();  // a fresh, in-memory preference store
+    cmd.headless = cmd.screenshot.empty();  // with a screenshot the replay plays in a window
+    cmd.dataDir.clear();                    // a fresh, in-memory preference store
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
@@ -79,6 +80,16 @@ int main(int argc, char** argv) {
   engine::Engine engine(options);
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
+  std::optional<app::ReplayDriver> driver;
+  if (replay && cmd.headless) {
+    driver.emplace(*replay);
+    driver->InstallClock(engine);
+  } else if (replay) {
+    engine::Node* node = engine.world.CreateNode("ReplayPlayer");
+    engine.world.MakePersistent(node);
+    node->AddComponent<app::ReplayPlayer>()->Play(*replay);
+    cmd.frames = replay->frames;
+  }
   if (replay)
     for (const auto& [key, value] : replay->prefs)
       std::visit(
@@ -98,15 +109,15 @@ int main(int argc, char** argv) {
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  recording.clock = engine.Clock().NowMillis() / 1000;
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
 
-  app::GamePlayController* controller = nullptr;
   if (cmd.demo) {
     app::RegisterDemoScene(engine);
     engine.scenes.LoadScene(app::kDemoScene);
   } else {
     app::GamePlaySetup setup;
-    setup.level = cmd.level.value_or(game::LevelDataManager::GetLevel());
+    setup.level = cmd.level;
     if (!cmd.layout.empty()) {
       game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
       if (!parsed.config) {
@@ -115,7 +126,6 @@ int main(int argc, char** argv) {
       }
       setup.layout = std::move(parsed.config);
       setup.layoutName = cmd.layout.stem().string();
-      setup.level = 1;
     }
     app::RegisterGamePlayScene(engine, setup);
     engine.scenes.LoadScene(app::kGamePlayScene);
@@ -129,13 +139,12 @@ int main(int argc, char** argv) {
   }
 
   int code = 0;
-  if (replay) {
-    app::ReplayDriver driver(*replay);
-    code = RunHeadless(engine, replay->frames, replay->dt, &driver);
+  if (driver) {
+    code = RunHeadless(engine, replay->frames, replay->dt, &*driver);
   } else if (cmd.headless) {
     code = RunHeadless(engine, cmd.frames.value_or(300), kFrameTime, nullptr);
   } else {
-    code = RunWindow(engine, cmd);
+    code = RunWindow(engine, cmd, replay ? std::optional<double>(replay->dt) : std::nullopt);
   }
 
   if (recorder != nullptr) {
@@ -145,9 +154,8 @@ int main(int argc, char** argv) {
     if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
   }
   if (!cmd.dumpState.empty()) {
-    if (engine::Node* node = engine.world.FindByName("GamePlay"))
-      controller = node->GetComponent<app::GamePlayController>();
-    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, controller).dump(1))) code = code != 0 ? code : 1;
+    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, game::GameManager::TryInstance()).dump(1)))
+      code = code != 0 ? code : 1;
   }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);
   return code;

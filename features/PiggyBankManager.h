@@ -6,13 +6,14 @@
 
 #include "engine/Singleton.h"
 #include "features/PiggyBankSettings.h"
+#include "flow/PiggyBankSource.h"
 
 namespace game {
 
-class PiggyBankManager : public engine::SceneSingleton<PiggyBankManager> {
+class PiggyBankManager : public engine::SceneSingleton<PiggyBankManager>, public PiggyBankSource {
  public:
   void Awake() override { Load(); }
-  int GetOpenLevel();
+  int GetOpenLevel() override;
   int GetAddCoinEachLevel();
   int GetMaxCoin();
   const std::optional<PiggyBankSettings>& GetSettings();

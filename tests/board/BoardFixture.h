@@ -8,11 +8,13 @@
 
 #include "app/GamePlayScene.h"
 #include "app/Replay.h"
+#include "app/StateDump.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "flow/GameManager.h"
 #include "support/TestEngine.h"
 
 namespace board_test {
@@ -37,6 +39,7 @@ inline game::LevelConfig Layout(int time, std::vector<game::ContainerInfo> shelv
 class BoardFixture : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60;
+  static constexpr int64_t kNow = 1'750'000'000;  // the wall clock, Unix seconds
 
   void Play(game::LevelConfig layout, uint64_t seed = 7) {
     app::GamePlaySetup setup;
@@ -52,6 +55,7 @@ class BoardFixture : public ::testing::Test {
     test_.reset();  // one engine at a time
     frame_ = 0;
     test_ = std::make_unique<testing_support::TestEngine>(seed);
+    E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));  // lives' times repeat
     app::RegisterGamePlayScene(E(), std::move(setup));
     E().scenes.LoadScene(app::kGamePlayScene);
     Steps(2);  // the scene is built at the end of the first frame, the level in the second
@@ -60,7 +64,12 @@ class BoardFixture : public ::testing::Test {
 
   engine::Engine& E() { return test_->engine; }
   game::GoodsSortLevel* Board() { return game::GameLevelManager::Instance()->CurrentLevelModel(); }
-  app::GamePlayController* Flow() { return E().world.FindByName("GamePlay")->GetComponent<app::GamePlayController>(); }
+  game::GameManager* Flow() { return game::GameManager::TryInstance(); }
+  // How the attempt ended, as the state dump says: "passed", the fail reason, or none.
+  std::optional<std::string> Ended() {
+    const nlohmann::ordered_json ended = app::BuildStateDump(E(), Flow())["ended"];
+    return ended.is_null() ? std::nullopt : std::optional<std::string>(ended.get<std::string>());
+  }
   game::BaseContainer* C(int index) { return Board()->GetContainerByLayoutIndex(index); }
   // Goods ids of one layer of a container, slot by slot (0 for empty).
   std::vector<int> Ids(int container, int layer = 0) {

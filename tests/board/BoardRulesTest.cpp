@@ -177,14 +177,14 @@ TEST_F(MergeTest, EveryMergeWeakensTheFirstLockAndLockedGoodsKeepTheLevelOpen) {
   Drag(1, 0, 0);
   Seconds(0.5);
   EXPECT_EQ(lock->RemainUnlockCount(), game::ContainerLock::kStrength - 1);
-  EXPECT_EQ(Flow()->Ended(), std::nullopt);
+  EXPECT_EQ(Ended(), std::nullopt);
 }
 
 TEST_F(MergeTest, TheLastMergeWinsWhileItsStarIsStillFlying) {
   Play(Layout(60, {Shelf(kMove, -3, 0, {{3, 3, 0}}), Shelf(kSingle, 3, 0, {{3}})}));
   Drag(1, 0, 0);
   Seconds(0.45);
-  EXPECT_EQ(Flow()->Ended(), "passed");
+  EXPECT_EQ(Ended(), "passed");
   EXPECT_EQ(Board()->ShowStarCount(), 0);
   EXPECT_TRUE(E().log.Contains("Level passed"));
 }
@@ -269,13 +269,13 @@ TEST_F(CountdownTest, TimeUpFailsAndReviveGivesExactlyThirtySeconds) {
   Play(Layout(5, {Shelf(kNormal, -3, 0, {{1, 2, 0}}), Shelf(kNormal, 3, 0, {{3, 0, 0}})}));
   Drag(0, 0, 1);
   Seconds(5.1);
-  ASSERT_EQ(Flow()->Ended(), "TimeUp");
+  ASSERT_EQ(Ended(), "TimeUp");
   EXPECT_TRUE(E().log.Contains("Level failed: TimeUp"));
-  Flow()->Revive();
+  Flow()->DoRevive();
   EXPECT_EQ(Board()->Countdown(), 30);
   EXPECT_EQ(Board()->TotalTime(), 5);
   Seconds(30.1);
-  EXPECT_EQ(Flow()->Ended(), "TimeUp");
+  EXPECT_EQ(Ended(), "TimeUp");
 }
 
 TEST_F(CountdownTest, NoTimeLimitStartsNoClock) {
@@ -283,7 +283,7 @@ TEST_F(CountdownTest, NoTimeLimitStartsNoClock) {
   Drag(0, 0, 1);
   Seconds(3);
   EXPECT_EQ(Board()->Countdown(), 0);
-  EXPECT_EQ(Flow()->Ended(), std::nullopt);
+  EXPECT_EQ(Ended(), std::nullopt);
 }
 
 class SpaceTest : public BoardFixture {};
@@ -294,7 +294,7 @@ TEST_F(SpaceTest, OnlyALockedShelfFreeIsOutOfSpace) {
   ASSERT_FALSE(C(2)->IsUnlocked());
   Drag(1, 0, 0);
   Seconds(0.3);
-  EXPECT_EQ(Flow()->Ended(), "OutOfSpace");
+  EXPECT_EQ(Ended(), "OutOfSpace");
 }
 
 TEST_F(SpaceTest, AnEmptyOneSlotStackNeverFailsForSpace) {
@@ -302,7 +302,7 @@ TEST_F(SpaceTest, AnEmptyOneSlotStackNeverFailsForSpace) {
   Drag(1, 0, 0);
   Seconds(0.3);
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(Flow()->Ended(), std::nullopt);
+  EXPECT_EQ(Ended(), std::nullopt);
 }
 
 TEST_F(SpaceTest, OneSlotStackCountsItsRemainingLayers) {

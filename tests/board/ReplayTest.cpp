@@ -24,6 +24,11 @@ TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
       {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "touch": "began"}]})", "events[0].world"},
       {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "drag": {"from": [0], "to": 1}}]})", "events[0].drag"},
       {R"({"seed": 1, "frames": 5, "prefs": {"Level": [1]}, "events": []})", "prefs.Level"},
+      {R"({"seed": 1, "frames": 5, "clock": "noon", "events": []})", "clock"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "press": "CloseBtn"}]})", "events[0].press"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "advanceClock": 60}]})", "needs \"clock\""},
+      {R"({"seed": 1, "frames": 5, "clock": 9, "events": [{"frame": 1, "advanceClock": "1h"}]})",
+       "events[0].advanceClock"},
   };
   for (const auto& c : cases) {
     const app::ReplayParse parsed = app::ParseReplay(c.json, ".");
@@ -34,14 +39,18 @@ TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
 
 TEST(ReplayParseTest, RoundTripsThroughJson) {
   const char* text = R"({"seed": 42, "dt": 0.02, "frames": 300, "level": 3, "layout": "levels/x.json",
-    "prefs": {"Level": 3, "Volume": 0.5, "Name": "a"},
-    "events": [{"frame": 9, "touch": "moved", "world": [1.5, -2]}, {"frame": 2, "drag": {"from": [1, 2], "to": 0}}]})";
+    "prefs": {"Level": 3, "Volume": 0.5, "Name": "a"}, "clock": 1750000000,
+    "events": [{"frame": 9, "touch": "moved", "world": [1.5, -2]}, {"frame": 2, "drag": {"from": [1, 2], "to": 0}},
+               {"frame": 12, "press": "KeepPlayingPanel/CloseBtn"}, {"frame": 14, "advanceClock": 90.5}]})";
   const app::ReplayParse parsed = app::ParseReplay(text, "/base");
   ASSERT_TRUE(parsed.replay) << parsed.error;
   const app::Replay& r = *parsed.replay;
   EXPECT_EQ(r.layout, std::filesystem::path("/base/levels/x.json"));
-  ASSERT_EQ(r.events.size(), 2u);
+  ASSERT_EQ(r.events.size(), 4u);
   EXPECT_EQ(r.events[0].kind, app::ReplayEvent::Kind::Drag) << "events run in frame order";
+  EXPECT_EQ(r.clock, 1750000000);
+  EXPECT_EQ(r.events[2].path, "KeepPlayingPanel/CloseBtn");
+  EXPECT_EQ(r.events[3].seconds, 90.5);
   const app::ReplayParse again = app::ParseReplay(app::ReplayToJson(r, "/base").dump(), "/base");
   ASSERT_TRUE(again.replay) << again.error;
   EXPECT_EQ(app::ReplayToJson(*again.replay, "/base"), app::ReplayToJson(r, "/base"));
@@ -57,6 +66,7 @@ class ReplayRunTest : public BoardFixture {
     app::ReplayRecorder* recorder =
         record ? E().world.CreateNode("Recorder")->AddComponent<app::ReplayRecorder>() : nullptr;
     app::ReplayDriver driver(replay);
+    driver.InstallClock(E());
     for (int64_t f = 2; f < replay.frames; ++f) {
       driver.BeforeFrame(E(), f);
       E().Step(replay.dt);
@@ -137,6 +147,31 @@ TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   ASSERT_FALSE(dump.is_discarded()) << dumps[0];
   EXPECT_EQ(dump["ended"], "passed");
   EXPECT_EQ(dump["starCount"], 1) << "one merge, no combo";
+}
+
+// A lost level 2 on the last life: the start spends it, a clock jump of one regeneration interval
+// returns it, the countdown runs out, and a press gives up on the keep-playing offer.
+TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
+  testing_support::TempDir dir;
+  const auto replay = dir.Path() / "lose.json";
+  std::ofstream(replay) << R"({"seed": 5, "frames": 7500, "level": 2, "clock": 1750000000,
+    "prefs": {"health_count": 1, "health_use_time": "1750000000"},
+    "events": [{"frame": 10, "touch": "began", "world": [0, -3]}, {"frame": 11, "touch": "ended", "world": [0, -3]},
+               {"frame": 20, "advanceClock": 1800}, {"frame": 7400, "press": "KeepPlayingPanel/CloseBtn"}]})";
+  const auto out = dir.Path() / "dump.json";
+  const std::string command =
+      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump["ended"], "TimeUp");
+  EXPECT_EQ(dump["gameStatus"], "LevelFailed");
+  EXPECT_EQ(dump["prefs"]["health_count"], 1);
+  EXPECT_EQ(dump["prefs"]["health_use_time"], "1750001800");
+  EXPECT_EQ(dump["prefs"]["game_count"], 1);
+  EXPECT_EQ(dump["panels"], nlohmann::ordered_json::array({"LevelFailedPanel"}));
+  EXPECT_EQ(dump["buttons"],
+            nlohmann::ordered_json::array({"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
 }
 
 TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {

@@ -1,0 +1,336 @@
+#include "flow/GameManager.h"
+
+#include <algorithm>
+
+#include "board/CameraManager.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "common/AudioManager.h"
+#include "common/GameAudioClips.h"
+#include "common/ObjectPool.h"
+#include "content/ChallengeLevelDataHelper.h"
+#include "content/ConfigManager.h"
+#include "content/LevelDataManager.h"
+#include "economy/HealthEvents.h"
+#include "economy/HealthManager.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "flow/AlertReminder.h"
+#include "flow/GlobalData.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/PiggyBankSource.h"
+#include "flow/UIManager.h"
+#include "services/AdsManager.h"
+#include "services/QuorilSauce.h"
+
+namespace game {
+
+namespace {
+
+// A challenge level passed: its record in the track's save file is marked completed.
+void CompleteChallengeLevel(LevelType type, int level) {
+  const auto track = static_cast<ChallengeLevelType>(type);
+  ChallengeLevelRecords records = ChallengeLevelDataHelper::GetLevelRecordDataInfosByLevel(track);
+  ChallengeLevelRecordDataInfo& record = records[level];
+  record.level = level;
+  record.isUnlocked = true;
+  record.isCompleted = true;
+  ChallengeLevelDataHelper::SaveLevelData(track, records);
+}
+
+}  // namespace
+
+const char* ToString(GameStatus status) {
+  switch (status) {
+    case GameStatus::Idle: return "Idle";
+    case GameStatus::Playing: return "Playing";
+    case GameStatus::Pause: return "Pause";
+    case GameStatus::LevelPassed: return "LevelPassed";
+    case GameStatus::LevelFailed: return "LevelFailed";
+    case GameStatus::OutOfLives: return "OutOfLives";
+    case GameStatus::SelectBooster: return "SelectBooster";
+  }
+  return "Idle";
+}
+
+void GameManager::Awake() {
+  _healthListener = HealthEvents::HealthChanged.Add([this](int count) { OnHealthChanged(count); });
+  _infinityListener = HealthEvents::InfinityHealthChanged.Add([this](bool on) { OnInfinityHealthChanged(on); });
+  GameLevelManager* levels = GameLevelManager::Instance();
+  levels->SetPlayFlow(this);
+  const GlobalData& data = GlobalData::Instance();
+  levels->SetTestLayout(data.GetTestLevel(), data.GetTestLevelName());
+  ResetData();
+  ObjectPool::Instance()->ClearPool();
+}
+
+void GameManager::Start() { CreateSetup(); }
+
+void GameManager::OnDestroy() {
+  HealthEvents::HealthChanged.Remove(_healthListener);
+  HealthEvents::InfinityHealthChanged.Remove(_infinityListener);
+  if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetPlayFlow() == this)
+    levels->SetPlayFlow(nullptr);
+}
+
+UIManager* GameManager::Screen() const { return UIManager::TryInstance(); }
+
+void GameManager::ResetData() {
+  _gameStatus = GameStatus::Idle;
+  const GlobalData& data = GlobalData::Instance();
+  currentLevelType = data.GetCurrentLevelType();
+  if (currentLevelType != LevelType::Normal)
+    currentLevel = data.GetCurrentLevel();
+  else if (data.GetIsTestLevel())
+    currentLevel = 1;
+  else
+    currentLevel = data.GetLevelOverride().value_or(LevelDataManager::GetLevel());
+  _isSkipLevel = false;
+}
+
+void GameManager::CreateSetup() {
+  if (GameLevelManager::Instance()->CreateLevel(currentLevelType, currentLevel) == nullptr) {
+    engine::LogError("Level {} cannot be built", currentLevel);
+    return;
+  }
+  if (UIManager* screen = Screen()) screen->OnLevelCreated();
+}
+
+bool GameManager::IsNeedGuide() {
+  // The level guide comes with the tutorials; until then no level is a guide level.
+  return false;
+}
+
+void GameManager::CheckAndStartGame() {
+  if (_gameStatus != GameStatus::Idle) return;
+  CheckAndSpendHealth([this] { StartGame(); });
+}
+
+void GameManager::CheckAndSpendHealth(const std::function<void()>& callback) {
+  if (_gameStatus != GameStatus::Idle) return;
+  HealthManager* health = HealthManager::Instance();
+  if (!health->HaveHealth()) {
+    OutOfLives();
+    return;
+  }
+  callback();
+  // Spent after the start: a start that fails to happen costs nothing, and level 1 is free.
+  if (currentLevel >= 2) health->SpendHealth();
+}
+
+void GameManager::StartGame() {
+  if (_gameStatus != GameStatus::Idle) return;
+  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  if (board == nullptr) return;
+  _gameStatus = GameStatus::Playing;
+  engine::LogInfo("Level {} started", currentLevel);
+  if (UIManager* screen = Screen()) screen->StartGame();
+  board->StartGame();
+  OnGameStarted(currentLevel);
+}
+
+void GameManager::RecordPass() {
+  switch (currentLevelType) {
+    case LevelType::Normal:
+      // A test board plays outside the campaign, and replaying an earlier level never lowers it.
+      if (!GlobalData::Instance().GetIsTestLevel())
+        LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+      HealthManager::Instance()->AddHealth();
+      MoveLevelOverrideOn();
+      break;
+    case LevelType::Hard:
+    case LevelType::SuperHard: CompleteChallengeLevel(currentLevelType, currentLevel); break;
+  }
+}
+
+// A session on a chosen campaign level goes on with the level after it.
+void GameManager::MoveLevelOverrideOn() {
+  GlobalData& data = GlobalData::Instance();
+  if (data.GetLevelOverride()) data.SetLevelOverride(currentLevel + 1);
+}
+
+void GameManager::LevelPassed(bool isSkip) {
+  if (_gameStatus == GameStatus::LevelPassed) return;
+  const int level = currentLevel;
+  _isSkipLevel = isSkip;
+  _gameStatus = GameStatus::LevelPassed;
+  engine::LogInfo("Level passed: {}{}", level, isSkip ? " (skipped)" : "");
+  RecordPass();
+  StopSequence();
+  _sequence = StartRoutine(PassSequence(isSkip));
+  OnGameFinished(level, true);
+}
+
+engine::Routine GameManager::PassSequence(bool isSkip) {
+  if (!isSkip) co_await engine::Wait(PASS_DELAY);
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::LEVEL_COMPLETE());
+  if (UIManager* screen = Screen()) screen->LevelPassed();
+  AudioManager::Instance()->Taptic(TapticImpact::Medium);
+}
+
+void GameManager::SkipBossLevel() {
+  engine::LogInfo("Boss level {} skipped", currentLevel);
+  LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+  MoveLevelOverrideOn();
+  OnGameFinished(currentLevel, true);
+  if (UIManager* screen = Screen())
+    screen->GoToSkipBossLevel();
+  else
+    NextLevel();
+}
+
+void GameManager::LevelFailed(LevelFailReason reason) {
+  if (_gameStatus == GameStatus::LevelFailed) return;
+  _gameStatus = GameStatus::LevelFailed;
+  _lastLevelFailReason = reason;
+  engine::LogInfo("Level failed: {} (level {})", ToString(reason), currentLevel);
+  OnGameFinished(currentLevel, false);
+  const ConfigManager* config = ConfigManager::Instance();
+  LevelFailedKeepPlayingInfo info = reason == LevelFailReason::TimeUp ? config->TimeUpLevelFailedKeepPlayingInfo()
+                                                                      : config->OutOfSpaceLevelFailedKeepPlayingInfo();
+  StopSequence();
+  _sequence = StartRoutine(FailSequence(std::move(info)));
+}
+
+engine::Routine GameManager::FailSequence(LevelFailedKeepPlayingInfo info) {
+  co_await engine::Wait(FAIL_DELAY);
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::LEVEL_FAIL());
+  if (UIManager* screen = Screen()) screen->LevelFailed(info);
+}
+
+void GameManager::DoRevive() {
+  StopSequence();
+  _gameStatus = GameStatus::Playing;
+  engine::LogInfo("Level {} revived after {}", currentLevel, ToString(_lastLevelFailReason));
+  if (UIManager* screen = Screen()) screen->ResetByRevive();
+  if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->DoRevive(_lastLevelFailReason);
+}
+
+void GameManager::StopSequence() {
+  if (_sequence != 0) StopRoutine(_sequence);
+  _sequence = 0;
+}
+
+void GameManager::Reset() {
+  StopSequence();
+  HideAlertReminder();
+  ResetData();
+  if (UIManager* screen = Screen()) screen->ResetAll();
+}
+
+void GameManager::NextLevel() {
+  Reset();
+  CreateSetup();
+}
+
+void GameManager::Restart() {
+  if (_gameStatus == GameStatus::Playing) OnGameFinished(currentLevel, false);
+  Reset();
+  CreateSetup();
+}
+
+void GameManager::SetPause(bool isPause) {
+  if (isPause && _gameStatus == GameStatus::Playing)
+    _gameStatus = GameStatus::Pause;
+  else if (!isPause && _gameStatus == GameStatus::Pause)
+    _gameStatus = GameStatus::Playing;
+}
+
+void GameManager::CheckHealthBeforeStartGame() {
+  if (HealthManager::Instance()->HaveHealth())
+    SelectBooster();
+  else
+    OutOfLives();
+}
+
+void GameManager::OutOfLives() {
+  _gameStatus = GameStatus::OutOfLives;
+  engine::LogInfo("Out of lives");
+  if (UIManager* screen = Screen()) screen->ShowOutOfLivesPanel();
+}
+
+void GameManager::SelectBooster() {
+  _gameStatus = GameStatus::SelectBooster;
+  if (UIManager* screen = Screen())
+    screen->SelectBoosterBeforeStartGame();
+  else
+    Restart();
+}
+
+void GameManager::OnHealthChanged(int count) {
+  if (_gameStatus != GameStatus::OutOfLives) return;
+  if (count > 0 || HealthManager::Instance()->IsInfinityHealth()) SelectBooster();
+}
+
+void GameManager::OnInfinityHealthChanged(bool isInfinity) {
+  if (_gameStatus != GameStatus::OutOfLives) return;
+  if (isInfinity || HealthManager::Instance()->HaveHealth()) SelectBooster();
+}
+
+int GameManager::GetRewardPiggyBankCoin() const {
+  if (currentLevelType != LevelType::Normal) return 0;
+  const int openLevel = _piggyBank != nullptr ? _piggyBank->GetOpenLevel() : 0;
+  return currentLevel < openLevel ? 0 : PIGGY_BANK_COIN;
+}
+
+void GameManager::SetAlertReminder(AlertReminder* alert) {
+  _alertReminder = alert != nullptr ? alert->GetNode().Handle() : engine::NodeHandle{};
+}
+
+AlertReminder* GameManager::Alert() const {
+  engine::Node* node = GetEngine().world.Get(_alertReminder);
+  return node != nullptr ? node->GetComponent<AlertReminder>() : nullptr;
+}
+
+void GameManager::ShowLowTimeAlert(bool show) {
+  if (show)
+    ShowAlertReminder();
+  else
+    HideAlertReminder();
+}
+
+void GameManager::ShowAlertReminder() {
+  if (AlertReminder* alert = Alert(); alert != nullptr && !alert->IsLight()) alert->SetLight(true);
+}
+
+void GameManager::HideAlertReminder() {
+  if (AlertReminder* alert = Alert(); alert != nullptr && alert->IsLight()) alert->SetLight(false);
+}
+
+engine::Vec3 GameManager::EdgeWorldPosition(engine::NodeHandle line) const {
+  engine::Engine& engine = GetEngine();
+  const engine::Node* node = engine.world.Get(line);
+  const engine::Canvas* canvas = node != nullptr ? engine::Canvas::Of(*node) : nullptr;
+  const engine::Camera* camera = CameraManager::Instance()->MainCamera();
+  if (canvas == nullptr || camera == nullptr) return {};
+  const engine::Vec2 screen = canvas->CanvasToScreen(node->Position().XY());
+  return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads->IsRewardedVideoAvailable()) {
+    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
+    return;
+  }
+  ads->ShowVideo(placement, [onSuccess = std::move(onSuccess)](bool watched) {
+    if (watched && onSuccess) onSuccess();
+  });
+}
+
+void GameManager::OnGameStarted(int level) {
+  if (currentLevelType == LevelType::Normal)
+    QuorilSauce::OnGameStarted(level, 0);
+  else
+    QuorilSauce::OnChallengeGameStarted(static_cast<int>(currentLevelType), level);
+}
+
+void GameManager::OnGameFinished(int level, bool levelComplete) {
+  if (currentLevelType == LevelType::Normal)
+    QuorilSauce::OnGameFinished(level, levelComplete, 0);
+  else
+    QuorilSauce::OnChallengeGameFinished(static_cast<int>(currentLevelType), level, levelComplete);
+}
+
+}  // namespace game

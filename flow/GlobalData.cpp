@@ -1,0 +1,10 @@
+#include "flow/GlobalData.h"
+
+namespace game {
+
+GlobalData& GlobalData::Instance() {
+  static GlobalData data;
+  return data;
+}
+
+}  // namespace game

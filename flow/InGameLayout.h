@@ -1,0 +1,50 @@
+#pragma once
+// The nodes of the in-game screen, built once per game scene: the screen canvas with the
+// pre-start layer, the playing layer (time, star and combo bars of the board under the level
+// label and the boss marker, the back and restart buttons), the low-time alert and the play-area marker lines; the
+// dialog canvas; and the top bar canvas with the lives and coin counters.
+#include "flow/GamePlayArea.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AlertReminder;
+class CoinBar;
+class GamePlayComboBar;
+class GamePlayStarBar;
+class GamePlayTimeBar;
+class HealthBar;
+
+struct InGameLayout {
+  static constexpr int SCREEN_ORDER = 0;
+  static constexpr int DIALOG_ORDER = 10;
+  static constexpr int TOP_BAR_RAISED_ORDER = 20;
+
+  engine::Canvas* canvas = nullptr;
+  engine::Node* mainUI = nullptr;
+  engine::Node* playingUI = nullptr;
+  engine::Text* levelText = nullptr;
+  engine::Node* bossLevelBar = nullptr;
+  engine::Button* backButton = nullptr;
+  engine::Button* restartButton = nullptr;
+  GamePlayTimeBar* timeBar = nullptr;
+  GamePlayComboBar* comboBar = nullptr;
+  GamePlayStarBar* starBar = nullptr;
+  AlertReminder* alert = nullptr;
+  engine::Node* effects = nullptr;
+  engine::Canvas* dialogCanvas = nullptr;
+  engine::Canvas* topBarCanvas = nullptr;
+  HealthBar* healthBar = nullptr;
+  CoinBar* coinBar = nullptr;
+  GamePlayArea area;
+
+  static InGameLayout Build(engine::Node& owner);
+};
+
+}  // namespace game

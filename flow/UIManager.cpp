@@ -1,0 +1,350 @@
+#include "flow/UIManager.h"
+
+#include "board/CameraManager.h"
+#include "board/EffectManager.h"
+#include "board/GameLevelManager.h"
+#include "board/GamePlayComboBar.h"
+#include "board/GamePlayStarBar.h"
+#include "board/GamePlayTimeBar.h"
+#include "board/GoodsSortLevel.h"
+#include "economy/HealthManager.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "flow/BossLevelStartPanel.h"
+#include "flow/ClickSound.h"
+#include "flow/CoinBar.h"
+#include "flow/CurrencyType.h"
+#include "flow/GameManager.h"
+#include "flow/GiveUpConfirmPanel.h"
+#include "flow/HealthBar.h"
+#include "flow/KeepPlayingPanel.h"
+#include "flow/LevelFailedPanel.h"
+#include "flow/LevelPassedMultiplePanel.h"
+#include "flow/OutOfLivesPanel.h"
+#include "flow/PanelManager.h"
+#include "services/AdsManager.h"
+#include "services/QuorilSauce.h"
+
+namespace game {
+
+template <class T>
+T* UIManager::MakeDialog(const char* prefab) {
+  engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), prefab, &_layout.dialogCanvas->GetNode());
+  T* dialog = node != nullptr ? node->GetComponent<T>() : nullptr;
+  if (dialog == nullptr) engine::LogError("UIManager: no dialog template {}", prefab);
+  return dialog;
+}
+
+void UIManager::Awake() {
+  _layout = InGameLayout::Build(GetNode());
+  _levelPassed = MakeDialog<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
+  _keepPlaying = MakeDialog<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
+  _levelFailed = MakeDialog<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+  _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
+  _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+  _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
+  CameraManager::Instance()->SetUICanvas(_layout.canvas);
+  EffectManager::Instance()->SetUIEffectParent(_layout.effects);
+  GameLevelManager::Instance()->SetBoardScreen(this);
+}
+
+void UIManager::Start() {
+  if (GameManager* flow = Flow()) {
+    flow->SetGamePlayArea(_layout.area);
+    flow->SetAlertReminder(_layout.alert);
+  }
+  ConnectScreenButtons();
+  ConnectTopBar();
+  ConnectDialogs();
+  ResetAll();
+}
+
+// The restart button shows when it would act.
+void UIManager::Update(float) { _layout.restartButton->interactable = CanRestart(); }
+
+void UIManager::OnDestroy() {
+  if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetBoardScreen() == this)
+    levels->SetBoardScreen(nullptr);
+}
+
+void UIManager::SetHooks(Hooks hooks) {
+  _hooks = std::move(hooks);
+  ConnectTopBar();
+  ConnectDialogs();
+}
+
+GameManager* UIManager::Flow() const { return GameManager::TryInstance(); }
+
+void UIManager::ConnectScreenButtons() {
+  ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
+  ClickSound::Bind(_layout.restartButton, [this] { ClickRestart(); });
+}
+
+void UIManager::ClickBack() {
+  if (_giveUpConfirm == nullptr) return;
+  _giveUpConfirm->Show(GetFailLoseItemInfos(), [this] { GoHome(true); });
+}
+
+bool UIManager::CanRestart() const {
+  const GameManager* flow = Flow();
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  return flow != nullptr && flow->IsPlaying() && board != nullptr && board->IsNormalStatus();
+}
+
+void UIManager::ClickRestart() {
+  if (!CanRestart()) return;
+  Flow()->Restart();
+  engine::LogInfo("UIManager: interstitial requested after a restart");
+  AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);  // no level gate here
+}
+
+void UIManager::ConnectTopBar() {
+  // Both add buttons lead to the coin shop, and show only when there is one.
+  const bool hasShop = static_cast<bool>(_hooks.openCoinShop);
+  auto openShop = [this] {
+    if (_hooks.openCoinShop) _hooks.openCoinShop();
+  };
+  _layout.healthBar->SetAddCallback(openShop);
+  _layout.coinBar->SetAddCallback(openShop);
+  _layout.healthBar->ShowAddBtn(hasShop);
+  _layout.coinBar->ShowAddBtn(hasShop);
+}
+
+void UIManager::ConnectDialogs() {
+  // Without a coin shop the dialogs keep their own answer to a short purse: the rising text.
+  BasePanel::Callback notEnough;
+  if (_hooks.openCoinShop) notEnough = [this] { _hooks.openCoinShop(); };
+
+  if (_levelPassed != nullptr) {
+    _levelPassed->SetNextLevelCallback([this] { GoToNextLevel(); });
+    _levelPassed->SetHomeCallback([this] { GoHome(true); });
+  }
+  if (_keepPlaying != nullptr) {
+    _keepPlaying->SetReviveByCurrencyCallback([this] {
+      if (GameManager* flow = Flow()) flow->DoRevive();
+    });
+    _keepPlaying->SetReviveByVideoCallback([this] {
+      if (GameManager* flow = Flow()) flow->DoRevive();
+    });
+    _keepPlaying->SetGiveUpCallback([this] {
+      if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+      ResetTopBarUI();
+    });
+    _keepPlaying->SetCurrencyNotEnoughCallback(notEnough);
+  }
+  if (_levelFailed != nullptr) {
+    _levelFailed->SetRestartCallback([this] {
+      ShowInterstitial();
+      if (GameManager* flow = Flow()) flow->CheckHealthBeforeStartGame();
+    });
+    _levelFailed->SetCloseCallback([this] { GoHome(true); });
+  }
+  if (_outOfLives != nullptr) {
+    _outOfLives->SetAddLifeByCurrencyCallback([this] {
+      HealthManager::Instance()->FillHealth();
+      ResetTopBarUI();
+    });
+    _outOfLives->SetAddLifeByVideoCallback([this] {
+      HealthManager::Instance()->AddHealth();
+      ResetTopBarUI();
+    });
+    _outOfLives->SetCloseCallback([this] {
+      ResetTopBarUI();
+      if (!HealthManager::Instance()->HaveHealth()) GoHome(true);
+    });
+    _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
+  }
+}
+
+void UIManager::HideAllPanels() {
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
+                                                            _outOfLives, _bossLevelStart})
+    if (panel != nullptr && panel->IsOpen()) panel->Hide();
+}
+
+std::string UIManager::GetLevelShowText() {
+  const int level = GameManager::currentLevel;
+  switch (GameManager::currentLevelType) {
+    case LevelType::Hard: return "Hard " + std::to_string(level);
+    case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
+    case LevelType::Normal: break;
+  }
+  return "Level " + std::to_string(level);
+}
+
+void UIManager::ResetAll() {
+  StopAllRoutines();
+  _layout.mainUI->SetActive(true);
+  _layout.playingUI->SetActive(true);
+  HideAllPanels();
+  ResetTopBarUI();
+  _layout.levelText->text = GetLevelShowText();
+  ShowBossLevel(false);
+  ShowDoubleStar(false);
+  if (_hooks.resetFunctionBar) _hooks.resetFunctionBar();
+  _layout.starBar->UpdateStar(0, false);
+  _layout.comboBar->UpdateCombo(0, 0);
+  UpdateTimeFreeze(false);
+}
+
+void UIManager::OnLevelCreated() {
+  const bool isBoss =
+      GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, GameManager::currentLevel);
+  ShowBossLevel(isBoss);
+  if (isBoss) ShowBossLevelStartPanel();
+}
+
+void UIManager::StartGame() {
+  _layout.mainUI->SetActive(false);
+  _layout.playingUI->SetActive(true);
+  SetTopBar(false, false);
+  if (_outOfLives != nullptr && _outOfLives->IsOpen()) _outOfLives->Hide();
+}
+
+void UIManager::LevelPassed() {
+  _layout.mainUI->SetActive(false);
+  _layout.playingUI->SetActive(true);
+  ResetTopBarUI();
+  if (GameManager::currentLevelType != LevelType::Normal || _levelPassed == nullptr) return;
+  const GameManager* flow = Flow();
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  const int level = GameManager::currentLevel;
+  _levelPassed->Show(level, CurrencyType::Coin, PASS_COIN_REWARD, 0,
+                     flow != nullptr ? flow->GetRewardPiggyBankCoin() : 0, board != nullptr ? board->StarCount() : 0,
+                     level >= MULTIPLE_FROM_LEVEL);
+}
+
+void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
+  ResetByRevive();
+  if (_keepPlaying != nullptr) _keepPlaying->Show(info, GetFailLoseItemInfos(), REVIVE_CURRENCY_COUNT);
+}
+
+void UIManager::ResetByRevive() {
+  _layout.mainUI->SetActive(false);
+  _layout.playingUI->SetActive(true);
+  HideAllPanels();
+  ResetTopBarUI();
+}
+
+void UIManager::ShowOutOfLivesPanel() {
+  if (_outOfLives != nullptr) _outOfLives->Show(REFILL_LIFE_CURRENCY);
+  ResetTopBarUI();
+}
+
+void UIManager::SelectBoosterBeforeStartGame() {
+  HideAllPanels();
+  if (_hooks.openBoosterSelector) {
+    const int level = GameManager::currentLevel;
+    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, level));
+  } else if (GameManager* flow = Flow()) {
+    flow->Restart();  // no selector yet: the level starts again without boosters
+  }
+}
+
+void UIManager::GoToNextLevel() {
+  StopAllRoutines();
+  GameManager* flow = Flow();
+  if (flow == nullptr) return;
+  const bool wasSkip = flow->IsSkipLevel();
+  flow->NextLevel();
+  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(GameManager::currentLevel))
+    _hooks.openRateUs(GameManager::currentLevel);
+  else if (!wasSkip)
+    ShowInterstitial();
+}
+
+void UIManager::GoToSkipBossLevel() {
+  StopAllRoutines();
+  GameManager* flow = Flow();
+  if (flow == nullptr) return;
+  const int level = GameManager::currentLevel;
+  flow->NextLevel();
+  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(level))
+    _hooks.openRateUs(level);
+  else
+    ShowInterstitial();
+}
+
+void UIManager::GoHome(bool isShowInterstitial) {
+  if (isShowInterstitial) ShowInterstitial();  // for the level just played, before anything is rebuilt
+  engine::Engine& engine = GetEngine();
+  if (engine.scenes.HasScene(HOME_SCENE)) {
+    engine.scenes.LoadScene(HOME_SCENE);
+  } else if (GameManager* flow = Flow()) {
+    engine::LogInfo("UIManager: no \"{}\" scene yet; the level is built again", HOME_SCENE);
+    flow->NextLevel();
+  }
+}
+
+void UIManager::ShowInterstitial() {
+  if (GameManager::currentLevel < INTERSTITIAL_FROM_LEVEL) return;
+  engine::LogInfo("UIManager: interstitial requested at level {}", GameManager::currentLevel);
+  AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);
+}
+
+void UIManager::ShowBossLevel(bool isBossLevel) {
+  if (_layout.bossLevelBar != nullptr) _layout.bossLevelBar->SetActive(isBossLevel);
+}
+
+void UIManager::ShowBossLevelStartPanel() {
+  if (_bossLevelStart != nullptr) _bossLevelStart->Show();
+}
+
+void UIManager::SetTopBar(bool showCoin, bool showHealth) {
+  _layout.coinBar->GetNode().SetActive(showCoin);
+  _layout.healthBar->GetNode().SetActive(showHealth);
+  _layout.topBarCanvas->sortingOrder =
+      showCoin || showHealth ? InGameLayout::TOP_BAR_RAISED_ORDER : InGameLayout::SCREEN_ORDER;
+}
+
+void UIManager::ResetTopBarUI() {
+  const GameManager* flow = Flow();
+  const bool failed = flow != nullptr && flow->GetStatus() == GameStatus::LevelFailed;
+  const bool show = failed || (_outOfLives != nullptr && _outOfLives->IsOpen());
+  SetTopBar(show, show);
+}
+
+void UIManager::PinnedTopBarUI(bool isShowCoin, bool isShowHealth) {
+  SetTopBar(isShowCoin, isShowHealth);
+  _layout.topBarCanvas->sortingOrder = InGameLayout::TOP_BAR_RAISED_ORDER;
+}
+
+bool UIManager::IsTopBarHealthShown() const { return _layout.healthBar->GetNode().ActiveSelf(); }
+bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().ActiveSelf(); }
+
+bool UIManager::IsOpenAnyPanel() const {
+  // The keep-playing dialog does not count: the board stays visible (and still) behind it.
+  for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
+                                                                        _giveUpConfirm, _outOfLives})
+    if (panel != nullptr && panel->IsOpen()) return true;
+  if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
+  const PanelManager* managed = PanelManager::TryInstance();
+  return managed != nullptr && managed->IsOpenAnyPanel();
+}
+
+std::vector<FailLoseItemInfo> UIManager::GetFailLoseItemInfos() const {
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  return {{FailLoseItemType::Life, 1}, {FailLoseItemType::Star, board != nullptr ? board->StarCount() : 0}};
+}
+
+void UIManager::UpdateTimeUI(int remainTime, int totalTime, bool isInit) {
+  _layout.timeBar->Show(true);
+  _layout.timeBar->UpdateTimeUI(remainTime, totalTime, isInit);
+}
+
+void UIManager::UpdateCombo(int comboCount, float progress) { _layout.comboBar->UpdateCombo(comboCount, progress); }
+
+void UIManager::UpdateGamePlayStar(int star, bool showAnimation) { _layout.starBar->UpdateStar(star, showAnimation); }
+
+void UIManager::UpdateTimeFreeze(bool isTimeFreeze) {
+  _layout.timeBar->ShowTimeFreeze(isTimeFreeze);
+  _layout.comboBar->ShowTimeFreeze(isTimeFreeze);
+}
+
+void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
+
+engine::Vec3 UIManager::GetCollectFlyTargetPosition() const { return _layout.starBar->StarPicturePosition(); }
+
+}  // namespace game

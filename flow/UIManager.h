@@ -1,0 +1,118 @@
+#pragma once
+// The screen of the game scene: the level label, the board's bars, the top bar with lives and
+// coins, and all dialogs of the scene. It turns the play flow's steps into screen states,
+// connects every dialog's callbacks to the right action, decides which dialog counts as open for
+// input, and issues the scene's interstitial requests.
+//
+// Pieces that later work brings plug in through the hooks below: the function bar and its
+// top-up dialog, pause and settings, the level-start booster selector, the booster top-up, the
+// coin shop and the rating prompt. Until a hook is set its piece is simply absent.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardScreen.h"
+#include "content/LevelFailedKeepPlayingInfo.h"
+#include "engine/Singleton.h"
+#include "flow/FailLoseItemType.h"
+#include "flow/InGameLayout.h"
+
+namespace game {
+
+class BossLevelStartPanel;
+class GameManager;
+class GiveUpConfirmPanel;
+class KeepPlayingPanel;
+class LevelFailedPanel;
+class LevelPassedMultiplePanel;
+class OutOfLivesPanel;
+
+class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardScreen {
+ public:
+  static constexpr int PASS_COIN_REWARD = 10;
+  static constexpr int REVIVE_CURRENCY_COUNT = 200;
+  static constexpr int REFILL_LIFE_CURRENCY = 250;
+  static constexpr int MULTIPLE_FROM_LEVEL = 4;
+  static constexpr int INTERSTITIAL_FROM_LEVEL = 6;
+  static constexpr const char* HOME_SCENE = "Home";
+  static constexpr const char* INTERSTITIAL_PLACEMENT = "None";
+
+  // The hooks: each runs its piece when set.
+  struct Hooks {
+    // Opens the level-start selector for the level; its play actions call GameManager::Restart.
+    std::function<void(int level, bool isBoss)> openBoosterSelector;
+    std::function<void()> openCoinShop;
+    std::function<void(int level)> openRateUs;
+    // Resets the function bar for the level (locks by track and level).
+    std::function<void()> resetFunctionBar;
+    // Extra dialogs of those pieces that count as open for the board's input.
+    std::function<bool()> isOpenAnyExtraPanel;
+  };
+
+  void Awake() override;
+  void Start() override;
+  void Update(float dt) override;
+  void OnDestroy() override;
+  void SetHooks(Hooks hooks);
+
+  // Called by the play flow.
+  void ResetAll();
+  void OnLevelCreated();
+  void StartGame();
+  void LevelPassed();
+  void LevelFailed(const LevelFailedKeepPlayingInfo& info);
+  void ResetByRevive();
+  void ShowOutOfLivesPanel();
+  void SelectBoosterBeforeStartGame();
+  void GoToSkipBossLevel();
+
+  // Moving on.
+  void GoToNextLevel();
+  void GoHome(bool isShowInterstitial = true);
+  void ShowInterstitial();
+
+  void ShowBossLevel(bool isBossLevel);
+  void ShowBossLevelStartPanel();
+  void ResetTopBarUI();
+  void PinnedTopBarUI(bool isShowCoin, bool isShowHealth);
+  bool IsOpenAnyPanel() const;
+  std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
+  static std::string GetLevelShowText();
+  void HideAllPanels();
+
+  // BoardScreen
+  bool IsAnyDialogOpen() const override { return IsOpenAnyPanel(); }
+  void UpdateTimeUI(int remainTime, int totalTime, bool isInit) override;
+  void UpdateCombo(int comboCount, float progress) override;
+  void UpdateGamePlayStar(int star, bool showAnimation) override;
+  void UpdateTimeFreeze(bool isTimeFreeze) override;
+  void ShowDoubleStar(bool isDoubleStar) override;
+  engine::Vec3 GetCollectFlyTargetPosition() const override;
+
+  const InGameLayout& Layout() const { return _layout; }
+  bool IsTopBarHealthShown() const;
+  bool IsTopBarCoinShown() const;
+
+ private:
+  template <class T>
+  T* MakeDialog(const char* prefab);
+  void ConnectScreenButtons();
+  void ClickBack();
+  void ClickRestart();
+  bool CanRestart() const;
+  void ConnectTopBar();
+  void ConnectDialogs();
+  GameManager* Flow() const;
+  void SetTopBar(bool showCoin, bool showHealth);
+
+  InGameLayout _layout;
+  Hooks _hooks;
+  LevelPassedMultiplePanel* _levelPassed = nullptr;
+  KeepPlayingPanel* _keepPlaying = nullptr;
+  LevelFailedPanel* _levelFailed = nullptr;
+  GiveUpConfirmPanel* _giveUpConfirm = nullptr;
+  OutOfLivesPanel* _outOfLives = nullptr;
+  BossLevelStartPanel* _bossLevelStart = nullptr;
+};
+
+}  // namespace game
