@@ -123,13 +123,12 @@ bool BaseContainer::IsEmpty() const {
 }
 
 ContainerLock* BaseContainer::SetLocked() {
+  if (_containerLock != nullptr) return _containerLock;  // one lock per container, never closed again
   _isUnlocked = false;
-  if (_containerLock == nullptr) {
-    engine::Node* node = GetEngine().world.CreateNode("ContainerLock", &GetNode());
-    node->SetLocalPosition({0, 0.1f, -0.5f});
-    _containerLock = node->AddComponent<ContainerLock>();
-  }
-  _containerLock->Init(this);
+  engine::Node* node = GetEngine().world.CreateNode("ContainerLock", &GetNode());
+  node->SetLocalPosition({0, 0.1f, -0.5f});
+  _containerLock = node->AddComponent<ContainerLock>();
+  _containerLock->Init(this, true);
   return _containerLock;
 }
 
@@ -148,7 +147,24 @@ void BaseContainer::BeCollected() {
   engine::LogInfo("被收集");
   _isCollected = true;
   GetNode().SetActive(false);
+  // Its timed work (a merge waiting to refill) ends with it.
+  StopAllRoutines();
+  for (ContainerLayer* layer : _containerLayerList) layer->StopAllRoutines();
   if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->CollectContainer(this);
+}
+
+void BaseContainer::MoveDown() {
+  _status = ContainerStatus::Moving;
+  engine::Node& node = GetNode();
+  engine::TweenManager& tweens = GetEngine().tweens;
+  tweens.KillTweensOf(&node, true);
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = node.GetWorld();
+  tweens.MoveLocal(&node, node.LocalPosition() - engine::Vec3{0, kFallDistance, 0}, kFallDuration)
+      ->OnComplete([self, &world] {
+        if (engine::Node* n = world.Get(self))
+          if (auto* container = n->GetComponent<BaseContainer>()) container->SetStatus(ContainerStatus::Idle);
+      });
 }
 
 engine::Vec3 BaseContainer::GetBaseLocalPositionByIndex(int index) const {
