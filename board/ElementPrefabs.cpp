@@ -88,7 +88,7 @@ void ElementPrefabs::Register(Engine& engine) {
     return Sprite(e, parent, "ChainHolder", GameTextures::ChainHolder, {0.17f, 0.17f}, {}, 0);
   });
   r.RegisterPrefab(GamePrefabs::ChainPiece, [](Engine& e, Node* parent) {
-    return Sprite(e, parent, "ChainPiece", GameTextures::ChainLink, {0.27f, 0.13f}, {}, 0);
+    return Sprite(e, parent, "ChainPiece", GameTextures::ChainLink, {0.3f, 0.15f}, {}, 0);
   });
 }
 

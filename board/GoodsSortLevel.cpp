@@ -14,6 +14,7 @@
 #include "board/GameLevelManager.h"
 #include "board/GamePrefabs.h"
 #include "board/Item.h"
+#include "common/AudioClips.h"
 #include "common/AudioManager.h"
 #include "common/GameAudioClips.h"
 #include "content/ConfigManager.h"
@@ -438,7 +439,7 @@ void GoodsSortLevel::UnContainerAllLockChainConnect(ContainerLock* lock) {
 
 void GoodsSortLevel::UnlockContainerByVideo(BaseContainer* container) {
   engine::LogInfo("解锁地块容器");
-  AudioManager::Instance()->PlayOneShot(AudioManager::Instance()->GetClipAtIndex(0));  // the button click
+  AudioManager::Instance()->PlayOneShot(AudioClips::BUTTON_CLICK());
   PlayFlow* flow = Flow();
   ContainerLock* lock = container->GetContainerLock();
   if (flow == nullptr || lock == nullptr) return;
