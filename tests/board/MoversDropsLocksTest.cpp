@@ -358,7 +358,7 @@ TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
   const engine::Vec3 lockEnd = first_->LockBody()->LockObj()->Find("LockConnectPoints")->Children()[0]->Position();
   game::ChainSimulation* held = chain(0);
   const engine::Vec3 last = held->PiecePosition(held->Pieces().size() - 1);
-  EXPECT_LT((last - engine::Vec3{lockEnd.x, lockEnd.y, 0}).Length(), 0.25f);
+  EXPECT_LT((last - engine::Vec3{lockEnd.x, lockEnd.y, 0}).Length(), 0.15f);
 
   Merge();  // chains 0 and 2 fall
   ASSERT_TRUE(chain(0)->IsReleased());
@@ -372,6 +372,24 @@ TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
   EXPECT_EQ(chain(0), nullptr) << "gone below the screen";
   EXPECT_EQ(chain(2), nullptr);
   EXPECT_NE(chain(1), nullptr);
+}
+
+TEST_F(LockTest, ChainsOfALockedMoverTravelWithIt) {
+  Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, -3, 0, 1.5f)}, 1));
+  game::ContainerLock* lock = Board()->IdleContainerLockList().at(0);
+  const engine::Vec3 start = lock->Container()->GetNode().Position();
+  Seconds(1);
+  ASSERT_GT(lock->Container()->GetNode().Position().x - start.x, 1.4f);
+  game::ContainerLockBody* body = lock->LockBody();
+  ASSERT_EQ(body->ChainSimulations().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const game::ChainSimulation* chain = body->ChainSimulations()[i];
+    const engine::Vec3 frame = body->GetNode().Find("ConnectPoints")->Children()[i]->Position();
+    const engine::Vec3 padlock = body->LockObj()->Find("LockConnectPoints")->Children()[i]->Position();
+    const engine::Vec3 first = chain->PiecePosition(0), last = chain->PiecePosition(chain->Pieces().size() - 1);
+    EXPECT_LT((first - engine::Vec3{frame.x, frame.y, 0}).Length(), 0.15f) << i;
+    EXPECT_LT((last - engine::Vec3{padlock.x, padlock.y, 0}).Length(), 0.15f) << i;
+  }
 }
 
 TEST_F(LockTest, TheSameSeedSwingsTheChainsTheSameWay) {
