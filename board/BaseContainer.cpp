@@ -1,5 +1,7 @@
 #include "board/BaseContainer.h"
 
+#include <cmath>
+
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameConfigs.h"
@@ -31,6 +33,11 @@ void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
   _containerType = static_cast<ContainerType>(containerInfo.containerType);
   _containerMoveType = static_cast<ContainerMoveType>(containerInfo.moveType);
   _moveSpeed = containerInfo.speed;
+  if (!std::isfinite(_moveSpeed) || _moveSpeed < 0) {
+    // A mover running the wrong way would never wrap and leave the screen for good.
+    engine::LogWarn("Container {}: speed {} is not a distance per second; it stands still", index, _moveSpeed);
+    _moveSpeed = 0;
+  }
   layerCount = TemplateLayerCount(KindOf(containerInfo.containerType));
   for (const ItemsInLayer& layer : containerInfo.itemsInLayer) _waitItemsInLayerList.push_back(layer);
   InitContainerLayers();

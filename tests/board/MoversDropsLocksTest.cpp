@@ -152,6 +152,14 @@ TEST_F(MoverTest, MoversTravelOnlyWhileIdleOrPlayingAndCarryTheirGoods) {
   game::GameLevelManager::Instance()->SetPlayFlow(Flow());
 }
 
+TEST_F(MoverTest, AMoverWithANegativeSpeedStandsStillInsteadOfLeavingForGood) {
+  Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, 0, 0, -2)}));
+  const float x = C(0)->GetNode().Position().x;
+  Seconds(1);
+  EXPECT_EQ(C(0)->GetNode().Position().x, x);
+  EXPECT_TRUE(E().log.Contains("speed -2 is not a distance per second"));
+}
+
 TEST_F(MoverTest, GoodsDraggedOntoAMovingShelfLandInTheSlotUnderTheFinger) {
   // The drag ends where the shelf's middle stood when it began; by then the shelf has travelled
   // 0.65 left, so slot 2 is under the finger.
