@@ -443,6 +443,7 @@ void GoodsSortLevel::UnlockContainerByVideo(BaseContainer* container) {
   PlayFlow* flow = Flow();
   ContainerLock* lock = container->GetContainerLock();
   if (flow == nullptr || lock == nullptr) return;
+  if (lock->IsUnlock()) return;  // already opening: no video for a lock that is open
   const engine::NodeHandle self = GetHandle();
   const engine::NodeHandle lockNode = lock->GetHandle();
   engine::World& world = GetNode().GetWorld();

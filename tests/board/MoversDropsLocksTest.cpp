@@ -301,6 +301,14 @@ TEST_F(LockTest, TheContainerOpensHalfASecondAfterTheLastHit) {
   EXPECT_EQ(Board()->IdleContainerLockList().front(), second_) << "the board lets go of the lock at once";
   EXPECT_FALSE(first_->Container()->IsUnlocked());
   EXPECT_TRUE(first_->Body()->ActiveSelf());
+  ScriptedFlow flow;
+  flow.videoReady = true;
+  game::GameLevelManager::Instance()->SetPlayFlow(&flow);
+  const engine::Vec2 at = first_->Container()->GetNode().Position().XY();
+  Touch(app::ReplayEvent::Kind::Began, at);
+  Touch(app::ReplayEvent::Kind::Ended, at);
+  EXPECT_TRUE(flow.placements.empty()) << "no video for a lock already opening";
+  game::GameLevelManager::Instance()->SetPlayFlow(Flow());
   Seconds(0.5);
   EXPECT_TRUE(first_->Container()->IsUnlocked());
   EXPECT_FALSE(first_->Body()->ActiveSelf());
