@@ -152,6 +152,21 @@ TEST_F(MoverTest, MoversTravelOnlyWhileIdleOrPlayingAndCarryTheirGoods) {
   game::GameLevelManager::Instance()->SetPlayFlow(Flow());
 }
 
+TEST_F(MoverTest, AHeldItemStaysUnderTheFingerWhileItsShelfTravelsOn) {
+  Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, -3, 0, 1.5f), Shelf(kNormal, 0, 6, {{2, 0, 0}})}));
+  game::Item* item = C(0)->FirstContainerLayer()->GetItemByIndex(0);
+  const engine::Vec2 finger = item->GetNode().Position().XY();
+  Touch(app::ReplayEvent::Kind::Began, finger);
+  for (int k = 0; k < 60; ++k) Touch(app::ReplayEvent::Kind::Moved, finger);
+  EXPECT_GT(C(0)->GetNode().Position().x - finger.x, 1.4f);
+  // At most the shelf's travel of the frame since the finger was read; nothing builds up.
+  EXPECT_LT((item->GetNode().Position().XY() - finger).Length(), 1.5f * kDt + 1e-3f);
+  Touch(app::ReplayEvent::Kind::Ended, finger);  // over no shelf now: back to its slot
+  Seconds(0.3);
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 0, 0}));
+  EXPECT_NEAR(item->GetNode().LocalPosition().x, C(0)->GetBaseLocalPositionByIndex(0).x, 1e-4);
+}
+
 TEST_F(MoverTest, AMoverWithANegativeSpeedStandsStillInsteadOfLeavingForGood) {
   Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, 0, 0, -2)}));
   const float x = C(0)->GetNode().Position().x;
