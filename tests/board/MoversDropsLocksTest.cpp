@@ -232,6 +232,17 @@ TEST_F(DropTest, AMergeThatEmptiesADropShelfLetsTheShelvesAboveFallOnlyOnce) {
   EXPECT_EQ(Flow()->Ended(), std::nullopt);
 }
 
+TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShelf) {
+  constexpr int kSingle = 1;
+  // The Drop shelf is the last room on the board (the single shelf refills from behind); once it
+  // is gone nothing can take goods.
+  Play(Layout(0, {Drop(0, 0, {{5, 5, 0}}), Shelf(kSingle, 8, 0, {{5}, {6}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
+  Drag(1, 0, 0);
+  Seconds(1.0);
+  EXPECT_EQ(C(0), nullptr);
+  EXPECT_EQ(Flow()->Ended(), "OutOfSpace");
+}
+
 TEST_F(DropTest, AFallStillRunningEndsWhereItWasGoingBeforeTheNextOne) {
   Play(Layout(0, {Drop(0, 0, {{1, 0, 0}}), Drop(-6, 0, {{2, 0, 0}}), Shelf(kNormal, 0, 4, {{3, 0, 0}}),
                   Shelf(kNormal, 6, 0, {{0, 0, 0}})}));
