@@ -233,12 +233,15 @@ TEST_F(DropTest, AMergeThatEmptiesADropShelfLetsTheShelvesAboveFallOnlyOnce) {
 }
 
 TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShelf) {
-  constexpr int kSingle = 1;
-  // The Drop shelf is the last room on the board (the single shelf refills from behind); once it
-  // is gone nothing can take goods.
-  Play(Layout(0, {Drop(0, 0, {{5, 5, 0}}), Shelf(kSingle, 8, 0, {{5}, {6}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
+  constexpr int kOneSlot = 2;
+  // The Drop shelf is the last room on the board (the stack refills from its queue at once);
+  // once it is gone nothing can take goods.
+  Play(Layout(0, {Drop(0, 0, {{5, 5, 0}}), Shelf(kOneSlot, 8, 0, {{5}, {6}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
   Drag(1, 0, 0);
-  Seconds(1.0);
+  Seconds(0.45);
+  ASSERT_NE(C(0), nullptr);
+  EXPECT_EQ(Flow()->Ended(), std::nullopt) << "the emptied shelf is still room";
+  Seconds(0.3);
   EXPECT_EQ(C(0), nullptr);
   EXPECT_EQ(Flow()->Ended(), "OutOfSpace");
 }
