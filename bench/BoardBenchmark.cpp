@@ -1,5 +1,6 @@
-// The board's frame cost on the largest shipped layout (level 10: 8 shelves, 36 goods), and the
-// speed of a headless replay. Measures only; prints per-frame times and frames per second.
+// The board's frame cost on the largest shipped layout (level 10: 8 shelves, 36 goods), on a
+// layout with movers and two chained locks, and the speed of a headless replay. Measures only; prints per-frame times
+// and frames per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -75,6 +76,26 @@ void BM_BoardFrameIdlePlaying(benchmark::State& state) {
   for (auto _ : state) e.Step(kDt);
 }
 BENCHMARK(BM_BoardFrameIdlePlaying)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame of the movers fixture before the first touch: six movers travel and wrap, eight chains
+// swing in the physics world. Argument as above.
+void BM_MoversAndChainsFrame(benchmark::State& state) {
+  engine::Engine e(Options(3, state.range(0) != 0));
+  const auto fixture = std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "tests/board/fixtures/movers_drops_locks.json";
+  game::LevelConfigParse parsed = game::LoadLevelConfigFile(fixture.string());
+  if (!parsed.config) {
+    state.SkipWithError(parsed.error.c_str());
+    return;
+  }
+  app::GamePlaySetup setup;
+  setup.layout = std::move(parsed.config);
+  app::RegisterGamePlayScene(e, setup);
+  e.scenes.LoadScene(app::kGamePlayScene);
+  e.Step(kDt);
+  e.Step(kDt);
+  for (auto _ : state) e.Step(kDt);
+}
+BENCHMARK(BM_MoversAndChainsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Headless replay throughput: level 1 won in two drags, then the scene builds the next levels.
 void BM_HeadlessReplay(benchmark::State& state) {

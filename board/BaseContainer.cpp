@@ -1,5 +1,7 @@
 #include "board/BaseContainer.h"
 
+#include <cmath>
+
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameConfigs.h"
@@ -31,6 +33,11 @@ void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
   _containerType = static_cast<ContainerType>(containerInfo.containerType);
   _containerMoveType = static_cast<ContainerMoveType>(containerInfo.moveType);
   _moveSpeed = containerInfo.speed;
+  if (!std::isfinite(_moveSpeed) || _moveSpeed < 0) {
+    // A mover running the wrong way would never wrap and leave the screen for good.
+    engine::LogWarn("Container {}: speed {} is not a distance per second; it stands still", index, _moveSpeed);
+    _moveSpeed = 0;
+  }
   layerCount = TemplateLayerCount(KindOf(containerInfo.containerType));
   for (const ItemsInLayer& layer : containerInfo.itemsInLayer) _waitItemsInLayerList.push_back(layer);
   InitContainerLayers();
@@ -123,13 +130,12 @@ bool BaseContainer::IsEmpty() const {
 }
 
 ContainerLock* BaseContainer::SetLocked() {
+  if (_containerLock != nullptr) return _containerLock;  // one lock per container, never closed again
   _isUnlocked = false;
-  if (_containerLock == nullptr) {
-    engine::Node* node = GetEngine().world.CreateNode("ContainerLock", &GetNode());
-    node->SetLocalPosition({0, 0.1f, -0.5f});
-    _containerLock = node->AddComponent<ContainerLock>();
-  }
-  _containerLock->Init(this);
+  engine::Node* node = GetEngine().world.CreateNode("ContainerLock", &GetNode());
+  node->SetLocalPosition({0, 0.1f, -0.5f});
+  _containerLock = node->AddComponent<ContainerLock>();
+  _containerLock->Init(this, true);
   return _containerLock;
 }
 
@@ -148,7 +154,24 @@ void BaseContainer::BeCollected() {
   engine::LogInfo("被收集");
   _isCollected = true;
   GetNode().SetActive(false);
+  // Its timed work (a merge waiting to refill) ends with it.
+  StopAllRoutines();
+  for (ContainerLayer* layer : _containerLayerList) layer->StopAllRoutines();
   if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->CollectContainer(this);
+}
+
+void BaseContainer::MoveDown() {
+  _status = ContainerStatus::Moving;
+  engine::Node& node = GetNode();
+  engine::TweenManager& tweens = GetEngine().tweens;
+  tweens.KillTweensOf(&node, true);
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = node.GetWorld();
+  tweens.MoveLocal(&node, node.LocalPosition() - engine::Vec3{0, kFallDistance, 0}, kFallDuration)
+      ->OnComplete([self, &world] {
+        if (engine::Node* n = world.Get(self))
+          if (auto* container = n->GetComponent<BaseContainer>()) container->SetStatus(ContainerStatus::Idle);
+      });
 }
 
 engine::Vec3 BaseContainer::GetBaseLocalPositionByIndex(int index) const {

@@ -49,6 +49,10 @@ class BaseContainer : public engine::Behaviour {
   void SetContainerRelativeBearing(ContainerRelativeBearing bearing);
   // Hides the container and takes it off the board (collectable shelves).
   void BeCollected();
+  // Falls one shelf height (a fall still running first ends where it was going).
+  void MoveDown();
+  static constexpr float kFallDistance = 4 * 0.61f;
+  static constexpr double kFallDuration = 0.2;
   bool IsCollected() const { return _isCollected; }
 
   engine::Vec3 GetBaseLocalPositionByIndex(int index) const;

@@ -1,7 +1,9 @@
 #include "board/BoardPrefabs.h"
 
 #include "board/BaseContainer.h"
+#include "board/ChainWorld.h"
 #include "board/ContainerLayer.h"
+#include "board/ElementPrefabs.h"
 #include "board/GameConfigs.h"
 #include "board/GamePrefabs.h"
 #include "board/GameTextures.h"
@@ -104,6 +106,7 @@ void BoardPrefabs::Register(Engine& engine) {
     e.world.CreateNode("ContainerParent", node);
     e.world.CreateNode("CollectItemParent", node);
     node->AddComponent<Level>();
+    node->AddComponent<ChainWorld>();  // after the board, so chains follow containers moved this frame
     return node;
   });
   r.RegisterPrefab(GamePrefabs::Container_Normal,
@@ -120,6 +123,7 @@ void BoardPrefabs::Register(Engine& engine) {
     return node;
   });
   r.RegisterPrefab(GamePrefabs::Item, MakeItem);
+  ElementPrefabs::Register(engine);
   r.RegisterPrefab(std::string("Prefabs/") + GamePrefabs::ItemCollectPs, [](Engine& e, Node* parent) {
     Node* node = e.world.CreateNode("ItemCollectPs", parent);
     auto* burst = node->AddComponent<engine::ParticleBurst>();

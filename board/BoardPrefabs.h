@@ -1,6 +1,6 @@
 #pragma once
 // Registers the board's node templates: the board, the four container kinds, a layer, an item,
-// and the pooled effects.
+// the elements hung on containers, and the pooled effects.
 namespace engine {
 class Engine;
 }

@@ -167,6 +167,7 @@ engine::Routine ContainerLayer::MergeItemsIE() {
   }
   co_await engine::Wait(GameConfigs::MERGE_REFILL_WAIT);
   if (_belongContainer->IsCollected()) co_return;
+  // The refill may collect a Drop container; the level test then sees the board without it.
   _belongContainer->CheckAndFillContainerLayer();
   if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
 }

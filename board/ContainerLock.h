@@ -1,41 +1,38 @@
 #pragma once
-// The lock of a locked container: its strength falls by one per merge on the board (for the
-// first lock in line) and the container opens at 0; a rewarded video opens it at once.
+// The lock of a locked container: its body takes the hits of the merges on the board (for the
+// first lock in line) and, once open, the body hides and the container unlocks 0.5 s later; a
+// rewarded video opens it at once.
 #include <functional>
 
-#include "engine/Component.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "board/BaseContainerElement.h"
+#include "board/ContainerLockBody.h"
 
 namespace game {
 
-class BaseContainer;
-
-class ContainerLock : public engine::Behaviour {
+class ContainerLock : public BaseContainerElement {
  public:
-  static constexpr int kStrength = 4;
+  static constexpr int kStrength = ContainerLockBody::kStrength;
+  static constexpr double kOpenDelay = 0.5;
 
-  void Init(BaseContainer* container);
-  // One hit; callback gets the strength left.
+  void Init(BaseContainer* baseContainer, bool isAbove = true) override;
+  // One hit; callback gets the strength left. Nothing happens without a body or once open.
   void UnChainConnect(const std::function<void(int)>& callback);
   // Opens completely; callback gets 0.
   void UnAllChainConnect(const std::function<void(int)>& callback);
 
-  int RemainUnlockCount() const { return _remainUnlockCount; }
-  bool IsUnlock() const { return _remainUnlockCount <= 0; }
-  BaseContainer* Container() const { return container_; }
+  int RemainUnlockCount() const { return lockBody_ != nullptr ? lockBody_->RemainUnlockCount() : 0; }
+  bool IsUnlock() const { return RemainUnlockCount() <= 0; }
+  ContainerLockBody* LockBody() const { return lockBody_; }
+
+ protected:
+  engine::Node* GenerateBody() override;
 
  private:
-  void Refresh();
   void OpenIfDone();
+  engine::Routine OpenIE();
 
-  BaseContainer* container_ = nullptr;
-  int _remainUnlockCount = kStrength;
-  engine::SpriteRenderer* padlock_ = nullptr;
-  engine::SpriteRenderer* digit_ = nullptr;
-  engine::SpriteRenderer* cover_ = nullptr;
+  ContainerLockBody* lockBody_ = nullptr;
+  bool opening_ = false;
 };
 
 }  // namespace game

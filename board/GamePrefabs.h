@@ -14,6 +14,8 @@ class GamePrefabs {
   static constexpr const char* ContainerLayer = "Prefabs/Container/ContainerLayer";
   static constexpr const char* ContainerLockBody = "Prefabs/Elements/ContainerLockBody";
   static constexpr const char* ChainSimulation = "Prefabs/Elements/ChainSimulation";
+  static constexpr const char* ChainHolder = "Prefabs/Elements/ChainHolder";
+  static constexpr const char* ChainPiece = "Prefabs/Elements/ChainPiece";
   static constexpr const char* CollectFlyCoin = "CollectFlyCoin";
   static constexpr const char* CollectFlyStar = "CollectFlyStar";
   static constexpr const char* ComboText = "ComboText";

@@ -20,6 +20,13 @@ class GameTextures {
   static constexpr const char* Background = "Textures/Board/Background";
   static constexpr const char* ComboText = "Textures/Board/ComboText";
   static constexpr const char* Digit = "Textures/Board/Digit";  // + "0" ... "9"
+  static constexpr const char* Glass = "Textures/Board/Glass";
+  static constexpr const char* CrackedGlass1 = "Textures/Board/CrackedGlass1";
+  static constexpr const char* CrackedGlass2 = "Textures/Board/CrackedGlass2";
+  static constexpr const char* GlassShard = "Textures/Board/GlassShard";
+  static constexpr const char* ChainLink = "Textures/Board/ChainLink";
+  static constexpr const char* ChainHolder = "Textures/Board/ChainHolder";
+  static constexpr const char* LockPlate = "Textures/Board/LockPlate";
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "board/GameLevelManager.h"
 #include "board/GamePrefabs.h"
 #include "board/Item.h"
+#include "common/AudioClips.h"
 #include "common/AudioManager.h"
 #include "common/GameAudioClips.h"
 #include "content/ConfigManager.h"
@@ -204,13 +205,72 @@ void GoodsSortLevel::RemoveIdleContainer(BaseContainer* container) {
   if (it != _idleContainerDictByPoint.end() && it->second == container) _idleContainerDictByPoint.erase(it);
 }
 
-void GoodsSortLevel::CollectContainer(BaseContainer* container) { RemoveIdleContainer(container); }
+void GoodsSortLevel::CollectContainer(BaseContainer* container) {
+  RemoveIdleContainer(container);
+  CheckContainerPositions(container->CurrentPoint());
+}
+
+void GoodsSortLevel::CheckContainerPositions(Point point) {
+  engine::LogInfo("currentPoint : ({0},{1})", point.row, point.column);
+  std::vector<BaseContainer*> above;
+  for (BaseContainer* container : _idleContainerList) {
+    const Point p = container->CurrentPoint();
+    engine::LogInfo("baseContainer : ({0},{1})", p.row, p.column);
+    if (p.column == point.column && p.row > point.row) above.push_back(container);
+  }
+  std::stable_sort(above.begin(), above.end(),
+                   [](auto* a, auto* b) { return a->CurrentPoint().row > b->CurrentPoint().row; });
+  for (BaseContainer* container : above) container->MoveDown();
+}
+
+void GoodsSortLevel::MoveHorizontalMoveContainers(float dt) { MoveLines(_idleMoveContainersByRow, Axis::Row, dt); }
+void GoodsSortLevel::MoveVerticalMoveContainers(float dt) { MoveLines(_idleMoveContainersByColumn, Axis::Column, dt); }
+
+// A line's members keep the gap of its first two; one that passes the bound beyond the screen's
+// edge re-enters that gap behind its neighbour at the other end, so the wrap happens off-screen.
+void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>& lines, Axis axis, float dt) {
+  const bool rows = axis == Axis::Row;
+  const Vec3 corner = CameraManager::Instance()->RecordedTopRightCorner();
+  const float unit = rows ? kUnitX : kUnitY;
+  const float edge = rows ? corner.x : corner.y;
+  const ContainerMoveType backwards = rows ? ContainerMoveType::Horizontal_Left : ContainerMoveType::Vertical_Up;
+  auto grid = [rows](const BaseContainer* c) { return rows ? c->CurrentPoint().column : c->CurrentPoint().row; };
+  auto along = [rows](Vec3& v) -> float& { return rows ? v.x : v.y; };
+  for (const auto& [key, line] : lines) {
+    const size_t n = line.size();
+    if (n == 0) continue;
+    const float spacing = n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : kLoneMoverSpacing;
+    const float gap = unit * spacing;
+    const float bound = edge + gap / 2;
+    for (size_t i = 0; i < n; ++i) {
+      BaseContainer* container = line[i];
+      Vec3 p = container->GetNode().Position();
+      const bool back = container->MoveType() == backwards;
+      const float next = along(p) + (back ? -1.0f : 1.0f) * container->MoveSpeed() * dt;
+      if (back && next < -bound) {
+        p = line[(i + n - 1) % n]->GetNode().Position();
+        along(p) += gap;
+      } else if (!back && next > bound) {
+        p = line[(i + 1) % n]->GetNode().Position();
+        along(p) -= gap;
+      } else {
+        along(p) = next;
+      }
+      container->GetNode().SetPosition(p);
+    }
+  }
+}
 
 void GoodsSortLevel::CollectItem(Item* item) { std::erase(_idleItemList, item); }
 
 void GoodsSortLevel::Update(float dt) {
   PlayFlow* flow = Flow();
-  if (flow == nullptr || !flow->IsPlaying() || !IsNormalStatus()) return;
+  if (flow == nullptr) return;
+  if (flow->Status() == GameStatus::Idle || flow->IsPlaying()) {
+    MoveHorizontalMoveContainers(dt);
+    MoveVerticalMoveContainers(dt);
+  }
+  if (!flow->IsPlaying() || !IsNormalStatus()) return;
   UpdateComboDecay(dt);
   CheckAlertReminderStatus();
 }
@@ -379,10 +439,11 @@ void GoodsSortLevel::UnContainerAllLockChainConnect(ContainerLock* lock) {
 
 void GoodsSortLevel::UnlockContainerByVideo(BaseContainer* container) {
   engine::LogInfo("解锁地块容器");
-  AudioManager::Instance()->PlayOneShot(AudioManager::Instance()->GetClipAtIndex(0));  // the button click
+  AudioManager::Instance()->PlayOneShot(AudioClips::BUTTON_CLICK());
   PlayFlow* flow = Flow();
   ContainerLock* lock = container->GetContainerLock();
   if (flow == nullptr || lock == nullptr) return;
+  if (lock->IsUnlock()) return;  // already opening: no video for a lock that is open
   const engine::NodeHandle self = GetHandle();
   const engine::NodeHandle lockNode = lock->GetHandle();
   engine::World& world = GetNode().GetWorld();

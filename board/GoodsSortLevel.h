@@ -46,6 +46,11 @@ class GoodsSortLevel : public engine::Behaviour {
   void AddItem(Item* item) { _idleItemList.push_back(item); }
   void CollectItem(Item* item);
   void CollectContainer(BaseContainer* container);
+  // Every live container above the point in its column falls, the highest first.
+  void CheckContainerPositions(Point point);
+  // Row and column movers travel by the frame time and wrap round behind their line.
+  void MoveHorizontalMoveContainers(float dt);
+  void MoveVerticalMoveContainers(float dt);
   void CheckGuide() {}
   void UnContainerLockChainConnect();
   void UnlockContainer(ContainerLock* lock);
@@ -97,6 +102,9 @@ class GoodsSortLevel : public engine::Behaviour {
   GoodsSortLevelStatus _levelStatus = GoodsSortLevelStatus::Normal;
 
  private:
+  static constexpr int kLoneMoverSpacing = 5;  // grid steps between a lone mover and itself
+  enum class Axis { Row, Column };
+  void MoveLines(const std::map<int, std::vector<BaseContainer*>>& lines, Axis axis, float dt);
   void AddIdleContainer(BaseContainer* container);
   void RemoveIdleContainer(BaseContainer* container);
   void CollectCoinOrStar(engine::Vec3 uiPosition);

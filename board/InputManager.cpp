@@ -66,6 +66,7 @@ void InputManager::Reset() {
   _dragItem = {};
   _touchContainer = nullptr;
   _offset = {};
+  _dragPosition = {};
   _velocity = {};
   _guideEndContainer = nullptr;
   _touchDownVideoContainer = nullptr;
@@ -122,7 +123,8 @@ void InputManager::OnTouchBegan(Vec2 finger) {
     }
     item->BePickUp();
     _dragItem = item->GetHandle();
-    _offset = item->GetNode().Position().XY() - finger;
+    _dragPosition = item->GetNode().Position().XY();
+    _offset = _dragPosition - finger;
     _velocity = {};
     _isDrageItem = true;
     return;
@@ -133,10 +135,11 @@ void InputManager::OnTouchBegan(Vec2 finger) {
 
 void InputManager::OnTouchMoved(Vec2 finger, float dt) {
   if (Item* item = DragItem()) {
+    // Smoothed from where the drag left it, not from the node: a moving shelf carries its goods,
+    // and a held item must not drift with it.
     engine::Node& node = item->GetNode();
-    const engine::Vec3 at = node.Position();
-    const Vec2 next = SmoothDamp(at.XY(), finger + _offset, _velocity, GameConfigs::MOVE_SMOOTHING, dt);
-    node.SetPosition({next.x, next.y, at.z});
+    _dragPosition = SmoothDamp(_dragPosition, finger + _offset, _velocity, GameConfigs::MOVE_SMOOTHING, dt);
+    node.SetPosition({_dragPosition.x, _dragPosition.y, node.Position().z});
   }
   BaseContainer* container = GetTouchContainer();
   _touchContainer = container != nullptr && container->Type() != ContainerType::OneSlot && container->IsCanPlaced()

@@ -45,6 +45,7 @@ class InputManager : public engine::SceneSingleton<InputManager, false> {
   engine::NodeHandle _dragItem;
   BaseContainer* _touchContainer = nullptr;
   engine::Vec2 _offset;
+  engine::Vec2 _dragPosition;  // world position of the held item
   engine::Vec2 _velocity;
   BaseContainer* _guideEndContainer = nullptr;
   BaseContainer* _touchDownVideoContainer = nullptr;

@@ -1,0 +1,44 @@
+#include "board/ChainWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/CameraManager.h"
+#include "board/ChainSimulation.h"
+#include "board/ChainSpace.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+constexpr float kBelowScreenMargin = 1;
+}  // namespace
+
+void ChainWorld::Awake() { space_ = std::make_shared<ChainSpace>(); }
+
+ChainWorld* ChainWorld::Above(engine::Node& node) {
+  for (engine::Node* n = &node; n != nullptr; n = n->Parent())
+    if (auto* chains = n->GetComponent<ChainWorld>()) return chains;
+  return nullptr;
+}
+
+void ChainWorld::Update(float dt) {
+  if (dt <= 0 || space_->chains.empty()) return;
+  const int steps = std::max(1, static_cast<int>(std::ceil(dt / kMaxStep)));
+  const float step = dt / static_cast<float>(steps);
+  for (int s = 0; s < steps; ++s) {
+    for (ChainSimulation* chain : space_->chains) chain->FollowAnchors(step);
+    space_->world.Step(step, kVelocityIterations, kPositionIterations);
+  }
+  const float bottom = CameraManager::Instance()->RecordedBottomRightCorner().y - kBelowScreenMargin;
+  std::vector<ChainSimulation*> gone;
+  for (ChainSimulation* chain : space_->chains) {
+    if (chain->GetNode().IsDestroyed()) continue;
+    chain->SyncPieces();
+    if (chain->IsReleased() && chain->IsBelow(bottom)) gone.push_back(chain);
+  }
+  for (ChainSimulation* chain : gone) GetNode().GetWorld().Destroy(&chain->GetNode());
+}
+
+}  // namespace game

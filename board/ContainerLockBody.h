@@ -1,0 +1,60 @@
+#pragma once
+// The picture of a container lock: a glass pane over the shelf, a padlock with a strength plate,
+// and chains from the shelf's frame to the padlock. Each hit cracks the glass further, slides
+// the padlock or lets chains fall; at 0 the glass bursts.
+#include <functional>
+#include <vector>
+
+#include "board/BaseContainerElementBody.h"
+
+namespace engine {
+class ParticleBurst;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class ChainSimulation;
+
+class ContainerLockBody : public BaseContainerElementBody {
+ public:
+  static constexpr int kStrength = 4;
+  static constexpr float kPadlockSlide = 0.3f;
+  static constexpr double kPadlockSlideDuration = 0.3;
+
+  // Hangs one chain per anchor pair and shows the closed glass.
+  void Awake() override;
+
+  // One hit; callback gets the strength left. An open lock takes no more hits.
+  void UnChainConnect(const std::function<void(int)>& callback);
+  // Opens at once, without the glass burst; callback gets 0.
+  void UnAllChainConnect(const std::function<void(int)>& callback);
+
+  int RemainUnlockCount() const { return _remainUnlockCount; }
+  bool IsUnlock() const { return _remainUnlockCount <= 0; }
+  const std::vector<ChainSimulation*>& ChainSimulations() const { return _chainSimulations; }
+  engine::Node* LockObj() const { return lockObj; }
+  engine::Node* CenterPoint() const { return centerPoint; }
+  // The glass picture showing now: 0 whole, 1 and 2 cracked, -1 none.
+  int GlassState() const;
+
+ private:
+  void ReleaseChainAt(size_t position);
+  void ReleaseAllChains();
+  void UpdateStatus();
+
+  int _remainUnlockCount = kStrength;
+  std::vector<engine::Node*> connectPoints;
+  std::vector<engine::Node*> lockConnectPoints;
+  std::vector<ChainSimulation*> _chainSimulations;
+  engine::Node* lockObj = nullptr;
+  engine::Node* infoBar = nullptr;
+  engine::SpriteRenderer* infoText = nullptr;
+  engine::Node* fullGlass = nullptr;
+  engine::Node* crackedGlass_1 = nullptr;
+  engine::Node* crackedGlass_2 = nullptr;
+  engine::ParticleBurst* crackedGlassPS = nullptr;
+  engine::Node* centerPoint = nullptr;
+};
+
+}  // namespace game
