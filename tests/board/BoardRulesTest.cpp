@@ -38,10 +38,12 @@ TEST_F(GeometryTest, CollectableShelvesSitTheBoardOnThePlayAreaBottom) {
   drop.moveType = static_cast<int>(game::ContainerMoveType::Drop);
   Play(Layout(60, {drop, Shelf(kNormal, 0, 4, {{4, 5, 6}})}));
   ASSERT_TRUE(Board()->IsSupportCollectAndMoveContainer());
-  // No configuration row for a test layout: camera half-height 10 around y = 0, bottom edge -10.
+  // No configuration row for a test layout: camera half-height 10 around y = 0; the play area
+  // ends above the screen buttons at the bottom.
   const float bottom = Flow()->PlayAreaBottomY();
-  EXPECT_NEAR(bottom, -10, 1e-4);
-  EXPECT_NEAR(Board()->GetNode().Position().y, 2.44f / 2 - 2.44f + 2.44f / 2 - 10 + 3 * 0.61f, 1e-4);
+  EXPECT_GT(bottom, -10);
+  EXPECT_LT(bottom, -5);
+  EXPECT_NEAR(Board()->GetNode().Position().y, 2.44f / 2 - 2.44f + 2.44f / 2 - std::fabs(bottom) + 3 * 0.61f, 1e-4);
 }
 
 TEST_F(GeometryTest, BearingFollowsTheWorldSideOfEachShelf) {

@@ -229,7 +229,7 @@ TEST_F(DropTest, AMergeThatEmptiesADropShelfLetsTheShelvesAboveFallOnlyOnce) {
   EXPECT_EQ(C(0), nullptr);
   EXPECT_NEAR(Y(1), above - 2.44f, 1e-4);
   EXPECT_EQ(Board()->StarCount(), 1);
-  EXPECT_EQ(Flow()->Ended(), std::nullopt);
+  EXPECT_EQ(Ended(), std::nullopt);
 }
 
 TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShelf) {
@@ -240,10 +240,10 @@ TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShel
   Drag(1, 0, 0);
   Seconds(0.45);
   ASSERT_NE(C(0), nullptr);
-  EXPECT_EQ(Flow()->Ended(), std::nullopt) << "the emptied shelf is still room";
+  EXPECT_EQ(Ended(), std::nullopt) << "the emptied shelf is still room";
   Seconds(0.3);
   EXPECT_EQ(C(0), nullptr);
-  EXPECT_EQ(Flow()->Ended(), "OutOfSpace");
+  EXPECT_EQ(Ended(), "OutOfSpace");
 }
 
 TEST_F(DropTest, AFallStillRunningEndsWhereItWasGoingBeforeTheNextOne) {
@@ -315,10 +315,10 @@ TEST_F(LockTest, EightMergesOpenTheFirstLockThenTheSecond) {
   EXPECT_EQ(Board()->StarCount(), 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8);
 
   // Everything but the once-locked goods is gone: the level stays open until they merge too.
-  EXPECT_EQ(Flow()->Ended(), std::nullopt);
+  EXPECT_EQ(Ended(), std::nullopt);
   Drag(1, 0, 0);
   Seconds(0.5);
-  EXPECT_EQ(Flow()->Ended(), "passed");
+  EXPECT_EQ(Ended(), "passed");
 }
 
 TEST_F(LockTest, TheContainerOpensHalfASecondAfterTheLastHit) {
