@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/HealthConstants.h"
 #include "common/SavedValues.h"
+#include "economy/HealthConstants.h"
 #include "engine/Engine.h"
 
 namespace game {
