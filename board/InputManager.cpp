@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-float SmoothDamp1(float current, float target, float& velocity, float smoothTime, float dt) {
+float DampTowards1(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * dt;
@@ -48,9 +48,9 @@ T* HitOwner(engine::Engine& engine, const char* group) {
 
 }  // namespace
 
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt) {
-  return {SmoothDamp1(current.x, target.x, velocity.x, smoothTime, dt),
-          SmoothDamp1(current.y, target.y, velocity.y, smoothTime, dt)};
+Vec2 DampTowards(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float dt) {
+  return {DampTowards1(current.x, target.x, velocity.x, smoothTime, dt),
+          DampTowards1(current.y, target.y, velocity.y, smoothTime, dt)};
 }
 
 Item* InputManager::GetTouchItem() const { return HitOwner<Item>(GetEngine(), kItemGroup); }
@@ -138,7 +138,7 @@ void InputManager::OnTouchMoved(Vec2 finger, float dt) {
     // Smoothed from where the drag left it, not from the node: a moving shelf carries its goods,
     // and a held item must not drift with it.
     engine::Node& node = item->GetNode();
-    _dragPosition = SmoothDamp(_dragPosition, finger + _offset, _velocity, GameConfigs::MOVE_SMOOTHING, dt);
+    _dragPosition = DampTowards(_dragPosition, finger + _offset, _velocity, GameConfigs::MOVE_SMOOTHING, dt);
     node.SetPosition({_dragPosition.x, _dragPosition.y, node.Position().z});
   }
   BaseContainer* container = GetTouchContainer();

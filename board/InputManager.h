@@ -12,7 +12,7 @@ class BaseContainer;
 class Item;
 
 // One step of critically damped smoothing towards target; velocity carries between frames.
-engine::Vec2 SmoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime, float dt);
+engine::Vec2 DampTowards(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime, float dt);
 
 class InputManager : public engine::SceneSingleton<InputManager, false> {
  public:
