@@ -1,10 +1,13 @@
 #include "flow/BasePanel.h"
 
 #include "common/RiseText.h"
+#include "economy/CoinManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "flow/GlobalPanelManager.h"
+#include "flow/GlobalToastManager.h"
 #include "flow/PanelManager.h"
+#include "services/AdsManager.h"
 
 namespace game {
 namespace {
@@ -49,6 +52,31 @@ void BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
     return;
   }
   RiseText::Create(GetEngine(), priceButton != nullptr ? &priceButton->GetNode() : &GetNode(), NOT_ENOUGH_COIN);
+}
+
+void BasePanel::PayCoinsThenHide(int price, engine::Button* priceButton, const Callback& then) {
+  CoinManager* coins = CoinManager::Instance();
+  if (!coins->CanAfford(price)) {
+    CurrencyNotEnough(priceButton);
+    return;
+  }
+  coins->SpendCoin(price);
+  Hide();
+  if (then) then();
+}
+
+void BasePanel::WatchVideoThenHide(const char* placement, Callback then) {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads->IsRewardedVideoAvailable()) {
+    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
+    return;
+  }
+  const engine::NodeHandle self = GetHandle();
+  ads->ShowVideo(placement, [this, self, then = std::move(then)](bool success) {
+    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
+    Hide();
+    if (then) then();
+  });
 }
 
 std::string BasePanel::PanelName() const {

@@ -1,6 +1,5 @@
 #include "flow/KeepPlayingPanel.h"
 
-#include "economy/CoinManager.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -9,12 +8,10 @@
 #include "engine/Text.h"
 #include "flow/ClickSound.h"
 #include "flow/FailLoseItemBar.h"
-#include "flow/GlobalToastManager.h"
 #include "flow/HoldArea.h"
 #include "flow/RevealAnimations.h"
 #include "flow/ThemeWidgets.h"
 #include "flow/VideoStatusIcon.h"
-#include "services/AdsManager.h"
 
 namespace game {
 namespace {
@@ -113,25 +110,11 @@ engine::Routine KeepPlayingPanel::Reveal(bool withContent) {
 }
 
 void KeepPlayingPanel::ClickReviveByCurrency() {
-  CoinManager* coins = CoinManager::Instance();
-  if (!coins->CanAfford(_reviveCurrencyCount)) {
-    CurrencyNotEnough(_coinButton);
-    return;
-  }
-  coins->SpendCoin(_reviveCurrencyCount);
-  Hide();
-  if (_reviveByCurrencyCallback) _reviveByCurrencyCallback();
+  PayCoinsThenHide(_reviveCurrencyCount, _coinButton, _reviveByCurrencyCallback);
 }
 
 void KeepPlayingPanel::ClickReviveByVideo() {
-  if (!AdsManager::Instance()->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
-  const engine::NodeHandle self = GetHandle();
-  AdsManager::Instance()->ShowVideo(PLACEMENT, [this, self](bool success) {
-    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
-    Hide();
+  WatchVideoThenHide(PLACEMENT, [this] {
     if (_reviveByVideoCallback) _reviveByVideoCallback();
   });
 }

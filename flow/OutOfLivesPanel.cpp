@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -10,11 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "flow/ClickSound.h"
-#include "flow/GlobalToastManager.h"
 #include "flow/RevealAnimations.h"
 #include "flow/ThemeWidgets.h"
 #include "flow/VideoStatusIcon.h"
-#include "services/AdsManager.h"
 
 namespace game {
 
@@ -83,25 +80,11 @@ void OutOfLivesPanel::RefreshLives() {
 }
 
 void OutOfLivesPanel::ClickBuyHealth() {
-  CoinManager* coins = CoinManager::Instance();
-  if (!coins->CanAfford(_refillCurrencyCount)) {
-    CurrencyNotEnough(_coinButton);
-    return;
-  }
-  coins->SpendCoin(_refillCurrencyCount);
-  Hide();
-  if (_addLifeByCurrencyCallback) _addLifeByCurrencyCallback();
+  PayCoinsThenHide(_refillCurrencyCount, _coinButton, _addLifeByCurrencyCallback);
 }
 
 void OutOfLivesPanel::ClickAddLifeByVideo() {
-  if (!AdsManager::Instance()->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
-  const engine::NodeHandle self = GetHandle();
-  AdsManager::Instance()->ShowVideo(PLACEMENT, [this, self](bool success) {
-    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
-    Hide();
+  WatchVideoThenHide(PLACEMENT, [this] {
     if (_addLifeByVideoCallback) _addLifeByVideoCallback();
   });
 }
