@@ -12,6 +12,14 @@ class GameConfigs {
   static constexpr float CONTAINER_MOVE_WIDTH = 3.36f;
   static constexpr float CONTAINER_SINGLE_WIDTH = 1.29f;
   static constexpr float CONTAINER_ONESLOT_WIDTH = 1.29f;
+  // A shelf's touch area is CONTAINER_TOUCH_HEIGHT high and centred CONTAINER_TOUCH_RAISE above the
+  // shelf's position; its back panel reaches CONTAINER_PANEL_MARGIN further up and down, its end
+  // pieces CONTAINER_END_OVERHANG beyond its width on each side.
+  static constexpr float CONTAINER_TOUCH_HEIGHT = 1.5f;
+  static constexpr float CONTAINER_TOUCH_RAISE = 0.1f;
+  static constexpr float CONTAINER_PANEL_MARGIN = 0.1f;
+  static constexpr float CONTAINER_END_OVERHANG = 0.11f;
+  static constexpr int LONE_MOVER_SPACING = 5;  // grid steps between a lone mover and itself
 
   static constexpr float COMBO_COUNTDOWN_1 = 27;
   static constexpr float COMBO_COUNTDOWN_2 = 26;

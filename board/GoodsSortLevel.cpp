@@ -239,7 +239,7 @@ void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>&
   for (const auto& [key, line] : lines) {
     const size_t n = line.size();
     if (n == 0) continue;
-    const float spacing = n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : kLoneMoverSpacing;
+    const float spacing = n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : GameConfigs::LONE_MOVER_SPACING;
     const float gap = unit * spacing;
     const float bound = edge + gap / 2;
     for (size_t i = 0; i < n; ++i) {

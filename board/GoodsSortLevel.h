@@ -102,7 +102,6 @@ class GoodsSortLevel : public engine::Behaviour {
   GoodsSortLevelStatus _levelStatus = GoodsSortLevelStatus::Normal;
 
  private:
-  static constexpr int kLoneMoverSpacing = 5;  // grid steps between a lone mover and itself
   enum class Axis { Row, Column };
   void MoveLines(const std::map<int, std::vector<BaseContainer*>>& lines, Axis axis, float dt);
   void AddIdleContainer(BaseContainer* container);

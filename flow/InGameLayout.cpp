@@ -113,9 +113,9 @@ void BuildScreenButtons(InGameLayout& l) {
 void BuildPlayArea(Node* parent, GamePlayArea& area) {
   Node* markers = ThemeWidgets::MakeNode(parent, "GamePlayArea");
   const float halfW = Canvas::kWidth / 2, halfH = Canvas::kHeight / 2;
-  area.topAreaLine = ThemeWidgets::MakeNode(markers, "TopAreaLine", {0, halfH - 290})->Handle();
+  area.topAreaLine = ThemeWidgets::MakeNode(markers, "TopAreaLine", {0, halfH - GamePlayArea::kTopLineBelowTop})->Handle();
   // The play area ends above the screen buttons, so boards that sit on it stay touchable.
-  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + 180})->Handle();
+  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + GamePlayArea::kBottomLineAboveBottom})->Handle();
   area.leftAreaLine = ThemeWidgets::MakeNode(markers, "LeftAreaLine", {-halfW, 0})->Handle();
   area.rightAreaLine = ThemeWidgets::MakeNode(markers, "RightAreaLine", {halfW, 0})->Handle();
 }

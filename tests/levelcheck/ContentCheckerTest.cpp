@@ -39,7 +39,7 @@ class ContentFixture {
     std::ofstream(Dir() / "Tables" / "HardLevelDesign.csv") << hard;
     std::ofstream(Dir() / "Tables" / "SuperHardLevelDesign.csv") << superHard;
     if (!goods.empty()) std::ofstream(Dir() / "Tables" / "ItemConfigDesign.csv") << goods;
-    ContentChecker checker({Dir().string(), {}, std::nullopt});
+    ContentChecker checker({Dir().string(), {}, std::nullopt, bands, 0});
     checker.Run();
     return checker;
   }
@@ -47,6 +47,7 @@ class ContentFixture {
   testing_support::TempDir dir;
   LevelConfig layout;
   std::string levelDesign, configDesign, hard, superHard, goods;
+  std::map<std::string, StuckBand> bands;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -112,7 +113,7 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        [](ContentFixture& c) {
          c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,5,0,30,\n";
        },
-       "Levels/1.json: does not fit a 9:16 screen"},
+       "Levels/1.json: containers[0] (column 0, row 0) is not wholly inside the play area at OrthographicSize 5"},
       {"layout that cannot be won",
        [](ContentFixture& c) {
          c.layout.containers[0].containerType = 1;  // two single shelves: nowhere to merge
@@ -122,6 +123,20 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: cannot be won"},
       {"lock placement that cannot be won", [](ContentFixture& c) { c.layout.lockContainerCount = 1; },
        "Levels/1.json: cannot be won when containers 0 are locked"},
+      {"a clock shorter than a player's pace", [](ContentFixture& c) { c.layout.time = 1; },
+       "Levels/1.json: cannot be won within its time of 1 s by a player who needs 3 s per move"},
+      {"stuck outside the planned band", [](ContentFixture& c) { c.bands["1"] = {0.5, 1}; },
+       "Levels/1.json: 0.0% of casual play-throughs get stuck, the plan asks 50.0% to 100.0%"},
+      {"a boss no harder than its ten",
+       [](ContentFixture& c) {
+         c.bands["1"] = {0, 1};
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,1,8,1,30,\n";
+       },
+       "campaign level 1 is a boss but not the hardest of levels 1 to 10: level 2 scores"},
+      {"a flat curve", [](ContentFixture& c) { c.bands["1"] = {0, 1}; },
+       "campaign levels 11 to 20 average a difficulty of"},
+      {"a challenge level no harder than the campaign", [](ContentFixture& c) { c.bands["1"] = {0, 1}; },
+       "hard level 1 scores"},
       {"challenge row without layout", [](ContentFixture& c) { c.hard += "2,1,2,0,0,0,0,,1005\n"; },
        "Tables/HardLevelDesign.csv ID 2: LevelName 1005: no layout Levels/1005.json"},
       {"malformed rewards", [](ContentFixture& c) { c.superHard += "2,1,2,0,0,0,0,1-100,1\n"; },
@@ -149,7 +164,7 @@ TEST(ContentCheckerTest, AssumedGoodsPoolStandsInForTheMissingTableWithAWarning)
   ContentFixture content;
   content.goods.clear();
   content.Check();  // writes the files
-  ContentChecker checker({content.Dir().string(), {}, 1});
+  ContentChecker checker({content.Dir().string(), {}, 1, {}, 0});
   checker.Run();
   EXPECT_TRUE(checker.Faults().empty()) << Joined(checker.Faults());
   ASSERT_EQ(checker.Warnings().size(), 1u);

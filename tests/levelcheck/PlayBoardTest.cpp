@@ -140,12 +140,8 @@ TEST(PlayBoardTest, OutOfSpace) {
         Shelf(kOneSlot, {})},
        {1, 0, 3},
        PlayBoard::Outcome::Open},
-      {"goods coming forward are tested before the merge they came with",
+      {"goods coming forward wait for the merge they came with, which makes room",
        {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}})},
-       {1, 0, 1},
-       PlayBoard::Outcome::Lost},
-      {"with room elsewhere the same move goes on",
-       {Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 0, 0}, {2, 3, 2}}), Shelf(kSingle, {})},
        {1, 0, 1},
        PlayBoard::Outcome::Open},
       {"the last merge wins even with no shelf left",
@@ -158,6 +154,24 @@ TEST(PlayBoardTest, OutOfSpace) {
     ASSERT_TRUE(HasMove(board, board.Start(), c.move)) << c.name;
     EXPECT_EQ(board.Apply(board.Start(), c.move).outcome, c.outcome) << c.name;
   }
+}
+
+TEST(PlayBoardTest, ALockBrokenByTheMoveCountsAsRoom) {
+  // The fourth merge opens the locked shelf, which has free slots, while every open shelf is full.
+  const PlayBoard board(Board({Shelf(kNormal, {{5, 0, 0}}),
+                               Shelf(kNormal, {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {6, 7, 8}}),
+                               Shelf(kSingle, {{1}, {2}, {3}, {4}, {9}})}),
+                        {0});
+  PlayBoard::State state = board.Start();
+  ASSERT_TRUE(board.IsLocked(state, 0));
+  PlayBoard::Result r{};
+  for (int goods = 1; goods <= 4; ++goods) {
+    r = board.Apply(state, {2, 1, goods});
+    ASSERT_NE(r.outcome, PlayBoard::Outcome::Lost) << "merge " << goods;
+    state = r.state;
+  }
+  EXPECT_FALSE(board.IsLocked(state, 0));
+  EXPECT_EQ(r.outcome, PlayBoard::Outcome::Open);
 }
 
 TEST(PlayBoardTest, EmptyLayoutLayerLeavesAGapUntilTheShelfIsTouched) {

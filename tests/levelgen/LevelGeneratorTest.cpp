@@ -48,12 +48,20 @@ TEST(LevelGeneratorTest, BuildsAWinnableLayoutToThePlan) {
     items += count;
   }
   EXPECT_EQ(items, 3 * params.triples);
-  // Proved again from scratch, for every lock placement.
-  const LevelAnalysis analysis = LevelAnalysis::Run(config, 1);
+  // Measured again as the checker measures it, for every lock placement: the same numbers.
+  MeasureSettings settings;
+  settings.seed = params.name;
+  settings.orthographicSize = level->orthographicSize;
+  settings.pace = params.trackPace;
+  LevelAnalysis analysis = LevelAnalysis::Run(config, settings);
+  analysis.SetTime(config.time);
   EXPECT_TRUE(analysis.solvable);
   EXPECT_EQ(analysis.lockPicks, 5);
+  EXPECT_EQ(analysis.casualFailRate, level->analysis.casualFailRate);
+  EXPECT_EQ(analysis.difficulty, level->analysis.difficulty);
+  EXPECT_LE(analysis.neededSeconds + LevelGenerator::kTimeMargin, config.time);
   EXPECT_GE(config.time, params.minTime);
-  EXPECT_GE(level->orthographicSize, BoardGeometry::RequiredOrthographicSize(config));
+  EXPECT_TRUE(BoardGeometry::Faults(config, level->orthographicSize).empty());
 }
 
 TEST(LevelGeneratorTest, SameSeedSameLevelOtherSeedOtherLevel) {
@@ -77,6 +85,13 @@ TEST(LevelGeneratorTest, ImpossiblePlansAreRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(LevelGenerator::Generate(params, error));
   EXPECT_NE(error.find("could place all goods"), std::string::npos) << error;
+
+  params.triples = 8;  // a line of movers too short for the screen
+  for (ShelfSpec& shelf : params.shelves) {
+    if (shelf.posY == 0) shelf.move = ContainerMoveType::Horizontal_Left, shelf.speed = 0.5f;
+  }
+  EXPECT_FALSE(LevelGenerator::Generate(params, error));
+  EXPECT_NE(error.find("do not fit the screen"), std::string::npos) << error;
 
   params.triples = 3;  // fewer merges than kinds
   EXPECT_FALSE(LevelGenerator::Generate(params, error));

@@ -1,9 +1,13 @@
 #include "tools/levelcheck/ContentChecker.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "board/ContainerKinds.h"
 #include "tools/levelcheck/BoardGeometry.h"
@@ -62,10 +66,88 @@ void ContentChecker::Run() {
     if (row.Difficulty < 0) faults_.push_back(where + "Difficulty must not be negative");
   }
   LoadLayouts();
-  for (const auto& [name, config] : layouts_) CheckLayout(name, config);
+  AssignPaces();
+  std::vector<std::string> playable;
+  for (const auto& [name, config] : layouts_) {
+    if (CheckLayout(name, config)) playable.push_back(name);
+  }
+  AnalyseLayouts(playable);
   CheckCampaign();
   CheckChallengeTrack("hard", "HardLevelDesign", tables_.hardLevelDesigns);
   CheckChallengeTrack("superhard", "SuperHardLevelDesign", tables_.superHardLevelDesigns);
+  if (!options_.plannedBands.empty()) CheckCurve();
+}
+
+void ContentChecker::AssignPaces() {
+  auto assign = [&](const std::string& layout, double pace) {
+    double& held = paces_.try_emplace(layout, pace).first->second;
+    held = std::max(held, pace);
+  };
+  for (const LevelDesign& row : tables_.levelDesigns) assign(row.LevelName, PlayerPace::kCampaign);
+  for (const ChallengeLevelDesign& row : tables_.hardLevelDesigns) assign(row.LevelName, PlayerPace::kHard);
+  for (const ChallengeLevelDesign& row : tables_.superHardLevelDesigns) assign(row.LevelName, PlayerPace::kSuperHard);
+}
+
+void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
+  struct Work {
+    LevelAnalysis analysis;
+    std::vector<std::string> faults;
+  };
+  std::vector<Work> results(names.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i = next++; i < names.size(); i = next++) {
+      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults);
+    }
+  };
+  const unsigned cores = options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < std::min<size_t>(cores, names.size()); ++t) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < names.size(); ++i) {
+    faults_.insert(faults_.end(), results[i].faults.begin(), results[i].faults.end());
+    analyses_.emplace(names[i], std::move(results[i].analysis));
+  }
+}
+
+LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const LevelConfig& config,
+                                            std::vector<std::string>& faults) const {
+  const std::string where = "Levels/" + name + ".json: ";
+  MeasureSettings settings;
+  settings.seed = static_cast<uint64_t>(*ParseInt(name));
+  settings.orthographicSize = configRows_.at(*ParseInt(name)).OrthographicSize;
+  const auto pace = paces_.find(name);
+  settings.pace = pace != paces_.end() ? pace->second : PlayerPace::kCampaign;
+  settings.limits = options_.limits;
+  for (const std::string& fault : BoardGeometry::Faults(config, settings.orthographicSize)) {
+    faults.push_back(where + fault);
+  }
+
+  LevelAnalysis analysis = LevelAnalysis::Run(config, settings);
+  if (!analysis.finished) {
+    faults.push_back(where + "the search gave up after " + std::to_string(analysis.positions) +
+                     " positions; simplify the level");
+  } else if (!analysis.solvable) {
+    std::string line;
+    for (int c : analysis.failingLockLine) line += (line.empty() ? "" : ", ") + std::to_string(c);
+    faults.push_back(where + "cannot be won" +
+                     (analysis.failingLockLine.empty() ? std::string() : " when containers " + line + " are locked"));
+  } else if (analysis.neededSeconds < 0) {
+    faults.push_back(where + "a move of its solution needs two shelves that are never on the screen together");
+  } else if (config.time > 0 && analysis.neededSeconds > config.time) {
+    faults.push_back(fmt::format("{}cannot be won within its time of {} s by a player who needs {} s per move: its "
+                                 "slowest lock placement takes {:.1f} s",
+                                 where, config.time, settings.pace, analysis.neededSeconds));
+  }
+  if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
+    const double stuck = analysis.casualFailRate;
+    if (stuck < band->second.min || stuck > band->second.max) {
+      faults.push_back(fmt::format("{}{:.1f}% of casual play-throughs get stuck, the plan asks {:.1f}% to {:.1f}%",
+                                   where, 100 * stuck, 100 * band->second.min, 100 * band->second.max));
+    }
+  }
+  return analysis;
 }
 
 void ContentChecker::LoadLayouts() {
@@ -95,7 +177,7 @@ void ContentChecker::LoadLayouts() {
   }
 }
 
-void ContentChecker::CheckLayout(const std::string& name, const LevelConfig& config) {
+bool ContentChecker::CheckLayout(const std::string& name, const LevelConfig& config) {
   const std::string where = "Levels/" + name + ".json: ";
   const size_t faultsBefore = faults_.size();
   std::map<int, int> goodsCounts;
@@ -141,28 +223,8 @@ void ContentChecker::CheckLayout(const std::string& name, const LevelConfig& con
                       std::to_string(*goodsPool_));
   }
   const auto configRow = configRows_.find(*ParseInt(name));
-  if (configRow == configRows_.end()) {
-    faults_.push_back(where + "no row in Tables/LevelConfigDesign.csv");
-  } else if (configRow->second.OrthographicSize > 0) {
-    const float needed = BoardGeometry::RequiredOrthographicSize(config);
-    if (needed > configRow->second.OrthographicSize) {
-      faults_.push_back(where + "does not fit a 9:16 screen: needs OrthographicSize " + std::to_string(needed) +
-                        ", the table gives " + std::to_string(configRow->second.OrthographicSize));
-    }
-  }
-  if (faults_.size() != faultsBefore) return;  // a broken layout is not played
-
-  LevelAnalysis analysis = LevelAnalysis::Run(config, static_cast<uint64_t>(*ParseInt(name)), options_.limits);
-  if (!analysis.finished) {
-    faults_.push_back(where + "the search gave up after " + std::to_string(analysis.positions) +
-                      " positions; simplify the level");
-  } else if (!analysis.solvable) {
-    std::string line;
-    for (int c : analysis.failingLockLine) line += (line.empty() ? "" : ", ") + std::to_string(c);
-    faults_.push_back(where + "cannot be won" +
-                      (analysis.failingLockLine.empty() ? std::string() : " when containers " + line + " are locked"));
-  }
-  analyses_.emplace(name, std::move(analysis));
+  if (configRow == configRows_.end()) faults_.push_back(where + "no row in Tables/LevelConfigDesign.csv");
+  return faults_.size() == faultsBefore && configRow->second.OrthographicSize > 0;  // a broken layout is not played
 }
 
 const LevelConfig* ContentChecker::LayoutForRow(const std::string& where, const std::string& levelName) {
@@ -259,6 +321,55 @@ void ContentChecker::CheckChallengeTrack(const std::string& track, const std::st
   }
   for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
     if (!ids.contains(level)) faults_.push_back("Tables/" + table + ".csv: no row for level " + std::to_string(level));
+  }
+}
+
+// The difficulty curve the plan is made for: each boss the hardest of its ten, each track's tens
+// harder on average than the ten before, and at equal positions campaign < hard < super-hard.
+void ContentChecker::CheckCurve() {
+  std::map<std::string, std::map<int, double>> tracks;
+  std::map<std::string, std::set<int>> bosses;
+  for (const LevelReportRow& row : rows_) {
+    if (!row.analysis) continue;
+    tracks[row.track][row.level] = row.analysis->difficulty;
+    if (row.bossDifficulty > 0) bosses[row.track].insert(row.level);
+  }
+  constexpr int kBlock = 10;
+  for (const auto& [track, levels] : tracks) {
+    for (int boss : bosses[track]) {
+      const int first = (boss - 1) / kBlock * kBlock + 1;
+      for (int level = first; level < first + kBlock; ++level) {
+        const auto it = levels.find(level);
+        if (level == boss || it == levels.end() || it->second < levels.at(boss)) continue;
+        faults_.push_back(fmt::format("{} level {} is a boss but not the hardest of levels {} to {}: level {} scores "
+                                      "{:.1f}, the boss {:.1f}",
+                                      track, boss, first, first + kBlock - 1, level, it->second, levels.at(boss)));
+      }
+    }
+    double previous = -1;
+    for (int first = 1; first <= levels.rbegin()->first; first += kBlock) {
+      double sum = 0;
+      int n = 0;
+      for (auto it = levels.lower_bound(first); it != levels.end() && it->first < first + kBlock; ++it, ++n) {
+        sum += it->second;
+      }
+      if (n == 0) continue;
+      if (sum / n <= previous) {
+        faults_.push_back(fmt::format("{} levels {} to {} average a difficulty of {:.1f}, not above the ten before "
+                                      "({:.1f})",
+                                      track, first, first + kBlock - 1, sum / n, previous));
+      }
+      previous = sum / n;
+    }
+  }
+  const char* order[] = {"campaign", "hard", "superhard"};
+  for (size_t t = 1; t < std::size(order); ++t) {
+    for (const auto& [level, difficulty] : tracks[order[t]]) {
+      const auto easier = tracks[order[t - 1]].find(level);
+      if (easier == tracks[order[t - 1]].end() || easier->second < difficulty) continue;
+      faults_.push_back(fmt::format("{} level {} scores {:.1f}, not above {} level {} ({:.1f})", order[t], level,
+                                    difficulty, order[t - 1], level, easier->second));
+    }
   }
 }
 

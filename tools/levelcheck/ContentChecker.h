@@ -24,6 +24,11 @@ struct LevelReportRow {
   const LevelAnalysis* analysis = nullptr;  // none when the layout could not be analysed
 };
 
+// The share of casual play-throughs that should get stuck on a level, as its plan asks.
+struct StuckBand {
+  double min = 0, max = 1;
+};
+
 class ContentChecker {
  public:
   struct Options {
@@ -31,6 +36,9 @@ class ContentChecker {
     LevelSolver::Limits limits;
     // Pool size to assume while the goods table (Tables/ItemConfigDesign.csv) is absent.
     std::optional<int> assumedGoodsPool;
+    // Planned stuck bands by layout name; with them the difficulty curve is checked too.
+    std::map<std::string, StuckBand> plannedBands;
+    unsigned threads = 0;  // 0: one per core
   };
 
   explicit ContentChecker(Options options) : options_(std::move(options)) {}
@@ -43,7 +51,15 @@ class ContentChecker {
 
  private:
   void LoadLayouts();
-  void CheckLayout(const std::string& name, const LevelConfig& config);
+  // The table checks of a layout, cheap; false when it is too broken to be played.
+  bool CheckLayout(const std::string& name, const LevelConfig& config);
+  // The geometry, the proofs and the clock of a layout, on a worker thread; faults go to `faults`.
+  LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config,
+                              std::vector<std::string>& faults) const;
+  void AnalyseLayouts(const std::vector<std::string>& names);
+  // Every track's pace in force for each layout: the strictest of the tracks that play it.
+  void AssignPaces();
+  void CheckCurve();
   void CheckCampaign();
   void CheckChallengeTrack(const std::string& track, const std::string& table,
                            const std::vector<ChallengeLevelDesign>& rows);
@@ -57,6 +73,7 @@ class ContentChecker {
   std::map<std::string, LevelConfig> layouts_;
   std::map<int, LevelConfigDesign> configRows_;
   std::map<std::string, LevelAnalysis> analyses_;
+  std::map<std::string, double> paces_;
   std::optional<size_t> goodsPool_;
   std::vector<std::string> faults_;
   std::vector<std::string> warnings_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "tools/levelcheck/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kCasualPlays = 64;
 constexpr double kMergePreference = 0.85;  // how often a casual player sees a merge that is there
 constexpr int64_t kShorteningPositions = 6'000;
+constexpr int64_t kRoutePositions = 600;  // best-first search for a player's route through each lock line
 
 std::vector<int> LockCandidates(const LevelConfig& config) {
   std::vector<int> candidates;
@@ -77,7 +79,9 @@ double LevelAnalysis::CasualFailRate(const LevelConfig& config, uint64_t seed) {
   return static_cast<double>(failures) / kCasualPlays;
 }
 
-LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, uint64_t seed, LevelSolver::Limits limits) {
+LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSettings& settings) {
+  const LevelSolver::Limits& limits = settings.limits;
+  PlayerClock clock(config, settings.orthographicSize);
   LevelAnalysis analysis;
   analysis.solvable = true;
   const std::vector<std::vector<int>> lines = LockLines(config);
@@ -106,6 +110,18 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, uint64_t seed, Level
       analysis.failingLockLine = lines[i];
       return analysis;
     }
+    // The clock follows the shorter of the proof and a quick best-first route: a player plans
+    // ahead rather than wandering as the depth-first proof may.
+    LevelSolver::Limits route = limits;
+    route.proofPositions = std::min<int64_t>(limits.proofPositions, kRoutePositions);
+    route.refinePositions = 0;
+    const SolveStats planned = LevelSolver(board, route).Solve();
+    double seconds = clock.Seconds(stats.solution, settings.pace);
+    if (planned.solved) {
+      const double plannedSeconds = clock.Seconds(planned.solution, settings.pace);
+      if (plannedSeconds >= 0 && (seconds < 0 || plannedSeconds < seconds)) seconds = plannedSeconds;
+    }
+    analysis.neededSeconds = seconds < 0 || analysis.neededSeconds < 0 ? -1 : std::max(analysis.neededSeconds, seconds);
     if (stats.positions > hardestPositions) {
       hardestPositions = stats.positions;
       proofLength = stats.shortest;
@@ -120,7 +136,7 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, uint64_t seed, Level
   const SolveStats refined = LevelSolver(hardestBoard, refine).Solve();
   analysis.shortest = refined.solved ? std::min(proofLength, refined.shortest) : proofLength;
 
-  analysis.casualFailRate = CasualFailRate(config, seed);
+  analysis.casualFailRate = CasualFailRate(config, settings.seed);
   analysis.locks = static_cast<int>(lines.front().size());
   analysis.SetTime(config.time);
   return analysis;

@@ -10,6 +10,23 @@
 
 namespace game {
 
+// Seconds per move of the player the clock proof assumes, per track: a person taking their time on
+// the campaign, a practised one on the challenge tracks.
+struct PlayerPace {
+  static constexpr double kCampaign = 3.0;
+  static constexpr double kHard = 2.5;
+  static constexpr double kSuperHard = 2.0;
+};
+
+// What a measurement of a level depends on besides its layout; the generator and the checker pass
+// the same for the same level, so both see the same numbers.
+struct MeasureSettings {
+  uint64_t seed = 0;            // of the casual play-throughs: the layout name
+  float orthographicSize = 10;  // the level's camera size
+  double pace = 3;              // the player's seconds per move for the clock proof
+  LevelSolver::Limits limits;
+};
+
 struct LevelAnalysis {
   int lockPicks = 0;                 // lock lines proved
   bool solvable = false;             // solvable for every lock line
@@ -22,6 +39,9 @@ struct LevelAnalysis {
   int goodsKinds = 0;
   int items = 0;
   double casualFailRate = 0;  // share of casual play-throughs that get stuck
+  // Seconds the slowest lock line's solution takes at the set pace, waiting for movers to come on
+  // screen; negative when some move of it can never be made because its shelves never show together.
+  double neededSeconds = 0;
   double movesPerSecond = 0;  // shortest solution over the time allowed; 0 without a time limit
   double difficulty = 0;
 
@@ -29,7 +49,7 @@ struct LevelAnalysis {
   static std::vector<std::vector<int>> LockLines(const LevelConfig& config);
   // Share of seeded casual play-throughs (random lock placement, merges taken when seen) that get stuck.
   static double CasualFailRate(const LevelConfig& config, uint64_t seed);
-  static LevelAnalysis Run(const LevelConfig& config, uint64_t seed, LevelSolver::Limits limits = {});
+  static LevelAnalysis Run(const LevelConfig& config, const MeasureSettings& settings);
   // Moves per second and the difficulty score for a level of this many seconds (0: no limit).
   void SetTime(int seconds);
 };

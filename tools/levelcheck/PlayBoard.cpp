@@ -209,37 +209,24 @@ bool PlayBoard::EmptiesFront(const State& state, const BoardMove& move) const {
 PlayBoard::Result PlayBoard::Apply(const State& state, const BoardMove& move) const {
   Result result{state, Outcome::Open, 0};
   State& next = result.state;
-  // The level-status test runs whenever goods land in a layer that does not merge, and again
-  // after each merge; other layers may still be settling then. A lock opened by this move frees
-  // its shelf only later. So each test is made against the locks as they stood before the move,
-  // and the goods that landed with the move itself are tested before any of them merges.
-  const int lockPosition = static_cast<uint8_t>(state[lockBytes_]);
+  // The board tests for the end of the level only when nothing is in flight: after every merge
+  // and refill the move set off, with a lock its merges broke counting as open.
   std::vector<std::pair<int, int>> arrivals{{move.to, 0}};
   Remove(next, move.from, 0, static_cast<uint8_t>(move.goods));
   Add(next, move.to, 0, static_cast<uint8_t>(move.goods));
   Fill(next, move.from, arrivals);
-  const size_t firstWave = arrivals.size();
-  bool lost = false;
-  for (size_t i = 0; i < firstWave; ++i) {
-    const auto [container, layer] = arrivals[i];
-    if (!CanMergeLayer(next, container, layer)) lost = lost || IsOutOfSpace(next, lockPosition);
-  }
   for (size_t i = 0; i < arrivals.size(); ++i) {
     const auto [container, layer] = arrivals[i];
-    if (!Live(next, container)) continue;
-    if (!CanMergeLayer(next, container, layer)) {
-      if (i >= firstWave) lost = lost || IsOutOfSpace(next, lockPosition);
-      continue;
-    }
+    if (!Live(next, container) || !CanMergeLayer(next, container, layer)) continue;
     std::fill_n(Layer(next, container, layer), shelves_[container].slots, 0);
     ++result.merges;
     HitLock(next);
     Fill(next, container, arrivals);
   }
-  if (lost || IsOutOfSpace(next, lockPosition)) {
-    result.outcome = IsWon(next) && !lost ? Outcome::Won : Outcome::Lost;
-  } else if (IsWon(next)) {
+  if (IsWon(next)) {
     result.outcome = Outcome::Won;
+  } else if (IsOutOfSpace(next)) {
+    result.outcome = Outcome::Lost;
   }
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include "tools/levelcheck/ContentChecker.h"
 #include "tools/levelcheck/LevelReport.h"
+#include "tools/levelgen/LevelPlan.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks every layout and level table and proves each level can be won"};
@@ -18,8 +19,25 @@ int main(int argc, char** argv) {
   app.add_option("--assume-goods-pool", options.assumedGoodsPool,
                  "goods pool size to assume while Tables/ItemConfigDesign.csv is absent");
   app.add_option("--max-positions", options.limits.proofPositions, "search budget per lock placement");
+  std::string planPath;
+  app.add_option("--plan", planPath, "level plan: check every level's stuck band and the difficulty curve")
+      ->check(CLI::ExistingFile);
+  app.add_option("--threads", options.threads, "worker threads (default: one per core)");
   app.add_flag("--quiet", quiet, "print faults and the summary only");
   CLI11_PARSE(app, argc, argv);
+  if (!planPath.empty()) {
+    try {
+      const game::LevelPlan plan = game::LevelPlan::Load(planPath);
+      for (const auto* track : {&plan.campaign, &plan.hard, &plan.superHard}) {
+        for (const game::PlannedLevel& level : *track) {
+          options.plannedBands[std::to_string(level.name)] = {level.params.minStuck, level.params.maxStuck};
+        }
+      }
+    } catch (const std::exception& e) {
+      std::cout << "fault: " << e.what() << "\n";
+      return 1;
+    }
+  }
 
   const auto started = std::chrono::steady_clock::now();
   game::ContentChecker checker(options);

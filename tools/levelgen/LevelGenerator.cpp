@@ -239,9 +239,26 @@ bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward
   return !forward.empty();
 }
 
-int TimeFor(const GeneratorParams& params, int moves) {
-  const double seconds = moves * params.secondsPerMove + 10;
-  return std::max(params.minTime, static_cast<int>(std::ceil(seconds / 5)) * 5);
+constexpr double kCloseEnough = 0.04;  // share of the target difficulty an attempt may miss it by
+
+int TimeFor(const GeneratorParams& params, double seconds) {
+  const double withMargin = seconds + LevelGenerator::kTimeMargin;
+  return std::max(params.minTime, static_cast<int>(std::ceil(withMargin / 5)) * 5);
+}
+
+// An empty board of the planned shelves, to check the shape before any goods are dealt.
+LevelConfig ShapeOnly(const GeneratorParams& params) {
+  LevelConfig config;
+  for (const ShelfSpec& spec : params.shelves) {
+    ContainerInfo info;
+    info.posX = spec.posX;
+    info.posY = spec.posY;
+    info.containerType = static_cast<int>(spec.kind);
+    info.moveType = static_cast<int>(spec.move);
+    info.speed = spec.speed;
+    config.containers.push_back(info);
+  }
+  return config;
 }
 
 }  // namespace
@@ -251,9 +268,22 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     error = "needs shelves, at least one kind of goods and at least one merge per kind";
     return std::nullopt;
   }
+  // The camera: the smallest size, in halves, with a little room, at which the shape fits the screen.
+  const LevelConfig shape = ShapeOnly(params);
+  const float needed = BoardGeometry::RequiredOrthographicSize(shape);
+  const float orthographicSize = std::ceil((needed + 0.25f) * 2) / 2;
+  if (const std::vector<std::string> faults = BoardGeometry::Faults(shape, orthographicSize); !faults.empty()) {
+    error = "the shelves do not fit the screen: " + faults.front();
+    return std::nullopt;
+  }
+  MeasureSettings settings;
+  settings.seed = params.name;
+  settings.orthographicSize = orthographicSize;
+  settings.pace = std::max(params.secondsPerMove, params.trackPace);
+
   engine::Random random(params.seed);
   std::optional<GeneratedLevel> best;
-  double bestDistance = 0;
+  double bestDistance = 0, bestMiss = 0;
   int built = 0;
   for (int attempt = 0; attempt < params.attempts; ++attempt) {
     std::optional<Backwards> board = Builder(params, random).Build();
@@ -265,24 +295,32 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     if (!ReplayWins(config, forward)) continue;
     ++built;
     // The casual play-throughs are cheap; the proofs run only for a layout that would be kept.
-    const double stuck = LevelAnalysis::CasualFailRate(config, params.seed);
+    const double stuck = LevelAnalysis::CasualFailRate(config, params.name);
     const double distance = stuck < params.minStuck ? params.minStuck - stuck : std::max(0.0, stuck - params.maxStuck);
-    if (best && distance >= bestDistance) continue;
-    LevelSolver::Limits limits;
-    limits.quickPositions = std::min(limits.quickPositions, params.maxProofPositions);
-    limits.proofPositions = params.maxProofPositions;
-    LevelAnalysis analysis = LevelAnalysis::Run(config, params.seed, limits);
-    if (!analysis.solvable || analysis.positions > params.maxProofPositions) continue;
-    config.time = TimeFor(params, analysis.shortest);
+    if (best && (distance > bestDistance || (distance == bestDistance && distance > 0))) continue;
+    // A proof held to the budget weeds out layouts that some lock placement makes hard or
+    // unwinnable; a layout that passes gets the checker's own measurement: the same seed, camera
+    // and search limits.
+    MeasureSettings screening = settings;
+    screening.limits.quickPositions = std::min(screening.limits.quickPositions, params.maxProofPositions);
+    screening.limits.proofPositions = params.maxProofPositions;
+    const LevelAnalysis screened = LevelAnalysis::Run(config, screening);
+    if (!screened.solvable || screened.neededSeconds < 0 || screened.positions > params.maxProofPositions) continue;
+    LevelAnalysis analysis = LevelAnalysis::Run(config, settings);
+    if (!analysis.solvable || analysis.neededSeconds < 0) continue;
+    config.time = TimeFor(params, analysis.neededSeconds);
     analysis.SetTime(config.time);
-    const float needed = BoardGeometry::RequiredOrthographicSize(config);
-    best = GeneratedLevel{config, analysis, std::ceil((needed + 0.25f) * 2) / 2, attempt};
+    const double miss = params.targetDifficulty > 0 ? std::abs(analysis.difficulty - params.targetDifficulty) : 0;
+    if (best && distance == bestDistance && miss >= bestMiss) continue;
+    best = GeneratedLevel{config, analysis, orthographicSize, attempt, distance > 0};
     bestDistance = distance;
-    if (distance == 0) break;
+    bestMiss = miss;
+    if (distance == 0 && miss <= kCloseEnough * params.targetDifficulty) break;
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
-                       : "no attempt was solvable for every lock placement; use fewer locks or more room";
+                       : "no attempt was solvable for every lock placement within the proof budget; use fewer "
+                         "locks or more room";
   }
   return best;
 }

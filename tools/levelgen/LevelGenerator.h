@@ -28,11 +28,17 @@ struct GeneratorParams {
   double hideChance = 0.5;  // how often an undone move buries goods under the shelf's front layer
   int maxLayers = 4;        // layout layers per shelf at most
   int locks = 0;
-  double secondsPerMove = 3.0;  // time allowed per move of the shortest solution
+  // The level's time: the slowest lock placement's solution played at this pace (never below the
+  // track's pace that the checker proves with), plus a margin, rounded up to 5 s.
+  double secondsPerMove = 3.0;
+  double trackPace = PlayerPace::kCampaign;
   int minTime = 30;
   double minStuck = 0.0;  // wanted share of casual play-throughs that get stuck
   double maxStuck = 1.0;
+  // Wanted difficulty score; among the attempts inside the stuck band the closest is kept (0: the first).
+  double targetDifficulty = 0;
   int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
+  uint64_t name = 1;  // the layout name: it seeds the measurement, as in the checker
   uint64_t seed = 1;
   int attempts = 150;
 };
@@ -42,12 +48,15 @@ struct GeneratedLevel {
   LevelAnalysis analysis;
   float orthographicSize = 0;
   int attempt = 0;  // which attempt of the seed's sequence was kept
+  bool outsideBand = false;
 };
 
 class LevelGenerator {
  public:
   // None, with a reason, when no attempt gives a level that is solvable for every lock placement.
+  // A level outside its stuck band is still returned, with outsideBand set.
   static std::optional<GeneratedLevel> Generate(const GeneratorParams& params, std::string& error);
+  static constexpr int kTimeMargin = 10;  // seconds on top of the slowest solution
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "tools/levelgen/LevelPlan.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -33,15 +34,19 @@ ContainerMoveType MoveFromName(const std::string& name, const std::string& where
 }
 
 // The grid lists rows top first; each letter is a shelf six columns from the previous one, '.' none,
-// 'D' a Normal shelf that drops away when emptied.
+// 'D' a Normal shelf that drops away when emptied. Rows are centred on one another, so a shorter
+// row stands in the middle of a longer one.
 std::vector<ShelfSpec> ReadShelves(const Json& entry, const std::string& where) {
   const std::vector<std::string> grid = entry.at("grid").get<std::vector<std::string>>();
+  size_t widest = 0;
+  for (const std::string& row : grid) widest = std::max(widest, row.size());
   std::vector<ShelfSpec> shelves;
   for (size_t r = 0; r < grid.size(); ++r) {
+    const int indent = static_cast<int>(widest - grid[r].size()) * kColumnSpacing / 2;
     for (size_t c = 0; c < grid[r].size(); ++c) {
       if (grid[r][c] == '.') continue;
       ShelfSpec shelf;
-      shelf.posX = static_cast<int>(c) * kColumnSpacing;
+      shelf.posX = indent + static_cast<int>(c) * kColumnSpacing;
       shelf.posY = static_cast<int>(grid.size() - 1 - r) * kRowSpacing;
       shelf.kind = KindFromLetter(grid[r][c], where + ".grid");
       if (grid[r][c] == 'D') shelf.move = ContainerMoveType::Drop;
@@ -63,10 +68,12 @@ std::vector<ShelfSpec> ReadShelves(const Json& entry, const std::string& where) 
   return shelves;
 }
 
-PlannedLevel ReadLevel(const Json& entry, const std::string& where) {
+PlannedLevel ReadLevel(const Json& entry, const std::string& where, double trackPace) {
   PlannedLevel level;
   level.name = entry.at("name").get<int>();
   GeneratorParams& p = level.params;
+  p.name = static_cast<uint64_t>(level.name);
+  p.trackPace = trackPace;
   p.shelves = ReadShelves(entry, where);
   p.goodsKinds = entry.at("kinds").get<int>();
   p.triples = entry.at("merges").get<int>();
@@ -74,12 +81,14 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where) {
   p.hideChance = entry.value("hide", 0.5);
   p.maxLayers = entry.value("maxLayers", 4);
   p.locks = entry.value("locks", 0);
-  p.secondsPerMove = entry.value("pace", 3.0);
+  p.secondsPerMove = entry.value("pace", trackPace);
   p.minTime = entry.value("minTime", 30);
   p.minStuck = entry.value("minStuck", 0.0);
   p.maxStuck = entry.value("maxStuck", 1.0);
+  p.targetDifficulty = entry.value("difficulty", 0.0);
   p.seed = entry.at("seed").get<uint64_t>();
   p.attempts = entry.value("attempts", p.attempts);
+  p.maxProofPositions = entry.value("maxProof", p.maxProofPositions);
   level.difficulty = entry.value("boss", 0);
   level.remark = entry.value("remark", std::string());
   level.levelGroupId = entry.value("group", 0);
@@ -95,13 +104,13 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where) {
   return level;
 }
 
-std::vector<PlannedLevel> ReadTrack(const Json& root, const char* track) {
+std::vector<PlannedLevel> ReadTrack(const Json& root, const char* track, double pace) {
   std::vector<PlannedLevel> levels;
   const Json& entries = root.at(track);
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string where = std::string(track) + "[" + std::to_string(i) + "]";
     try {
-      levels.push_back(ReadLevel(entries[i], where));
+      levels.push_back(ReadLevel(entries[i], where, pace));
     } catch (const Json::exception& e) {
       throw std::runtime_error(where + ": " + e.what());
     }
@@ -120,7 +129,8 @@ LevelPlan LevelPlan::Load(const std::string& path) {
   } catch (const Json::exception& e) {
     throw std::runtime_error(path + ": " + e.what());
   }
-  return {ReadTrack(root, "campaign"), ReadTrack(root, "hard"), ReadTrack(root, "superhard")};
+  return {ReadTrack(root, "campaign", PlayerPace::kCampaign), ReadTrack(root, "hard", PlayerPace::kHard),
+          ReadTrack(root, "superhard", PlayerPace::kSuperHard)};
 }
 
 }  // namespace game

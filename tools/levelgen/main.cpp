@@ -6,6 +6,8 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <semaphore>
+#include <thread>
 
 #include "tools/levelgen/LevelPlan.h"
 
@@ -57,12 +59,16 @@ int main(int argc, char** argv) {
     std::optional<game::GeneratedLevel> level;
     std::string error;
   };
-  auto start = [](const std::vector<game::PlannedLevel>& track) {
+  // At most one level per core is built at a time: each search holds its positions in memory.
+  std::counting_semaphore<> cores(std::max(1u, std::thread::hardware_concurrency()));
+  auto start = [&cores](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
-      futures.push_back(std::async(std::launch::async, [&planned] {
+      futures.push_back(std::async(std::launch::async, [&planned, &cores] {
+        cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
+        cores.release();
         return outcome;
       }));
     }
@@ -93,10 +99,12 @@ int main(int argc, char** argv) {
       } else {
         levelDesign += fmt::format("{},{},0,{}\n", level, level, name);
       }
-      std::cout << fmt::format("{:>5}  attempt {:>3}  moves {:>3}  stuck {:>5.1f}%  time {:>3}  difficulty {:.1f}\n",
-                               name, generated->attempt, generated->analysis.shortest,
-                               100 * generated->analysis.casualFailRate, generated->config.time,
-                               generated->analysis.difficulty)
+      std::cout << fmt::format(
+                       "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  stuck {:>5.1f}%{}  time {:>3}  size {:>4}  "
+                       "difficulty {:.1f}\n",
+                       name, generated->attempt, generated->analysis.shortest, generated->analysis.positions,
+                       100 * generated->analysis.casualFailRate, generated->outsideBand ? " (outside its band)" : "",
+                       generated->config.time, generated->orthographicSize, generated->analysis.difficulty)
                 << std::flush;
     }
   };

@@ -1,0 +1,36 @@
+#pragma once
+// How long a player takes to play a solution: one who needs a set pace per move and can touch a
+// shelf only while its touch area is wholly on the screen. The movers are followed frame by frame
+// as the board moves them, and the player waits for both shelves of a move to be on screen.
+#include <vector>
+
+#include "tools/levelcheck/BoardGeometry.h"
+#include "tools/levelcheck/PlayBoard.h"
+
+namespace game {
+
+class PlayerClock {
+ public:
+  static constexpr double kDragSeconds = 0.5;    // a drag, from touch to release
+  static constexpr double kSettleSeconds = 1.0;  // the last merge and its refill, before the win counts
+  static constexpr int kStartPhases = 4;         // moments of the movers' cycle the first touch is tried at
+
+  PlayerClock(const LevelConfig& config, float orthographicSize);
+  // Seconds from the first touch to the win, the worst over kStartPhases moments at which the first
+  // touch may come; a negative value when a move's shelves are never on screen together.
+  double Seconds(const std::vector<BoardMove>& solution, double pace);
+
+ private:
+  bool Touchable(int frame, int container);
+  // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
+  int NextChance(int from, int a, int b);
+  double FromPhase(const std::vector<BoardMove>& solution, double pace, int startFrame);
+
+  BoardMotion motion_;
+  bool moving_ = false;
+  int lastFrame_ = 0;  // frames watched so far
+  int cycleFrames_ = 0;
+  std::vector<std::vector<bool>> onScreen_;  // per frame, per container
+};
+
+}  // namespace game
