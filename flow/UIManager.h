@@ -108,6 +108,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   LevelType PlayedTrack() const;
   int PlayedLevel() const;
   void SetTopBar(bool showCoin, bool showHealth);
+  void ShowPlayControls(bool show);
 
   InGameLayout _layout;
   Hooks _hooks;
