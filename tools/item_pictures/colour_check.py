@@ -21,7 +21,7 @@ from colorspacious import cspace_convert
 from PIL import Image
 from skimage.metrics import structural_similarity
 
-THRESHOLD = 0.80  # SSIM at or above which two pictures count as alike
+THRESHOLD = 0.70  # SSIM at or above which two pictures count as alike
 SIZE = 64  # pictures are compared at this size: fine detail plays no part on a phone shelf
 VIEWS = ["greyscale", "protanopia", "deuteranopia", "tritanopia"]
 CVD = {"protanopia": "protanomaly", "deuteranopia": "deuteranomaly", "tritanopia": "tritanomaly"}

@@ -48,6 +48,7 @@ class ContentChecker {
   const std::vector<std::string>& Warnings() const { return warnings_; }
   const std::vector<LevelReportRow>& Rows() const { return rows_; }
   size_t LayoutCount() const { return layouts_.size(); }
+  const std::map<std::string, LevelConfig>& Layouts() const { return layouts_; }
 
  private:
   void LoadLayouts();

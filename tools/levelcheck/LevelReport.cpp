@@ -24,6 +24,35 @@ void LevelReport::PrintTable(std::ostream& out, const std::vector<LevelReportRow
   }
 }
 
+void LevelReport::PrintFirstOccurrences(std::ostream& out, const std::vector<LevelReportRow>& rows,
+                                        const std::map<std::string, LevelConfig>& layouts) {
+  using Test = bool (*)(const LevelConfig&, const ContainerInfo&);
+  const std::pair<const char*, Test> elements[] = {
+      {"Normal shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 0 && c.moveType == 0; }},
+      {"goods in a layer behind", [](const LevelConfig&, const ContainerInfo& c) { return c.itemsInLayer.size() > 1; }},
+      {"lock", [](const LevelConfig& l, const ContainerInfo&) { return l.lockContainerCount > 0; }},
+      {"Single shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 1; }},
+      {"OneSlot shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 2; }},
+      {"row mover", [](const LevelConfig&, const ContainerInfo& c) { return c.moveType == 2 || c.moveType == 3; }},
+      {"column mover", [](const LevelConfig&, const ContainerInfo& c) { return c.moveType == 4 || c.moveType == 5; }},
+      {"drop shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.moveType == 1; }},
+  };
+  out << "first campaign level of each board element:\n";
+  for (const auto& [element, test] : elements) {
+    int first = 0;
+    for (const LevelReportRow& row : rows) {
+      const auto layout = layouts.find(row.layout);
+      if (row.track != "campaign" || layout == layouts.end() || (first != 0 && first <= row.level)) continue;
+      const LevelConfig& config = layout->second;
+      const auto& shelves = config.containers;
+      if (std::any_of(shelves.begin(), shelves.end(), [&](const ContainerInfo& c) { return test(config, c); })) {
+        first = row.level;
+      }
+    }
+    out << fmt::format("  {:<24} {}\n", element, first > 0 ? std::to_string(first) : std::string("none"));
+  }
+}
+
 bool LevelReport::WritePlot(const std::string& path, const std::vector<LevelReportRow>& rows) {
   std::vector<const LevelReportRow*> campaign;
   for (const LevelReportRow& row : rows) {

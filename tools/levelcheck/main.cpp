@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
   checker.Run();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  if (!quiet) game::LevelReport::PrintTable(std::cout, checker.Rows());
+  if (!quiet) {
+    game::LevelReport::PrintTable(std::cout, checker.Rows());
+    game::LevelReport::PrintFirstOccurrences(std::cout, checker.Rows(), checker.Layouts());
+  }
   for (const std::string& warning : checker.Warnings()) std::cout << "warning: " << warning << "\n";
   for (const std::string& fault : checker.Faults()) std::cout << "fault: " << fault << "\n";
   if (!plotPath.empty() && !game::LevelReport::WritePlot(plotPath, checker.Rows())) {

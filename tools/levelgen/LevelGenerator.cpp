@@ -240,6 +240,7 @@ bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward
 }
 
 constexpr double kCloseEnough = 0.04;  // share of the target difficulty an attempt may miss it by
+constexpr int kMeasuredAtMost = 8;     // attempts inside the band measured in search of the target
 
 int TimeFor(const GeneratorParams& params, double seconds) {
   const double withMargin = seconds + LevelGenerator::kTimeMargin;
@@ -284,7 +285,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
   engine::Random random(params.seed);
   std::optional<GeneratedLevel> best;
   double bestDistance = 0, bestMiss = 0;
-  int built = 0;
+  int built = 0, measured = 0;
   for (int attempt = 0; attempt < params.attempts; ++attempt) {
     std::optional<Backwards> board = Builder(params, random).Build();
     if (!board) continue;
@@ -311,11 +312,14 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     config.time = TimeFor(params, analysis.neededSeconds);
     analysis.SetTime(config.time);
     const double miss = params.targetDifficulty > 0 ? std::abs(analysis.difficulty - params.targetDifficulty) : 0;
-    if (best && distance == bestDistance && miss >= bestMiss) continue;
-    best = GeneratedLevel{config, analysis, orthographicSize, attempt, distance > 0};
-    bestDistance = distance;
-    bestMiss = miss;
-    if (distance == 0 && miss <= kCloseEnough * params.targetDifficulty) break;
+    ++measured;
+    if (!best || distance < bestDistance || miss < bestMiss) {
+      best = GeneratedLevel{config, analysis, orthographicSize, attempt, distance > 0};
+      bestDistance = distance;
+      bestMiss = miss;
+    }
+    const bool closeEnough = bestMiss <= kCloseEnough * params.targetDifficulty || measured >= kMeasuredAtMost;
+    if (bestDistance == 0 && closeEnough) break;
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
