@@ -187,5 +187,16 @@ TEST(PlayBoardTest, EmptyLayoutLayerLeavesAGapUntilTheShelfIsTouched) {
   EXPECT_EQ(stats.shortest, 2) << "one 2 over and back: both fronts then merge together";
 }
 
+TEST(LevelSolverTest, ShortcutCutsTheDetoursOutOfASolution) {
+  const PlayBoard board(Board({Shelf(kNormal, {{1, 1, 0}}), Shelf(kNormal, {{1, 2, 2}}), Shelf(kNormal, {{2, 0, 0}}),
+                               Shelf(kNormal, {})}),
+                        {});
+  const LevelSolver solver(board, {});
+  // The third 1 wanders over two empty shelves before it merges; the 2s then merge where they are.
+  const std::vector<BoardMove> wander{{1, 3, 1}, {3, 2, 1}, {2, 0, 1}, {2, 1, 2}};
+  const std::vector<BoardMove> cut = solver.Shortcut(wander);
+  EXPECT_EQ(cut, (std::vector<BoardMove>{{1, 0, 1}, {2, 1, 2}}));
+}
+
 }  // namespace
 }  // namespace game

@@ -11,7 +11,6 @@ namespace {
 constexpr int kCasualPlays = 64;
 constexpr double kMergePreference = 0.85;  // how often a casual player sees a merge that is there
 constexpr int64_t kShorteningPositions = 6'000;
-constexpr int64_t kRoutePositions = 600;  // best-first search for a player's route through each lock line
 
 std::vector<int> LockCandidates(const LevelConfig& config) {
   std::vector<int> candidates;
@@ -100,6 +99,7 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
     analysis.positions += stats.positions;
     analysis.deadEnds += stats.deadEnds;
     if (!stats.finished) {  // the quick proof wandered off; the steadier search decides
+      analysis.quickProofs = false;
       stats = solver.Solve();
       analysis.positions += stats.positions;
       analysis.deadEnds += stats.deadEnds;
@@ -110,17 +110,11 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
       analysis.failingLockLine = lines[i];
       return analysis;
     }
-    // The clock follows the shorter of the proof and a quick best-first route: a player plans
-    // ahead rather than wandering as the depth-first proof may.
-    LevelSolver::Limits route = limits;
-    route.proofPositions = std::min<int64_t>(limits.proofPositions, kRoutePositions);
-    route.refinePositions = 0;
-    const SolveStats planned = LevelSolver(board, route).Solve();
-    double seconds = clock.Seconds(stats.solution, settings.pace);
-    if (planned.solved) {
-      const double plannedSeconds = clock.Seconds(planned.solution, settings.pace);
-      if (plannedSeconds >= 0 && (seconds < 0 || plannedSeconds < seconds)) seconds = plannedSeconds;
-    }
+    // The clock follows the proof with its detours cut out: a player plans ahead rather than
+    // wandering as the depth-first proof may.
+    stats.solution = solver.Shortcut(std::move(stats.solution));
+    stats.shortest = static_cast<int>(stats.solution.size());
+    const double seconds = clock.Seconds(stats.solution, settings.pace);
     analysis.neededSeconds = seconds < 0 || analysis.neededSeconds < 0 ? -1 : std::max(analysis.neededSeconds, seconds);
     if (stats.positions > hardestPositions) {
       hardestPositions = stats.positions;
@@ -133,8 +127,10 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
   refine.proofPositions = std::min<int64_t>(limits.proofPositions, kShorteningPositions);
   refine.refinePositions = std::min<int64_t>(limits.refinePositions, kShorteningPositions / 2);
   const PlayBoard hardestBoard(config, lines[hardest]);
-  const SolveStats refined = LevelSolver(hardestBoard, refine).Solve();
-  analysis.shortest = refined.solved ? std::min(proofLength, refined.shortest) : proofLength;
+  const LevelSolver refiner(hardestBoard, refine);
+  const SolveStats refined = refiner.Solve();
+  const int refinedLength = refined.solved ? static_cast<int>(refiner.Shortcut(refined.solution).size()) : proofLength;
+  analysis.shortest = std::min(proofLength, refinedLength);
 
   analysis.casualFailRate = CasualFailRate(config, settings.seed);
   analysis.locks = static_cast<int>(lines.front().size());

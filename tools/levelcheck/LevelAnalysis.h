@@ -31,6 +31,7 @@ struct LevelAnalysis {
   int lockPicks = 0;                 // lock lines proved
   bool solvable = false;             // solvable for every lock line
   bool finished = true;              // every search came to an answer within its budget
+  bool quickProofs = true;           // every lock line was proved by the quick search alone
   std::vector<int> failingLockLine;  // a lock line (container indices) the level cannot be solved with
   int shortest = 0;                  // moves of the shortest solution found for the hardest lock line
   int64_t positions = 0;             // positions searched, over all lock lines

@@ -157,4 +157,34 @@ SolveStats LevelSolver::Solve() const {
   return stats;
 }
 
+std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) const {
+  for (bool cut = true; cut;) {
+    cut = false;
+    std::vector<PlayBoard::State> states{board_.Start()};
+    for (const BoardMove& move : solution) states.push_back(board_.Apply(states.back(), move).state);
+    std::unordered_map<PlayBoard::State, size_t> last;
+    for (size_t i = 0; i < states.size(); ++i) last[states[i]] = i;
+    std::vector<BoardMove> shorter;
+    for (size_t i = 0; i < solution.size();) {
+      size_t reach = i + 1;
+      BoardMove chosen = solution[i];
+      for (const BoardMove& move : board_.Moves(states[i])) {
+        const PlayBoard::Result next = board_.Apply(states[i], move);
+        if (next.outcome == PlayBoard::Outcome::Won) {
+          reach = solution.size(), chosen = move;
+          break;
+        }
+        if (next.outcome == PlayBoard::Outcome::Lost) continue;
+        const auto found = last.find(next.state);
+        if (found != last.end() && found->second > reach) reach = found->second, chosen = move;
+      }
+      cut = cut || reach > i + 1;
+      shorter.push_back(chosen);
+      i = reach;
+    }
+    solution = std::move(shorter);
+  }
+  return solution;
+}
+
 }  // namespace game

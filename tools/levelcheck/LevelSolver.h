@@ -31,6 +31,9 @@ class LevelSolver {
   LevelSolver(const PlayBoard& board, Limits limits) : board_(board), limits_(limits) {}
   SolveStats Prove() const;
   SolveStats Solve() const;
+  // The same win in fewer moves: wherever one move reaches a later position of the solution (or
+  // wins), the moves in between are cut out. Repeated until nothing more is cut.
+  std::vector<BoardMove> Shortcut(std::vector<BoardMove> solution) const;
 
  private:
   std::vector<BoardMove> OrderedMoves(const PlayBoard::State& state) const;

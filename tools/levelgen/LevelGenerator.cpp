@@ -240,7 +240,7 @@ bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward
 }
 
 constexpr double kCloseEnough = 0.04;  // share of the target difficulty an attempt may miss it by
-constexpr int kMeasuredAtMost = 8;     // attempts inside the band measured in search of the target
+constexpr int kMeasuredAtMost = 5;     // attempts inside the band measured in search of the target
 
 int TimeFor(const GeneratorParams& params, double seconds) {
   const double withMargin = seconds + LevelGenerator::kTimeMargin;
@@ -307,7 +307,8 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     screening.limits.proofPositions = params.maxProofPositions;
     const LevelAnalysis screened = LevelAnalysis::Run(config, screening);
     if (!screened.solvable || screened.neededSeconds < 0 || screened.positions > params.maxProofPositions) continue;
-    LevelAnalysis analysis = LevelAnalysis::Run(config, settings);
+    // Proofs that the quick search made alone come out the same under either budget.
+    LevelAnalysis analysis = screened.quickProofs ? screened : LevelAnalysis::Run(config, settings);
     if (!analysis.solvable || analysis.neededSeconds < 0) continue;
     config.time = TimeFor(params, analysis.neededSeconds);
     analysis.SetTime(config.time);

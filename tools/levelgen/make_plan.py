@@ -17,7 +17,7 @@ INTRODUCTIONS = {
     12: (["NSN", "NSN"], "single shelves introduced"),
     15: (["MMMMM", "NNN"], "moving shelves introduced"),
     21: (["NON", "NNN"], "one-slot shelves introduced"),
-    25: (["DND", "DND"], "drop columns introduced"),
+    25: (["DND", "DND", "NNN"], "drop columns introduced"),
 }
 FIRST_USE = {"lock": 8, "S": 12, "M": 15, "O": 21, "D": 25}
 # Shapes by size (shelves grow with the goods), cycled so that neighbouring levels differ.
@@ -58,7 +58,7 @@ def uses(grid, level):
 
 
 def pick_shape(level, goods, layers):
-    fitting = [g for g in SHAPES if uses(g, level) and goods <= 0.55 * capacity(g, layers)]
+    fitting = [g for g in SHAPES if uses(g, level) and goods <= 0.5 * capacity(g, layers)]
     if not fitting:
         fitting = [max(SHAPES, key=lambda g: capacity(g, layers))]
     # The smallest shapes that fit, taken in turn.
@@ -78,11 +78,11 @@ def merges_at(level):
 
 def centre_at(position, track_offset):
     """The wanted share of casual play-throughs that get stuck: it rises along a track."""
-    return min(0.6, 0.05 + 0.35 * position / 150 + track_offset)
+    return min(0.6, 0.05 + 0.4 * position / 150 + track_offset)
 
 
 def band_at(centre):
-    return round(max(0.0, centre - 0.2), 3), round(min(1.0, centre + 0.3), 3)
+    return round(max(0.0, centre - 0.2), 3), round(min(1.0, centre + 0.35), 3)
 
 
 def target_at(merges, locks, centre, boss):
@@ -109,7 +109,7 @@ def entry(name, level, position, merges, locks, track_offset, boss, pace, remark
     plan = {"name": name, "seed": name * 7919 % 100003, "grid": grid, "kinds": kinds, "merges": merges,
             "shuffles": merges, "hide": 0.5, "maxLayers": layers, "locks": min(locks, normals - 1), "difficulty": target_at(merges, min(locks, normals - 1), centre, boss),
             "pace": pace, "minTime": 30, "minStuck": lo, "maxStuck": hi, "boss": boss,
-            "attempts": 120, "maxProof": 40000 if locks < 2 else 120000}
+            "attempts": 80, "maxProof": 40000 if locks < 2 else 120000}
     movers = movers_for(grid, level)
     if movers:
         plan["movers"] = movers
@@ -125,8 +125,8 @@ def campaign():
         merges = merges_at(level)
         locks = 0 if level < 8 else 1
         if boss:
-            merges = round(merges * 1.2) + 1
-            locks = 2 if level >= 30 else 1
+            merges = round(merges * 1.35) + 1
+            locks = 1
         grid, remark = None, ""
         if level in TUTORIAL:
             grid, remark = TUTORIAL[level], ("tutorial" if level <= 2 else "")
@@ -159,7 +159,7 @@ def challenge(base, first_merges, locks, offset, pace, open_type, reward_base):
 def main():
     plan = {"campaign": campaign(),
             "hard": challenge(1000, 22, 1, 0.08, 2.5, 1, 100),
-            "superhard": challenge(2000, 26, 2, 0.16, 2.0, 2, 200)}
+            "superhard": challenge(2000, 28, 1, 0.16, 2.0, 2, 200)}
     json.dump(plan, sys.stdout, indent=1)
     sys.stdout.write("\n")
 
