@@ -158,19 +158,19 @@ TEST(PlayBoardTest, OutOfSpace) {
 
 TEST(PlayBoardTest, ALockBrokenByTheMoveCountsAsRoom) {
   // The fourth merge opens the locked shelf, which has free slots, while every open shelf is full.
-  const PlayBoard board(Board({Shelf(kNormal, {{5, 0, 0}}),
-                               Shelf(kNormal, {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {6, 7, 8}}),
-                               Shelf(kSingle, {{1}, {2}, {3}, {4}, {9}})}),
-                        {0});
+  const PlayBoard board(Board({Shelf(kNormal, {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {6, 7, 8}}),
+                               Shelf(kSingle, {{1}, {2}, {3}, {4}, {9}}), Shelf(kNormal, {{5, 0, 0}})}),
+                        {2});
   PlayBoard::State state = board.Start();
-  ASSERT_TRUE(board.IsLocked(state, 0));
+  ASSERT_TRUE(board.IsLocked(state, 2));
   PlayBoard::Result r{};
   for (int goods = 1; goods <= 4; ++goods) {
-    r = board.Apply(state, {2, 1, goods});
+    ASSERT_TRUE(HasMove(board, state, {1, 0, goods})) << "merge " << goods;
+    r = board.Apply(state, {1, 0, goods});
     ASSERT_NE(r.outcome, PlayBoard::Outcome::Lost) << "merge " << goods;
     state = r.state;
   }
-  EXPECT_FALSE(board.IsLocked(state, 0));
+  EXPECT_FALSE(board.IsLocked(state, 2));
   EXPECT_EQ(r.outcome, PlayBoard::Outcome::Open);
 }
 

@@ -14,7 +14,7 @@ TUTORIAL = {1: ["NN"], 2: ["NNN"], 3: ["NN", "NN"], 4: ["NN", "NN"], 5: ["NNN", 
 # Levels that introduce an element get a shape of their own that shows it plainly.
 INTRODUCTIONS = {
     8: (["NNN", "NNN"], "locks introduced"),
-    12: (["NSN", "NSN"], "single shelves introduced"),
+    12: (["NSN", "NSN", "NNN"], "single shelves introduced"),
     15: (["MMMMM", "NNN"], "moving shelves introduced"),
     21: (["NON", "NNN"], "one-slot shelves introduced"),
     25: (["DND", "DND", "NNN"], "drop columns introduced"),
@@ -98,7 +98,7 @@ def movers_for(grid, level):
 
 
 def entry(name, level, position, merges, locks, track_offset, boss, pace, remark="", grid=None):
-    layers = 4 if merges < 30 else 5
+    layers = 4 if merges < 30 else (5 if merges <= 40 else 6)
     goods = merges * 3
     if grid is None:
         grid = pick_shape(level, goods, layers)
@@ -106,10 +106,12 @@ def entry(name, level, position, merges, locks, track_offset, boss, pace, remark
     kinds = max(1, min(merges, round(2 + merges * 0.75), 40))
     centre = centre_at(position, track_offset + (0.1 if boss else 0))
     lo, hi = band_at(centre)
+    if boss:
+        hi = 1.0  # a boss may trap a casual player as often as it likes
     plan = {"name": name, "seed": name * 7919 % 100003, "grid": grid, "kinds": kinds, "merges": merges,
             "shuffles": merges, "hide": 0.5, "maxLayers": layers, "locks": min(locks, normals - 1), "difficulty": target_at(merges, min(locks, normals - 1), centre, boss),
             "pace": pace, "minTime": 30, "minStuck": lo, "maxStuck": hi, "boss": boss,
-            "attempts": 80, "maxProof": 40000 if locks < 2 else 120000}
+            "attempts": 80, "maxProof": 120000 if boss or locks > 1 else 40000}
     movers = movers_for(grid, level)
     if movers:
         plan["movers"] = movers
@@ -125,7 +127,7 @@ def campaign():
         merges = merges_at(level)
         locks = 0 if level < 8 else 1
         if boss:
-            merges = round(merges * 1.35) + 1
+            merges = min(round(merges * 1.35) + 1, 46)
             locks = 1
         grid, remark = None, ""
         if level in TUTORIAL:
