@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/BasePanel.h"
+#include "flow/ScreenButtons.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,27 @@ engine::UIElement* PressableAt(engine::Node* node) {
   return nullptr;
 }
 
-std::vector<engine::Button*> ButtonsOf(const BasePanel& panel) {
+struct NamedButton {
+  std::string path;
+  engine::Button* button;
+};
+
+void AddButtonsOf(const engine::Node& root, const std::string& owner, std::vector<NamedButton>& out) {
   std::vector<engine::Button*> buttons;
-  panel.GetNode().GetComponentsInChildren(buttons);
-  return buttons;
+  root.GetComponentsInChildren(buttons);
+  for (engine::Button* button : buttons) out.push_back({owner + "/" + button->GetNode().Name(), button});
+}
+
+// Every button of the open dialogs, then every button of the shown screens.
+std::vector<NamedButton> AllButtons(engine::Engine& engine) {
+  std::vector<NamedButton> all;
+  for (BasePanel* panel : OpenPanels::List(engine)) AddButtonsOf(panel->GetNode(), panel->PanelName(), all);
+  std::vector<ScreenButtons*> screens;
+  for (engine::Node* root : engine.world.Roots())
+    if (!root->IsDestroyed()) root->GetComponentsInChildren(screens);
+  for (const ScreenButtons* screen : screens)
+    if (!screen->GetNode().IsDestroyed()) AddButtonsOf(screen->GetNode(), screen->Name(), all);
+  return all;
 }
 
 bool ScreenCentre(const engine::Button& button, engine::Vec2& out) {
@@ -61,22 +79,20 @@ bool OpenPanels::CanPress(engine::Engine& engine, const engine::Button& button) 
 
 std::vector<std::string> OpenPanels::PressableButtons(engine::Engine& engine) {
   std::vector<std::string> paths;
-  for (BasePanel* panel : List(engine))
-    for (engine::Button* button : ButtonsOf(*panel))
-      if (CanPress(engine, *button)) paths.push_back(panel->PanelName() + "/" + button->GetNode().Name());
+  for (const NamedButton& named : AllButtons(engine))
+    if (CanPress(engine, *named.button)) paths.push_back(named.path);
   return paths;
 }
 
 engine::Button* OpenPanels::FindButton(engine::Engine& engine, std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return nullptr;
-  const std::string_view panelName = path.substr(0, slash), buttonName = path.substr(slash + 1);
-  for (BasePanel* panel : List(engine)) {
-    if (panel->PanelName() != panelName) continue;
-    for (engine::Button* button : ButtonsOf(*panel))
-      if (button->GetNode().Name() == buttonName) return button;
+  // A path may name a hidden button before a pressable one of the same path (a dialog behind another).
+  engine::Button* found = nullptr;
+  for (const NamedButton& named : AllButtons(engine)) {
+    if (named.path != path) continue;
+    if (CanPress(engine, *named.button)) return named.button;
+    if (found == nullptr) found = named.button;
   }
-  return nullptr;
+  return found;
 }
 
 bool OpenPanels::Press(engine::Engine& engine, std::string_view path) {
