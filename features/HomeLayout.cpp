@@ -50,7 +50,7 @@ HomeLayout HomeLayout::Build(Node& owner) {
       ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
   ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Shop", {0, -62}, {120, 36},
                                  Theme::SMALL_SIZE);
-  ScreenButtons::Mark(screen, "Home");
+  screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);
   l.topBarCanvas = MakeCanvas(owner, "TopBarCanvas", TOP_BAR_ORDER);
@@ -60,8 +60,8 @@ HomeLayout HomeLayout::Build(Node& owner) {
   l.healthBar = HealthBar::Create(topBar, {-185, y});
   l.coinBar = CoinBar::Create(topBar, {185, y});
   l.starBar = StarBar::Create(topBar, {-210, y - 90});
-  ScreenButtons::Mark(&l.healthBar->GetNode(), "HealthBar");
-  ScreenButtons::Mark(&l.coinBar->GetNode(), "CoinBar");
+  l.healthBar->GetNode().AddComponent<ScreenButtons>("HealthBar");
+  l.coinBar->GetNode().AddComponent<ScreenButtons>("CoinBar");
   return l;
 }
 

@@ -21,27 +21,29 @@ engine::UIElement* PressableAt(engine::Node* node) {
   return nullptr;
 }
 
-struct NamedButton {
-  std::string path;
-  engine::Button* button;
-};
-
-void AddButtonsOf(const engine::Node& root, const std::string& owner, std::vector<NamedButton>& out) {
+std::vector<engine::Button*> ButtonsOf(const engine::Node& node) {
   std::vector<engine::Button*> buttons;
-  root.GetComponentsInChildren(buttons);
-  for (engine::Button* button : buttons) out.push_back({owner + "/" + button->GetNode().Name(), button});
+  node.GetComponentsInChildren(buttons);
+  return buttons;
 }
 
-// Every button of the open dialogs, then every button of the shown screens.
-std::vector<NamedButton> AllButtons(engine::Engine& engine) {
-  std::vector<NamedButton> all;
-  for (BasePanel* panel : OpenPanels::List(engine)) AddButtonsOf(panel->GetNode(), panel->PanelName(), all);
-  std::vector<ScreenButtons*> screens;
-  for (engine::Node* root : engine.world.Roots())
-    if (!root->IsDestroyed()) root->GetComponentsInChildren(screens);
-  for (const ScreenButtons* screen : screens)
-    if (!screen->GetNode().IsDestroyed()) AddButtonsOf(screen->GetNode(), screen->Name(), all);
-  return all;
+// Every group of buttons a press can name: the shown screens, then the open dialogs in opening
+// order.
+struct ButtonGroup {
+  std::string name;
+  const engine::Node* node;
+};
+std::vector<ButtonGroup> ButtonGroups(engine::Engine& engine) {
+  std::vector<ButtonGroup> groups;
+  for (engine::Node* root : engine.world.Roots()) {
+    if (root->IsDestroyed() || !root->ActiveSelf()) continue;
+    std::vector<ScreenButtons*> screens;
+    root->GetComponentsInChildren(screens);
+    for (ScreenButtons* screen : screens)
+      if (!screen->GetNode().IsDestroyed()) groups.push_back({screen->ScreenName(), &screen->GetNode()});
+  }
+  for (BasePanel* panel : OpenPanels::List(engine)) groups.push_back({panel->PanelName(), &panel->GetNode()});
+  return groups;
 }
 
 bool ScreenCentre(const engine::Button& button, engine::Vec2& out) {
@@ -79,20 +81,22 @@ bool OpenPanels::CanPress(engine::Engine& engine, const engine::Button& button) 
 
 std::vector<std::string> OpenPanels::PressableButtons(engine::Engine& engine) {
   std::vector<std::string> paths;
-  for (const NamedButton& named : AllButtons(engine))
-    if (CanPress(engine, *named.button)) paths.push_back(named.path);
+  for (const ButtonGroup& group : ButtonGroups(engine))
+    for (engine::Button* button : ButtonsOf(*group.node))
+      if (CanPress(engine, *button)) paths.push_back(group.name + "/" + button->GetNode().Name());
   return paths;
 }
 
 engine::Button* OpenPanels::FindButton(engine::Engine& engine, std::string_view path) {
-  // A path may name a hidden button before a pressable one of the same path (a dialog behind another).
-  engine::Button* found = nullptr;
-  for (const NamedButton& named : AllButtons(engine)) {
-    if (named.path != path) continue;
-    if (CanPress(engine, *named.button)) return named.button;
-    if (found == nullptr) found = named.button;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return nullptr;
+  const std::string_view groupName = path.substr(0, slash), buttonName = path.substr(slash + 1);
+  for (const ButtonGroup& group : ButtonGroups(engine)) {
+    if (group.name != groupName) continue;
+    for (engine::Button* button : ButtonsOf(*group.node))
+      if (button->GetNode().Name() == buttonName) return button;
   }
-  return found;
+  return nullptr;
 }
 
 bool OpenPanels::Press(engine::Engine& engine, std::string_view path) {

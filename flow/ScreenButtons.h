@@ -1,24 +1,19 @@
 #pragma once
-// Marks the buttons of a screen (the home screen, the in-game screen, a top-bar counter) for
-// replays and dumps: every button below the node it sits on is reached as "Name/ButtonName",
-// like a dialog's buttons, and pressed through the same input path.
+// Marks the buttons under a screen's node (not a dialog) as reachable by replays and tests under
+// "ScreenName/ButtonName", while the node is shown.
 #include <string>
 
 #include "engine/Component.h"
 
-namespace engine {
-class Node;
-}
-
 namespace game {
 
-class ScreenButtons : public engine::Behaviour {
+class ScreenButtons : public engine::Component {
  public:
-  static ScreenButtons* Mark(engine::Node* node, std::string name);
-  const std::string& Name() const { return _name; }
+  explicit ScreenButtons(std::string screenName) : _screenName(std::move(screenName)) {}
+  const std::string& ScreenName() const { return _screenName; }
 
  private:
-  std::string _name;
+  std::string _screenName;
 };
 
 }  // namespace game

@@ -172,8 +172,9 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
   EXPECT_EQ(dump["prefs"]["game_count"], 1);
   EXPECT_EQ(dump["panels"], nlohmann::ordered_json::array({"LevelFailedPanel"}));
   // The top bar stands above the dialog after a loss; its add buttons lead to the coin shop.
-  EXPECT_EQ(dump["buttons"], nlohmann::ordered_json::array({"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn",
-                                                            "HealthBar/AddBtn", "CoinBar/AddBtn"}));
+  EXPECT_EQ(dump["buttons"],
+            nlohmann::ordered_json::array(
+                {"HealthBar/AddBtn", "CoinBar/AddBtn", "LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
 }
 
 TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
