@@ -7,13 +7,9 @@
 namespace game {
 
 void HomeGameManager::Awake() {
-  _healthListener = HealthEvents::HealthChanged.Add([this](int count) { OnHealthChanged(count); });
-  _infinityListener = HealthEvents::InfinityHealthChanged.Add([this](bool on) { OnInfinityHealthChanged(on); });
-}
-
-void HomeGameManager::OnDestroy() {
-  HealthEvents::HealthChanged.Remove(_healthListener);
-  HealthEvents::InfinityHealthChanged.Remove(_infinityListener);
+  HealthEvents& events = HealthEvents::Instance();
+  _healthListener = events.HealthChanged.Subscribe([this](int count) { OnHealthChanged(count); });
+  _infinityListener = events.InfinityHealthChanged.Subscribe([this](bool on) { OnInfinityHealthChanged(on); });
 }
 
 void HomeGameManager::OnHealthChanged(int count) {

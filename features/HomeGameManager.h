@@ -9,14 +9,13 @@ namespace game {
 class HomeGameManager : public engine::SceneSingleton<HomeGameManager, false> {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnHealthChanged(int count);
   void OnInfinityHealthChanged(bool isInfinity);
 
-  engine::ListenerId _healthListener = 0;
-  engine::ListenerId _infinityListener = 0;
+  engine::Subscription _healthListener;
+  engine::Subscription _infinityListener;
 };
 
 }  // namespace game

@@ -59,9 +59,7 @@ void IAPShopPanel::Awake() {
   ClickSound::Bind(close, [this] { Hide(); });
 }
 
-void IAPShopPanel::SetFlyTarget(CoinBar* coinBar) {
-  _coinBar = coinBar != nullptr ? coinBar->GetNode().Handle() : engine::NodeHandle{};
-}
+void IAPShopPanel::SetFlyTarget(CoinBar* coinBar) { _coinBar = coinBar; }
 
 void IAPShopPanel::Show() {
   if (_freeButton == nullptr) return;
@@ -124,11 +122,11 @@ void IAPShopPanel::TakeCoins(int coins) {
 
 void IAPShopPanel::FlyCoins() {
   engine::Engine& engine = GetEngine();
-  engine::Node* bar = engine.world.Get(_coinBar);
+  const CoinBar* bar = _coinBar.Get();
   engine::Node* parent = GetNode().Parent();
   if (bar == nullptr || parent == nullptr) return;
-  const engine::Vec3 target = bar->GetComponent<CoinBar>()->CoinIconPosition();
-  const engine::NodeHandle barHandle = _coinBar;
+  const engine::Vec3 target = bar->CoinIconPosition();
+  const engine::Ref<CoinBar> coinBar = _coinBar;
   const engine::Vec2 centre = GetNode().LocalPosition().XY();
   for (int i = 0; i < FLY_COIN_COUNT; ++i) {
     engine::Node* coin = &ThemeWidgets::MakeIcon(parent, "FlyCoin", "Textures/UI/Coin", centre, {72, 72})->GetNode();
@@ -143,8 +141,8 @@ void IAPShopPanel::FlyCoins() {
     });
     fly->Append(engine.tweens.MoveLocal(coin, {centre.x + dx, centre.y + dy, 0}, FLY_SPREAD_SECONDS));
     fly->Append(engine.tweens.Move(coin, target, FLY_TO_BAR_SECONDS)->SetEase(engine::Ease::InQuad));
-    fly->AppendCallback([&engine, handle, barHandle] {
-      if (engine::Node* node = engine.world.Get(barHandle)) node->GetComponent<CoinBar>()->UpdateUI();
+    fly->AppendCallback([&engine, handle, coinBar] {
+      if (CoinBar* counter = coinBar.Get()) counter->UpdateUI();
       if (engine::Node* node = engine.world.Get(handle)) engine.world.Destroy(node);
     });
     fly->SetLink(coin);

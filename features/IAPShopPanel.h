@@ -5,7 +5,7 @@
 // coin counter, each refreshing it on arrival.
 #include <functional>
 
-#include "engine/Handle.h"
+#include "engine/Ref.h"
 #include "flow/BasePanel.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ class IAPShopPanel : public BasePanel {
   engine::Button* _freeButton = nullptr;
   engine::Button* _videoButton = nullptr;
   float _refreshTimer = 0;
-  engine::NodeHandle _coinBar;
+  engine::Ref<CoinBar> _coinBar;
   std::function<void(int)> _takeCoinCallback;
   Callback _showCallback;
   Callback _hideCallback;

@@ -85,7 +85,7 @@ class HomeSceneTest : public ::testing::Test {
 TEST_F(HomeSceneTest, AFreshInstallEntersLevelOneAtOnceWithoutSpendingALife) {
   Boot({});
   EXPECT_EQ(Scene(), "GamePlay");
-  EXPECT_EQ(game::GameManager::currentLevel, 1);
+  EXPECT_EQ(Flow()->currentLevel, 1);
   EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
   TouchBoard();
   EXPECT_EQ(Flow()->GetStatus(), GameStatus::Playing);
@@ -101,7 +101,7 @@ TEST_F(HomeSceneTest, ALaterLevelStartsAtHomeAndPlayEntersTheSavedLevel) {
   Press("Home/PlayBtn");
   EXPECT_EQ(Scene(), "GamePlay");
   EXPECT_EQ(game::GlobalData::Instance().GetCurrentLevel(), 4);
-  EXPECT_EQ(game::GameManager::currentLevel, 4);
+  EXPECT_EQ(Flow()->currentLevel, 4);
   EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
 }
 
@@ -111,12 +111,12 @@ TEST_F(HomeSceneTest, AChosenLevelOpensDirectlyAndEndsOnTheWayHome) {
   setup.level = 7;
   Boot({.savedLevel = 3}, std::move(setup));
   EXPECT_EQ(Scene(), "GamePlay");
-  EXPECT_EQ(game::GameManager::currentLevel, 7);
+  EXPECT_EQ(Flow()->currentLevel, 7);
   Press("GamePlay/BackBtn");
   Press("GiveUpConfirmPanel/GiveUpBtn");
   EXPECT_EQ(Scene(), "Home");
   Press("Home/PlayBtn");
-  EXPECT_EQ(game::GameManager::currentLevel, 3);
+  EXPECT_EQ(Flow()->currentLevel, 3);
 }
 
 TEST_F(HomeSceneTest, WithoutLivesPlayOpensTheRefillAndClosingStaysHome) {
@@ -138,7 +138,7 @@ TEST_F(HomeSceneTest, RefillingAtHomeFillsTheLivesAndGoesOn) {
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
   EXPECT_EQ(Scene(), "GamePlay");
-  EXPECT_EQ(game::GameManager::currentLevel, 3);
+  EXPECT_EQ(Flow()->currentLevel, 3);
 }
 
 TEST_F(HomeSceneTest, ALifeRegainedWhileTheRefillIsOpenClosesItAndStaysHome) {
