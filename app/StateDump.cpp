@@ -6,6 +6,7 @@
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/OpenPanels.h"
@@ -52,6 +53,25 @@ ordered_json Ended(const game::GameManager* flow) {
   return {};
 }
 
+// The selected environment and shelf style, and per item whether it is open, unlocked and how
+// many of its videos were watched.
+ordered_json Looks() {
+  ordered_json looks;
+  for (const auto& [key, type] : {std::pair{"environments", game::ManagementModuleType::Environment},
+                                  std::pair{"containers", game::ManagementModuleType::Container}}) {
+    ordered_json items = ordered_json::array();
+    for (const game::BaseUnlockInfo& info : game::ManagementModuleHelper::GetAllItemList(type))
+      items.push_back({{"id", info.id},
+                       {"open", game::ManagementModuleHelper::IsOpen(type, info.id)},
+                       {"unlocked", game::ManagementModuleHelper::IsUnlocked(type, info.id)},
+                       {"videoProgress", game::ManagementModuleHelper::GetUnlockProgress(type, info.id)}});
+    looks[key == std::string("environments") ? "environment" : "container"] =
+        game::ManagementModuleHelper::GetSelectedItemId(type);
+    looks[key] = items;
+  }
+  return looks;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
@@ -83,6 +103,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["prefs"] = Prefs(engine.prefs);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["looks"] = Looks();
   return j;
 }
 
