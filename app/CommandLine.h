@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "services/AdNetworkMode.h"
+
 namespace app {
 
 struct CommandLine {
@@ -23,6 +25,7 @@ struct CommandLine {
   std::filesystem::path replay;      // --replay FILE: headless run of recorded input
   std::filesystem::path record;      // --record FILE: write the input of this session
   std::string dumpState;             // --dump-state FILE|-: the final board state as JSON
+  std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves
 };
 
 // "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].

@@ -2,6 +2,8 @@
 
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/FailLoseItem.h"
@@ -24,6 +26,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  AdOverlayPanel::RegisterPrefab(engine);
+  AdBannerBar::RegisterPrefab(engine);
 }
 
 }  // namespace game

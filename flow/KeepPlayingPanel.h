@@ -7,6 +7,7 @@
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Handle.h"
 #include "flow/BasePanel.h"
+#include "services/AdPlacements.h"
 #include "flow/FailLoseItemType.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ class Engine;
 namespace game {
 
 class FailLoseItemBar;
-
-enum class KeepPlayingAdsPlacement : int { ReviveByVideo = 0 };
 
 class KeepPlayingPanel : public BasePanel {
  public:

@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/Tween.h"
 #include "flow/BasePanel.h"
+#include "services/AdPlacements.h"
 #include "flow/CurrencyType.h"
 
 namespace engine {
@@ -23,8 +24,6 @@ namespace game {
 class CoinBar;
 class LevelPassedPiggyBankBar;
 class MultipleBar;
-
-enum class LevelPassedMultipleAdsPlacement : int { LevelPassedMultipleReward = 0 };
 
 class LevelPassedMultiplePanel : public BasePanel {
  public:
