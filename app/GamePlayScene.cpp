@@ -29,7 +29,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   data.SetLevelOverride(setup.level);
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
-    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

@@ -46,7 +46,7 @@ struct Replay {
   std::optional<int> level;
   std::optional<std::filesystem::path> layout;  // resolved against the replay file's folder
   std::vector<std::pair<std::string, engine::PreferenceStore::Value>> prefs;
-  std::optional<int64_t> clock;  // Unix seconds at frame 0
+  std::optional<int64_t> clock;            // Unix seconds at frame 0
   std::optional<game::AdNetworkMode> ads;  // how the local ad network behaves
   std::vector<ReplayEvent> events;
 };

@@ -108,7 +108,8 @@ void AdOverlayPanel::Refresh() {
     return;
   }
   const int untilSkip = static_cast<int>(std::ceil(_request.skippableAfter - elapsed));
-  _countdown->text = skippable ? (left > 0 ? fmt::format("Ends in {}", left) : "") : fmt::format("Skip in {}", untilSkip);
+  _countdown->text =
+      skippable ? (left > 0 ? fmt::format("Ends in {}", left) : "") : fmt::format("Skip in {}", untilSkip);
   _skipButton->GetNode().SetActive(false);
   _closeButton->GetNode().SetActive(skippable);
 }

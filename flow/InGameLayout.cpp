@@ -131,7 +131,8 @@ InGameLayout InGameLayout::Build(Node& owner) {
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
   Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
-                                              {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 190}, {640, 50}, Theme::BODY_SIZE);
+                                              {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 190}, {640, 50},
+                                              Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");

@@ -7,8 +7,8 @@
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Handle.h"
 #include "flow/BasePanel.h"
-#include "services/AdPlacements.h"
 #include "flow/FailLoseItemType.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;

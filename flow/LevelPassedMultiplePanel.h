@@ -9,8 +9,8 @@
 #include "engine/Handle.h"
 #include "engine/Tween.h"
 #include "flow/BasePanel.h"
-#include "services/AdPlacements.h"
 #include "flow/CurrencyType.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;

@@ -30,29 +30,27 @@ void AdmobAppOpenAd::ShowAdIfAvailable() {
 
 void AdmobAppOpenAd::RequestAndLoadAd() {
   _isAdLoading = true;
-  _network.Load(AdType::AppOpen, _adUnit,
-                Guard(
-                    [this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
-                      if (ad == nullptr) {
-                        if (error) {
-                          engine::LogInfo("QuorilAds: App open ad failed to load with error: {}", error->message);
-                          engine::LogInfo(
-                              "QuorilAds: App Open ad HandleAppOpenAdFailedToLoad event received with message: {}",
-                              error->message);
-                        } else {
-                          engine::LogInfo("QuorilAds: App open ad failed to load.");
-                        }
-                        _isAdLoading = false;
-                        PrepareAd(AppOpenRetryDelay(++_retryAttempt));
-                        return;
-                      }
-                      engine::LogInfo("QuorilAds: App Open ad loaded. Please background the app and return.");
-                      _appOpenAd = std::move(ad);
-                      _isAdLoading = false;
-                      _retryAttempt = 0;
-                      appOpenExpireTime = NowMillis() + APPOPEN_TIMEOUT_SECONDS * 1000;
-                      RegisterEvents();
-                    }));
+  _network.Load(AdType::AppOpen, _adUnit, Guard([this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
+                  if (ad == nullptr) {
+                    if (error) {
+                      engine::LogInfo("QuorilAds: App open ad failed to load with error: {}", error->message);
+                      engine::LogInfo(
+                          "QuorilAds: App Open ad HandleAppOpenAdFailedToLoad event received with message: {}",
+                          error->message);
+                    } else {
+                      engine::LogInfo("QuorilAds: App open ad failed to load.");
+                    }
+                    _isAdLoading = false;
+                    PrepareAd(AppOpenRetryDelay(++_retryAttempt));
+                    return;
+                  }
+                  engine::LogInfo("QuorilAds: App Open ad loaded. Please background the app and return.");
+                  _appOpenAd = std::move(ad);
+                  _isAdLoading = false;
+                  _retryAttempt = 0;
+                  appOpenExpireTime = NowMillis() + APPOPEN_TIMEOUT_SECONDS * 1000;
+                  RegisterEvents();
+                }));
 }
 
 void AdmobAppOpenAd::RegisterEvents() {

@@ -19,28 +19,26 @@ void InterstitialAd::PrepareInterstitialAd(double delay) {
 
 void InterstitialAd::RequestAndLoadAd() {
   _isAdLoading = true;
-  _network.Load(AdType::Interstitial, _adUnit,
-                Guard(
-                    [this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
-                      if (ad == nullptr) {
-                        if (error) {
-                          engine::LogInfo("QuorilAds: Interstitial ad failed to load with error: {}", error->message);
-                          engine::LogInfo(
-                              "QuorilAds: Interstitial ad HandleFailedToReceiveAd event received with message: {}",
-                              error->message);
-                        } else {
-                          engine::LogInfo("QuorilAds: Interstitial ad failed to load.");
-                        }
-                        PrepareInterstitialAd(CountFailure());
-                        return;
-                      }
-                      engine::LogInfo("QuorilAds: Interstitial ad loaded.");
-                      _interstitialAd = std::move(ad);
-                      _isAdLoading = false;
-                      _retryAttempt = 0;
-                      engine::LogInfo("QuorilAds: Interstitial ad loaded");
-                      RegisterEvents();
-                    }));
+  _network.Load(
+      AdType::Interstitial, _adUnit, Guard([this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
+        if (ad == nullptr) {
+          if (error) {
+            engine::LogInfo("QuorilAds: Interstitial ad failed to load with error: {}", error->message);
+            engine::LogInfo("QuorilAds: Interstitial ad HandleFailedToReceiveAd event received with message: {}",
+                            error->message);
+          } else {
+            engine::LogInfo("QuorilAds: Interstitial ad failed to load.");
+          }
+          PrepareInterstitialAd(CountFailure());
+          return;
+        }
+        engine::LogInfo("QuorilAds: Interstitial ad loaded.");
+        _interstitialAd = std::move(ad);
+        _isAdLoading = false;
+        _retryAttempt = 0;
+        engine::LogInfo("QuorilAds: Interstitial ad loaded");
+        RegisterEvents();
+      }));
 }
 
 void InterstitialAd::RegisterEvents() {
@@ -73,7 +71,8 @@ void InterstitialAd::RegisterEvents() {
   events.impression = [] { PrintStatus("QuorilAds: Interstitial ad recorded an impression."); };
   events.clicked = [] { PrintStatus("QuorilAds: Interstitial ad recorded a click."); };
   events.paid = [this](const AdPaidValue& value) {
-    PrintStatus(PaidLine("Interstitial ad received a paid event.", value, "QuorilAds: {0} (currency: {1}, value: {2})"));
+    PrintStatus(
+        PaidLine("Interstitial ad received a paid event.", value, "QuorilAds: {0} (currency: {1}, value: {2})"));
     _impressionData = value;
   };
   _interstitialAd->SetEvents(std::move(events));

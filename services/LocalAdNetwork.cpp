@@ -104,23 +104,24 @@ void LocalBannerView::Refresh(State& state) {
 void LocalBannerView::Load() {
   if (_state->loading) return;
   _state->loading = true;
-  LocalAdNetwork::Instance()->Load(AdType::Banner, "", [weak = std::weak_ptr<State>(_state)](
-                                                           std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
-    const std::shared_ptr<State> s = weak.lock();
-    if (s == nullptr) return;
-    s->loading = false;
-    if (ad == nullptr) {
-      s->loaded = false;
-      Refresh(*s);
-      if (s->events.failedToLoad) s->events.failedToLoad(error);
-      return;
-    }
-    s->loaded = true;
-    s->paidReported = false;
-    s->card = LocalAdNetwork::Instance()->NextCard();
-    Refresh(*s);
-    if (s->events.loaded) s->events.loaded();
-  });
+  LocalAdNetwork::Instance()->Load(
+      AdType::Banner, "",
+      [weak = std::weak_ptr<State>(_state)](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
+        const std::shared_ptr<State> s = weak.lock();
+        if (s == nullptr) return;
+        s->loading = false;
+        if (ad == nullptr) {
+          s->loaded = false;
+          Refresh(*s);
+          if (s->events.failedToLoad) s->events.failedToLoad(error);
+          return;
+        }
+        s->loaded = true;
+        s->paidReported = false;
+        s->card = LocalAdNetwork::Instance()->NextCard();
+        Refresh(*s);
+        if (s->events.loaded) s->events.loaded();
+      });
 }
 
 }  // namespace

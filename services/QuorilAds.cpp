@@ -49,7 +49,8 @@ void QuorilAds::SetAdUnit(AdUnitType type, const std::string& adUnit) {
     if (slot) slot->Destroy();
     slot.reset();
     engine::LogInfo("{}", line);
-    if (!adUnit.empty()) slot = std::make_unique<typename std::decay_t<decltype(slot)>::element_type>(*_network, adUnit);
+    if (!adUnit.empty())
+      slot = std::make_unique<typename std::decay_t<decltype(slot)>::element_type>(*_network, adUnit);
   };
   switch (type) {
     case AdUnitType::Banner: replace(_bannerAd, "UpdateBannerAdUnit"); break;
@@ -66,10 +67,10 @@ bool QuorilAds::IsCanShowInterstitial() const {
 }
 bool QuorilAds::IsAdmobAppOpenAdAvailable() const { return _admobAppOpenAd && _admobAppOpenAd->IsAppOpenAdAvailable(); }
 
-void QuorilAds::ShowRewardedVideo(std::string_view placement, std::function<void(bool)> onComplete,
-                                  std::string_view) {
+void QuorilAds::ShowRewardedVideo(std::string_view placement, std::function<void(bool)> onComplete, std::string_view) {
   if (!_rewardedVideoAd || !_rewardedVideoAd->IsLoaded()) {
-    engine::LogInfo("{}", !_rewardedVideoAd ? "No registered rewarded video ad unit." : "Rewarded video ad is not loaded yet.");
+    engine::LogInfo(
+        "{}", !_rewardedVideoAd ? "No registered rewarded video ad unit." : "Rewarded video ad is not loaded yet.");
     if (onComplete) onComplete(false);
     return;
   }

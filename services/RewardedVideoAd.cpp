@@ -25,26 +25,24 @@ void RewardedVideoAd::SetOnComplete(std::function<void(bool)> callback) {
 void RewardedVideoAd::RequestAndLoadAd() {
   _isAdLoading = true;
   _network.Load(
-      AdType::RewardedVideo, _adUnit,
-      Guard(
-          [this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
-            if (ad == nullptr) {
-              if (error)
-                engine::LogInfo(
-                    "QuorilAds: Admob: RewardedVideo: ad HandleRewardedAdFailedToLoad event received with message: {}",
-                    error->message);
-              else
-                engine::LogInfo("QuorilAds: Admob: RewardedVideo: ad failed to load.");
-              PrepareRewardedAd(CountFailure());
-              return;
-            }
-            engine::LogInfo("QuorilAds: Rewarded ad loaded.");
-            _rewardedAd = std::move(ad);
-            _isAdLoading = false;
-            _retryAttempt = 0;
-            engine::LogInfo("QuorilAds: Rewarded ad loaded");
-            RegisterEvents();
-          }));
+      AdType::RewardedVideo, _adUnit, Guard([this](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
+        if (ad == nullptr) {
+          if (error)
+            engine::LogInfo(
+                "QuorilAds: Admob: RewardedVideo: ad HandleRewardedAdFailedToLoad event received with message: {}",
+                error->message);
+          else
+            engine::LogInfo("QuorilAds: Admob: RewardedVideo: ad failed to load.");
+          PrepareRewardedAd(CountFailure());
+          return;
+        }
+        engine::LogInfo("QuorilAds: Rewarded ad loaded.");
+        _rewardedAd = std::move(ad);
+        _isAdLoading = false;
+        _retryAttempt = 0;
+        engine::LogInfo("QuorilAds: Rewarded ad loaded");
+        RegisterEvents();
+      }));
 }
 
 void RewardedVideoAd::RegisterEvents() {
