@@ -12,6 +12,8 @@
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  PausePanel::RegisterPrefab(engine);
+  SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
   AdBannerBar::RegisterPrefab(engine);
 }
