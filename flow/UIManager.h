@@ -5,13 +5,13 @@
 // input, and issues the scene's interstitial requests.
 //
 // Pieces that later work brings plug in through the hooks below: the function bar and its
-// top-up dialog, pause and settings, the level-start booster selector, the booster top-up, the
-// coin shop and the rating prompt. Until a hook is set its piece is simply absent.
+// top-up dialog, pause and settings, the coin shop and the rating prompt. Until a hook is set its piece is simply absent.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/BoardScreen.h"
+#include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
@@ -25,6 +25,7 @@ class GiveUpConfirmPanel;
 class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 
 class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardScreen {
@@ -39,8 +40,6 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
 
   // The hooks: each runs its piece when set.
   struct Hooks {
-    // Opens the level-start selector for the level; its play actions call GameManager::Restart.
-    std::function<void(int level, bool isBoss)> openBoosterSelector;
     std::function<void()> openCoinShop;
     std::function<void(int level)> openRateUs;
     // Resets the function bar for the level (locks by track and level).
@@ -102,6 +101,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
+  void ConnectBoosterSelector();
+  // The selector's play actions: the chosen boosters go to the next board, which is built anew.
+  void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
   void SetTopBar(bool showCoin, bool showHealth);
   void ShowPlayControls(bool show);
@@ -114,6 +116,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   GiveUpConfirmPanel* _giveUpConfirm = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
 };
 
 }  // namespace game

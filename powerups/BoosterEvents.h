@@ -1,0 +1,12 @@
+#pragma once
+// A booster stock changed: the type and its paid stock (listeners re-read both stocks).
+#include "content/BoosterType.h"
+#include "engine/EventHub.h"
+
+namespace game {
+
+struct BoosterEvents {
+  static inline engine::EventHub<BoosterType, int> BoosterAmountChanged;
+};
+
+}  // namespace game
