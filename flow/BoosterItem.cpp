@@ -51,12 +51,10 @@ void BoosterItem::Awake() {
   _button = GetNode().GetComponent<engine::Button>();
   if (engine::Node* bg = GetNode().Find("Bg")) _background = bg->GetComponent<SlicedImage>();
   ClickSound::Bind(_button, [this] { Click(); });
-  _amountListener = BoosterEvents::BoosterAmountChanged.Add([this](BoosterType type, int) {
+  _amountListener = BoosterEvents::Instance().BoosterAmountChanged.Subscribe([this](BoosterType type, int) {
     if (type == boosterType) UpdateStateUI();
   });
 }
-
-void BoosterItem::OnDestroy() { BoosterEvents::BoosterAmountChanged.Remove(_amountListener); }
 
 void BoosterItem::Init(BoosterType type, int currentLevel) {
   boosterType = type;

@@ -25,7 +25,6 @@ class BoosterItem : public engine::Behaviour {
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;
-  void OnDestroy() override;
   // Names the item's button after the booster ("RemoveItemsBtn") so a press can reach it.
   void Init(BoosterType boosterType, int currentLevel);
   void UpdateCurrentLevel(int currentLevel);
@@ -50,7 +49,7 @@ class BoosterItem : public engine::Behaviour {
   TypeCallback _selectCallback;
   engine::Button* _button = nullptr;
   SlicedImage* _background = nullptr;
-  engine::ListenerId _amountListener = 0;
+  engine::Subscription _amountListener;
 };
 
 }  // namespace game

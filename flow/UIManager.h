@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardScreen.h"
+#include "board/BoardTypes.h"
 #include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
@@ -76,7 +77,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth);
   bool IsOpenAnyPanel() const;
   std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
-  static std::string GetLevelShowText();
+  std::string GetLevelShowText() const;
   void HideAllPanels();
 
   // BoardScreen
@@ -105,6 +106,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   // The selector's play actions: the chosen boosters go to the next board, which is built anew.
   void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
+  // The track and level in play; the campaign's first level while no play flow exists.
+  LevelType PlayedTrack() const;
+  int PlayedLevel() const;
   void SetTopBar(bool showCoin, bool showHealth);
   void ShowPlayControls(bool show);
 

@@ -46,7 +46,7 @@ bool BoosterManager::CanAfford(BoosterType type, int cost) const { return GetBoo
 void BoosterManager::AddBoosterAmount(BoosterType type, int amount, bool /*isBuy*/, bool isNoticeChange) const {
   const int stock = SaturatingAdd(GetBoosterAmount(type), amount);
   SaveBoosterAmount(type, stock);
-  if (isNoticeChange) BoosterEvents::BoosterAmountChanged.Send(type, stock);
+  if (isNoticeChange) BoosterEvents::Instance().BoosterAmountChanged.Send(type, stock);
 }
 
 bool BoosterManager::RefuseNegative(BoosterType type, int cost) const {
@@ -59,13 +59,13 @@ void BoosterManager::SpendBoosterAmount(BoosterType type, int cost) const {
   if (RefuseNegative(type, cost)) return;
   const int stock = SaturatingAdd(GetBoosterAmount(type), -cost);
   SaveBoosterAmount(type, stock);
-  BoosterEvents::BoosterAmountChanged.Send(type, stock);
+  BoosterEvents::Instance().BoosterAmountChanged.Send(type, stock);
 }
 
 void BoosterManager::SpendFreeBoosterAmount(BoosterType type, int cost) const {
   if (RefuseNegative(type, cost)) return;
   SaveFreeBoosterAmount(type, SaturatingAdd(GetFreeBoosterAmount(type), -cost));
-  BoosterEvents::BoosterAmountChanged.Send(type, GetBoosterAmount(type));
+  BoosterEvents::Instance().BoosterAmountChanged.Send(type, GetBoosterAmount(type));
 }
 
 void BoosterManager::UseBooster(BoosterType type, int costCount) const {

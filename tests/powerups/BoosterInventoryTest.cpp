@@ -20,7 +20,7 @@ class BoosterInventoryTest : public ::testing::Test {
  protected:
   testing_support::TestEngine t_;
   BoosterManager* boosters_ = BoosterManager::Instance();
-  testing_support::EventRecorder<BoosterType, int> changed_{game::BoosterEvents::BoosterAmountChanged};
+  testing_support::EventRecorder<BoosterType, int> changed_{game::BoosterEvents::Instance().BoosterAmountChanged};
 };
 
 TEST_F(BoosterInventoryTest, AFreshInstallHoldsOneFreeAndOnePaidUseOfEach) {
