@@ -12,6 +12,8 @@
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   BossLevelStartPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
+  PausePanel::RegisterPrefab(engine);
+  SettingsPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game
