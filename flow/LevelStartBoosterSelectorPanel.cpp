@@ -76,7 +76,10 @@ void LevelStartBoosterSelectorPanel::Show(int level, bool isBossLevel, const std
   if (!_isInited) {
     _isInited = true;
     _itemBar->Init(
-        _boosterTypes, _level, [this](BoosterType type) { if (_clickAddCallback) _clickAddCallback(type); },
+        _boosterTypes, _level,
+        [this](BoosterType type) {
+          if (_clickAddCallback) _clickAddCallback(type);
+        },
         [](BoosterType) {});
     MakePlayWithBoosterItems();
   } else {

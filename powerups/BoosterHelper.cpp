@@ -9,7 +9,8 @@ const UseCountList<BoosterUseInfo, BoosterType> kList("boosterType", &BoosterUse
 }  // namespace
 
 void BoosterHelper::IncreaseBoosterNotEnoughUseInfo(BoosterType type) {
-  BoosterDataManager::SetBoosterNotEnoughUseData(kList.Increase(BoosterDataManager::GetBoosterNotEnoughUseData(), type));
+  BoosterDataManager::SetBoosterNotEnoughUseData(
+      kList.Increase(BoosterDataManager::GetBoosterNotEnoughUseData(), type));
 }
 
 void BoosterHelper::ResetBoosterNotEnoughUseInfo(BoosterType type) {

@@ -11,8 +11,6 @@ std::vector<FunctionUseInfo> FunctionUseInfo::ListFromJsonText(const std::string
   return kList.FromJsonText(text);
 }
 
-std::string FunctionUseInfo::ListToJsonText(const std::vector<FunctionUseInfo>& list) {
-  return kList.ToJsonText(list);
-}
+std::string FunctionUseInfo::ListToJsonText(const std::vector<FunctionUseInfo>& list) { return kList.ToJsonText(list); }
 
 }  // namespace game
