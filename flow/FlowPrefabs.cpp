@@ -5,12 +5,14 @@
 #include "flow/AdBannerBar.h"
 #include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
+#include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
@@ -28,6 +30,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  BoosterItem::RegisterPrefab(engine);
+  LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
