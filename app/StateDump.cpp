@@ -10,6 +10,8 @@
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/OpenPanels.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
 
 namespace app {
 
@@ -78,6 +80,13 @@ ordered_json Prefs(const engine::PreferenceStore& prefs) {
   return all;
 }
 
+ordered_json AdsState() {
+  ordered_json ads = game::QuorilAds::Instance()->DumpState();
+  ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
+  ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
+  return ads;
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -104,6 +113,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
   j["looks"] = Looks();
+  j["ads"] = AdsState();
   return j;
 }
 

@@ -11,6 +11,7 @@ namespace game {
 
 class AdvancedShopPanel;
 class IAPShopPanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
 
@@ -49,6 +50,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   HomeLayout _layout;
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   engine::Subscription _coinChanged;
