@@ -23,10 +23,11 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
 
 void BuildTitle(Node* screen) {
   Node* title = ThemeWidgets::MakeNode(screen, "Title", {0, 170});
-  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {560, 200}, {0, 0, 0, 0.25f}, 60);
-  ThemeWidgets::MakeBox(title, "Bg", {}, {560, 200}, Theme::RIBBON, 60);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {520, 100}, 92);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -56}, {500, 44}, Theme::BODY_SIZE);
+  // Narrow enough to leave the side buttons at the right edge free.
+  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {460, 190}, {0, 0, 0, 0.25f}, 60);
+  ThemeWidgets::MakeBox(title, "Bg", {}, {460, 190}, Theme::RIBBON, 60);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {430, 100}, 80);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -54}, {420, 44}, Theme::BODY_SIZE);
 }
 
 }  // namespace
