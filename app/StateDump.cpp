@@ -7,8 +7,14 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "engine/Engine.h"
+#include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
+#include "flow/HintManager.h"
 #include "flow/OpenPanels.h"
+#include "flow/SquareFunctionBtn.h"
+#include "flow/UIManager.h"
+#include "powerups/FunctionHelper.h"
+#include "powerups/FunctionManager.h"
 
 namespace app {
 
@@ -52,6 +58,25 @@ ordered_json Ended(const game::GameManager* flow) {
   return {};
 }
 
+// Per function of the bar: its stock, unlock level and whether its button would act now.
+ordered_json Functions() {
+  ordered_json all = ordered_json::object();
+  const game::UIManager* screen = game::UIManager::TryInstance();
+  const game::FunctionBar* bar = screen != nullptr ? screen->Layout().functionBar : nullptr;
+  for (game::FunctionType type : game::FunctionBar::Kinds())
+    all[*game::FunctionTypeName(type)] = {{"stock", game::FunctionManager::Instance()->GetFunctionAmount(type)},
+                                          {"unlockLevel", game::FunctionHelper::GetUnlockLevel(type)},
+                                          {"usable", bar != nullptr && bar->IsUsableNow(type)}};
+  return all;
+}
+
+ordered_json Hint() {
+  const game::HintManager* hints = game::HintManager::TryInstance();
+  if (hints == nullptr || !hints->LastHint()) return {};
+  const game::HintMove& move = *hints->LastHint();
+  return {{"from", {move.fromIndex, move.fromSlot}}, {"to", move.toIndex}};
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
@@ -81,6 +106,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["prefs"] = Prefs(engine.prefs);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["functions"] = Functions();
+  j["hint"] = Hint();
   return j;
 }
 

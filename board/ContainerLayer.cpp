@@ -146,7 +146,10 @@ int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
   return 0;
 }
 
-void ContainerLayer::MergeItems() { StartRoutine(MergeItemsIE()); }
+void ContainerLayer::MergeItems() {
+  if (GoodsSortLevel* board = Board()) board->NoteMerge();
+  StartRoutine(MergeItemsIE());
+}
 
 void ContainerLayer::MergeItem(Item* item, bool isCenter) {
   CollectMergedItem(item, isCenter);

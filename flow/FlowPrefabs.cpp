@@ -4,6 +4,7 @@
 #include "common/RiseText.h"
 #include "flow/BaseToastView.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
@@ -24,6 +25,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  ExtraFunctionPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

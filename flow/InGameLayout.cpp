@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "flow/AlertReminder.h"
 #include "flow/CoinBar.h"
+#include "flow/FunctionBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ThemeWidgets.h"
 
@@ -108,14 +109,16 @@ void BuildScreenButtons(InGameLayout& l) {
   l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
   l.restartButton =
       ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+  l.functionBar = FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + InGameLayout::FUNCTION_BAR_Y});
 }
 
 void BuildPlayArea(Node* parent, GamePlayArea& area) {
   Node* markers = ThemeWidgets::MakeNode(parent, "GamePlayArea");
   const float halfW = Canvas::kWidth / 2, halfH = Canvas::kHeight / 2;
   area.topAreaLine = ThemeWidgets::MakeNode(markers, "TopAreaLine", {0, halfH - 290})->Handle();
-  // The play area ends above the screen buttons, so boards that sit on it stay touchable.
-  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + 180})->Handle();
+  // The play area ends above the function bar and the screen buttons, so boards that sit on it
+  // stay touchable.
+  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + InGameLayout::PLAY_AREA_BOTTOM})->Handle();
   area.leftAreaLine = ThemeWidgets::MakeNode(markers, "LeftAreaLine", {-halfW, 0})->Handle();
   area.rightAreaLine = ThemeWidgets::MakeNode(markers, "RightAreaLine", {halfW, 0})->Handle();
 }
@@ -129,7 +132,8 @@ InGameLayout InGameLayout::Build(Node& owner) {
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
   Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
-                                              {0, -Canvas::kHeight / 2 + 190}, {640, 50}, Theme::BODY_SIZE);
+                                              {0, -Canvas::kHeight / 2 + PLAY_AREA_BOTTOM + 10}, {640, 50},
+                                              Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");

@@ -1,7 +1,8 @@
 #pragma once
 // The nodes of the in-game screen, built once per game scene: the screen canvas with the
 // pre-start layer, the playing layer (time, star and combo bars of the board under the level
-// label and the boss marker, the back and restart buttons), the low-time alert and the play-area marker lines; the
+// label and the boss marker, the function bar under the board, the back and restart buttons), the
+// low-time alert and the play-area marker lines; the
 // dialog canvas; and the top bar canvas with the lives and coin counters.
 #include "flow/GamePlayArea.h"
 
@@ -16,6 +17,7 @@ namespace game {
 
 class AlertReminder;
 class CoinBar;
+class FunctionBar;
 class GamePlayComboBar;
 class GamePlayStarBar;
 class GamePlayTimeBar;
@@ -25,6 +27,9 @@ struct InGameLayout {
   static constexpr int SCREEN_ORDER = 0;
   static constexpr int DIALOG_ORDER = 10;
   static constexpr int TOP_BAR_RAISED_ORDER = 20;
+  // Heights above the screen's bottom edge, in canvas units.
+  static constexpr float FUNCTION_BAR_Y = 205;
+  static constexpr float PLAY_AREA_BOTTOM = 290;
 
   engine::Canvas* canvas = nullptr;
   engine::Node* mainUI = nullptr;
@@ -33,6 +38,7 @@ struct InGameLayout {
   engine::Node* bossLevelBar = nullptr;
   engine::Button* backButton = nullptr;
   engine::Button* restartButton = nullptr;
+  FunctionBar* functionBar = nullptr;
   GamePlayTimeBar* timeBar = nullptr;
   GamePlayComboBar* comboBar = nullptr;
   GamePlayStarBar* starBar = nullptr;

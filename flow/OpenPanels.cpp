@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/BasePanel.h"
+#include "flow/ScreenButtons.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,19 @@ engine::UIElement* PressableAt(engine::Node* node) {
   return nullptr;
 }
 
-std::vector<engine::Button*> ButtonsOf(const BasePanel& panel) {
+std::vector<engine::Button*> ButtonsOf(const engine::Component& owner) {
   std::vector<engine::Button*> buttons;
-  panel.GetNode().GetComponentsInChildren(buttons);
+  owner.GetNode().GetComponentsInChildren(buttons);
   return buttons;
+}
+
+// The screens (not dialogs) that are shown now.
+std::vector<ScreenButtons*> ShownScreens(engine::Engine& engine) {
+  std::vector<ScreenButtons*> screens;
+  for (engine::Node* root : engine.world.Roots())
+    if (!root->IsDestroyed()) root->GetComponentsInChildren(screens);
+  std::erase_if(screens, [](ScreenButtons* s) { return !s->GetNode().ActiveInHierarchy(); });
+  return screens;
 }
 
 bool ScreenCentre(const engine::Button& button, engine::Vec2& out) {
@@ -64,6 +74,9 @@ std::vector<std::string> OpenPanels::PressableButtons(engine::Engine& engine) {
   for (BasePanel* panel : List(engine))
     for (engine::Button* button : ButtonsOf(*panel))
       if (CanPress(engine, *button)) paths.push_back(panel->PanelName() + "/" + button->GetNode().Name());
+  for (ScreenButtons* screen : ShownScreens(engine))
+    for (engine::Button* button : ButtonsOf(*screen))
+      if (CanPress(engine, *button)) paths.push_back(screen->ScreenName() + "/" + button->GetNode().Name());
   return paths;
 }
 
@@ -74,6 +87,11 @@ engine::Button* OpenPanels::FindButton(engine::Engine& engine, std::string_view 
   for (BasePanel* panel : List(engine)) {
     if (panel->PanelName() != panelName) continue;
     for (engine::Button* button : ButtonsOf(*panel))
+      if (button->GetNode().Name() == buttonName) return button;
+  }
+  for (ScreenButtons* screen : ShownScreens(engine)) {
+    if (screen->ScreenName() != panelName) continue;
+    for (engine::Button* button : ButtonsOf(*screen))
       if (button->GetNode().Name() == buttonName) return button;
   }
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What a replay or a test sees of the dialogs: the names of the open ones in opening order, the
-// path "PanelName/ButtonName" of every button that a tap would press now, and a press by path
+// path "PanelName/ButtonName" of every button that a tap would press now (screens marked with
+// ScreenButtons too, as "ScreenName/ButtonName", after the dialogs), and a press by path
 // that goes through the real input path (a pointer down and up at the button's centre; the click
 // lands during the next two frames).
 #include <string>

@@ -27,4 +27,10 @@ void FunctionDataManager::SetFunctionNotEnoughUseData(const std::string& json) {
   Prefs().SetString(FunctionConstants::FUNCTION_NOT_ENOUGH_USE_DATA_KEY, json);
 }
 
+bool FunctionDataManager::GetAssistFunctions() { return Prefs().GetInt(FunctionConstants::ASSIST_FUNCTIONS_KEY, 0) != 0; }
+
+void FunctionDataManager::SetAssistFunctions(bool isOn) {
+  Prefs().SetInt(FunctionConstants::ASSIST_FUNCTIONS_KEY, isOn ? 1 : 0);
+}
+
 }  // namespace game
