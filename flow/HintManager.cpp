@@ -48,6 +48,7 @@ void HintManager::RequestHint(std::function<void(bool)> done) {
 
 void HintManager::Reset() {
   _search.Cancel();
+  _search.ForgetLine();
   _done = {};
   _lastHint.reset();
   Hide();

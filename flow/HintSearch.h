@@ -2,7 +2,9 @@
 // Finds a move from which the level on the live board can still be won, with the level checker's
 // solver. The board is copied into a plain model first; the search runs on that copy on a worker
 // thread (it never touches game state), and its answer is taken on a fixed later frame so that a
-// replay sees the hint on the same frame every time.
+// replay sees the hint on the same frame every time. The winning line found is kept: while it
+// still wins from the board as it stands (the player followed it, or did nothing), the next hint
+// continues it, so following hints alone never wanders in a circle.
 #include <future>
 #include <optional>
 #include <vector>
@@ -21,6 +23,14 @@ struct HintMove {
   bool operator==(const HintMove&) const = default;
 };
 
+// One move of a winning line: shelves by layout index, goods by id.
+struct PlanMove {
+  int fromIndex = 0;
+  int toIndex = 0;
+  int goods = 0;
+};
+using HintPlan = std::vector<PlanMove>;
+
 class HintSearch {
  public:
   // The board as the solver sees it: live shelves in list order, each with its non-empty layers
@@ -38,8 +48,11 @@ class HintSearch {
   static constexpr int kAnswerFrames = 6;
 
   static Model Snapshot(const GoodsSortLevel& board);
-  // The first move of a winning line; none when no line was found within the budget.
-  static std::optional<HintMove> Solve(const Model& model);
+  // A winning line from the model: the rest of `previous` after its first move, or all of it,
+  // when that still wins; otherwise a new search. None when no line was found within the budget.
+  static std::optional<HintPlan> Solve(const Model& model, const HintPlan& previous = {});
+  // The hint of a line: its first move with the slot of the goods in the front layer.
+  static std::optional<HintMove> FirstMove(const Model& model, const HintPlan& plan);
 
   // Starts a search on a copy of the board; a search still running is left to finish unheard.
   void Start(const GoodsSortLevel& board);
@@ -50,10 +63,17 @@ class HintSearch {
   // Waits for the answer (at once when it is ready) and ends the search.
   std::optional<HintMove> TakeResult();
   void Cancel();
+  // A new level: the last line no longer applies.
+  void ForgetLine() { _plan.clear(); }
 
  private:
-  std::future<std::optional<HintMove>> _result;
+  struct Answer {
+    HintPlan plan;
+    std::optional<HintMove> move;
+  };
+  std::future<Answer> _result;
   int _framesWaited = 0;
+  HintPlan _plan;  // the line of the last answer
 };
 
 }  // namespace game
