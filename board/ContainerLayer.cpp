@@ -148,6 +148,7 @@ int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
 
 void ContainerLayer::MergeItems() {
   if (GoodsSortLevel* board = Board()) board->NoteMerge();
+  _isMerging = true;
   StartRoutine(MergeItemsIE());
 }
 
@@ -169,6 +170,7 @@ engine::Routine ContainerLayer::MergeItemsIE() {
     for (auto it = merged.rbegin(); it != merged.rend(); ++it) CollectMergedItem(*it, *it == center);
   }
   co_await engine::Wait(GameConfigs::MERGE_REFILL_WAIT);
+  _isMerging = false;
   if (_belongContainer->IsCollected()) co_return;
   // The refill may collect a Drop container; the level test then sees the board without it.
   _belongContainer->CheckAndFillContainerLayer();

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/HintManager.h"
-#include "flow/ScreenButtons.h"
 #include "flow/SquareFunctionBtn.h"
 #include "flow/ThemeWidgets.h"
 #include "powerups/FunctionDataManager.h"
@@ -25,8 +24,7 @@ const std::vector<FunctionType>& FunctionBar::Kinds() {
 }
 
 FunctionBar* FunctionBar::Create(engine::Node* parent, engine::Vec2 at) {
-  engine::Node* node = ThemeWidgets::MakeNode(parent, SCREEN_NAME, at);
-  node->AddComponent<ScreenButtons>(SCREEN_NAME);
+  engine::Node* node = ThemeWidgets::MakeNode(parent, NODE_NAME, at);
   for (FunctionType type : Kinds()) SquareFunctionBtn::Create(node, type, {});
   return node->AddComponent<FunctionBar>();
 }

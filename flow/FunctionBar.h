@@ -3,7 +3,8 @@
 // hint and recall buttons beside them while the player has switched the assist functions on. It
 // gates each button by its unlock level at every reset and runs the use action of a pressed
 // function: the board performs it and one unit is spent only when the board reports success. An
-// empty stock leads to the top-up dialog instead (through the add action the screen sets).
+// empty stock leads to the top-up dialog instead (through the add action the screen sets). Its
+// buttons belong to the in-game screen: "GamePlay/SmashBtn" and so on.
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,7 @@ class SquareFunctionBtn;
 
 class FunctionBar : public engine::Behaviour {
  public:
-  static constexpr const char* SCREEN_NAME = "FunctionBar";
+  static constexpr const char* NODE_NAME = "FunctionBar";
   static constexpr float kSpacing = 118;
 
   static FunctionBar* Create(engine::Node* parent, engine::Vec2 at);

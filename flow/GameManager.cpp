@@ -115,8 +115,8 @@ void GameManager::CheckAndSpendHealth(const std::function<void()>& callback) {
     return;
   }
   callback();
-  // Spent after the start: a start that fails to happen costs nothing, and level 1 is free.
-  if (currentLevel >= 2) health->SpendHealth();
+  // Spent after the start, only when the level really started; level 1 is free.
+  if (_gameStatus == GameStatus::Playing && currentLevel >= 2) health->SpendHealth();
 }
 
 void GameManager::StartGame() {
@@ -150,8 +150,12 @@ void GameManager::MoveLevelOverrideOn() {
   if (data.GetLevelOverride()) data.SetLevelOverride(currentLevel + 1);
 }
 
+bool GameManager::IsEnded() const {
+  return _gameStatus == GameStatus::LevelPassed || _gameStatus == GameStatus::LevelFailed;
+}
+
 void GameManager::LevelPassed(bool isSkip) {
-  if (_gameStatus == GameStatus::LevelPassed) return;
+  if (IsEnded()) return;  // the first end report wins
   const int level = currentLevel;
   _isSkipLevel = isSkip;
   _gameStatus = GameStatus::LevelPassed;
@@ -181,7 +185,7 @@ void GameManager::SkipBossLevel() {
 }
 
 void GameManager::LevelFailed(LevelFailReason reason) {
-  if (_gameStatus == GameStatus::LevelFailed) return;
+  if (IsEnded()) return;
   _gameStatus = GameStatus::LevelFailed;
   _lastLevelFailReason = reason;
   engine::LogInfo("Level failed: {} (level {})", ToString(reason), currentLevel);

@@ -51,6 +51,8 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   GameStatus GetStatus() const { return _gameStatus; }
   bool IsIdle() const { return _gameStatus == GameStatus::Idle; }
   bool IsIdleOrPlaying() const { return IsIdle() || IsPlaying(); }
+  // The attempt has been passed or failed (and not revived).
+  bool IsEnded() const;
   bool IsSkipLevel() const { return _isSkipLevel; }
   LevelFailReason LastLevelFailReason() const { return _lastLevelFailReason; }
   static bool IsNeedGuide();

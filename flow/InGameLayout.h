@@ -30,12 +30,15 @@ struct InGameLayout {
   // Heights above the screen's bottom edge, in canvas units.
   static constexpr float FUNCTION_BAR_Y = 205;
   static constexpr float PLAY_AREA_BOTTOM = 290;
+  // The in-game screen's name in button paths ("GamePlay/BackBtn").
+  static constexpr const char* SCREEN_NAME = "GamePlay";
 
   engine::Canvas* canvas = nullptr;
   engine::Node* mainUI = nullptr;
   engine::Node* playingUI = nullptr;
   engine::Text* levelText = nullptr;
   engine::Node* bossLevelBar = nullptr;
+  engine::Node* header = nullptr;  // the top panel with time, stars and combo, and the level label
   engine::Button* backButton = nullptr;
   engine::Button* restartButton = nullptr;
   FunctionBar* functionBar = nullptr;

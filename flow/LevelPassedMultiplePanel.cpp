@@ -186,7 +186,7 @@ void LevelPassedMultiplePanel::ClickMultipleCollect() {
   }
   _bar->Stop();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
-  StartRoutine(PlayVideoAfterDelay());
+  _videoDelay = StartRoutine(PlayVideoAfterDelay());
 }
 
 engine::Routine LevelPassedMultiplePanel::PlayVideoAfterDelay() {
@@ -207,6 +207,9 @@ void LevelPassedMultiplePanel::ClickHome() {
 
 void LevelPassedMultiplePanel::Collect(int multiple, bool toHome) {
   _isCollecting = true;
+  // A video still waiting for its moment is no longer wanted.
+  if (_videoDelay != 0) StopRoutine(_videoDelay);
+  _videoDelay = 0;
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = false;
   const int amount = _rewardCount * multiple;
   if (_currencyType == CurrencyType::Coin) {

@@ -199,10 +199,20 @@ std::string UIManager::GetLevelShowText() {
   return "Level " + std::to_string(level);
 }
 
+// While a level-end dialog is open, the header, the function bar and the screen buttons give way
+// to it: nothing of them shows through the dialog or beside its own buttons.
+void UIManager::ShowPlayControls(bool show) {
+  _layout.header->SetActive(show);
+  _layout.backButton->GetNode().SetActive(show);
+  _layout.restartButton->GetNode().SetActive(show);
+  if (_layout.functionBar != nullptr) _layout.functionBar->GetNode().SetActive(show);
+}
+
 void UIManager::ResetAll() {
   StopAllRoutines();
   _layout.mainUI->SetActive(true);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
   _layout.levelText->text = GetLevelShowText();
@@ -234,6 +244,7 @@ void UIManager::LevelPassed() {
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
   if (GameManager::currentLevelType != LevelType::Normal || _levelPassed == nullptr) return;
+  ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   const int level = GameManager::currentLevel;
@@ -244,12 +255,14 @@ void UIManager::LevelPassed() {
 
 void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   ResetByRevive();
+  ShowPlayControls(false);
   if (_keepPlaying != nullptr) _keepPlaying->Show(info, GetFailLoseItemInfos(), REVIVE_CURRENCY_COUNT);
 }
 
 void UIManager::ResetByRevive() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
 }

@@ -107,6 +107,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectFunctionBar();
   GameManager* Flow() const;
   void SetTopBar(bool showCoin, bool showHealth);
+  void ShowPlayControls(bool show);
 
   InGameLayout _layout;
   Hooks _hooks;

@@ -70,9 +70,9 @@ TEST_F(FunctionBarTest, LocksFollowTheLevelAndTheDumpShowsEveryFunction) {
   EXPECT_EQ(functions["Refresh"]["stock"], 1);
   EXPECT_EQ(functions["Hint"]["stock"], 3);
   EXPECT_FALSE(functions["Hint"]["usable"]) << "assist functions are off by default";
-  EXPECT_TRUE(Listed("FunctionBar/SmashBtn"));
-  EXPECT_FALSE(Listed("FunctionBar/TimeFreezeBtn"));
-  EXPECT_FALSE(Listed("FunctionBar/HintBtn"));
+  EXPECT_TRUE(Listed("GamePlay/SmashBtn"));
+  EXPECT_FALSE(Listed("GamePlay/TimeFreezeBtn"));
+  EXPECT_FALSE(Listed("GamePlay/HintBtn"));
   EXPECT_TRUE(Dump()["hint"].is_null());
 }
 
@@ -80,13 +80,13 @@ TEST_F(FunctionBarTest, OneUnitPerSuccessNoneOnFailureAndNoneForADroppedPress) {
   PlayLevel(8);
   SetStock(FunctionType::TimeFreeze, 2);
   SetStock(FunctionType::MagicStick, 2);
-  Press("FunctionBar/TimeFreezeBtn");
+  Press("GamePlay/TimeFreezeBtn");
   EXPECT_EQ(Stock(FunctionType::TimeFreeze), 1);
   EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Idle) << "a function starts nothing and pauses nothing";
-  Press("FunctionBar/MagicStickBtn");  // during the shower: dropped
+  Press("GamePlay/MagicStickBtn");  // during the shower: dropped
   EXPECT_EQ(Stock(FunctionType::MagicStick), 2);
   Seconds(1.5);
-  Press("FunctionBar/TimeFreezeBtn");  // already frozen: the board says no
+  Press("GamePlay/TimeFreezeBtn");  // already frozen: the board says no
   EXPECT_EQ(Stock(FunctionType::TimeFreeze), 1);
   EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
   EXPECT_TRUE(game::UIManager::Instance()->Layout().timeBar->GetNode().Find("FreezeBg")->ActiveSelf());
@@ -96,10 +96,10 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   PlayLevel(8);
   SetStock(FunctionType::Smash, 0);
   game::CoinManager::Instance()->AddCoin(400 - game::CoinManager::Instance()->GetCoin(), false, false);
-  Press("FunctionBar/SmashBtn");
+  Press("GamePlay/SmashBtn");
   EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"});
   EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Idle) << "before the first move nothing is paused";
-  EXPECT_FALSE(Listed("FunctionBar/SmashBtn")) << "the dialog covers the bar";
+  EXPECT_FALSE(Listed("GamePlay/SmashBtn")) << "the dialog covers the bar";
   Press("ExtraFunctionPanel/BuyByCoinBtn");
   Press("ExtraFunctionPanel/BuyByCoinBtn");
   EXPECT_EQ(game::CoinManager::Instance()->GetCoin(), 0);
@@ -113,7 +113,7 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   Drag(0, 0, 5);  // the level runs now
   ASSERT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
   SetStock(FunctionType::Smash, 0);
-  Press("FunctionBar/SmashBtn");
+  Press("GamePlay/SmashBtn");
   EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Pause);
   const int countdown = Board()->Countdown();
   Seconds(3);
@@ -147,8 +147,8 @@ TEST_F(FunctionBarTest, FollowingHintsAloneWinsEveryWinnableBoard) {
 TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) {
   PlayLevel(8);
   AssistOn();
-  ASSERT_TRUE(Listed("FunctionBar/HintBtn"));
-  Press("FunctionBar/HintBtn");
+  ASSERT_TRUE(Listed("GamePlay/HintBtn"));
+  Press("GamePlay/HintBtn");
   Steps(game::HintSearch::kAnswerFrames);
   EXPECT_EQ(Stock(FunctionType::Hint), 2);
   const auto hint = Dump()["hint"];
