@@ -40,8 +40,13 @@ std::string LargestLevel() {
   return best;
 }
 
-void Boot(engine::Engine& e) {
+const std::string& Largest() {
   static const std::string level = LargestLevel();
+  return level;
+}
+
+void Boot(engine::Engine& e) {
+  const std::string& level = Largest();
   app::GamePlaySetup setup;
   setup.layout = game::LoadLevelConfigFile((Assets() / "Levels" / (level + ".json")).string()).config;
   setup.layoutName = level;
@@ -87,6 +92,7 @@ void BM_FunctionUse(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["impactFrameMs"] = worstFrame;
+  state.SetLabel("layout " + Largest());
 }
 BENCHMARK(BM_FunctionUse)
     ->Arg(static_cast<int>(game::FunctionType::Smash))
@@ -106,6 +112,7 @@ void BM_HintSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = found ? 1 : 0;
+  state.SetLabel("layout " + Largest());
 }
 BENCHMARK(BM_HintSearch)->Unit(benchmark::kMillisecond);
 
