@@ -14,7 +14,7 @@ constexpr const char* kLineTexture = "Textures/Board/Bar";
 constexpr const char* kSparkleTexture = "Textures/Board/Sparkle";
 constexpr float kSoftLineWidth = 0.22f;
 constexpr float kLineWidth = 0.07f;
-const engine::Vec3 kTipOffset{-0.8f, 0.8f, 0};  // the stick's tip from the picture's centre
+const engine::Vec3 kTipOffset{0.85f, 0.85f, 0};  // the stick's tip from the picture's centre
 }  // namespace
 
 void MagicStickFunctionShower::Show(const std::vector<Item*>& items, Action eventCallback, Action finishCallback) {
