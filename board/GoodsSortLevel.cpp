@@ -300,13 +300,10 @@ void GoodsSortLevel::StartGame() {
     _levelStatus = GoodsSortLevelStatus::Normal;
   if (_countdown == 0) return;
   StopCountdown();
-  countdownIEnumerator = StartRoutine(CountdownIE());
+  _countdownRoutine = StartOwnedRoutine(CountdownIE());
 }
 
-void GoodsSortLevel::StopCountdown() {
-  if (countdownIEnumerator != 0) StopRoutine(countdownIEnumerator);
-  countdownIEnumerator = 0;
-}
+void GoodsSortLevel::StopCountdown() { _countdownRoutine.Stop(); }
 
 engine::Routine GoodsSortLevel::CountdownIE() {
   for (;;) {
@@ -325,7 +322,6 @@ engine::Routine GoodsSortLevel::CountdownIE() {
     _countdown = std::max(0, _countdown - 1);
     if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
     if (_countdown <= 0) {
-      countdownIEnumerator = 0;
       EndGame(false, LevelFailReason::TimeUp);
       co_return;
     }

@@ -177,7 +177,7 @@ class GoodsSortLevel : public engine::Behaviour {
   std::vector<ContainerLock*> _idleContainerLockList;
   std::vector<Item*> _idleItemList;
 
-  engine::RoutineId countdownIEnumerator = 0;
+  engine::RoutineHandle _countdownRoutine;
   int _comboCount = 0;
   float _comboCountdown = 27;
   float _totalComboCountdown = 27;

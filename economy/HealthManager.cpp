@@ -78,14 +78,14 @@ void HealthManager::CheckHealthData(bool isInit) {
     changed = true;
   }
   RefreshHealthFields(now);
-  if (changed && !isInit) HealthEvents::HealthChanged.Send(_heathValue);
+  if (changed && !isInit) HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::SpendHealth() {
   if (IsInfinityHealth() || HealthDataManager::GetHealthCount() <= 0) return;
   HealthHelper::SpendHealth(1, false);
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::AddHealth() {
@@ -93,14 +93,14 @@ void HealthManager::AddHealth() {
   HealthHelper::AddHealth(1, false);
   if (HealthDataManager::GetHealthCount() == _heathValue) return;
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::FillHealth() {
   HealthHelper::AddHealth(HealthConstants::MAX_HEALTH_COUNT, false);
   if (HealthDataManager::GetHealthCount() == _heathValue) return;
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::AddInfinityHealthRemainingTime(int64_t seconds) {
@@ -119,7 +119,7 @@ void HealthManager::AddInfinityHealthRemainingTime(int64_t seconds) {
   HealthDataManager::SetInfinityHealthEndTime(_infinityHealthEndTime);
   _isInfinityHealth = true;
   _infinityHealthRemainingTime = PeriodRemaining(_infinityHealthStartTime, _infinityHealthEndTime, now);
-  HealthEvents::InfinityHealthChanged.Send(true);
+  HealthEvents::Instance().InfinityHealthChanged.Send(true);
 }
 
 std::string HealthManager::GetHealthRemainingTimeShowText() const {
@@ -156,7 +156,7 @@ void HealthManager::EndInfinityHealth() {
   HealthDataManager::SetInfinityHealthStartTime(0);
   HealthDataManager::SetInfinityHealthEndTime(0);
   SetHealthFull();
-  HealthEvents::InfinityHealthChanged.Send(false);
+  HealthEvents::Instance().InfinityHealthChanged.Send(false);
 }
 
 }  // namespace game

@@ -55,8 +55,9 @@ const char* ToString(GameStatus status) {
 }
 
 void GameManager::Awake() {
-  _healthListener = HealthEvents::HealthChanged.Add([this](int count) { OnHealthChanged(count); });
-  _infinityListener = HealthEvents::InfinityHealthChanged.Add([this](bool on) { OnInfinityHealthChanged(on); });
+  _healthListener = HealthEvents::Instance().HealthChanged.Subscribe([this](int count) { OnHealthChanged(count); });
+  _infinityListener =
+      HealthEvents::Instance().InfinityHealthChanged.Subscribe([this](bool on) { OnInfinityHealthChanged(on); });
   GameLevelManager* levels = GameLevelManager::Instance();
   levels->SetPlayFlow(this);
   const GlobalData& data = GlobalData::Instance();
@@ -68,8 +69,6 @@ void GameManager::Awake() {
 void GameManager::Start() { CreateSetup(); }
 
 void GameManager::OnDestroy() {
-  HealthEvents::HealthChanged.Remove(_healthListener);
-  HealthEvents::InfinityHealthChanged.Remove(_infinityListener);
   if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetPlayFlow() == this)
     levels->SetPlayFlow(nullptr);
 }
@@ -162,7 +161,7 @@ void GameManager::LevelPassed(bool isSkip) {
   engine::LogInfo("Level passed: {}{}", level, isSkip ? " (skipped)" : "");
   RecordPass();
   StopSequence();
-  _sequence = StartRoutine(PassSequence(isSkip));
+  _sequence = StartOwnedRoutine(PassSequence(isSkip));
   OnGameFinished(level, true);
 }
 
@@ -194,7 +193,7 @@ void GameManager::LevelFailed(LevelFailReason reason) {
   LevelFailedKeepPlayingInfo info = reason == LevelFailReason::TimeUp ? config->TimeUpLevelFailedKeepPlayingInfo()
                                                                       : config->OutOfSpaceLevelFailedKeepPlayingInfo();
   StopSequence();
-  _sequence = StartRoutine(FailSequence(std::move(info)));
+  _sequence = StartOwnedRoutine(FailSequence(std::move(info)));
 }
 
 engine::Routine GameManager::FailSequence(LevelFailedKeepPlayingInfo info) {
@@ -211,10 +210,7 @@ void GameManager::DoRevive() {
   if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->DoRevive(_lastLevelFailReason);
 }
 
-void GameManager::StopSequence() {
-  if (_sequence != 0) StopRoutine(_sequence);
-  _sequence = 0;
-}
+void GameManager::StopSequence() { _sequence.Stop(); }
 
 void GameManager::Reset() {
   StopSequence();

@@ -186,7 +186,7 @@ void LevelPassedMultiplePanel::ClickMultipleCollect() {
   }
   _bar->Stop();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
-  _videoDelay = StartRoutine(PlayVideoAfterDelay());
+  _videoDelay = StartOwnedRoutine(PlayVideoAfterDelay());
 }
 
 engine::Routine LevelPassedMultiplePanel::PlayVideoAfterDelay() {
@@ -208,8 +208,7 @@ void LevelPassedMultiplePanel::ClickHome() {
 void LevelPassedMultiplePanel::Collect(int multiple, bool toHome) {
   _isCollecting = true;
   // A video still waiting for its moment is no longer wanted.
-  if (_videoDelay != 0) StopRoutine(_videoDelay);
-  _videoDelay = 0;
+  _videoDelay.Stop();
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = false;
   const int amount = _rewardCount * multiple;
   if (_currencyType == CurrencyType::Coin) {

@@ -69,7 +69,7 @@ class LevelPassedMultiplePanel : public BasePanel {
   CoinBar* _coinBar = nullptr;
   engine::NodeHandle _piggyBankBar;
   engine::TweenPtr _reveal;
-  engine::RoutineId _videoDelay = 0;
+  engine::RoutineHandle _videoDelay;
 
   int _passLevel = 0;
   CurrencyType _currencyType = CurrencyType::Coin;

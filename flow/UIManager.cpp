@@ -82,6 +82,8 @@ void UIManager::SetHooks(Hooks hooks) {
 }
 
 GameManager* UIManager::Flow() const { return GameManager::TryInstance(); }
+LevelType UIManager::PlayedTrack() const { return Flow() != nullptr ? Flow()->currentLevelType : LevelType::Normal; }
+int UIManager::PlayedLevel() const { return Flow() != nullptr ? Flow()->currentLevel : 1; }
 
 void UIManager::ConnectScreenButtons() {
   ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
@@ -189,9 +191,9 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-std::string UIManager::GetLevelShowText() {
-  const int level = GameManager::currentLevel;
-  switch (GameManager::currentLevelType) {
+std::string UIManager::GetLevelShowText() const {
+  const int level = PlayedLevel();
+  switch (PlayedTrack()) {
     case LevelType::Hard: return "Hard " + std::to_string(level);
     case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
     case LevelType::Normal: break;
@@ -226,8 +228,7 @@ void UIManager::ResetAll() {
 }
 
 void UIManager::OnLevelCreated() {
-  const bool isBoss =
-      GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, GameManager::currentLevel);
+  const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
 }
@@ -243,11 +244,11 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (GameManager::currentLevelType != LevelType::Normal || _levelPassed == nullptr) return;
+  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
   ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   _levelPassed->Show(level, CurrencyType::Coin, PASS_COIN_REWARD, 0,
                      flow != nullptr ? flow->GetRewardPiggyBankCoin() : 0, board != nullptr ? board->StarCount() : 0,
                      level >= MULTIPLE_FROM_LEVEL);
@@ -275,8 +276,8 @@ void UIManager::ShowOutOfLivesPanel() {
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
   if (_hooks.openBoosterSelector) {
-    const int level = GameManager::currentLevel;
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, level));
+    const int level = PlayedLevel();
+    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level));
   } else if (GameManager* flow = Flow()) {
     flow->Restart();  // no selector yet: the level starts again without boosters
   }
@@ -288,8 +289,8 @@ void UIManager::GoToNextLevel() {
   if (flow == nullptr) return;
   const bool wasSkip = flow->IsSkipLevel();
   flow->NextLevel();
-  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(GameManager::currentLevel))
-    _hooks.openRateUs(GameManager::currentLevel);
+  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(PlayedLevel()))
+    _hooks.openRateUs(PlayedLevel());
   else if (!wasSkip)
     ShowInterstitial();
 }
@@ -298,7 +299,7 @@ void UIManager::GoToSkipBossLevel() {
   StopAllRoutines();
   GameManager* flow = Flow();
   if (flow == nullptr) return;
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   flow->NextLevel();
   if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(level))
     _hooks.openRateUs(level);
@@ -318,8 +319,8 @@ void UIManager::GoHome(bool isShowInterstitial) {
 }
 
 void UIManager::ShowInterstitial() {
-  if (GameManager::currentLevel < INTERSTITIAL_FROM_LEVEL) return;
-  engine::LogInfo("UIManager: interstitial requested at level {}", GameManager::currentLevel);
+  if (PlayedLevel() < INTERSTITIAL_FROM_LEVEL) return;
+  engine::LogInfo("UIManager: interstitial requested at level {}", PlayedLevel());
   AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);
 }
 

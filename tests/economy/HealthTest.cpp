@@ -34,8 +34,8 @@ class HealthTest : public ::testing::Test {
 
   testing_support::TestEngine t_;
   engine::ManualWallClock* clock_;
-  EventRecorder<int> healthChanged_{game::HealthEvents::HealthChanged};
-  EventRecorder<bool> infinityChanged_{game::HealthEvents::InfinityHealthChanged};
+  EventRecorder<int> healthChanged_{game::HealthEvents::Instance().HealthChanged};
+  EventRecorder<bool> infinityChanged_{game::HealthEvents::Instance().InfinityHealthChanged};
 };
 
 TEST_F(HealthTest, StartUpCatchesUpOnTimeSpentClosed) {
