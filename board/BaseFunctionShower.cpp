@@ -28,8 +28,7 @@ void BaseFunctionShower::Show(Action eventCallback, Action finishCallback) {
   picture_->SetLocalScale(1);
   picture_->SetLocalRotation(0);
   pictureRenderer_->tint = engine::Color::White();
-  if (_showRoutine != 0) StopRoutine(_showRoutine);
-  _showRoutine = StartRoutine(ShowIE());
+  _showRoutine = StartOwnedRoutine(ShowIE());  // a sequence still running stops here
 }
 
 bool BaseFunctionShower::IsShowing() const { return GetNode().ActiveSelf(); }

@@ -43,7 +43,7 @@ class BaseFunctionShower : public engine::Behaviour {
  private:
   Action _eventCallback;
   Action _finishCallback;
-  engine::RoutineId _showRoutine = 0;
+  engine::RoutineHandle _showRoutine;
 };
 
 }  // namespace game

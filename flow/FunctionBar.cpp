@@ -56,13 +56,15 @@ SquareFunctionBtn* FunctionBar::GetButton(FunctionType type) const {
 }
 
 void FunctionBar::ResetFunctionBar() {
-  const bool challenge = GameManager::currentLevelType != LevelType::Normal;
+  const GameManager* flow = GameManager::TryInstance();
+  const bool challenge = flow != nullptr && flow->currentLevelType != LevelType::Normal;
+  const int playedLevel = flow != nullptr ? flow->currentLevel : 1;
   const bool assist = FunctionDataManager::GetAssistFunctions();
   std::vector<SquareFunctionBtn*> shown;
   for (SquareFunctionBtn* button : _buttons) {
     const FunctionType type = button->Type();
     const int level = FunctionHelper::GetUnlockLevel(type);
-    button->SetUnLockedStatus(FunctionHelper::IsFunctionUnlocked(type, GameManager::currentLevel, challenge), level);
+    button->SetUnLockedStatus(FunctionHelper::IsFunctionUnlocked(type, playedLevel, challenge), level);
     if (type != FunctionType::Refresh) button->SetClickable(true);
     const bool show = !IsAssist(type) || assist;
     button->GetNode().SetActive(show);

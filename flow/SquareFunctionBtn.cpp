@@ -64,13 +64,10 @@ void SquareFunctionBtn::Awake() {
     mask->SetActive(false);
   }
   if (button_ != nullptr) ClickSound::Bind(button_, [this] { Click(); });
-  const engine::NodeHandle self = GetHandle();
-  _amountListener = FunctionEvents::FunctionAmountChanged.Add([this, self](FunctionType type, int amount) {
-    if (type == functionType && GetEngine().world.IsAlive(self)) UpdateStateUI(amount);
+  _amountListener = FunctionEvents::Instance().FunctionAmountChanged.Subscribe([this](FunctionType type, int amount) {
+    if (type == functionType) UpdateStateUI(amount);
   });
 }
-
-void SquareFunctionBtn::OnDestroy() { FunctionEvents::FunctionAmountChanged.Remove(_amountListener); }
 
 void SquareFunctionBtn::Update(float dt) {
   if (_cdLeft <= 0) return;

@@ -28,7 +28,6 @@ class SquareFunctionBtn : public engine::Behaviour {
   static SquareFunctionBtn* Create(engine::Node* parent, FunctionType type, engine::Vec2 at);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update(float dt) override;
 
   void SetUnLockedStatus(bool isUnlocked, int unlockLevel = 1);
@@ -58,7 +57,7 @@ class SquareFunctionBtn : public engine::Behaviour {
   float _cdLeft = 0;
   TypeCallback _clickAddCallback;
   TypeCallback _clickUseCallback;
-  engine::ListenerId _amountListener = 0;
+  engine::Subscription _amountListener;  // ends with the button
   engine::Button* button_ = nullptr;
   engine::Node* lockedFace_ = nullptr;
   engine::Node* unlockedFace_ = nullptr;
