@@ -11,6 +11,8 @@
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  PausePanel::RegisterPrefab(engine);
+  SettingsPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

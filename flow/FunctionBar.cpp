@@ -59,7 +59,7 @@ void FunctionBar::ResetFunctionBar() {
   const GameManager* flow = GameManager::TryInstance();
   const bool challenge = flow != nullptr && flow->currentLevelType != LevelType::Normal;
   const int playedLevel = flow != nullptr ? flow->currentLevel : 1;
-  const bool assist = FunctionDataManager::GetAssistFunctions();
+  const bool assist = _assistShown = FunctionDataManager::GetAssistFunctions();
   std::vector<SquareFunctionBtn*> shown;
   for (SquareFunctionBtn* button : _buttons) {
     const FunctionType type = button->Type();
@@ -76,7 +76,9 @@ void FunctionBar::ResetFunctionBar() {
 }
 
 // Recall is greyed while the last drag cannot be undone; a hint in search cannot be asked again.
+// The assist switch takes effect at once.
 void FunctionBar::Update(float) {
+  if (FunctionDataManager::GetAssistFunctions() != _assistShown) ResetFunctionBar();  // switched in the settings
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   if (SquareFunctionBtn* recall = GetButton(FunctionType::Recall))
     recall->SetClickable(board != nullptr && board->CanRecall());

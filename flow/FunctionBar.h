@@ -44,6 +44,7 @@ class FunctionBar : public engine::Behaviour {
 
   std::vector<SquareFunctionBtn*> _buttons;
   std::function<void(FunctionType)> _clickAddCallback;
+  bool _assistShown = false;
 };
 
 }  // namespace game

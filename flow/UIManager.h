@@ -27,6 +27,8 @@ class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
 class OutOfLivesPanel;
+class PausePanel;
+class SettingsPanel;
 
 class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardScreen {
  public:
@@ -39,6 +41,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   static constexpr const char* INTERSTITIAL_PLACEMENT = "None";
   static constexpr int EXTRA_FUNCTION_COST_CURRENCY = 200;
   static constexpr int EXTRA_ADD_FUNCTION_COUNT = 3;
+  static constexpr const char* SKIP_LEVEL_PLACEMENT = "SkipLevel";
 
   // The hooks: each runs its piece when set.
   struct Hooks {
@@ -102,6 +105,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectScreenButtons();
   void ClickBack();
   void ClickRestart();
+  void ClickSkipLevel();
+  // The give-up confirmation over the pause dialog; giving up runs `then`.
+  void ConfirmGiveUp(std::function<void()> then);
   bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
@@ -122,6 +128,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
   ExtraFunctionPanel* _extraFunction = nullptr;
+  PausePanel* _pause = nullptr;
+  SettingsPanel* _settings = nullptr;
 };
 
 }  // namespace game

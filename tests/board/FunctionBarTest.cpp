@@ -107,6 +107,11 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"}) << "it stays open after a purchase";
   Press("ExtraFunctionPanel/BuyByCoinBtn");
   EXPECT_EQ(Stock(FunctionType::Smash), 6) << "no coins, no units";
+  EXPECT_EQ(Panels(), (std::vector<std::string>{"ExtraFunctionPanel", "IAPShopPanel"})) << "the coin shop instead";
+  Seconds(0.5);  // the shop pops in
+  Press("IAPShopPanel/CloseBtn");
+  Seconds(0.5);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"});
   Press("ExtraFunctionPanel/CloseBtn");
   EXPECT_TRUE(Panels().empty());
 
