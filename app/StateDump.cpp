@@ -15,6 +15,8 @@
 #include "flow/UIManager.h"
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
 
 namespace app {
 
@@ -83,6 +85,13 @@ ordered_json Prefs(const engine::PreferenceStore& prefs) {
   return all;
 }
 
+ordered_json AdsState() {
+  ordered_json ads = game::QuorilAds::Instance()->DumpState();
+  ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
+  ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
+  return ads;
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -110,6 +119,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
   j["functions"] = Functions();
   j["hint"] = Hint();
+  j["ads"] = AdsState();
   return j;
 }
 

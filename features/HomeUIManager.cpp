@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "board/GameLevelManager.h"
+#include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
@@ -14,6 +16,7 @@
 #include "flow/CoinBar.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/SettingsPanel.h"
 #include "flow/StarBar.h"
@@ -32,6 +35,7 @@ void HomeUIManager::Awake() {
   _layout = HomeLayout::Build(GetNode());
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
 }
 
@@ -72,6 +76,17 @@ void HomeUIManager::ConnectDialogs() {
     });
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
+  if (_boosterSelector != nullptr) {
+    auto play = [this](std::vector<BoosterType> boosters, bool isByVideo) {
+      GlobalData& data = GlobalData::Instance();
+      data.SetStartBoosterTypes(std::move(boosters));
+      data.SetIsBoosterByVideo(isByVideo);
+      GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+    };
+    _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
+    _boosterSelector->SetPlayWithAllBoosterCallback(
+        [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+  }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
     _coinShop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
@@ -99,8 +114,10 @@ void HomeUIManager::ClickPlay() {
 
 void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
   HideAllPanels();
-  // The level-start booster choice comes with the boosters; until then play enters the level.
-  GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+  if (_boosterSelector == nullptr) return;
+  const int level = LevelDataManager::GetLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(LevelType::Normal, level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void HomeUIManager::ShowOutOfLivesPanel() {
@@ -136,7 +153,7 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _coinShop})
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _boosterSelector, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

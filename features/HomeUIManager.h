@@ -9,6 +9,7 @@
 namespace game {
 
 class IAPShopPanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
 
@@ -44,6 +45,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   HomeLayout _layout;
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
 };
 

@@ -76,7 +76,7 @@ void ExtraFunctionPanel::ClickBuyByCoin() {
 }
 
 void ExtraFunctionPanel::ClickBuyByVideo() {
-  WatchVideo(PLACEMENT, [this] {
+  WatchVideo(PLACEMENT.data(), [this] {
     if (getByVideoCallback) getByVideoCallback(_functionType);
   });
 }

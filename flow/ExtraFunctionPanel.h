@@ -6,6 +6,7 @@
 
 #include "economy/FunctionType.h"
 #include "flow/BasePanel.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;
@@ -14,13 +15,11 @@ class Engine;
 
 namespace game {
 
-enum class ExtraFunctionAdsPlacement : int { AddExtraFunction = 0 };
-
 class ExtraFunctionPanel : public BasePanel {
  public:
   using TypeCallback = std::function<void(FunctionType)>;
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/ExtraFunctionPanel";
-  static constexpr const char* PLACEMENT = "AddExtraFunction";
+  static constexpr std::string_view PLACEMENT = PlacementName(ExtraFunctionAdsPlacement::AddExtraFunction);
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;

@@ -2,7 +2,10 @@
 
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
+#include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
@@ -10,6 +13,7 @@
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
@@ -28,8 +32,12 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  BoosterItem::RegisterPrefab(engine);
+  LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
+  AdOverlayPanel::RegisterPrefab(engine);
+  AdBannerBar::RegisterPrefab(engine);
 }
 
 }  // namespace game

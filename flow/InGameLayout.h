@@ -29,9 +29,9 @@ struct InGameLayout {
   static constexpr int SCREEN_ORDER = 0;
   static constexpr int DIALOG_ORDER = 10;
   static constexpr int TOP_BAR_RAISED_ORDER = 20;
-  // Heights above the screen's bottom edge, in canvas units.
-  static constexpr float FUNCTION_BAR_Y = 205;
-  static constexpr float PLAY_AREA_BOTTOM = 290;
+  // Heights above the banner at the screen's bottom edge, in canvas units.
+  static constexpr float FUNCTION_BAR_Y = 195;
+  static constexpr float PLAY_AREA_BOTTOM = 265;
   // The in-game screen's name in button paths ("GamePlay/BackBtn").
   static constexpr const char* SCREEN_NAME = "GamePlay";
 

@@ -7,6 +7,7 @@
 #include "board/GamePlayStarBar.h"
 #include "board/GamePlayTimeBar.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ConfigManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -20,11 +21,13 @@
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
 #include "powerups/FunctionManager.h"
@@ -54,6 +57,7 @@ void UIManager::Awake() {
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
   _extraFunction = MakeDialog<ExtraFunctionPanel>(ExtraFunctionPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
   GameLevelManager::Instance()->SetBoardScreen(this);
@@ -68,6 +72,7 @@ void UIManager::Start() {
   ConnectTopBar();
   ConnectDialogs();
   ConnectFunctionBar();
+  ConnectBoosterSelector();
   ResetAll();
 }
 
@@ -221,10 +226,25 @@ void UIManager::ConnectFunctionBar() {
   _extraFunction->SetGetByVideoCallback(add);
 }
 
+void UIManager::ConnectBoosterSelector() {
+  if (_boosterSelector == nullptr) return;
+  _boosterSelector->SetPlayCallback([this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, false); });
+  _boosterSelector->SetPlayWithAllBoosterCallback(
+      [this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, true); });
+  _boosterSelector->SetClickCloseCallback([this] { GoHome(true); });
+}
+
+void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo) {
+  GlobalData& data = GlobalData::Instance();
+  data.SetStartBoosterTypes(std::move(boosters));
+  data.SetIsBoosterByVideo(isByVideo);
+  if (GameManager* flow = Flow()) flow->Restart();
+}
+
 void UIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
-                                                            _outOfLives, _bossLevelStart, _extraFunction, _pause,
-                                                            _settings})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
+                                         _bossLevelStart, _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
@@ -312,12 +332,10 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
-  if (_hooks.openBoosterSelector) {
-    const int level = PlayedLevel();
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level));
-  } else if (GameManager* flow = Flow()) {
-    flow->Restart();  // no selector yet: the level starts again without boosters
-  }
+  if (_boosterSelector == nullptr) return;
+  const int level = PlayedLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void UIManager::GoToNextLevel() {
@@ -398,9 +416,9 @@ bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().Ac
 
 bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
-  for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
-                                                                        _giveUpConfirm, _outOfLives, _extraFunction,
-                                                                        _pause, _settings})
+  for (const BasePanel* panel :
+       std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed, _giveUpConfirm, _outOfLives,
+                                               _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();

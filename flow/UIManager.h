@@ -4,14 +4,15 @@
 // connects every dialog's callbacks to the right action, decides which dialog counts as open for
 // input, and issues the scene's interstitial requests.
 //
-// Pieces that later work brings plug in through the hooks below: pause and settings, the level-start booster selector, the booster top-up, the
-// coin shop and the rating prompt. Until a hook is set its piece is simply absent.
+// Pieces that later work brings plug in through the hooks below: the coin shop and the rating
+// prompt. Until a hook is set its piece is simply absent.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
@@ -26,6 +27,7 @@ class GiveUpConfirmPanel;
 class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class PausePanel;
 class SettingsPanel;
@@ -45,8 +47,6 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
 
   // The hooks: each runs its piece when set.
   struct Hooks {
-    // Opens the level-start selector for the level; its play actions call GameManager::Restart.
-    std::function<void(int level, bool isBoss)> openBoosterSelector;
     std::function<void()> openCoinShop;
     std::function<void(int level)> openRateUs;
     // Extra dialogs of those pieces that count as open for the board's input.
@@ -112,6 +112,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectTopBar();
   void ConnectDialogs();
   void ConnectFunctionBar();
+  void ConnectBoosterSelector();
+  // The selector's play actions: the chosen boosters go to the next board, which is built anew.
+  void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
   // The track and level in play; the campaign's first level while no play flow exists.
   LevelType PlayedTrack() const;
@@ -128,6 +131,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
   ExtraFunctionPanel* _extraFunction = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   PausePanel* _pause = nullptr;
   SettingsPanel* _settings = nullptr;
 };
