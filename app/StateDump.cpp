@@ -1,14 +1,21 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ConfigManager.h"
 #include "engine/Engine.h"
+#include "flow/BoosterItemBar.h"
 #include "flow/GameManager.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
+#include "powerups/BoosterConstants.h"
+#include "powerups/BoosterManager.h"
 
 namespace app {
 
@@ -58,6 +65,24 @@ ordered_json Prefs(const engine::PreferenceStore& prefs) {
   return all;
 }
 
+// Each offered booster's paid and free stock, and whether the open selector has it chosen.
+ordered_json Boosters(engine::Engine& engine) {
+  std::vector<game::BoosterType> chosen;
+  for (game::BasePanel* panel : game::OpenPanels::List(engine))
+    if (auto* selector = dynamic_cast<game::LevelStartBoosterSelectorPanel*>(panel))
+      chosen = selector->ItemBar()->GetSelectedBoosterTypes();
+  const game::BoosterManager* boosters = game::BoosterManager::Instance();
+  ordered_json all = ordered_json::object();
+  for (game::BoosterType type : game::ConfigManager::Instance()->BoosterTypes()) {
+    const auto name = game::BoosterConstants::TypeName(type);
+    if (!name) continue;
+    all[std::string(*name)] = {{"stock", boosters->GetBoosterAmount(type)},
+                               {"free", boosters->GetFreeBoosterAmount(type)},
+                               {"chosen", std::find(chosen.begin(), chosen.end(), type) != chosen.end()}};
+  }
+  return all;
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -81,6 +106,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["containers"] = containers;
   j["gameStatus"] = game::ToString(flow != nullptr ? flow->GetStatus() : game::GameStatus::Idle);
   j["prefs"] = Prefs(engine.prefs);
+  j["boosters"] = Boosters(engine);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
   return j;
