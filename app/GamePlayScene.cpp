@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/UIManager.h"
+#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -50,7 +51,8 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   data.SetTestLevel(std::move(setup.layout), setup.layoutName);
   data.SetLevelOverride(setup.level);
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
-    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
+    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

@@ -8,6 +8,7 @@
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/WorldManager.h"
+#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -17,7 +18,8 @@ void RegisterHomeScene(Engine& engine) {
   game::FlowPrefabs::Register(engine);
   game::FeaturePrefabs::Register(engine);
   engine.scenes.Register(kHomeScene, [](Engine& e) {
-    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
+    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

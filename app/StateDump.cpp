@@ -16,6 +16,8 @@
 #include "flow/OpenPanels.h"
 #include "powerups/BoosterConstants.h"
 #include "powerups/BoosterManager.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
 
 namespace app {
 
@@ -83,6 +85,13 @@ ordered_json Boosters(engine::Engine& engine) {
   return all;
 }
 
+ordered_json AdsState() {
+  ordered_json ads = game::QuorilAds::Instance()->DumpState();
+  ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
+  ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
+  return ads;
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -109,6 +118,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["boosters"] = Boosters(engine);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["ads"] = AdsState();
   return j;
 }
 

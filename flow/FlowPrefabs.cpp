@@ -2,6 +2,8 @@
 
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
@@ -32,6 +34,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
+  AdOverlayPanel::RegisterPrefab(engine);
+  AdBannerBar::RegisterPrefab(engine);
 }
 
 }  // namespace game

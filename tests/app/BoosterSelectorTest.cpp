@@ -20,8 +20,8 @@ constexpr const char* kSelector = "LevelStartBoosterSelectorPanel";
 class BoosterSelectorTest : public PlayFlowFixture {
  protected:
   // A level lost and given up; the fail screen's restart opens the selector.
-  void OpenSelectorAt(int level) {
-    Boot({.level = level});
+  void OpenSelectorAt(int level, const char* ads = "fill") {
+    Boot({.level = level, .ads = ads});
     TouchBoard();
     Flow()->LevelFailed(game::LevelFailReason::TimeUp);
     Seconds(2.5);
@@ -104,7 +104,7 @@ TEST_F(BoosterSelectorTest, TheBadgeFollowsTheStocksAndAnEmptyBoosterCannotBeCho
 }
 
 TEST_F(BoosterSelectorTest, PlayAllWithoutAVideoShowsTheToastAndStays) {
-  OpenSelectorAt(7);
+  OpenSelectorAt(7, "none");
   Press("LevelStartBoosterSelectorPanel/PlayWithAllBoosterBtn");
   EXPECT_TRUE(IsOpen(kSelector));
   EXPECT_EQ(Status(), GameStatus::SelectBooster);
