@@ -9,6 +9,7 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "content/ConfigManager.h"
+#include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/GameManager.h"
@@ -59,6 +60,25 @@ ordered_json Ended(const game::GameManager* flow) {
   if (flow->GetStatus() == game::GameStatus::LevelPassed) return "passed";
   if (flow->GetStatus() == game::GameStatus::LevelFailed) return game::ToString(flow->LastLevelFailReason());
   return {};
+}
+
+// The selected environment and shelf style, and per item whether it is open, unlocked and how
+// many of its videos were watched.
+ordered_json Looks() {
+  ordered_json looks;
+  for (const auto& [key, type] : {std::pair{"environments", game::ManagementModuleType::Environment},
+                                  std::pair{"containers", game::ManagementModuleType::Container}}) {
+    ordered_json items = ordered_json::array();
+    for (const game::BaseUnlockInfo& info : game::ManagementModuleHelper::GetAllItemList(type))
+      items.push_back({{"id", info.id},
+                       {"open", game::ManagementModuleHelper::IsOpen(type, info.id)},
+                       {"unlocked", game::ManagementModuleHelper::IsUnlocked(type, info.id)},
+                       {"videoProgress", game::ManagementModuleHelper::GetUnlockProgress(type, info.id)}});
+    looks[key == std::string("environments") ? "environment" : "container"] =
+        game::ManagementModuleHelper::GetSelectedItemId(type);
+    looks[key] = items;
+  }
+  return looks;
 }
 
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
@@ -118,6 +138,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["boosters"] = Boosters(engine);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["looks"] = Looks();
   j["ads"] = AdsState();
   return j;
 }
