@@ -6,6 +6,7 @@
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
+#include "flow/SlicedImage.h"
 #include "flow/StarBar.h"
 #include "flow/ThemeWidgets.h"
 
@@ -50,6 +51,13 @@ HomeLayout HomeLayout::Build(Node& owner) {
       ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
   ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Shop", {0, -62}, {120, 36},
                                  Theme::SMALL_SIZE);
+  l.styleShopButton = ThemeWidgets::MakeButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, {100, 100}, "",
+                                               "Textures/UI/Star");
+  ThemeWidgets::MakeOutlinedText(&l.styleShopButton->GetNode(), "Caption", "Styles", {0, -62}, {120, 36},
+                                 Theme::SMALL_SIZE);
+  l.styleShopMark = &ThemeWidgets::MakeBox(&l.styleShopButton->GetNode(), "Mark", {38, 38}, {30, 30},
+                                           Theme::Colors(ButtonStyle::Red).face, 15)
+                         ->GetNode();
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

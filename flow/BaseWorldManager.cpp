@@ -11,6 +11,11 @@ namespace game {
 
 void BaseWorldManager::Start() { FitToCamera(); }
 
+void BaseWorldManager::Update(float) {
+  const engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (camera != nullptr && !(camera->WorldView() == _fittedView)) FitToCamera();
+}
+
 engine::SpriteRenderer* BaseWorldManager::Background() const {
   engine::Node* node = GetEngine().world.Get(_background);
   return node != nullptr ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -29,6 +34,7 @@ void BaseWorldManager::FitToCamera() {
   }
   // The picture keeps its 9:16 shape and covers the view in both directions.
   const engine::Rect view = camera->WorldView();
+  _fittedView = view;
   const float height = std::max(view.h, view.w * 16.f / 9.f);
   sprite->size = {height * 9.f / 16.f, height};
   const engine::Vec3 c = camera->GetNode().Position();

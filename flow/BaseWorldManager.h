@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -18,6 +19,8 @@ class BaseWorldManager : public engine::Behaviour {
   static constexpr int BACKGROUND_ORDER = -100;
 
   void Start() override;
+  // Follows the camera when its view changes (the game scene fits it to each board).
+  void Update(float dt) override;
   // Shows the picture; a missing picture leaves the one shown before.
   bool ShowBackground(const std::string& texturePath);
   const std::string& BackgroundPath() const { return _backgroundPath; }
@@ -29,6 +32,7 @@ class BaseWorldManager : public engine::Behaviour {
 
  private:
   engine::NodeHandle _background;
+  engine::Rect _fittedView;
   std::string _backgroundPath;
 };
 
