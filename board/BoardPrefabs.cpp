@@ -32,7 +32,7 @@ constexpr float kShelfHeight = GameConfigs::CONTAINER_TOUCH_HEIGHT;
 constexpr float kShelfRaise = GameConfigs::CONTAINER_TOUCH_RAISE;
 constexpr float kEndWidth = 2 * GameConfigs::CONTAINER_END_OVERHANG;
 
-engine::SpriteRenderer* AddSprite(Engine& e, Node* parent, const char* name, const char* texture, Vec2 size,
+engine::SpriteRenderer* AddSprite(Engine& e, Node* parent, const char* name, const std::string& texture, Vec2 size,
                                   engine::Vec3 at, int order) {
   Node* node = e.world.CreateNode(name, parent);
   node->SetLocalPosition(at);
@@ -48,12 +48,15 @@ Node* MakeContainer(Engine& e, Node* parent, ContainerType type) {
   const int slots = SlotCount(type);
   Node* node = e.world.CreateNode("Container", parent);
   node->SetTag("Container");
-  AddSprite(e, node, "Back", GameTextures::ShelfBack, {width, kShelfHeight + 2 * GameConfigs::CONTAINER_PANEL_MARGIN},
-            {0, kShelfRaise, 0.3f}, 100);
-  AddSprite(e, node, "Plank", GameTextures::Shelf, {width + 0.1f, 0.26f}, {0, kPlankY, 0}, 900);
-  AddSprite(e, node, "Left", GameTextures::ShelfEndLeft, {kEndWidth, kShelfHeight}, {-width / 2, kShelfRaise, 0}, 901);
-  AddSprite(e, node, "Middle", GameTextures::ShelfEndMiddle, {width + 0.2f, 0.14f}, {0, 0.86f, 0}, 901);
-  AddSprite(e, node, "Right", GameTextures::ShelfEndRight, {kEndWidth, kShelfHeight}, {width / 2, kShelfRaise, 0}, 901);
+  // Every kind of shelf is drawn in the selected container style.
+  AddSprite(e, node, "Back", GameTextures::ShelfPart("ShelfBack"),
+            {width, kShelfHeight + 2 * GameConfigs::CONTAINER_PANEL_MARGIN}, {0, kShelfRaise, 0.3f}, 100);
+  AddSprite(e, node, "Plank", GameTextures::ShelfPart("Shelf"), {width + 0.1f, 0.26f}, {0, kPlankY, 0}, 900);
+  AddSprite(e, node, "Left", GameTextures::ShelfPart("ShelfEndLeft"), {kEndWidth, kShelfHeight},
+            {-width / 2, kShelfRaise, 0}, 901);
+  AddSprite(e, node, "Middle", GameTextures::ShelfPart("ShelfEndMiddle"), {width + 0.2f, 0.14f}, {0, 0.86f, 0}, 901);
+  AddSprite(e, node, "Right", GameTextures::ShelfPart("ShelfEndRight"), {kEndWidth, kShelfHeight},
+            {width / 2, kShelfRaise, 0}, 901);
   Node* points = e.world.CreateNode("Points", node);
   for (int i = 0; i < slots; ++i) {
     Node* point = e.world.CreateNode("Point" + std::to_string(i), points);
@@ -72,7 +75,8 @@ Node* MakeContainer(Engine& e, Node* parent, ContainerType type) {
     for (int i = 0; i < 2; ++i)
       AddSprite(e, text, "Digit", "", {0.2f, 0.26f}, {-0.11f + 0.22f * static_cast<float>(i), 0, 0}, 903);
   }
-  node->AddComponent<engine::BoxCollider>(InputManager::kContainerGroup, Vec2{width, kShelfHeight})->offset = {0, kShelfRaise};
+  node->AddComponent<engine::BoxCollider>(InputManager::kContainerGroup, Vec2{width, kShelfHeight})->offset = {
+      0, kShelfRaise};
   node->AddComponent<Kind>();
   return node;
 }

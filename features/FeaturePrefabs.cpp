@@ -1,9 +1,15 @@
 #include "features/FeaturePrefabs.h"
 
+#include "features/AdvancedShopPanel.h"
+#include "features/IAPShopPanel.h"
 #include "features/PiggyBankBar.h"
 
 namespace game {
 
-void FeaturePrefabs::Register(engine::Engine& engine) { PiggyBankBar::RegisterPrefab(engine); }
+void FeaturePrefabs::Register(engine::Engine& engine) {
+  PiggyBankBar::RegisterPrefab(engine);
+  IAPShopPanel::RegisterPrefab(engine);
+  AdvancedShopPanel::RegisterPrefab(engine);
+}
 
 }  // namespace game

@@ -6,9 +6,9 @@ namespace game {
 
 struct GamePlayArea {
   // Canvas units between the screen's top edge and the top line (below the top bar), and between
-  // the bottom edge and the bottom line (above the screen buttons).
+  // the bottom edge and the bottom line (above the banner, the function bar and the screen buttons).
   static constexpr float kTopLineBelowTop = 290;
-  static constexpr float kBottomLineAboveBottom = 180;
+  static constexpr float kBottomLineAboveBottom = 365;
 
   engine::NodeHandle topAreaLine;
   engine::NodeHandle bottomAreaLine;
