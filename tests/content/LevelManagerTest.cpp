@@ -40,10 +40,10 @@ TEST(LevelManagerTest, GetLevelDesignWrapsAround) {
 TEST(LevelManagerTest, ShippedCatalogueAndLayoutNames) {
   testing_support::TestEngine t;
   LevelManager* levels = LevelManager::Instance();
-  EXPECT_TRUE(t->log.Contains("levelDesigns : 60"));
+  EXPECT_TRUE(t->log.Contains("levelDesigns : 150"));
   EXPECT_EQ(levels->GetLevelConfigDesignByLevelName("10")->Difficulty, 1);
   EXPECT_EQ(levels->GetLevelConfigDesignByLevelName("3")->Difficulty, 0);
-  for (const char* name : {"", "ten", "10a", " 10", "99"})
+  for (const char* name : {"", "ten", "10a", " 10", "151"})
     EXPECT_EQ(levels->GetLevelConfigDesignByLevelName(name), nullptr) << name;
 }
 

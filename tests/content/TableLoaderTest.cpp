@@ -14,7 +14,7 @@ TEST(TableLoaderTest, ShippedTablesAllLoadWithRows) {
   tables.Load();
   EXPECT_FALSE(t->log.Contains("TableLoader")) << "a table is missing";
   EXPECT_FALSE(t->log.Contains("DesignTable")) << "a table has a bad header or row";
-  EXPECT_GE(tables.GetList<LevelDesign>().size(), 60u);
+  EXPECT_GE(tables.GetList<LevelDesign>().size(), 150u);
   EXPECT_GE(tables.GetList<LevelConfigDesign>().size(), tables.GetList<LevelDesign>().size());
   EXPECT_GE(tables.GetList<ItemConfigDesign>().size(), 60u);
   EXPECT_EQ(tables.GetList<HardLevelDesign>().size(), 30u);
@@ -27,7 +27,7 @@ TEST(TableLoaderTest, ShippedTablesAllLoadWithRows) {
   const LevelConfigDesign* boss = tables.Get<LevelConfigDesign>(10);
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->Difficulty, 1);
-  EXPECT_EQ(tables.Get<LevelDesign>(99), nullptr);
+  EXPECT_EQ(tables.Get<LevelDesign>(151), nullptr);
 }
 
 TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {

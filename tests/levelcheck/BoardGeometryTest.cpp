@@ -85,7 +85,7 @@ TEST(BoardGeometryTest, FindsEveryWayABoardFailsTheScreen) {
          for (int row : {0, 4, 8}) c.containers.push_back(At(0, row, ContainerType::Normal, ContainerMoveType::Drop));
          c.containers.push_back(At(0, 12));
        },
-       10, nullptr},
+       11, nullptr},
       {"shelves five columns apart",
        [](LevelConfig& c) {
          c.containers.push_back(At(0, 0));

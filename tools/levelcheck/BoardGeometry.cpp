@@ -128,7 +128,8 @@ void BoardMotion::Step(float dt) {
     for (size_t i = 0; i < n; ++i) {
       PlacedShelf& shelf = shelves_[line[i]];
       float& along = row ? shelf.x : shelf.y;
-      const bool back = shelf.move == ContainerMoveType::Horizontal_Left || shelf.move == ContainerMoveType::Vertical_Up;
+      const bool back =
+          shelf.move == ContainerMoveType::Horizontal_Left || shelf.move == ContainerMoveType::Vertical_Up;
       const float next = along + (back ? -1.0f : 1.0f) * PositiveSpeed(shelf.speed) * dt;
       const PlacedShelf* neighbour = nullptr;
       float offset = 0;
@@ -222,22 +223,22 @@ std::vector<std::string> BoardGeometry::Faults(const LevelConfig& config, float 
     if (shelf.RowMover()) r.left = -std::numeric_limits<float>::max(), r.right = std::numeric_limits<float>::max();
     if (shelf.ColumnMover()) r.bottom = -std::numeric_limits<float>::max(), r.top = std::numeric_limits<float>::max();
     if (shelf.Moves() || StillShelfFits(shelves, shelf, view)) continue;
-    faults.push_back(fmt::format("{} is not wholly inside the play area at OrthographicSize {}: it spans {}{}, the "
-                                 "play area {}",
-                                 Name(shelf), orthographicSize, Describe(shelf.Drawn()),
-                                 DropsBelow(shelves, shelf) > 0 ? " before its falls" : "", Describe(view.playArea)));
+    faults.push_back(
+        fmt::format("{} is not wholly inside the play area at OrthographicSize {}: it spans {}{}, the "
+                    "play area {}",
+                    Name(shelf), orthographicSize, Describe(shelf.Drawn()),
+                    DropsBelow(shelves, shelf) > 0 ? " before its falls" : "", Describe(view.playArea)));
   }
 
   // Shelves of different columns, and movers, never meet anywhere they can travel or fall to.
   for (size_t a = 0; a < shelves.size(); ++a) {
     for (size_t b = a + 1; b < shelves.size(); ++b) {
       if (line[a] >= 0 && line[a] == line[b]) continue;  // a line's own members: followed below
-      const bool sameColumnStill =
-          shelves[a].column == shelves[b].column && !shelves[a].Moves() && !shelves[b].Moves();
+      const bool sameColumnStill = shelves[a].column == shelves[b].column && !shelves[a].Moves() && !shelves[b].Moves();
       if (sameColumnStill || !reach[a].Overlaps(reach[b])) continue;
-      faults.push_back(fmt::format("{} and {} overlap{}", Name(shelves[a]), Name(shelves[b]),
-                                   shelves[a].Moves() || shelves[b].Moves() ? " as the movers travel or fall"
-                                                                            : " when they fall"));
+      faults.push_back(
+          fmt::format("{} and {} overlap{}", Name(shelves[a]), Name(shelves[b]),
+                      shelves[a].Moves() || shelves[b].Moves() ? " as the movers travel or fall" : " when they fall"));
     }
   }
 
@@ -287,10 +288,11 @@ std::vector<std::string> BoardGeometry::Faults(const LevelConfig& config, float 
       for (const BoardMotion::Wrap& wrap : motion.LastWraps()) {
         const bool seen = wrap.left.Overlaps(view.view) || wrap.entered.Overlaps(view.view);
         if (!seen || !wrapReported.insert(wrap.shelf).second) continue;
-        faults.push_back(fmt::format("{} wraps inside the view of OrthographicSize {}: it leaves at {} and "
-                                     "re-enters at {}; the view is {}",
-                                     Name(shelves[wrap.shelf]), orthographicSize, Describe(wrap.left),
-                                     Describe(wrap.entered), Describe(view.view)));
+        faults.push_back(
+            fmt::format("{} wraps inside the view of OrthographicSize {}: it leaves at {} and "
+                        "re-enters at {}; the view is {}",
+                        Name(shelves[wrap.shelf]), orthographicSize, Describe(wrap.left), Describe(wrap.entered),
+                        Describe(view.view)));
       }
       for (const std::vector<int>& members : motion.Lines()) {
         for (size_t i = 0; i < members.size(); ++i) {

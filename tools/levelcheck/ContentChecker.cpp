@@ -136,9 +136,10 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
   } else if (analysis.neededSeconds < 0) {
     faults.push_back(where + "a move of its solution needs two shelves that are never on the screen together");
   } else if (config.time > 0 && analysis.neededSeconds > config.time) {
-    faults.push_back(fmt::format("{}cannot be won within its time of {} s by a player who needs {} s per move: its "
-                                 "slowest lock placement takes {:.1f} s",
-                                 where, config.time, settings.pace, analysis.neededSeconds));
+    faults.push_back(
+        fmt::format("{}cannot be won within its time of {} s by a player who needs {} s per move: its "
+                    "slowest lock placement takes {:.1f} s",
+                    where, config.time, settings.pace, analysis.neededSeconds));
   }
   if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
     const double stuck = analysis.casualFailRate;
@@ -341,9 +342,10 @@ void ContentChecker::CheckCurve() {
       for (int level = first; level < first + kBlock; ++level) {
         const auto it = levels.find(level);
         if (level == boss || it == levels.end() || it->second < levels.at(boss)) continue;
-        faults_.push_back(fmt::format("{} level {} is a boss but not the hardest of levels {} to {}: level {} scores "
-                                      "{:.1f}, the boss {:.1f}",
-                                      track, boss, first, first + kBlock - 1, level, it->second, levels.at(boss)));
+        faults_.push_back(
+            fmt::format("{} level {} is a boss but not the hardest of levels {} to {}: level {} scores "
+                        "{:.1f}, the boss {:.1f}",
+                        track, boss, first, first + kBlock - 1, level, it->second, levels.at(boss)));
       }
     }
     double previous = -1;
@@ -355,9 +357,10 @@ void ContentChecker::CheckCurve() {
       }
       if (n == 0) continue;
       if (sum / n <= previous) {
-        faults_.push_back(fmt::format("{} levels {} to {} average a difficulty of {:.1f}, not above the ten before "
-                                      "({:.1f})",
-                                      track, first, first + kBlock - 1, sum / n, previous));
+        faults_.push_back(
+            fmt::format("{} levels {} to {} average a difficulty of {:.1f}, not above the ten before "
+                        "({:.1f})",
+                        track, first, first + kBlock - 1, sum / n, previous));
       }
       previous = sum / n;
     }

@@ -11,6 +11,7 @@ namespace {
 constexpr int kCasualPlays = 64;
 constexpr double kMergePreference = 0.85;  // how often a casual player sees a merge that is there
 constexpr int64_t kShorteningPositions = 6'000;
+constexpr int64_t kRouteRefinePositions = 500;
 
 std::vector<int> LockCandidates(const LevelConfig& config) {
   std::vector<int> candidates;
@@ -80,15 +81,17 @@ double LevelAnalysis::CasualFailRate(const LevelConfig& config, uint64_t seed) {
 
 LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSettings& settings) {
   const LevelSolver::Limits& limits = settings.limits;
+  // The short best-first route is held to a small budget: it only improves the length and the time.
+  LevelSolver::Limits routeLimits = limits;
+  routeLimits.proofPositions = std::min<int64_t>(limits.proofPositions, kShorteningPositions);
+  routeLimits.refinePositions = std::min<int64_t>(limits.refinePositions, kRouteRefinePositions);
   PlayerClock clock(config, settings.orthographicSize);
   LevelAnalysis analysis;
   analysis.solvable = true;
   const std::vector<std::vector<int>> lines = LockLines(config);
-  // A quick search proves each lock line; the line that took the most searching is then searched
-  // again for its shortest solution.
-  size_t hardest = 0;
+  // Each lock line is proved, then timed on the faster of its proof and a short best-first route.
+  // The reported length is that of the line that took the most searching.
   int64_t hardestPositions = -1;
-  int proofLength = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const PlayBoard board(config, lines[i]);
     analysis.goodsKinds = board.GoodsKinds();
@@ -110,27 +113,24 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
       analysis.failingLockLine = lines[i];
       return analysis;
     }
-    // The clock follows the proof with its detours cut out: a player plans ahead rather than
-    // wandering as the depth-first proof may.
-    stats.solution = solver.Shortcut(std::move(stats.solution));
-    stats.shortest = static_cast<int>(stats.solution.size());
-    const double seconds = clock.Seconds(stats.solution, settings.pace);
+    // Detours are cut out of every route: a player plans ahead rather than wandering as the
+    // depth-first proof may.
+    std::vector<std::vector<BoardMove>> routes{solver.Shortcut(std::move(stats.solution))};
+    const LevelSolver router(board, routeLimits);
+    if (SolveStats route = router.Solve(); route.solved) routes.push_back(router.Shortcut(std::move(route.solution)));
+    double seconds = -1;
+    size_t length = routes.front().size();
+    for (const std::vector<BoardMove>& route : routes) {
+      length = std::min(length, route.size());
+      const double timed = clock.Seconds(route, settings.pace);
+      if (timed >= 0 && (seconds < 0 || timed < seconds)) seconds = timed;
+    }
     analysis.neededSeconds = seconds < 0 || analysis.neededSeconds < 0 ? -1 : std::max(analysis.neededSeconds, seconds);
     if (stats.positions > hardestPositions) {
       hardestPositions = stats.positions;
-      proofLength = stats.shortest;
-      hardest = i;
+      analysis.shortest = static_cast<int>(length);
     }
   }
-  // The shortening search is held to a small budget: it only improves the reported length.
-  LevelSolver::Limits refine = limits;
-  refine.proofPositions = std::min<int64_t>(limits.proofPositions, kShorteningPositions);
-  refine.refinePositions = std::min<int64_t>(limits.refinePositions, kShorteningPositions / 2);
-  const PlayBoard hardestBoard(config, lines[hardest]);
-  const LevelSolver refiner(hardestBoard, refine);
-  const SolveStats refined = refiner.Solve();
-  const int refinedLength = refined.solved ? static_cast<int>(refiner.Shortcut(refined.solution).size()) : proofLength;
-  analysis.shortest = std::min(proofLength, refinedLength);
 
   analysis.casualFailRate = CasualFailRate(config, settings.seed);
   analysis.locks = static_cast<int>(lines.front().size());

@@ -28,7 +28,8 @@ void LevelReport::PrintFirstOccurrences(std::ostream& out, const std::vector<Lev
                                         const std::map<std::string, LevelConfig>& layouts) {
   using Test = bool (*)(const LevelConfig&, const ContainerInfo&);
   const std::pair<const char*, Test> elements[] = {
-      {"Normal shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 0 && c.moveType == 0; }},
+      {"Normal shelf",
+       [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 0 && c.moveType == 0; }},
       {"goods in a layer behind", [](const LevelConfig&, const ContainerInfo& c) { return c.itemsInLayer.size() > 1; }},
       {"lock", [](const LevelConfig& l, const ContainerInfo&) { return l.lockContainerCount > 0; }},
       {"Single shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 1; }},

@@ -18,8 +18,12 @@ std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) 
     if (sameKind) return 3;
     return front.empty() ? 5 : 4;
   };
-  std::stable_sort(moves.begin(), moves.end(),
-                   [&](const BoardMove& a, const BoardMove& b) { return rank(a) < rank(b); });
+  // Each move is ranked once, then the moves are ordered by rank, keeping their order within one.
+  std::vector<std::pair<int, BoardMove>> ranked;
+  ranked.reserve(moves.size());
+  for (const BoardMove& move : moves) ranked.emplace_back(rank(move), move);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
   return moves;
 }
 
@@ -139,7 +143,7 @@ SolveStats LevelSolver::Solve() const {
           stats.shortest = depth;
           bestNode = node;
         }
-      } else if (next.outcome == PlayBoard::Outcome::Lost || board_.Moves(reached).empty()) {
+      } else if (next.outcome == PlayBoard::Outcome::Lost || !board_.HasMoves(reached)) {
         if (added) ++stats.deadEnds;
       } else {
         open.push({depth + board_.RemainingItems(reached), depth, node});

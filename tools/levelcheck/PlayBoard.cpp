@@ -155,19 +155,38 @@ void PlayBoard::HitLock(State& state) const {
   }
 }
 
+std::vector<int> PlayBoard::Takers(const State& state) const {
+  std::vector<int> open;
+  open.reserve(shelves_.size());
+  for (int to = 0; to < ContainerCount(); ++to) {
+    if (!Live(state, to) || IsLocked(state, to) || shelves_[to].kind == ContainerType::OneSlot) continue;
+    if (Count(state, to, 0) < shelves_[to].slots) open.push_back(to);
+  }
+  return open;
+}
+
+bool PlayBoard::HasMoves(const State& state) const {
+  const std::vector<int> open = Takers(state);
+  for (int from = 0; from < ContainerCount(); ++from) {
+    if (!Live(state, from) || IsLocked(state, from) || Count(state, from, 0) == 0) continue;
+    if (open.size() > 1 || (open.size() == 1 && open.front() != from)) return true;
+  }
+  return false;
+}
+
 std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
+  // The shelves that can take goods are found once: the search asks this of every position.
+  const std::vector<int> open = Takers(state);
   std::vector<BoardMove> moves;
+  moves.reserve(open.size() * 3);
   for (int from = 0; from < ContainerCount(); ++from) {
     if (!Live(state, from) || IsLocked(state, from)) continue;
     const uint8_t* goods = Layer(state, from, 0);
     const int n = Count(state, from, 0);
     for (int i = 0; i < n; ++i) {
       if (i > 0 && goods[i] == goods[i - 1]) continue;
-      for (int to = 0; to < ContainerCount(); ++to) {
-        if (to == from || !Live(state, to) || IsLocked(state, to)) continue;
-        if (shelves_[to].kind == ContainerType::OneSlot) continue;
-        if (Count(state, to, 0) >= shelves_[to].slots) continue;
-        moves.push_back({from, to, goods[i]});
+      for (int to : open) {
+        if (to != from) moves.push_back({from, to, goods[i]});
       }
     }
   }

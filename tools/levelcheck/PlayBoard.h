@@ -39,6 +39,8 @@ class PlayBoard {
   int ItemCount() const { return itemCount_; }
 
   std::vector<BoardMove> Moves(const State& state) const;
+  // Whether Moves(state) has any move, without listing them.
+  bool HasMoves(const State& state) const;
   Result Apply(const State& state, const BoardMove& move) const;
   bool IsWon(const State& state) const;
   // No shelf that is live and unlocked has room: the game ends the level for lack of space.
@@ -63,6 +65,8 @@ class PlayBoard {
     int linePosition = -1;  // position in the lock line, -1 when never locked
   };
 
+  // Live, unlocked shelves with room in front that goods may be moved onto.
+  std::vector<int> Takers(const State& state) const;
   uint8_t* Layer(State& state, int container, int layer) const;
   const uint8_t* Layer(const State& state, int container, int layer) const;
   int Count(const State& state, int container, int layer) const;

@@ -33,14 +33,17 @@ LevelTables TableFiles::Load(const std::string& tablesDir, std::vector<std::stri
   ReadTable<LevelConfigDesign>(dir, tables.levelConfigDesigns, faults);
   ReadTable<HardLevelDesign>(dir, tables.hardLevelDesigns, faults);
   ReadTable<SuperHardLevelDesign>(dir, tables.superHardLevelDesigns, faults);
-  std::vector<ItemConfigDesign> goods;
-  if (ReadTable<ItemConfigDesign>(dir, goods, faults, false)) {
-    tables.goodsIds.emplace();
-    for (const ItemConfigDesign& row : goods)
-      if (std::find(tables.goodsIds->begin(), tables.goodsIds->end(), row.ID) == tables.goodsIds->end())
-        tables.goodsIds->push_back(row.ID);
-  }
+  tables.goodsIds = GoodsIds(tablesDir, faults);
   return tables;
+}
+
+std::optional<std::vector<int>> TableFiles::GoodsIds(const std::string& tablesDir, std::vector<std::string>& faults) {
+  std::vector<ItemConfigDesign> goods;
+  if (!ReadTable<ItemConfigDesign>(std::filesystem::path(tablesDir), goods, faults, false)) return std::nullopt;
+  std::vector<int> ids;
+  for (const ItemConfigDesign& row : goods)
+    if (std::find(ids.begin(), ids.end(), row.ID) == ids.end()) ids.push_back(row.ID);
+  return ids;
 }
 
 }  // namespace game

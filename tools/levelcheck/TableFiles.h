@@ -25,6 +25,8 @@ class TableFiles {
   // Each problem is appended to faults. A missing table gives no rows and the fault
   // "Tables/{RowType}.csv: missing", except the goods table, whose absence leaves goodsIds empty.
   static LevelTables Load(const std::string& tablesDir, std::vector<std::string>& faults);
+  // The goods pool: ItemConfigDesign IDs in table order, without repeats; none without the table.
+  static std::optional<std::vector<int>> GoodsIds(const std::string& tablesDir, std::vector<std::string>& faults);
 };
 
 }  // namespace game

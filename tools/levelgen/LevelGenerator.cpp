@@ -194,7 +194,8 @@ class Builder {
   engine::Random& random_;
 };
 
-// The layout of a backwards-built board, goods renumbered in the order the board meets them.
+// The layout of a backwards-built board, goods renumbered in the order the board meets them (as
+// the rules model numbers them, so recorded moves keep their goods) and given the pool's ids.
 LevelConfig ToLayout(const GeneratorParams& params, const Backwards& board, std::map<int, int>& renumber) {
   LevelConfig config;
   config.lockContainerCount = params.locks;
@@ -213,7 +214,10 @@ LevelConfig ToLayout(const GeneratorParams& params, const Backwards& board, std:
     }
     layers.insert(layers.end(), shelf.queue.begin(), shelf.queue.end());
     for (auto& layer : layers) {
-      for (int& goods : layer) goods = renumber.try_emplace(goods, static_cast<int>(renumber.size()) + 1).first->second;
+      for (int& goods : layer) {
+        const int dense = renumber.try_emplace(goods, static_cast<int>(renumber.size()) + 1).first->second;
+        goods = dense <= static_cast<int>(params.goodsIds.size()) ? params.goodsIds[dense - 1] : dense;
+      }
       std::sort(layer.begin(), layer.end());
       layer.resize(shelf.slots, 0);
       info.itemsInLayer.push_back({layer});
@@ -240,7 +244,7 @@ bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward
 }
 
 constexpr double kCloseEnough = 0.04;  // share of the target difficulty an attempt may miss it by
-constexpr int kMeasuredAtMost = 5;     // attempts inside the band measured in search of the target
+constexpr int kMeasuredAtMost = 10;    // attempts inside the band measured in search of the target
 
 int TimeFor(const GeneratorParams& params, double seconds) {
   const double withMargin = seconds + LevelGenerator::kTimeMargin;
@@ -267,6 +271,11 @@ LevelConfig ShapeOnly(const GeneratorParams& params) {
 std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& params, std::string& error) {
   if (params.shelves.empty() || params.goodsKinds < 1 || params.triples < params.goodsKinds) {
     error = "needs shelves, at least one kind of goods and at least one merge per kind";
+    return std::nullopt;
+  }
+  if (!params.goodsIds.empty() && params.goodsKinds > static_cast<int>(params.goodsIds.size())) {
+    error = "needs " + std::to_string(params.goodsKinds) + " kinds of goods, the goods pool holds " +
+            std::to_string(params.goodsIds.size());
     return std::nullopt;
   }
   // The camera: the smallest size, in halves, with a little room, at which the shape fits the screen.

@@ -23,6 +23,9 @@ struct ShelfSpec {
 struct GeneratorParams {
   std::vector<ShelfSpec> shelves;
   int goodsKinds = 1;
+  // The goods pool in table order: the board's goods take its ids in the order the board meets
+  // them, so a track's first level, played with its layout's own ids, shows real goods. Empty: 1, 2, 3...
+  std::vector<int> goodsIds;
   int triples = 1;          // merges the level needs; every kind gets at least one
   int shuffles = 0;         // extra moves undone between merges: they scatter goods over the shelves
   double hideChance = 0.5;  // how often an undone move buries goods under the shelf's front layer
@@ -38,7 +41,7 @@ struct GeneratorParams {
   // Wanted difficulty score; among the attempts inside the stuck band the closest is kept (0: the first).
   double targetDifficulty = 0;
   int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
-  uint64_t name = 1;  // the layout name: it seeds the measurement, as in the checker
+  uint64_t name = 1;                   // the layout name: it seeds the measurement, as in the checker
   uint64_t seed = 1;
   int attempts = 150;
 };

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -9,6 +10,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "tools/levelcheck/TableFiles.h"
 #include "tools/levelgen/LevelPlan.h"
 
 namespace {
@@ -44,6 +46,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path assets(assetsDir);
+  // The goods pool, ascending, so that a layer sorted by pool id keeps the order of first meeting.
+  std::vector<std::string> tableFaults;
+  std::vector<int> goodsIds =
+      game::TableFiles::GoodsIds((assets / "Tables").string(), tableFaults).value_or(std::vector<int>{});
+  for (const std::string& fault : tableFaults) std::cerr << "levelgen: " << fault << "\n";
+  if (!tableFaults.empty()) return 1;
+  if (goodsIds.empty())
+    std::cerr << "levelgen: no goods table in " << assetsDir << "/Tables; goods are numbered 1, 2, 3...\n";
+  std::sort(goodsIds.begin(), goodsIds.end());
+  for (auto* track : {&plan.campaign, &plan.hard, &plan.superHard})
+    for (game::PlannedLevel& planned : *track) planned.params.goodsIds = goodsIds;
   std::filesystem::create_directories(assets / "Levels");
   std::filesystem::create_directories(assets / "Tables");
 

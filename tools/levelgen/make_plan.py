@@ -41,7 +41,7 @@ SHAPES = [
     ["NNN", "NNN", "NNN", "NNN"],
     ["NSN", "NNN", "NON", "NNN", "NN"],
     ["MMMMM", "NNN", "NNN", "NSN", "NN"],
-    ["DDD", "DND", "NNN", "NNN", "MMMMM"],
+    ["DDD", "DND", "NNN", "NNN", "MMMMMM"],
     ["NN", "NNN", "NNN", "NNN", "NNN"],
 ]
 
@@ -68,12 +68,12 @@ def pick_shape(level, goods, layers):
 
 
 def merges_at(level):
-    """Campaign merges: 1 at level 1, 30 (90 goods) by level 60, 40 (120 goods) by level 150."""
+    """Campaign merges: 1 at level 1, 30 (90 goods) by level 60, 44 (132 goods) by level 150."""
     if level < 10:
         return [1, 2, 4, 5, 7, 8, 10, 9, 11][level - 1]
     if level <= 60:
         return round(12 + 18 * (level - 10) / 50)
-    return round(30 + 10 * (level - 60) / 90)
+    return round(30 + 14 * (level - 60) / 90)
 
 
 def centre_at(position, track_offset):
@@ -81,8 +81,12 @@ def centre_at(position, track_offset):
     return min(0.6, 0.05 + 0.4 * position / 150 + track_offset)
 
 
-def band_at(centre):
-    return round(max(0.0, centre - 0.2), 3), round(min(1.0, centre + 0.35), 3)
+def band_at(centre, position):
+    """The stuck band around its centre. From position 100 on, the largest boards may trap a casual
+    player more often: the ceiling opens up to 1.0 by position 150."""
+    hi = min(1.0, centre + 0.35)
+    hi += (1.0 - hi) * min(1.0, max(0.0, (position - 100) / 50))
+    return round(max(0.0, centre - 0.2), 3), round(hi, 3)
 
 
 def target_at(merges, locks, centre, boss):
@@ -105,7 +109,7 @@ def entry(name, level, position, merges, locks, track_offset, boss, pace, remark
     normals = sum(row.count("N") + row.count("D") for row in grid)
     kinds = max(1, min(merges, round(2 + merges * 0.75), 40))
     centre = centre_at(position, track_offset + (0.1 if boss else 0))
-    lo, hi = band_at(centre)
+    lo, hi = band_at(centre, position)
     if boss:
         hi = 1.0  # a boss may trap a casual player as often as it likes
     plan = {"name": name, "seed": name * 7919 % 100003, "grid": grid, "kinds": kinds, "merges": merges,
@@ -127,7 +131,7 @@ def campaign():
         merges = merges_at(level)
         locks = 0 if level < 8 else 1
         if boss:
-            merges = min(round(merges * 1.35) + 1, 46)
+            merges = min(round(merges * 1.35) + 1, 56)
             locks = 1
         grid, remark = None, ""
         if level in TUTORIAL:
@@ -141,6 +145,8 @@ def campaign():
         if level <= 7:
             plan["minStuck"], plan["maxStuck"] = 0.0, 1.0
             del plan["difficulty"]
+        if level <= 2:
+            plan["shuffles"] = 0  # the first boards are won by the drags that make their merges
         levels.append(plan)
     return levels
 
