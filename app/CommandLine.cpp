@@ -73,6 +73,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--record", record, "Write the input of this session to a replay file")->excludes(replayOpt);
   cli.add_option("--dump-state", out.dumpState,
                  "After the last frame, write the board state as JSON to FILE (- for stdout)");
+  cli.add_flag("--no-analytics", out.noAnalytics, "Write no analytics events");
   std::string ads;
   cli.add_option("--ads", ads, "Local ad network: fill (default), none, fail, slow or random:P")
       ->check(CLI::Validator(

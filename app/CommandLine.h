@@ -26,6 +26,7 @@ struct CommandLine {
   std::filesystem::path record;            // --record FILE: write the input of this session
   std::string dumpState;                   // --dump-state FILE|-: the final board state as JSON
   std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves
+  bool noAnalytics = false;                // --no-analytics: write no analytics events
 };
 
 // "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
+#include "services/AnalyticsService.h"
 #include "services/LocalAdNetwork.h"
 
 namespace {
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;
   recording.seed = options.seed;
