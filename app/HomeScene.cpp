@@ -1,9 +1,11 @@
 #include "app/HomeScene.h"
 
+#include "content/FunctionManagementModuleManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "features/FeaturePrefabs.h"
+#include "features/FunctionModuleManager.h"
 #include "features/HomeGameManager.h"
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
@@ -31,6 +33,9 @@ void RegisterHomeScene(Engine& engine) {
 }
 
 const char* RegisterGameScenes(Engine& engine, GamePlaySetup setup) {
+  // The listed modules (looks, style shop) exist for the whole run.
+  game::FunctionManagementModuleManager::Instance();
+  game::FunctionModuleManager::Instance();
   const bool direct = setup.level.has_value() || setup.layout.has_value();
   RegisterGamePlayScene(engine, std::move(setup));
   RegisterHomeScene(engine);

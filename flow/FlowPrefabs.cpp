@@ -7,6 +7,7 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
@@ -30,6 +31,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  ExtraFunctionPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);

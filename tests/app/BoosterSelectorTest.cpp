@@ -66,6 +66,9 @@ TEST_F(BoosterSelectorTest, ARestartOpensTheSelectorWhosePlayHandsTheChoiceOver)
   Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
   EXPECT_EQ(Selector()->ItemBar()->GetSelectedBoosterTypes(), (std::vector<BoosterType>{BoosterType::DoubleStar}));
   EXPECT_EQ(Face(BoosterType::DoubleStar), "Picture SelectedMark");
+  const auto boosters = app::BuildStateDump(E(), Flow())["boosters"];
+  EXPECT_EQ(boosters["DoubleStar"], (nlohmann::ordered_json{{"stock", 1}, {"free", 1}, {"chosen", true}}));
+  EXPECT_EQ(boosters["AddTime"]["chosen"], false);
   Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_FALSE(IsOpen(kSelector));
   EXPECT_EQ(Status(), GameStatus::Idle) << "a fresh board";

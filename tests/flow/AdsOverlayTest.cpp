@@ -207,3 +207,23 @@ INSTANTIATE_TEST_SUITE_P(AllOffers, LevelEndOffersTest,
                                                               Outcome::NeverLoaded)));
 
 }  // namespace
+
+namespace {
+
+// The multiplied reward waits 0.5 s before its video; collecting the single reward meanwhile
+// cancels it, so no video comes after the player has taken the coins.
+TEST_F(AdsOverlayTest, CollectingWhileTheMultipliedVideoWaitsCancelsIt) {
+  StartAds("fill");
+  RealSeconds(1);
+  SetCoins(100);
+  auto* panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
+  panel->Show(12, CurrencyType::Coin, 10, 0, 0, 0, true);
+  t.Seconds(1.9);
+  Press("LevelPassedMultiplePanel/MultipleCollectBtn");
+  Press("LevelPassedMultiplePanel/SingleCollectBtn");
+  RealSeconds(LevelPassedMultiplePanel::VIDEO_DELAY + 0.5);
+  EXPECT_FALSE(OverlayShowing());
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), 110);
+}
+
+}  // namespace
