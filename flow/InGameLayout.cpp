@@ -99,16 +99,17 @@ void BuildLevelLabel(InGameLayout& l) {
   const ButtonColors red = Theme::Colors(ButtonStyle::Red);
   ThemeWidgets::MakeBox(l.bossLevelBar, "Lip", {0, -4}, {120, 52}, red.lip, 22);
   ThemeWidgets::MakeBox(l.bossLevelBar, "Face", {}, {120, 52}, red.face, 22);
-  ThemeWidgets::MakeOutlinedText(l.bossLevelBar, "Text", "BOSS", {}, {110, 44}, Theme::SMALL_SIZE);
+  ThemeWidgets::MakeOutlinedText(l.bossLevelBar, "Text", "Game/Hud/Boss", {}, {110, 44}, Theme::SMALL_SIZE);
   l.bossLevelBar->SetActive(false);
 }
 
 // Back (give up and go home) at the bottom left, restart at the bottom right.
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + 80;
-  l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
+  l.backButton =
+      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Game/Hud/Back");
   l.restartButton =
-      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Game/Hud/Restart");
 }
 
 void BuildPlayArea(Node* parent, GamePlayArea& area) {
@@ -129,7 +130,7 @@ InGameLayout InGameLayout::Build(Node& owner) {
   Node* screen = &l.canvas->GetNode();
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
-  Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
+  Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Game/Hud/StartHint",
                                               {0, -Canvas::kHeight / 2 + 190}, {640, 50}, Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
