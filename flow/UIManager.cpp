@@ -7,6 +7,7 @@
 #include "board/GamePlayStarBar.h"
 #include "board/GamePlayTimeBar.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ConfigManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -18,12 +19,16 @@
 #include "flow/CurrencyType.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -42,9 +47,12 @@ void UIManager::Awake() {
   _levelPassed = MakeDialog<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
   _keepPlaying = MakeDialog<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
   _levelFailed = MakeDialog<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+  _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
+  _pause = MakeDialog<PausePanel>(PausePanel::PREFAB);  // under the give-up confirmation it opens
   _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
   GameLevelManager::Instance()->SetBoardScreen(this);
@@ -58,6 +66,7 @@ void UIManager::Start() {
   ConnectScreenButtons();
   ConnectTopBar();
   ConnectDialogs();
+  ConnectBoosterSelector();
   ResetAll();
 }
 
@@ -82,11 +91,32 @@ int UIManager::PlayedLevel() const { return Flow() != nullptr ? Flow()->currentL
 void UIManager::ConnectScreenButtons() {
   ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
   ClickSound::Bind(_layout.restartButton, [this] { ClickRestart(); });
+  ClickSound::Bind(_layout.skipLevelButton, [this] { ClickSkipLevel(); });
+  ClickSound::Bind(_layout.settingsButton, [this] {
+    if (_settings != nullptr) _settings->Show();
+  });
+  ClickSound::Bind(_layout.pauseButton, [this] {
+    if (_pause != nullptr) _pause->Show(false, false, false);
+  });
+}
+
+// Without a loaded video the skip does nothing, not even a toast.
+void UIManager::ClickSkipLevel() {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads->IsRewardedVideoAvailable()) return;
+  const engine::NodeHandle self = GetHandle();
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
+    if (!watched || !GetEngine().world.IsAlive(self)) return;
+    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  });
+}
+
+void UIManager::ConfirmGiveUp(std::function<void()> then) {
+  if (_giveUpConfirm != nullptr) _giveUpConfirm->Show(GetFailLoseItemInfos(), std::move(then));
 }
 
 void UIManager::ClickBack() {
-  if (_giveUpConfirm == nullptr) return;
-  _giveUpConfirm->Show(GetFailLoseItemInfos(), [this] { GoHome(true); });
+  ConfirmGiveUp([this] { GoHome(true); });
 }
 
 bool UIManager::CanRestart() const {
@@ -143,6 +173,17 @@ void UIManager::ConnectDialogs() {
     });
     _levelFailed->SetCloseCallback([this] { GoHome(true); });
   }
+  if (_pause != nullptr) {
+    _pause->SetPauseCallback([this](bool isPause) {
+      if (GameManager* flow = Flow()) flow->SetPause(isPause);
+    });
+    _pause->SetClickHomeCallback([this] { ConfirmGiveUp([this] { GoHome(true); }); });
+    _pause->SetClickRefreshCallback([this] {
+      ConfirmGiveUp([this] {
+        if (GameManager* flow = Flow()) flow->CheckHealthBeforeStartGame();
+      });
+    });
+  }
   if (_outOfLives != nullptr) {
     _outOfLives->SetAddLifeByCurrencyCallback([this] {
       HealthManager::Instance()->FillHealth();
@@ -160,9 +201,25 @@ void UIManager::ConnectDialogs() {
   }
 }
 
+void UIManager::ConnectBoosterSelector() {
+  if (_boosterSelector == nullptr) return;
+  _boosterSelector->SetPlayCallback([this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, false); });
+  _boosterSelector->SetPlayWithAllBoosterCallback(
+      [this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, true); });
+  _boosterSelector->SetClickCloseCallback([this] { GoHome(true); });
+}
+
+void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo) {
+  GlobalData& data = GlobalData::Instance();
+  data.SetStartBoosterTypes(std::move(boosters));
+  data.SetIsBoosterByVideo(isByVideo);
+  if (GameManager* flow = Flow()) flow->Restart();
+}
+
 void UIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
-                                                            _outOfLives, _bossLevelStart})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
+                                         _bossLevelStart, _boosterSelector, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
@@ -249,12 +306,10 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
-  if (_hooks.openBoosterSelector) {
-    const int level = PlayedLevel();
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level));
-  } else if (GameManager* flow = Flow()) {
-    flow->Restart();  // no selector yet: the level starts again without boosters
-  }
+  if (_boosterSelector == nullptr) return;
+  const int level = PlayedLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void UIManager::GoToNextLevel() {
@@ -300,6 +355,7 @@ void UIManager::ShowInterstitial() {
 
 void UIManager::ShowBossLevel(bool isBossLevel) {
   if (_layout.bossLevelBar != nullptr) _layout.bossLevelBar->SetActive(isBossLevel);
+  _layout.skipLevelButton->GetNode().SetActive(isBossLevel);
 }
 
 void UIManager::ShowBossLevelStartPanel() {
@@ -330,8 +386,9 @@ bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().Ac
 
 bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
-  for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
-                                                                        _giveUpConfirm, _outOfLives})
+  for (const BasePanel* panel :
+       std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed, _giveUpConfirm, _outOfLives,
+                                               _boosterSelector, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();
