@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "services/AdNetworkMode.h"
+
 namespace app {
 
 struct CommandLine {
@@ -17,15 +19,16 @@ struct CommandLine {
   bool headless = false;
   int windowWidth = 450;  // --window WxH
   int windowHeight = 800;
-  std::filesystem::path screenshot;  // --screenshot FILE: the last frame as PNG
-  bool demo = false;                 // --demo: the engine demo scene instead of the game
-  std::filesystem::path layout;      // --layout FILE: play one layout file as a Normal level
-  std::optional<int> level;          // --level N: play catalogue level N
-  std::filesystem::path replay;      // --replay FILE: headless run of recorded input
-  std::filesystem::path record;      // --record FILE: write the input of this session
-  std::string dumpState;             // --dump-state FILE|-: the final board state as JSON
-  std::array<int, 4> safeArea{};     // --safe-area L,T,R,B: insets in pixels, as a phone's notch makes
-  bool verbose = false;              // --verbose: every log line on the terminal, not only warnings
+  std::filesystem::path screenshot;        // --screenshot FILE: the last frame as PNG
+  bool demo = false;                       // --demo: the engine demo scene instead of the game
+  std::filesystem::path layout;            // --layout FILE: play one layout file as a Normal level
+  std::optional<int> level;                // --level N: play catalogue level N
+  std::filesystem::path replay;            // --replay FILE: headless run of recorded input
+  std::filesystem::path record;            // --record FILE: write the input of this session
+  std::string dumpState;                   // --dump-state FILE|-: the final board state as JSON
+  std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves
+  std::array<int, 4> safeArea{};           // --safe-area L,T,R,B: insets in pixels, as a phone's notch makes
+  bool verbose = false;                    // --verbose: every log line on the terminal, not only warnings
 };
 
 // "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
+#include "services/LocalAdNetwork.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
+    if (replay->ads) cmd.ads = replay->ads;
   }
 
   engine::EngineOptions options;
@@ -109,12 +111,15 @@ int main(int argc, char** argv) {
           },
           value);
 
+  if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+
   app::Replay recording;
   recording.seed = options.seed;
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
   recording.clock = engine.Clock().NowMillis() / 1000;
+  recording.ads = game::LocalAdNetwork::Instance()->Mode();
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
 
   if (cmd.demo) {

@@ -155,7 +155,14 @@ void InputManager::OnTouchEnded() {
   BaseContainer* target = _touchContainer.Get();
   if (target != nullptr && target->IsCanPlaced() && item != nullptr &&
       (!_guideEndContainer || _guideEndContainer == target)) {
+    ContainerLayer* fromLayer = item->BelongContainerLayer();
+    const int fromSlot = item->Index();
+    const bool emptiesSource = fromLayer != nullptr && fromLayer->IdleItems().size() == 1;
     item->Placed(target);
+    if (fromLayer != nullptr && !emptiesSource)
+      board->RecordDrag(item, fromLayer, fromSlot);
+    else
+      board->ForgetDrag();  // the layers behind moved forward: nothing to undo
     board->CheckGuide();
   } else if (item != nullptr) {
     item->BackToLastPlacedPosition();
