@@ -98,6 +98,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
           },
           "L,T,R,B"));
   cli.add_flag("--verbose", out.verbose, "Show every log line on the terminal (default: warnings and errors)");
+  cli.add_flag("--no-analytics", out.noAnalytics, "Write no analytics events");
   std::string ads;
   cli.add_option("--ads", ads, "Local ad network: fill (default), none, fail, slow or random:P")
       ->check(CLI::Validator(

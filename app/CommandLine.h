@@ -29,6 +29,7 @@ struct CommandLine {
   std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves
   std::array<int, 4> safeArea{};           // --safe-area L,T,R,B: insets in pixels, as a phone's notch makes
   bool verbose = false;                    // --verbose: every log line on the terminal, not only warnings
+  bool noAnalytics = false;                // --no-analytics: write no analytics events
 };
 
 // "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
+#include "services/AnalyticsService.h"
 #include "services/LocalAdNetwork.h"
 
 namespace {
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;
   recording.seed = options.seed;
