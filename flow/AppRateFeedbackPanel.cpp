@@ -42,22 +42,23 @@ void AppRateFeedbackPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PanelRegistry::PrefabPath(NAME), [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("AppRateFeedbackPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 1000}, "Feedback");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 1000}, "Function/AppRateFeedback/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 470});
-    ThemeWidgets::MakeText(window, "Question", "What could be better?", {0, 350}, {540, 50}, Theme::BODY_SIZE,
-                           Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(window, "Question", "Function/AppRateFeedback/Question", {0, 350}, {540, 50},
+                           Theme::BODY_SIZE, Theme::TEXT_DARK, true);
     engine::Node* items = ThemeWidgets::MakeNode(window, "Items");
     const std::vector<FeedbackReason>& options = DefaultOptions();
     for (size_t i = 0; i < options.size(); ++i) {
-      // One selector item per reason, labelled with the text of its term.
+      // One selector item per reason, labelled with its term.
       engine::Button* item =
           ThemeWidgets::MakeButton(items, ItemName(options[i]), ButtonStyle::Blue, {0, ITEM_TOP - ITEM_STEP * i},
-                                   {520, 84}, AppRateLocalizations::Text(options[i]));
+                                   {520, 84}, AppRateLocalizations::Term(options[i]));
       ThemeWidgets::Label(item)->fontSize = Theme::SMALL_SIZE;
       ThemeWidgets::MakeOutlinedText(&item->GetNode(), "Check", "\xE2\x9C\x93", {-222, 4}, {60, 60},
                                      Theme::BUTTON_TEXT_SIZE);
     }
-    ThemeWidgets::MakeButton(window, "SubmitBtn", ButtonStyle::Green, {0, -390}, {360, 112}, "Submit");
+    ThemeWidgets::MakeButton(window, "SubmitBtn", ButtonStyle::Green, {0, -390}, {360, 112},
+                             "Function/AppRateFeedback/Submit");
     panel->AddComponent<AppRateFeedbackPanel>();
     panel->SetActive(false);
     return panel;
@@ -126,7 +127,8 @@ bool AppRateFeedbackPanel::SendFeedbackMail(FeedbackReason reason) {
   const std::optional<AppRateSettings> settings = AppRateSettings::Load();
   if (!settings) return false;
   std::string body = fmt::format("Shelf Trio {}\n", SettingsPanel::AppVersion());
-  if (reason != FeedbackReason::None) body += fmt::format("About: {}\n", AppRateLocalizations::Text(reason));
+  if (reason != FeedbackReason::None)
+    body += fmt::format("About: {}\n", engine::Tr(AppRateLocalizations::Term(reason)));
   switch (QuorilSauce::SendFeedbackMail(settings->ContactEmail, body)) {
     case QuorilSauce::MailOutcome::Sent: return true;
     case QuorilSauce::MailOutcome::NotSet: return false;

@@ -17,7 +17,7 @@ namespace game {
 class AppRateFeedbackPanel : public BasePanel {
  public:
   static constexpr const char* NAME = "Panel/AppRateFeedbackPanel";
-  static constexpr const char* MAIL_FAILED = "The mail app could not be opened.";
+  static constexpr const char* MAIL_FAILED = "Function/AppRateFeedback/MailFailed";
   static const std::vector<FeedbackReason>& DefaultOptions();
   using FeedbackCallback = std::function<void(FeedbackReason)>;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The answers of the feedback form: each reason, its localisation term and its English text.
+// The answers of the feedback form: each reason and its localisation term.
 namespace game {
 
 enum class FeedbackReason {
@@ -14,8 +14,6 @@ enum class FeedbackReason {
 
 struct AppRateLocalizations {
   static const char* Term(FeedbackReason reason);
-  // The text shown for the term (the game ships English only).
-  static const char* Text(FeedbackReason reason);
   // The reason's name as its button and analytics know it ("AppFreeze", ...).
   static const char* Name(FeedbackReason reason);
 };

@@ -54,11 +54,11 @@ void AppRatePanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PanelRegistry::PrefabPath(NAME), [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("AppRatePanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 720}, "Rate Us");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 720}, "Function/AppRate/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 330});
-    ThemeWidgets::MakeText(window, "Question", "Enjoying Shelf Trio?", {0, 235}, {540, 56}, Theme::BODY_SIZE,
+    ThemeWidgets::MakeText(window, "Question", "Function/AppRate/Question", {0, 235}, {540, 56}, Theme::BODY_SIZE,
                            Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(window, "Hint", "Tap a star to rate us", {0, 175}, {540, 44}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeText(window, "Hint", "Function/AppRate/Hint", {0, 175}, {540, 44}, Theme::SMALL_SIZE);
     engine::Node* stars = ThemeWidgets::MakeNode(window, "Stars", {0, 30});
     for (int i = 0; i < STAR_COUNT; ++i) {
       engine::Node* star = ThemeWidgets::MakeNode(stars, StarName(i), {-216.0f + 108.0f * i, 0});
@@ -71,10 +71,12 @@ void AppRatePanel::RegisterPrefab(engine::Engine& engine) {
     }
     engine::Node* style1 = ThemeWidgets::MakeNode(window, "Style1");
     ThemeWidgets::MakeIcon(style1, "Hand", "Textures/UI/Pointer", {216, 112}, {56, 56});
-    ThemeWidgets::MakeButton(style1, "RateBtn", ButtonStyle::Green, {0, -200}, {360, 112}, "Rate");
+    ThemeWidgets::MakeButton(style1, "RateBtn", ButtonStyle::Green, {0, -200}, {360, 112}, "Function/AppRate/Rate");
     engine::Node* style2 = ThemeWidgets::MakeNode(window, "Style2");
-    ThemeWidgets::MakeButton(style2, "FiveStarBtn", ButtonStyle::Gold, {0, -130}, {420, 112}, "5 Stars!");
-    ThemeWidgets::MakeButton(style2, "OtherStarsBtn", ButtonStyle::Blue, {0, -260}, {420, 100}, "Not Quite");
+    ThemeWidgets::MakeButton(style2, "FiveStarBtn", ButtonStyle::Gold, {0, -130}, {420, 112},
+                             "Function/AppRate/FiveStars");
+    ThemeWidgets::MakeButton(style2, "OtherStarsBtn", ButtonStyle::Blue, {0, -260}, {420, 100},
+                             "Function/AppRate/OtherStars");
     panel->AddComponent<AppRatePanel>();
     panel->SetActive(false);
     return panel;
@@ -115,7 +117,7 @@ void AppRatePanel::Init(AppRatePanelStyle style) {
   GetNode().Find("Window/Style1/Hand")->SetActive(true);
   GetNode().Find("Window/Style1/RateBtn")->SetActive(false);
   if (engine::Text* hint = ThemeWidgets::FindText(GetNode(), "Window/Hint"))
-    hint->text = first ? "Tap a star to rate us" : "Would you give us five stars?";
+    hint->SetTerm(first ? "Function/AppRate/Hint" : "Function/AppRate/FiveStarsHint");
   DrawStars(-1);
   // Style2 stands on five stars; its two buttons say what the player means.
   for (int i = 0; i < STAR_COUNT; ++i)

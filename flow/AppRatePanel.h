@@ -22,7 +22,7 @@ class AppRatePanel : public BasePanel {
   static constexpr const char* NAME = "Panel/AppRatePanel";
   static constexpr int STAR_COUNT = 5;
   static constexpr int RATE_INDEX = 4;  // the fifth star
-  static constexpr const char* STORE_FAILED = "The store page could not be opened.";
+  static constexpr const char* STORE_FAILED = "Function/AppRate/StoreFailed";
   using RateCallback = std::function<void(int stars)>;
   using FeedbackCallback = std::function<void(FeedbackReason)>;
 

@@ -17,14 +17,14 @@ void AppRateThanksPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PanelRegistry::PrefabPath(NAME), [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("AppRateThanksPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Thank You!");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Function/AppRateThanks/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 280});
     ThemeWidgets::MakeIcon(window, "Icon", "Textures/UI/Star", {0, 140}, {130, 130});
-    ThemeWidgets::MakeText(window, "Text", "Thanks for your rating!", {0, 10}, {540, 50}, Theme::BODY_SIZE,
+    ThemeWidgets::MakeText(window, "Text", "Function/AppRateThanks/Text", {0, 10}, {540, 50}, Theme::BODY_SIZE,
                            Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(window, "Hint", "Tell us how to make the game better.", {0, -50}, {540, 44},
-                           Theme::SMALL_SIZE);
-    ThemeWidgets::MakeButton(window, "ContactBtn", ButtonStyle::Green, {0, -180}, {400, 112}, "Contact Us");
+    ThemeWidgets::MakeText(window, "Hint", "Function/AppRateThanks/Hint", {0, -50}, {540, 44}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeButton(window, "ContactBtn", ButtonStyle::Green, {0, -180}, {400, 112},
+                             "Function/AppRateThanks/Contact");
     panel->AddComponent<AppRateThanksPanel>();
     panel->SetActive(false);
     return panel;

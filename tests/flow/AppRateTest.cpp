@@ -124,7 +124,7 @@ TEST_F(AppRateTest, FiveStarsOpenTheStorePageAndSetTheRatingFlagOnlyWhenItOpened
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "market://details?id=com.shelftrio.game");
     EXPECT_EQ(AdsManager::Instance()->IsJustOpen(), opens) << "no app-open ad on the way back from the store";
-    EXPECT_EQ(Toast(), opens ? "" : AppRatePanel::STORE_FAILED);
+    EXPECT_EQ(Toast(), opens ? "" : engine::Tr(AppRatePanel::STORE_FAILED));
     EXPECT_TRUE(OpenPanels::Names(*t).empty());
   }
 }
@@ -154,7 +154,7 @@ TEST_F(AppRateTest, TheThanksContactOpensTheMailOrSaysItCannot) {
     Press("AppRateThanksPanel/ContactBtn");
     EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u);
     EXPECT_EQ(AdsManager::Instance()->IsJustOpen(), opens);
-    EXPECT_EQ(Toast(), opens ? "" : AppRateFeedbackPanel::MAIL_FAILED);
+    EXPECT_EQ(Toast(), opens ? "" : engine::Tr(AppRateFeedbackPanel::MAIL_FAILED));
     EXPECT_FALSE(IsOpen("AppRateThanksPanel"));
   }
 }
