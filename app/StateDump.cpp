@@ -25,8 +25,11 @@
 #include "powerups/BoosterManager.h"
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
+#include "services/AnalyticsService.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
+#include "services/QuorilBehaviour.h"
+#include "services/QuorilDataManager.h"
 
 namespace app {
 
@@ -149,6 +152,27 @@ ordered_json AdsState() {
   return ads;
 }
 
+ordered_json ServicesState(const engine::Engine& engine) {
+  const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
+  const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::AnalyticsService::Consent consent = analytics.GetConsent();
+  ordered_json launch = ordered_json::object();
+  for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
+    launch[key] = engine.prefs.GetString(key, "0");
+  for (const char* key :
+       {game::QuorilConstants::TODAY_LAUNCH_GAME_COUNT, game::QuorilConstants::TOTAL_LAUNCH_GAME_COUNT,
+        game::QuorilConstants::TOTAL_LAUNCH_DAY_COUNT, game::QuorilConstants::CONTINUOUS_LOGIN_DAYS})
+    launch[key] = engine.prefs.GetInt(key, 0);
+  return {{"started", behaviour != nullptr && behaviour->IsInitialized()},
+          {"analyticsStarted", analytics.IsStarted()},
+          {"queuedEvents", analytics.QueuedCount()},
+          {"writtenEvents", analytics.WrittenCount()},
+          {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
+                      : consent == game::AnalyticsService::Consent::Declined ? "declined"
+                                                                             : "unknown"},
+          {"launch", launch}};
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -180,6 +204,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["looks"] = Looks();
   j["rewards"] = Rewards();
   j["ads"] = AdsState();
+  j["services"] = ServicesState(engine);
   return j;
 }
 

@@ -49,8 +49,8 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
   }
   space_ = chains->Space();
   space_->chains.push_back(this);
-  startPoint_ = startPoint;
-  endPoint_ = endPoint;
+  _startPoint = startPoint;
+  _endPoint = endPoint;
   GetNode().SetName(fmt::format("Chain: L{0}, {1}, {2}", kSortingOrder, startPoint->Name(), endPoint->Name()));
 
   const b2Vec2 start = ToB2(startPoint->Position());
@@ -116,9 +116,9 @@ void ChainSimulation::OnDestroy() {
   space_.reset();
 }
 
-void ChainSimulation::Release(Holder& holder, engine::Node*& anchor) {
-  if (anchor == nullptr || !space_) return;
-  anchor = nullptr;
+void ChainSimulation::Release(Holder& holder, engine::Ref<engine::Node>& anchor) {
+  if (!anchor || !space_) return;
+  anchor = {};
   space_->world.DestroyBody(holder.body);  // and its hinge
   holder.body = nullptr;
   holder.joint = nullptr;
@@ -127,8 +127,8 @@ void ChainSimulation::Release(Holder& holder, engine::Node*& anchor) {
   if (IsReleased()) DetachFromLock();
 }
 
-void ChainSimulation::ReleaseStart() { Release(startHolder_, startPoint_); }
-void ChainSimulation::ReleaseEnd() { Release(endHolder_, endPoint_); }
+void ChainSimulation::ReleaseStart() { Release(startHolder_, _startPoint); }
+void ChainSimulation::ReleaseEnd() { Release(endHolder_, _endPoint); }
 void ChainSimulation::ReleaseAll() {
   ReleaseStart();
   ReleaseEnd();
@@ -139,16 +139,16 @@ void ChainSimulation::DetachFromLock() {
   if (chains != nullptr && &chains->GetNode() != GetNode().Parent()) GetNode().SetParent(&chains->GetNode(), true);
 }
 
-void ChainSimulation::FollowAnchor(Holder& holder, const engine::Node* anchor, float dt) {
-  if (anchor == nullptr || holder.body == nullptr) return;
+void ChainSimulation::FollowAnchor(Holder& holder, const engine::Ref<engine::Node>& anchor, float dt) {
+  if (!anchor || holder.body == nullptr) return;
   const b2Vec2 target = ToB2(anchor->Position());
   holder.body->SetLinearVelocity((1.0f / dt) * (target - holder.body->GetPosition()));
 }
 
 void ChainSimulation::FollowAnchors(float dt) {
   if (dt <= 0) return;
-  FollowAnchor(startHolder_, startPoint_, dt);
-  FollowAnchor(endHolder_, endPoint_, dt);
+  FollowAnchor(startHolder_, _startPoint, dt);
+  FollowAnchor(endHolder_, _endPoint, dt);
 }
 
 void ChainSimulation::SyncPieces() {

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/HeadlessAudio.h"
 #include "engine/Log.h"
@@ -14,9 +17,44 @@ namespace {
 
 int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// The audio back ends (alsa-lib above all) print their complaints straight to stderr. While the
+// device opens, stderr goes to a temporary file whose lines then go to the log file only.
+class StderrToLog {
+ public:
+  StderrToLog() {
+    std::fflush(stderr);
+    _file = std::tmpfile();
+    _saved = _file != nullptr ? dup(STDERR_FILENO) : -1;
+    if (_saved >= 0) dup2(fileno(_file), STDERR_FILENO);
+  }
+  ~StderrToLog() {
+    std::fflush(stderr);
+    if (_saved >= 0) {
+      dup2(_saved, STDERR_FILENO);
+      close(_saved);
+    }
+    if (_file == nullptr) return;
+    std::rewind(_file);
+    char line[512];
+    while (std::fgets(line, sizeof line, _file) != nullptr) {
+      std::string text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      if (!text.empty()) LogInfo("Audio back end: {}", text);
+    }
+    std::fclose(_file);
+  }
+  StderrToLog(const StderrToLog&) = delete;
+  StderrToLog& operator=(const StderrToLog&) = delete;
+
+ private:
+  std::FILE* _file = nullptr;
+  int _saved = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> MixerAudio::Open() {
+  StderrToLog quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
     return std::make_unique<HeadlessAudio>();

@@ -128,7 +128,10 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
 void SdlBackend::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w > 0 && h > 0) engine_->screen = {w, h};
+  if (w > 0 && h > 0) {
+    engine_->screen.width = w;  // the safe area stays as the command line set it
+    engine_->screen.height = h;
+  }
   presenter_->Invalidate();
 }
 
@@ -147,6 +150,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: engine_->RequestQuit(); break;
     case SDL_WINDOWEVENT:
+      // The window manager's close button ends the game the way SIGTERM does: the loop stops and
+      // the screenshot, record and state dump are written.
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_->Invalidate();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
@@ -193,12 +199,18 @@ int SdlBackend::Run() {
   Uint64 last = SDL_GetPerformanceCounter();
   bool idle = false;
   bool reportedFirstFrame = false;
+  // A counted run (--frames, --screenshot) steps whole 1/60 s frames back to back: no sleeping
+  // on a still screen and no pacing, so N frames take as long as computing them.
+  const bool counted = options_.frames.has_value() || !options_.screenshot.empty();
+  const std::optional<double> fixedStep = options_.fixedFrameTime ? options_.fixedFrameTime
+                                          : counted               ? std::optional<double>(kFrameCap)
+                                                                  : std::nullopt;
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (options_.frames && frame >= *options_.frames) break;
     SDL_Event event;
     // A still screen sleeps until something happens or a timer may be due.
     double slept = 0;
-    if (idle) {
+    if (idle && !counted) {
       const uint32_t wait = engine.HasTimedWork() ? kTimedWaitMillis : kIdleWaitMillis;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event);
       slept = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
@@ -209,8 +221,8 @@ int SdlBackend::Run() {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
-    if (options_.fixedFrameTime) {
-      engine.Step(*options_.fixedFrameTime);  // a recorded session advances frame by frame
+    if (fixedStep) {
+      engine.Step(*fixedStep);  // recorded sessions and counted runs advance frame by frame
     } else {
       // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
       const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;
@@ -223,7 +235,7 @@ int SdlBackend::Run() {
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    if (!idle && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
+    if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
   LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, presenter_->FramesDrawn());
   if (!options_.screenshot.empty()) {
