@@ -11,6 +11,8 @@
 #include "content/ConfigManager.h"
 #include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "features/DailySignInDataManager.h"
+#include "features/DailySignInHelper.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -109,6 +111,16 @@ ordered_json Looks() {
   return looks;
 }
 
+// The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
+// is open now.
+ordered_json Rewards() {
+  ordered_json rewards;
+  rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
+                       {"total", game::DailySignInDataManager::GetTotalDayCount()},
+                       {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  return rewards;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
@@ -190,6 +202,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["functions"] = Functions();
   j["hint"] = Hint();
   j["looks"] = Looks();
+  j["rewards"] = Rewards();
   j["ads"] = AdsState();
   j["services"] = ServicesState(engine);
   return j;
