@@ -26,6 +26,10 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   game::GlobalData& data = game::GlobalData::Instance();
   data.SetTestLevel(std::move(setup.layout), setup.layoutName);
   data.SetLevelOverride(setup.level);
+  if (setup.track) {
+    data.SetCurrentLevelType(setup.track->type);
+    data.SetCurrentLevel(setup.track->level);
+  }
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::HealthManager::Instance();  // lives regained while the game was closed are counted first
     Node* cameraNode = e.world.CreateNode("Main Camera");

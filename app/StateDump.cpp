@@ -1,11 +1,15 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+
+#include "app/TrackLevel.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ChallengeLevelManager.h"
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/OpenPanels.h"
@@ -58,6 +62,27 @@ ordered_json Prefs(const engine::PreferenceStore& prefs) {
   return all;
 }
 
+// A track: whether the player can play it now, and its completed levels in ascending order.
+ordered_json ChallengeTrack(const game::ChallengeLevelManager& challenges, game::ChallengeLevelType type) {
+  const game::BaseChallengeLevelManager* track = challenges.Track(type);
+  std::vector<int> completed = track != nullptr ? track->CompletedLevels() : std::vector<int>{};
+  std::sort(completed.begin(), completed.end());
+  const bool available =
+      track != nullptr && challenges.IsChallengeLevelFunctionOpen() && challenges.IsChallengeLevelTypeUnlocked(type);
+  return {{"available", available}, {"completed", completed}};
+}
+
+ordered_json Challenge(const game::GameManager* flow) {
+  const game::ChallengeLevelManager& challenges = *game::ChallengeLevelManager::Instance();
+  ordered_json current;
+  if (flow != nullptr && game::GameManager::currentLevelType != game::LevelType::Normal)
+    current = {{"type", TrackTypeName(game::GameManager::currentLevelType)},
+               {"level", game::GameManager::currentLevel}};
+  return {{"hard", ChallengeTrack(challenges, game::ChallengeLevelType::Hard)},
+          {"superHard", ChallengeTrack(challenges, game::ChallengeLevelType::SuperHard)},
+          {"current", current}};
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -81,6 +106,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["prefs"] = Prefs(engine.prefs);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["challenge"] = Challenge(flow);
   return j;
 }
 

@@ -20,9 +20,13 @@ namespace {
 
 constexpr float kPieceHalfThickness = 0.035f;
 constexpr float kPieceDensity = 1;
-constexpr float kLinearDamping = 0.1f;
-constexpr float kAngularDamping = 0.4f;
+constexpr float kLinearDamping = 0.5f;
+constexpr float kAngularDamping = 1.5f;
 constexpr int16 kNoSelfCollision = -1;  // chain pieces never touch each other
+// A piece moved less than this keeps its picture where it is (a fraction of a pixel): a chain at
+// rest stops changing the picture, so the window can sleep.
+constexpr float kShownMove = 0.004f;
+constexpr float kShownTurnDegrees = 0.5f;
 
 b2Vec2 ToB2(Vec3 p) { return {p.x, p.y}; }
 
@@ -49,6 +53,7 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
   }
   space_ = chains->Space();
   space_->chains.push_back(this);
+  space_->unsettled = true;
   startPoint_ = startPoint;
   endPoint_ = endPoint;
   GetNode().SetName(fmt::format("Chain: L{0}, {1}, {2}", kSortingOrder, startPoint->Name(), endPoint->Name()));
@@ -154,9 +159,14 @@ void ChainSimulation::FollowAnchors(float dt) {
 void ChainSimulation::SyncPieces() {
   const float z = GetNode().Position().z;
   auto place = [z](engine::Node* node, const b2Body* body, b2Vec2 at) {
+    const Vec3 shown = node->Position();
+    const float degrees = body->GetAngle() * 180 / std::numbers::pi_v<float>;
+    if (shown.z == z && std::abs(shown.x - at.x) < kShownMove && std::abs(shown.y - at.y) < kShownMove &&
+        std::abs(node->Rotation() - degrees) < kShownTurnDegrees)
+      return;
     node->SetPosition({at.x, at.y, z});
     const float parent = node->Parent() != nullptr ? node->Parent()->Rotation() : 0;
-    node->SetLocalRotation(body->GetAngle() * 180 / std::numbers::pi_v<float> - parent);
+    node->SetLocalRotation(degrees - parent);
   };
   for (size_t k = 0; k < pieceBodies_.size(); ++k)
     place(pieceNodes_[k], pieceBodies_[k], pieceBodies_[k]->GetWorldCenter());

@@ -23,14 +23,23 @@ ChainWorld* ChainWorld::Above(engine::Node& node) {
   return nullptr;
 }
 
-void ChainWorld::Update(float dt) {
-  if (dt <= 0 || space_->chains.empty()) return;
-  const int steps = std::max(1, static_cast<int>(std::ceil(dt / kMaxStep)));
-  const float step = dt / static_cast<float>(steps);
+void ChainWorld::Run(int steps, float step) {
   for (int s = 0; s < steps; ++s) {
     for (ChainSimulation* chain : space_->chains) chain->FollowAnchors(step);
     space_->world.Step(step, kVelocityIterations, kPositionIterations);
   }
+}
+
+void ChainWorld::Update(float dt) {
+  if (dt <= 0 || space_->chains.empty()) return;
+  // New chains are laid out straight between their anchors; they are shown hanging at rest, not
+  // falling into place, so a still board is still from its first frames.
+  if (space_->unsettled) {
+    space_->unsettled = false;
+    Run(static_cast<int>(kSettleSeconds / kMaxStep), kMaxStep);
+  }
+  const int steps = std::max(1, static_cast<int>(std::ceil(dt / kMaxStep)));
+  Run(steps, dt / static_cast<float>(steps));
   const float bottom = CameraManager::Instance()->RecordedBottomRightCorner().y - kBelowScreenMargin;
   std::vector<ChainSimulation*> gone;
   for (ChainSimulation* chain : space_->chains) {

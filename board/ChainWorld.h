@@ -14,6 +14,7 @@ class ChainWorld : public engine::Behaviour {
   static constexpr float kMaxStep = 1.0f / 60;  // longer frames run in several steps
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
+  static constexpr float kSettleSeconds = 8;  // physics time new chains get to come to rest
 
   void Awake() override;
   void Update(float dt) override;
@@ -23,6 +24,8 @@ class ChainWorld : public engine::Behaviour {
   static ChainWorld* Above(engine::Node& node);
 
  private:
+  void Run(int steps, float step);
+
   std::shared_ptr<ChainSpace> space_;
 };
 

@@ -2,8 +2,8 @@
 
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
+#include "content/BaseChallengeLevelManager.h"
 #include "content/LevelManager.h"
-#include "content/TableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -19,14 +19,10 @@ void GameLevelManager::InitData() {
 }
 
 namespace {
-// The challenge tracks' layout names, straight from their tables.
-template <class Row>
-std::optional<LevelBean> ChallengeBean(int level) {
-  TableLoader tables;
-  tables.Load();
-  for (const Row& row : tables.GetList<Row>())
-    if (row.Level == level) return LevelBean(level, 0, row.LevelName);
-  return std::nullopt;
+// A challenge level's layout name from its track's row (numbers beyond the table wrap round).
+std::optional<LevelBean> ChallengeBean(const ChallengeLevelDesign* row, int level) {
+  if (row == nullptr) return std::nullopt;
+  return LevelBean(level, 0, row->LevelName);
 }
 }  // namespace
 
@@ -49,8 +45,8 @@ std::optional<LevelBean> GameLevelManager::GetLevelData(LevelType levelType, int
         if (row.ID == level) return LevelBean(level, row.Type, row.LevelName);
       return std::nullopt;
     }
-    case LevelType::Hard: return ChallengeBean<HardLevelDesign>(level);
-    case LevelType::SuperHard: return ChallengeBean<SuperHardLevelDesign>(level);
+    case LevelType::Hard: return ChallengeBean(HardLevelManager::Instance()->GetLevelDesign(level), level);
+    case LevelType::SuperHard: return ChallengeBean(SuperHardLevelManager::Instance()->GetLevelDesign(level), level);
   }
   return std::nullopt;
 }

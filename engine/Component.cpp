@@ -10,6 +10,12 @@ namespace engine {
 NodeHandle Component::GetHandle() const { return node_->Handle(); }
 Engine& Component::GetEngine() const { return node_->GetEngine(); }
 
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (node_ != nullptr) node_->GetWorld().ShapeChanged();
+}
+
 Behaviour::~Behaviour() = default;
 
 RoutineId Behaviour::StartRoutine(Routine routine) {

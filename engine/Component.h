@@ -25,7 +25,7 @@ class Component {
   NodeHandle GetHandle() const;
   Engine& GetEngine() const;
   bool IsEnabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
 
  private:
   friend class Node;

@@ -13,6 +13,18 @@ Node::~Node() = default;
 
 Engine& Node::GetEngine() const { return world_.GetEngine(); }
 
+void Node::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  world_.ShapeChanged();
+}
+
+void Node::Moved() {
+  if (worldMatrixStale_) return;
+  worldMatrixStale_ = true;
+  for (Node* child : children_) child->Moved();
+}
+
 bool Node::ActiveInHierarchy() const {
   for (const Node* n = this; n != nullptr; n = n->parent_)
     if (!n->active_) return false;
@@ -39,6 +51,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
   const Affine world = WorldMatrix();
   const Vec3 worldPos = Position();
   const Vec3 worldScale = LossyScale();
+  world_.ShapeChanged();
+  Moved();
   DetachFromParent();
   parent_ = parent;
   (parent != nullptr ? parent->children_ : world_.roots_).push_back(this);
@@ -73,6 +87,7 @@ void Node::SetSiblingIndex(int index) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   const size_t at = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+  world_.ShapeChanged();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -94,8 +109,12 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Affine Node::WorldMatrix() const {
-  const Affine local = Affine::Make(localPosition_.XY(), localRotation_, localScale_.XY());
-  return parent_ != nullptr ? parent_->WorldMatrix() * local : local;
+  if (worldMatrixStale_) {
+    const Affine local = Affine::Make(localPosition_.XY(), localRotation_, localScale_.XY());
+    worldMatrix_ = parent_ != nullptr ? parent_->WorldMatrix() * local : local;
+    worldMatrixStale_ = false;
+  }
+  return worldMatrix_;
 }
 
 Vec3 Node::Position() const {
@@ -107,11 +126,11 @@ Vec3 Node::Position() const {
 
 void Node::SetPosition(Vec3 world) {
   if (parent_ == nullptr) {
-    localPosition_ = world;
+    SetLocalPosition(world);
     return;
   }
   const Vec2 local = parent_->WorldMatrix().Inverse().Apply(world.XY());
-  localPosition_ = {local.x, local.y, world.z - parent_->Position().z};
+  SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
 }
 
 Vec3 Node::LossyScale() const {
@@ -131,6 +150,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  world_.ShapeChanged();
   world_.OnComponentAdded(*this, ref);
 }
 

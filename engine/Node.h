@@ -34,7 +34,7 @@ class Node {
 
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool IsDestroyed() const { return markedForDestroy_; }
   bool IsPersistent() const;
 
@@ -50,14 +50,23 @@ class Node {
 
   // Local transform.
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
+  void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
   float LocalRotation() const { return localRotation_; }  // degrees about z
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Moved();
+  }
 
-  // World transform, derived through the parents.
+  // World transform, derived through the parents and kept until this node or a parent moves.
   Affine WorldMatrix() const;
   Vec3 Position() const;
   void SetPosition(Vec3 world);
@@ -102,6 +111,9 @@ class Node {
   friend class World;
   void Attach(std::unique_ptr<Component> component);
   void DetachFromParent();
+  // The world matrices of this subtree are out of date. A node whose matrix is out of date has
+  // every descendant out of date too, so the walk stops at the first one already marked.
+  void Moved();
 
   World& world_;
   NodeHandle handle_;
@@ -116,6 +128,8 @@ class Node {
   Vec3 localScale_ = Vec3::One();
   float localRotation_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable Affine worldMatrix_;
+  mutable bool worldMatrixStale_ = true;
 };
 
 }  // namespace engine

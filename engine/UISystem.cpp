@@ -68,16 +68,16 @@ void UISystem::Release(Engine& engine, Vec2 screen, bool canceled) {
 void UISystem::Process(Engine& engine) {
   engine_ = &engine;
   const Input& input = engine.input;
-  const Vec2 pointer = input.PointerPosition();
-  overUI_ = HitTest(engine, pointer).element != nullptr;
+  // Without a touch nothing can be pressed: no hit test.
   if (input.TouchCount() == 0) {
-    touchOwned_ = false;
+    overUI_ = touchOwned_ = false;
     return;
   }
   const Touch& touch = input.GetTouch(0);
+  const Hit hit = HitTest(engine, touch.position);
+  overUI_ = hit.element != nullptr;
   switch (touch.phase) {
     case TouchPhase::Began: {
-      const Hit hit = HitTest(engine, touch.position);
       touchOwned_ = hit.element != nullptr;
       UIElement* target = touchOwned_ && hit.state.interactable ? PressableFor(&hit.element->GetNode()) : nullptr;
       pressed_ = target;

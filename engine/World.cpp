@@ -27,6 +27,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
   slot.node = std::make_unique<Node>(*this, NodeHandle{index, slot.generation}, std::move(name));
   Node* node = slot.node.get();
   ++liveCount_;
+  ShapeChanged();
   roots_.push_back(node);
   if (parent != nullptr) node->SetParent(parent, false);
   return node;
@@ -41,6 +42,7 @@ Node* World::Get(NodeHandle handle) const {
 void World::Destroy(Node* node) {
   if (node == nullptr || node->markedForDestroy_) return;
   MarkSubtree(node);
+  ShapeChanged();
 }
 
 void World::MarkSubtree(Node* node) {
@@ -54,6 +56,7 @@ void World::MakePersistent(Node* node) {
   if (node == nullptr) return;
   if (node->parent_ != nullptr) node->SetParent(nullptr, true);
   node->persistentRoot_ = true;
+  ShapeChanged();
 }
 
 Node* World::FindRoot(std::string_view name) const {
@@ -159,6 +162,7 @@ void World::Release(Node* node) {
   ++slot.generation;
   freeSlots_.push_back(index);
   --liveCount_;
+  ShapeChanged();
 }
 
 void World::DestroyNonPersistent() {

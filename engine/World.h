@@ -11,11 +11,15 @@
 
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "engine/TreeCache.h"
 
 namespace engine {
 
 class Engine;
 class Behaviour;
+class BoxCollider;
+class Camera;
+class Canvas;
 
 // Marks a behaviour as a scene singleton: the first live instance of its type wins, a later one
 // removes its own node before it wakes.
@@ -41,6 +45,15 @@ class World {
   bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
 
   const std::vector<Node*>& Roots() const { return roots_; }
+  // Grows whenever the tree's shape changes: a node made, destroyed, moved to another parent or
+  // place, shown or hidden, a component added, enabled or disabled. Searches of the tree
+  // (TreeCache) keep their answer until it grows.
+  uint64_t ShapeRevision() const { return shapeRevision_; }
+  void ShapeChanged() { ++shapeRevision_; }
+  // The tree searches that every frame asks (Camera::Main, Canvas::InDrawOrder, Physics).
+  TreeCache<Camera> cameraCache;
+  TreeCache<Canvas> canvasCache;
+  TreeCache<BoxCollider> colliderCache;
   // Root nodes marked persistent survive scene loads (only roots can be persistent).
   void MakePersistent(Node* node);
   Node* FindRoot(std::string_view name) const;
@@ -98,6 +111,7 @@ class World {
   std::vector<Node*> doomed_;
   std::unordered_map<std::type_index, SingletonEntry> singletons_;
   size_t liveCount_ = 0;
+  uint64_t shapeRevision_ = 1;
 };
 
 }  // namespace engine

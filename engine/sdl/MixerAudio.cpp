@@ -14,6 +14,18 @@ namespace {
 
 int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+// Opens the device and lays out the mixer channels; false (the mixer's error set) when it fails.
+bool OpenDevice() {
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return false;
+  Mix_AllocateChannels(MixerAudio::kMixerChannels);
+  Mix_ReserveChannels(MixerAudio::kChannels);
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> MixerAudio::Open() {
@@ -21,7 +33,7 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
     LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
     return std::make_unique<HeadlessAudio>();
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!OpenDevice()) {
     LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<HeadlessAudio>();
@@ -29,8 +41,6 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
-  Mix_AllocateChannels(kMixerChannels);
-  Mix_ReserveChannels(kChannels);
   const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   LogInfo("Audio: {} Hz, {} channels", frequency, channels);
   return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, bytesPerSecond));
@@ -40,11 +50,11 @@ MixerAudio::MixerAudio(int frequency, int bytesPerSecond)
     : frequency_(frequency), bytesPerSecond_(bytesPerSecond), parts_(kChannels, nullptr) {}
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
+  if (!asleep_) Mix_HaltChannel(-1);
   for (Mix_Chunk* part : parts_)
     if (part != nullptr) Mix_FreeChunk(part);
   for (Mix_Chunk* clip : clips_) Mix_FreeChunk(clip);
-  Mix_CloseAudio();
+  if (!asleep_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -93,6 +103,7 @@ void MixerAudio::SetGain(ChannelId c, float gain) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->gain = std::clamp(gain, 0.f, 1.f);
+  if (asleep_) return;  // the volume is set again when a sound starts
   Mix_Volume(c, Volume(ch->gain));
   for (int shot : ch->oneShots) Mix_Volume(shot, Volume(ch->gain));
 }
@@ -115,7 +126,7 @@ Mix_Chunk* MixerAudio::StartPart(ClipId clip, double seconds) {
 void MixerAudio::Start(ChannelId id, Channel& ch) {
   ch.delay = -1;
   ch.paused = false;
-  if (ch.clip < 0) return;
+  if (ch.clip < 0 || !Wake()) return;
   Mix_HaltChannel(id);
   Mix_Chunk*& part = parts_[static_cast<size_t>(id)];
   if (part != nullptr) Mix_FreeChunk(part);
@@ -123,7 +134,6 @@ void MixerAudio::Start(ChannelId id, Channel& ch) {
   Mix_Chunk* chunk = StartPart(ch.clip, ch.start);
   if (chunk != clips_[static_cast<size_t>(ch.clip)]) part = chunk;
   Mix_Volume(id, Volume(ch.gain));
-  Wake();
   if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
 }
 
@@ -131,7 +141,7 @@ void MixerAudio::Play(ChannelId c, double delaySeconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   if (delaySeconds > 0) {
-    Mix_HaltChannel(c);
+    if (!asleep_) Mix_HaltChannel(c);
     ch->delay = delaySeconds;
     ch->paused = false;
     return;
@@ -143,13 +153,12 @@ void MixerAudio::Seek(ChannelId c, double seconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->start = std::max(0.0, seconds);
-  if (Mix_Playing(c) != 0) Start(c, *ch);
+  if (!asleep_ && Mix_Playing(c) != 0) Start(c, *ch);
 }
 
 void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   auto* ch = Find(c);
-  if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
-  Wake();
+  if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= clips_.size() || !Wake()) return;
   const int shot = Mix_PlayChannel(-1, clips_[static_cast<size_t>(clip)], 0);
   if (shot < 0) return;  // every mixer channel is busy: drop this one
   Mix_Volume(shot, Volume(ch->gain * gainScale));
@@ -162,6 +171,7 @@ void MixerAudio::Pause(ChannelId c) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->paused = true;
+  if (asleep_) return;
   Mix_Pause(c);
   for (int shot : ch->oneShots) Mix_Pause(shot);
 }
@@ -170,6 +180,7 @@ void MixerAudio::Unpause(ChannelId c) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->paused = false;
+  if (asleep_) return;
   Mix_Resume(c);
   for (int shot : ch->oneShots) Mix_Resume(shot);
 }
@@ -179,20 +190,22 @@ void MixerAudio::Stop(ChannelId c) {
   if (ch == nullptr) return;
   ch->delay = -1;
   ch->paused = false;
-  Mix_HaltChannel(c);
-  for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+  if (!asleep_) {
+    Mix_HaltChannel(c);
+    for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+  }
   ch->oneShots.clear();
 }
 
 bool MixerAudio::IsPlaying(ChannelId c) const {
   const auto* ch = Find(c);
   if (ch == nullptr || ch->paused) return false;
-  return ch->delay >= 0 || Mix_Playing(c) != 0;
+  return ch->delay >= 0 || (!asleep_ && Mix_Playing(c) != 0);
 }
 
 size_t MixerAudio::OneShotCount(ChannelId c) const {
   const auto* ch = Find(c);
-  if (ch == nullptr) return 0;
+  if (ch == nullptr || asleep_) return 0;
   return static_cast<size_t>(
       std::count_if(ch->oneShots.begin(), ch->oneShots.end(), [](int shot) { return Mix_Playing(shot) != 0; }));
 }
@@ -200,25 +213,47 @@ size_t MixerAudio::OneShotCount(ChannelId c) const {
 void MixerAudio::Update(double dt) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     Channel& ch = channels_[i];
-    std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
+    if (!asleep_) std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
     if (ch.delay < 0 || ch.paused) continue;
     ch.delay -= dt;
     if (ch.delay <= 0) Start(static_cast<ChannelId>(i), ch);
   }
-  SleepWhenQuiet();
+  SleepWhenQuiet(dt);
 }
 
-void MixerAudio::Wake() {
-  if (!asleep_) return;
-  SDL_PauseAudio(0);
+bool MixerAudio::Wake() {
+  quietSeconds_ = 0;
+  if (!asleep_) return true;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  // The clips were converted for the first device: a device of another format cannot play them.
+  if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
+      frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != bytesPerSecond_ ||
+      frequency != frequency_) {
+    LogWarn("Audio: the device does not open again as before ({}); this sound is dropped", Mix_GetError());
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
+    return false;
+  }
   asleep_ = false;
+  return true;
 }
 
-void MixerAudio::SleepWhenQuiet() {
-  if (asleep_ || Mix_Playing(-1) != 0) return;
+void MixerAudio::SleepWhenQuiet(double dt) {
+  if (asleep_ || Mix_Playing(-1) != 0) {
+    quietSeconds_ = 0;
+    return;
+  }
   for (const Channel& ch : channels_)
-    if (ch.delay >= 0) return;
-  SDL_PauseAudio(1);
+    if (ch.delay >= 0) {
+      quietSeconds_ = 0;
+      return;
+    }
+  quietSeconds_ += dt;
+  if (quietSeconds_ < kQuietSecondsBeforeClose) return;
+  // Closed, the device has no thread mixing silence; a device that does not pace its writes
+  // would otherwise keep a core busy.
+  Mix_CloseAudio();
+  for (Channel& ch : channels_) ch.oneShots.clear();
   asleep_ = true;
 }
 

@@ -7,8 +7,11 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
@@ -40,6 +43,23 @@ double MillisSinceProcessStart() {
 #endif
 }
 
+// Whether a graphics card can draw for us. Without one the OpenGL stack only rasterises on the
+// processor, slower and at three times the memory of SDL's own software renderer, and trying it
+// makes SDL create the window a second time.
+bool HasGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      forced != nullptr && *forced != 0 && std::string_view(forced) != "0")
+    return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -68,8 +88,10 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The software renderer draws straight into the window's pixels; without this hint SDL would
   // first load the whole OpenGL stack to see whether it could draw them through a texture.
+  // A renderer named by the user is taken as asked; otherwise software without a graphics card.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = options.softwareRenderer || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0);
+  const bool software =
+      options.softwareRenderer || (driver != nullptr ? SDL_strcasecmp(driver, "software") == 0 : !HasGraphicsCard());
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     LogError("Window: SDL cannot start: {}", SDL_GetError());
@@ -211,9 +233,12 @@ int SdlBackend::Run() {
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (!idle) frameTimes_.Add(busy * 1000);
     if (!idle && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
   LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, presenter_->FramesDrawn());
+  LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
+          frameTimes_.Percentile(0.5), frameTimes_.Percentile(0.99), frameTimes_.Longest());
   if (!options_.screenshot.empty()) {
     // The last frame's list, drawn once more into the file.
     presenter_->RequestScreenshot(options_.screenshot);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/FrameTimes.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -60,6 +62,7 @@ class SdlBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPresenter> presenter_;
   bool vsync_ = false;
+  FrameTimes frameTimes_;          // step and draw of every drawn frame
   std::optional<int64_t> finger_;  // the SDL finger that is touch 0
   bool videoStarted_ = false;
   bool ttfStarted_ = false;

@@ -24,6 +24,24 @@ Rect Bounds(const Vec2 (&c)[4]) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// An upright quad (not turned, not mirrored) as an SDL rectangle (y down); none for any other.
+std::optional<SDL_FRect> UprightRect(const Vec2 (&c)[4], int screenHeight) {
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return std::nullopt;
+  if (c[1].x <= c[0].x || c[3].y <= c[0].y) return std::nullopt;
+  return SDL_FRect{c[0].x, static_cast<float>(screenHeight) - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
+}
+
+// Whether a command would draw the same picture as the one drawn before: the same in all but
+// corners that moved less than kShownMovePixels.
+bool LooksTheSame(const DrawCommand& a, const DrawCommand& b) {
+  for (int i = 0; i < 4; ++i)
+    if (std::abs(a.corners[i].x - b.corners[i].x) >= SdlPresenter::kShownMovePixels ||
+        std::abs(a.corners[i].y - b.corners[i].y) >= SdlPresenter::kShownMovePixels)
+      return false;
+  return a.kind == b.kind && a.color == b.color && a.texture == b.texture && a.uv == b.uv && a.text == b.text &&
+         a.style == b.style && a.clip == b.clip;
+}
+
 void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screenHeight) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -38,7 +56,10 @@ void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screen
 }  // namespace
 
 SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), textures_(renderer, resources), texts_(renderer, resources) {}
+    : renderer_(renderer), textures_(renderer, resources), texts_(renderer, resources) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
   screenshot_ = std::move(file);
@@ -46,11 +67,20 @@ void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
   invalid_ = true;
 }
 
+bool SdlPresenter::LooksAsDrawn(const DrawList& list) const {
+  if (list.Background() != drawnBackground_ || list.Commands().size() != drawn_.size()) return false;
+  for (size_t i = 0; i < drawn_.size(); ++i)
+    if (!LooksTheSame(list.Commands()[i], drawn_[i])) return false;
+  return true;
+}
+
 void SdlPresenter::Draw(Engine& engine) {
   const DrawList& list = engine.drawList;
-  drew_ = invalid_ || !list.Unchanged();
+  drew_ = invalid_ || (!list.Unchanged() && !LooksAsDrawn(list));
   if (!drew_) return;
   invalid_ = false;
+  drawn_ = list.Commands();
+  drawnBackground_ = list.Background();
   const int height = engine.screen.height;
   const SDL_Color bg = ToSdl(list.Background());
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -65,6 +95,7 @@ void SdlPresenter::Draw(Engine& engine) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  textures_.EndFrame();
   if (screenshot_) SaveScreenshot();
   SDL_RenderPresent(renderer_);
   ++framesDrawn_;
@@ -75,6 +106,25 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
   if (!cmd.texture.empty() && (texture = textures_.Get(cmd.texture)) == nullptr) return;
   const SDL_Color color = ToSdl(cmd.color);
   const Rect& uv = cmd.uv;
+  // Upright quads are filled as rectangles, and in software copied one to one from a picture
+  // baked at their size: there both are many times cheaper than two textured triangles.
+  if (const std::optional<SDL_FRect> dst = UprightRect(cmd.corners, screenHeight)) {
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &*dst);
+      return;
+    }
+    const SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
+                          static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
+    SDL_Texture* baked =
+        software_ && uv == Rect{0, 0, 1, 1} ? textures_.GetBaked(cmd.texture, pixels.w, pixels.h) : nullptr;
+    if (baked != nullptr) {
+      SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(baked, color.a);
+      SDL_RenderCopy(renderer_, baked, nullptr, &pixels);
+      return;
+    }
+  }
   const SDL_FPoint tex[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {Flip(cmd.corners[i], screenHeight), color, tex[i]};

@@ -1,8 +1,11 @@
 #pragma once
-// Turns the frame's DrawList into SDL renderer calls. When the list is the same as last frame's
-// and nothing asked for a redraw (window exposed or resized), the frame is not drawn again.
+// Turns the frame's DrawList into SDL renderer calls. When the list would draw the same picture
+// as the one on screen (equal, or only moved by less than kShownMovePixels, as a slow countdown
+// bar does from one frame to the next) and nothing asked for a redraw (window exposed or
+// resized), the frame is not drawn again.
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/sdl/TextCache.h"
@@ -14,6 +17,8 @@ namespace engine {
 
 class SdlPresenter final : public Presenter {
  public:
+  static constexpr float kShownMovePixels = 0.25f;
+
   SdlPresenter(SDL_Renderer* renderer, const Resources& resources);
 
   void Draw(Engine& engine) override;
@@ -31,11 +36,15 @@ class SdlPresenter final : public Presenter {
   void DrawQuad(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
+  bool LooksAsDrawn(const DrawList& list) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
   std::optional<std::filesystem::path> screenshot_;
+  std::vector<DrawCommand> drawn_;  // the commands of the picture on screen
+  Color drawnBackground_;
+  bool software_ = false;  // SDL's software renderer: upright pictures are baked at their size
   bool invalid_ = true;
   bool drew_ = false;
   bool screenshotSaved_ = false;

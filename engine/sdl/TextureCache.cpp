@@ -11,6 +11,9 @@ namespace engine {
 TextureCache::~TextureCache() {
   for (auto& [path, texture] : textures_)
     if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [path, picture] : pictures_)
+    if (picture != nullptr) SDL_FreeSurface(picture);
+  for (auto& [key, bake] : baked_) SDL_DestroyTexture(bake.texture);
 }
 
 SDL_Texture* TextureCache::Get(std::string_view path) {
@@ -25,6 +28,47 @@ SDL_Texture* TextureCache::Get(std::string_view path) {
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   textures_.emplace(std::string(path), texture);
   return texture;
+}
+
+SDL_Surface* TextureCache::Picture(std::string_view path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  SDL_Surface* picture = nullptr;
+  if (auto file = resources_.Find(path, ".png"))
+    if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
+      picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  pictures_.emplace(std::string(path), picture);
+  return picture;
+}
+
+SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height) {
+  if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake || Get(path) == nullptr) return nullptr;
+  auto key = std::make_tuple(std::string(path), width, height);
+  if (auto it = baked_.find(key); it != baked_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* picture = Picture(path);
+  if (picture == nullptr) return nullptr;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = nullptr;
+  if (scaled != nullptr && SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr) == 0)
+    texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_FreeSurface(scaled);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  baked_.emplace(std::move(key), Bake{texture, frame_});
+  return texture;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  std::erase_if(baked_, [this](const auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepBakedFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 }  // namespace engine
