@@ -101,6 +101,24 @@ void SdlPresenter::Draw(Engine& engine) {
   ++framesDrawn_;
 }
 
+std::optional<SDL_Rect> SdlPresenter::PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const {
+  if (pixels.w <= TextureCache::kLargestBake && pixels.h <= TextureCache::kLargestBake) return std::nullopt;
+  // A quad larger than a bake (a background many screens wide) bakes only the part on screen,
+  // to the nearest pixel of its picture.
+  SDL_Rect screen{0, 0, 0, 0}, visible;
+  SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (!SDL_IntersectRect(&pixels, &screen, &visible)) return std::nullopt;
+  const double kx = static_cast<double>(w) / pixels.w, ky = static_cast<double>(h) / pixels.h;
+  const int x0 = static_cast<int>(std::floor((visible.x - pixels.x) * kx));
+  const int y0 = static_cast<int>(std::floor((visible.y - pixels.y) * ky));
+  const int x1 = static_cast<int>(std::ceil((visible.x + visible.w - pixels.x) * kx));
+  const int y1 = static_cast<int>(std::ceil((visible.y + visible.h - pixels.y) * ky));
+  pixels = visible;
+  return SDL_Rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
 void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
   SDL_Texture* texture = nullptr;
   if (!cmd.texture.empty() && (texture = textures_.Get(cmd.texture)) == nullptr) return;
@@ -114,10 +132,12 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
       SDL_RenderFillRectF(renderer_, &*dst);
       return;
     }
-    const SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
-                          static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
-    SDL_Texture* baked =
-        software_ && uv == Rect{0, 0, 1, 1} ? textures_.GetBaked(cmd.texture, pixels.w, pixels.h) : nullptr;
+    SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
+                    static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
+    const std::optional<SDL_Rect> part = PartOnScreen(texture, pixels);
+    SDL_Texture* baked = software_ && uv == Rect{0, 0, 1, 1}
+                             ? textures_.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
+                             : nullptr;
     if (baked != nullptr) {
       SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
       SDL_SetTextureAlphaMod(baked, color.a);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/Engine.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -37,6 +39,8 @@ class SdlPresenter final : public Presenter {
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
   bool LooksAsDrawn(const DrawList& list) const;
+  // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
+  std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -42,9 +42,11 @@ SDL_Surface* TextureCache::Picture(std::string_view path) {
   return picture;
 }
 
-SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height) {
+SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
   if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake || Get(path) == nullptr) return nullptr;
-  auto key = std::make_tuple(std::string(path), width, height);
+  const SDL_Rect whole{0, 0, -1, -1};
+  const SDL_Rect& p = part != nullptr ? *part : whole;
+  auto key = std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h);
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -53,7 +55,7 @@ SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height
   if (picture == nullptr) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
-  if (scaled != nullptr && SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr) == 0)
+  if (scaled != nullptr && SDL_SoftStretchLinear(picture, part, scaled, nullptr) == 0)
     texture = SDL_CreateTextureFromSurface(renderer_, scaled);
   SDL_FreeSurface(scaled);
   if (texture == nullptr) return nullptr;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,9 +32,9 @@ class TextureCache {
 
   // nullptr when the picture is missing.
   SDL_Texture* Get(std::string_view path);
-  // The picture scaled to exactly width x height pixels; nullptr when it is missing or the size
-  // is not bakeable (then draw Get's texture scaled).
-  SDL_Texture* GetBaked(std::string_view path, int width, int height);
+  // The picture, or the part of it in pixels, scaled to exactly width x height pixels; nullptr
+  // when it is missing or the size is not bakeable (then draw Get's texture scaled).
+  SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr);
   // Drops the bakes that were not used lately.
   void EndFrame();
   size_t BakedCount() const { return baked_.size(); }
@@ -48,8 +49,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const Resources& resources_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
-  std::map<std::string, SDL_Surface*, std::less<>> pictures_;  // 32-bit ARGB, for baking
-  std::map<std::tuple<std::string, int, int>, Bake> baked_;
+  std::map<std::string, SDL_Surface*, std::less<>> pictures_;                    // 32-bit ARGB, for baking
+  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> baked_;  // path, size, part
   uint64_t frame_ = 0;
 };
 
