@@ -3,13 +3,17 @@
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
 #include "flow/BaseToastView.h"
+#include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 
 namespace game {
 
@@ -24,6 +28,10 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  BoosterItem::RegisterPrefab(engine);
+  LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
+  PausePanel::RegisterPrefab(engine);
+  SettingsPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

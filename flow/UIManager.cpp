@@ -7,6 +7,7 @@
 #include "board/GamePlayStarBar.h"
 #include "board/GamePlayTimeBar.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ConfigManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -18,12 +19,16 @@
 #include "flow/CurrencyType.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -42,9 +47,12 @@ void UIManager::Awake() {
   _levelPassed = MakeDialog<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
   _keepPlaying = MakeDialog<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
   _levelFailed = MakeDialog<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+  _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
+  _pause = MakeDialog<PausePanel>(PausePanel::PREFAB);  // under the give-up confirmation it opens
   _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
   GameLevelManager::Instance()->SetBoardScreen(this);
@@ -58,6 +66,7 @@ void UIManager::Start() {
   ConnectScreenButtons();
   ConnectTopBar();
   ConnectDialogs();
+  ConnectBoosterSelector();
   ResetAll();
 }
 
@@ -76,15 +85,38 @@ void UIManager::SetHooks(Hooks hooks) {
 }
 
 GameManager* UIManager::Flow() const { return GameManager::TryInstance(); }
+LevelType UIManager::PlayedTrack() const { return Flow() != nullptr ? Flow()->currentLevelType : LevelType::Normal; }
+int UIManager::PlayedLevel() const { return Flow() != nullptr ? Flow()->currentLevel : 1; }
 
 void UIManager::ConnectScreenButtons() {
   ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
   ClickSound::Bind(_layout.restartButton, [this] { ClickRestart(); });
+  ClickSound::Bind(_layout.skipLevelButton, [this] { ClickSkipLevel(); });
+  ClickSound::Bind(_layout.settingsButton, [this] {
+    if (_settings != nullptr) _settings->Show();
+  });
+  ClickSound::Bind(_layout.pauseButton, [this] {
+    if (_pause != nullptr) _pause->Show(false, false, false);
+  });
+}
+
+// Without a loaded video the skip does nothing, not even a toast.
+void UIManager::ClickSkipLevel() {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads->IsRewardedVideoAvailable()) return;
+  const engine::NodeHandle self = GetHandle();
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
+    if (!watched || !GetEngine().world.IsAlive(self)) return;
+    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  });
+}
+
+void UIManager::ConfirmGiveUp(std::function<void()> then) {
+  if (_giveUpConfirm != nullptr) _giveUpConfirm->Show(GetFailLoseItemInfos(), std::move(then));
 }
 
 void UIManager::ClickBack() {
-  if (_giveUpConfirm == nullptr) return;
-  _giveUpConfirm->Show(GetFailLoseItemInfos(), [this] { GoHome(true); });
+  ConfirmGiveUp([this] { GoHome(true); });
 }
 
 bool UIManager::CanRestart() const {
@@ -141,6 +173,17 @@ void UIManager::ConnectDialogs() {
     });
     _levelFailed->SetCloseCallback([this] { GoHome(true); });
   }
+  if (_pause != nullptr) {
+    _pause->SetPauseCallback([this](bool isPause) {
+      if (GameManager* flow = Flow()) flow->SetPause(isPause);
+    });
+    _pause->SetClickHomeCallback([this] { ConfirmGiveUp([this] { GoHome(true); }); });
+    _pause->SetClickRefreshCallback([this] {
+      ConfirmGiveUp([this] {
+        if (GameManager* flow = Flow()) flow->CheckHealthBeforeStartGame();
+      });
+    });
+  }
   if (_outOfLives != nullptr) {
     _outOfLives->SetAddLifeByCurrencyCallback([this] {
       HealthManager::Instance()->FillHealth();
@@ -158,15 +201,31 @@ void UIManager::ConnectDialogs() {
   }
 }
 
+void UIManager::ConnectBoosterSelector() {
+  if (_boosterSelector == nullptr) return;
+  _boosterSelector->SetPlayCallback([this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, false); });
+  _boosterSelector->SetPlayWithAllBoosterCallback(
+      [this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, true); });
+  _boosterSelector->SetClickCloseCallback([this] { GoHome(true); });
+}
+
+void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo) {
+  GlobalData& data = GlobalData::Instance();
+  data.SetStartBoosterTypes(std::move(boosters));
+  data.SetIsBoosterByVideo(isByVideo);
+  if (GameManager* flow = Flow()) flow->Restart();
+}
+
 void UIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
-                                                            _outOfLives, _bossLevelStart})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
+                                         _bossLevelStart, _boosterSelector, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-std::string UIManager::GetLevelShowText() {
-  const int level = GameManager::currentLevel;
-  switch (GameManager::currentLevelType) {
+std::string UIManager::GetLevelShowText() const {
+  const int level = PlayedLevel();
+  switch (PlayedTrack()) {
     case LevelType::Hard: return "Hard " + std::to_string(level);
     case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
     case LevelType::Normal: break;
@@ -174,10 +233,19 @@ std::string UIManager::GetLevelShowText() {
   return "Level " + std::to_string(level);
 }
 
+// While a level-end dialog is open, the header and the screen buttons give way to it: nothing of
+// them shows through the dialog or beside its own buttons.
+void UIManager::ShowPlayControls(bool show) {
+  _layout.header->SetActive(show);
+  _layout.backButton->GetNode().SetActive(show);
+  _layout.restartButton->GetNode().SetActive(show);
+}
+
 void UIManager::ResetAll() {
   StopAllRoutines();
   _layout.mainUI->SetActive(true);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
   _layout.levelText->text = GetLevelShowText();
@@ -190,8 +258,7 @@ void UIManager::ResetAll() {
 }
 
 void UIManager::OnLevelCreated() {
-  const bool isBoss =
-      GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, GameManager::currentLevel);
+  const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
 }
@@ -207,10 +274,11 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (GameManager::currentLevelType != LevelType::Normal || _levelPassed == nullptr) return;
+  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
+  ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   _levelPassed->Show(level, CurrencyType::Coin, PASS_COIN_REWARD, 0,
                      flow != nullptr ? flow->GetRewardPiggyBankCoin() : 0, board != nullptr ? board->StarCount() : 0,
                      level >= MULTIPLE_FROM_LEVEL);
@@ -218,12 +286,14 @@ void UIManager::LevelPassed() {
 
 void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   ResetByRevive();
+  ShowPlayControls(false);
   if (_keepPlaying != nullptr) _keepPlaying->Show(info, GetFailLoseItemInfos(), REVIVE_CURRENCY_COUNT);
 }
 
 void UIManager::ResetByRevive() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
 }
@@ -235,12 +305,10 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
-  if (_hooks.openBoosterSelector) {
-    const int level = GameManager::currentLevel;
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, level));
-  } else if (GameManager* flow = Flow()) {
-    flow->Restart();  // no selector yet: the level starts again without boosters
-  }
+  if (_boosterSelector == nullptr) return;
+  const int level = PlayedLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void UIManager::GoToNextLevel() {
@@ -249,8 +317,8 @@ void UIManager::GoToNextLevel() {
   if (flow == nullptr) return;
   const bool wasSkip = flow->IsSkipLevel();
   flow->NextLevel();
-  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(GameManager::currentLevel))
-    _hooks.openRateUs(GameManager::currentLevel);
+  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(PlayedLevel()))
+    _hooks.openRateUs(PlayedLevel());
   else if (!wasSkip)
     ShowInterstitial();
 }
@@ -259,7 +327,7 @@ void UIManager::GoToSkipBossLevel() {
   StopAllRoutines();
   GameManager* flow = Flow();
   if (flow == nullptr) return;
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   flow->NextLevel();
   if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(level))
     _hooks.openRateUs(level);
@@ -279,13 +347,14 @@ void UIManager::GoHome(bool isShowInterstitial) {
 }
 
 void UIManager::ShowInterstitial() {
-  if (GameManager::currentLevel < INTERSTITIAL_FROM_LEVEL) return;
-  engine::LogInfo("UIManager: interstitial requested at level {}", GameManager::currentLevel);
+  if (PlayedLevel() < INTERSTITIAL_FROM_LEVEL) return;
+  engine::LogInfo("UIManager: interstitial requested at level {}", PlayedLevel());
   AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);
 }
 
 void UIManager::ShowBossLevel(bool isBossLevel) {
   if (_layout.bossLevelBar != nullptr) _layout.bossLevelBar->SetActive(isBossLevel);
+  _layout.skipLevelButton->GetNode().SetActive(isBossLevel);
 }
 
 void UIManager::ShowBossLevelStartPanel() {
@@ -316,8 +385,9 @@ bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().Ac
 
 bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
-  for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
-                                                                        _giveUpConfirm, _outOfLives})
+  for (const BasePanel* panel :
+       std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed, _giveUpConfirm, _outOfLives,
+                                               _boosterSelector, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();

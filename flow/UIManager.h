@@ -5,13 +5,14 @@
 // input, and issues the scene's interstitial requests.
 //
 // Pieces that later work brings plug in through the hooks below: the function bar and its
-// top-up dialog, pause and settings, the level-start booster selector, the booster top-up, the
-// coin shop and the rating prompt. Until a hook is set its piece is simply absent.
+// top-up dialog, pause and settings, the coin shop and the rating prompt. Until a hook is set its piece is simply absent.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/BoardScreen.h"
+#include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
@@ -25,7 +26,10 @@ class GiveUpConfirmPanel;
 class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
+class PausePanel;
+class SettingsPanel;
 
 class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardScreen {
  public:
@@ -36,11 +40,10 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   static constexpr int INTERSTITIAL_FROM_LEVEL = 6;
   static constexpr const char* HOME_SCENE = "Home";
   static constexpr const char* INTERSTITIAL_PLACEMENT = "None";
+  static constexpr const char* SKIP_LEVEL_PLACEMENT = "SkipLevel";
 
   // The hooks: each runs its piece when set.
   struct Hooks {
-    // Opens the level-start selector for the level; its play actions call GameManager::Restart.
-    std::function<void(int level, bool isBoss)> openBoosterSelector;
     std::function<void()> openCoinShop;
     std::function<void(int level)> openRateUs;
     // Resets the function bar for the level (locks by track and level).
@@ -77,7 +80,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth);
   bool IsOpenAnyPanel() const;
   std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
-  static std::string GetLevelShowText();
+  std::string GetLevelShowText() const;
   void HideAllPanels();
 
   // BoardScreen
@@ -99,11 +102,21 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectScreenButtons();
   void ClickBack();
   void ClickRestart();
+  void ClickSkipLevel();
+  // The give-up confirmation over the pause dialog; giving up runs `then`.
+  void ConfirmGiveUp(std::function<void()> then);
   bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
+  void ConnectBoosterSelector();
+  // The selector's play actions: the chosen boosters go to the next board, which is built anew.
+  void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
+  // The track and level in play; the campaign's first level while no play flow exists.
+  LevelType PlayedTrack() const;
+  int PlayedLevel() const;
   void SetTopBar(bool showCoin, bool showHealth);
+  void ShowPlayControls(bool show);
 
   InGameLayout _layout;
   Hooks _hooks;
@@ -113,6 +126,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   GiveUpConfirmPanel* _giveUpConfirm = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
+  PausePanel* _pause = nullptr;
+  SettingsPanel* _settings = nullptr;
 };
 
 }  // namespace game

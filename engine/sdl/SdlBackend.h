@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/FrameTimes.h"
 
@@ -20,10 +21,12 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class Resources;
 class SdlPresenter;
 
 struct WindowOptions {
   std::string title = "Shelf Trio";
+  std::string icon = "Textures/App/Icon";  // the window's icon, a picture resource
   int width = 450;
   int height = 800;
   std::optional<int64_t> frames;         // quit after this many frames
@@ -53,6 +56,7 @@ class SdlBackend {
   static constexpr double kFrameCap = 1.0 / 60;
 
  private:
+  void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
 

@@ -82,7 +82,7 @@ TEST_F(LivesTest, PassingAnEarlierChosenLevelGoesOnFromItWithoutLoweringTheCampa
   Flow()->LevelPassed(false);
   Screen()->GoToNextLevel();
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 50);
-  EXPECT_EQ(game::GameManager::currentLevel, 5);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 5);
 }
 
 TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) {
@@ -92,16 +92,24 @@ TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) 
   ASSERT_TRUE(IsOpen("OutOfLivesPanel"));
   EXPECT_TRUE(Screen()->IsTopBarHealthShown() && Screen()->IsTopBarCoinShown()) << "lives and coins above it";
   Seconds(1);
-  Press("OutOfLivesPanel/BuyHealthBtn");
+  Press("OutOfLivesPanel/BuyHealthBtn");  // short of coins: the coin shop opens over it
   EXPECT_EQ(Coins(), 249);
   EXPECT_EQ(Lives(), 0);
   EXPECT_TRUE(IsOpen("OutOfLivesPanel"));
+  ASSERT_TRUE(IsOpen("IAPShopPanel"));
+  EXPECT_FALSE(Screen()->IsTopBarCoinShown()) << "the top bar shows nothing over the shop";
+  Seconds(0.5);
+  Press("IAPShopPanel/CloseBtn");
+  EXPECT_TRUE(Screen()->IsTopBarCoinShown());
 
   game::CoinManager::Instance()->AddCoin(1, false);
   Press("OutOfLivesPanel/BuyHealthBtn");
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
+  EXPECT_EQ(Status(), GameStatus::SelectBooster) << "the level-start selector comes first";
+  Seconds(0.4);
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_EQ(Status(), GameStatus::Idle) << "the level is built again, ready for the first touch";
   EXPECT_FALSE(Screen()->IsTopBarHealthShown());
   TouchBoard();
@@ -116,7 +124,8 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   AdvanceClock(game::HealthConstants::HEALTH_GET_INTERVAL + 1);
   Steps(2);
   EXPECT_EQ(Lives(), 1);
-  EXPECT_EQ(Status(), GameStatus::Idle);
+  EXPECT_EQ(Status(), GameStatus::SelectBooster);
+  EXPECT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
 }
 
@@ -128,7 +137,7 @@ TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
   E().log.ClearLines();
   Flow()->SkipBossLevel();
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 11);
-  EXPECT_EQ(game::GameManager::currentLevel, 11);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 11);
   EXPECT_EQ(Status(), GameStatus::Idle);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT - 1);
   EXPECT_TRUE(E().log.Contains("Analytics: game finished (level 10, complete true"));
@@ -236,6 +245,9 @@ TEST_F(FailDialogsTest, GivingUpShowsTheFailScreenWhoseRestartChecksLives) {
     Press("LevelFailedPanel/RestartBtn");
     EXPECT_FALSE(IsOpen("LevelFailedPanel"));
     if (lives > 0) {
+      EXPECT_EQ(Status(), GameStatus::SelectBooster);
+      Seconds(0.4);
+      Press("LevelStartBoosterSelectorPanel/PlayBtn");
       EXPECT_EQ(Status(), GameStatus::Idle);
       EXPECT_EQ(Board()->Countdown(), Board()->TotalTime()) << "a fresh board";
     } else {
@@ -310,7 +322,7 @@ TEST_F(ScreenTest, InterstitialsAreAskedFromLevelSixAndNotAfterASkip) {
       Flow()->LevelPassed(c.skip);
       E().log.ClearLines();
       Screen()->GoToNextLevel();
-      EXPECT_EQ(game::GameManager::currentLevel, c.level + 1);
+      EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, c.level + 1);
     }
     EXPECT_EQ(E().log.Contains("interstitial requested"), c.asked);
     EXPECT_EQ(Status(), GameStatus::Idle);
@@ -356,7 +368,7 @@ TEST_F(ScreenTest, CollectingOnThePassScreenPaysAndMovesOn) {
   EXPECT_EQ(Coins(), game::UIManager::PASS_COIN_REWARD);
   Seconds(1.6);
   EXPECT_FALSE(IsOpen("LevelPassedMultiplePanel"));
-  EXPECT_EQ(game::GameManager::currentLevel, 3);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 3);
   EXPECT_EQ(Screen()->Layout().levelText->text, "Level 3");
   EXPECT_EQ(Status(), GameStatus::Idle);
 }
