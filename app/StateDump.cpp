@@ -75,9 +75,8 @@ ordered_json ChallengeTrack(const game::ChallengeLevelManager& challenges, game:
 ordered_json Challenge(const game::GameManager* flow) {
   const game::ChallengeLevelManager& challenges = *game::ChallengeLevelManager::Instance();
   ordered_json current;
-  if (flow != nullptr && game::GameManager::currentLevelType != game::LevelType::Normal)
-    current = {{"type", TrackTypeName(game::GameManager::currentLevelType)},
-               {"level", game::GameManager::currentLevel}};
+  if (flow != nullptr && flow->currentLevelType != game::LevelType::Normal)
+    current = {{"type", TrackTypeName(flow->currentLevelType)}, {"level", flow->currentLevel}};
   return {{"hard", ChallengeTrack(challenges, game::ChallengeLevelType::Hard)},
           {"superHard", ChallengeTrack(challenges, game::ChallengeLevelType::SuperHard)},
           {"current", current}};

@@ -39,12 +39,12 @@ class ChainSimulation : public engine::Behaviour {
   // Puts the piece and holder pictures where the physics has them.
   void SyncPieces();
 
-  bool IsReleased() const { return startPoint_ == nullptr && endPoint_ == nullptr; }
-  bool IsStartAttached() const { return startPoint_ != nullptr; }
-  bool IsEndAttached() const { return endPoint_ != nullptr; }
+  bool IsReleased() const { return _startPoint == nullptr && _endPoint == nullptr; }
+  bool IsStartAttached() const { return _startPoint != nullptr; }
+  bool IsEndAttached() const { return _endPoint != nullptr; }
   // True when every piece lies below world y.
   bool IsBelow(float y) const;
-  const std::vector<engine::Node*>& Pieces() const { return pieceNodes_; }
+  const std::vector<engine::Node*>& Pieces() const { return _pieceNodes; }
   engine::Vec3 PiecePosition(size_t index) const;
 
  private:
@@ -59,13 +59,13 @@ class ChainSimulation : public engine::Behaviour {
   // Leaves the lock for the chain world's node, so that a hidden lock does not hide the fall.
   void DetachFromLock();
 
-  std::shared_ptr<ChainSpace> space_;
-  engine::Node* startPoint_ = nullptr;
-  engine::Node* endPoint_ = nullptr;
-  Holder startHolder_;
-  Holder endHolder_;
-  std::vector<b2Body*> pieceBodies_;
-  std::vector<engine::Node*> pieceNodes_;
+  std::shared_ptr<ChainSpace> _space;
+  engine::Node* _startPoint = nullptr;
+  engine::Node* _endPoint = nullptr;
+  Holder _startHolder;
+  Holder _endHolder;
+  std::vector<b2Body*> _pieceBodies;
+  std::vector<engine::Node*> _pieceNodes;
 };
 
 }  // namespace game

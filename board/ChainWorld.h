@@ -19,14 +19,14 @@ class ChainWorld : public engine::Behaviour {
   void Awake() override;
   void Update(float dt) override;
 
-  const std::shared_ptr<ChainSpace>& Space() const { return space_; }
+  const std::shared_ptr<ChainSpace>& Space() const { return _space; }
   // The chain world on node or one of its parents; nullptr when there is none.
   static ChainWorld* Above(engine::Node& node);
 
  private:
   void Run(int steps, float step);
 
-  std::shared_ptr<ChainSpace> space_;
+  std::shared_ptr<ChainSpace> _space;
 };
 
 }  // namespace game

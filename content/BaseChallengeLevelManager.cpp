@@ -56,24 +56,24 @@ void BaseChallengeLevelManager::LoadTrack(const std::vector<const ChallengeLevel
       info.rewards = std::move(*rewards);
     else
       engine::LogWarn("{}: row {} has malformed rewards '{}'; it pays none", logName, row->ID, row->Rewards);
-    if (challengeLevelInfoDict_.contains(info.id)) {
+    if (_challengeLevelInfoDict.contains(info.id)) {
       engine::LogWarn("{}: id {} is listed twice; the first row is kept", logName, info.id);
       continue;
     }
-    challengeLevelInfoDict_.emplace(info.id, challengeLevelInfos_.size());
-    challengeLevelInfos_.push_back(std::move(info));
+    _challengeLevelInfoDict.emplace(info.id, _challengeLevelInfos.size());
+    _challengeLevelInfos.push_back(std::move(info));
   }
-  levelRecordInfoByLevel_ = ChallengeLevelDataHelper::GetLevelRecordDataInfosByLevel(Type());
-  for (const auto& [level, record] : levelRecordInfoByLevel_)
+  _levelRecordInfoByLevel = ChallengeLevelDataHelper::GetLevelRecordDataInfosByLevel(Type());
+  for (const auto& [level, record] : _levelRecordInfoByLevel)
     if (record.isCompleted &&
-        std::find(completedLevels_.begin(), completedLevels_.end(), level) == completedLevels_.end())
-      completedLevels_.push_back(level);
-  isLoaded_ = true;
+        std::find(_completedLevels.begin(), _completedLevels.end(), level) == _completedLevels.end())
+      _completedLevels.push_back(level);
+  _isLoaded = true;
 }
 
 const BaseChallengeLevelInfo* BaseChallengeLevelManager::GetChallengeLevelInfoByLevel(int level) const {
-  auto it = challengeLevelInfoDict_.find(level);
-  return it != challengeLevelInfoDict_.end() ? &challengeLevelInfos_[it->second] : nullptr;
+  auto it = _challengeLevelInfoDict.find(level);
+  return it != _challengeLevelInfoDict.end() ? &_challengeLevelInfos[it->second] : nullptr;
 }
 
 bool BaseChallengeLevelManager::IsLevelOpened(int level) const {
@@ -106,24 +106,24 @@ int BaseChallengeLevelManager::GetLevelBestScore(int level) const {
 }
 
 const ChallengeLevelRecordDataInfo* BaseChallengeLevelManager::GetLevelRecordInfo(int level) const {
-  auto it = levelRecordInfoByLevel_.find(level);
-  return it != levelRecordInfoByLevel_.end() ? &it->second : nullptr;
+  auto it = _levelRecordInfoByLevel.find(level);
+  return it != _levelRecordInfoByLevel.end() ? &it->second : nullptr;
 }
 
 void BaseChallengeLevelManager::CompleteLevel(ChallengeLevelType type, int level, int score) {
-  auto [it, added] = levelRecordInfoByLevel_.try_emplace(level, ChallengeLevelRecordDataInfo{level, score});
+  auto [it, added] = _levelRecordInfoByLevel.try_emplace(level, ChallengeLevelRecordDataInfo{level, score});
   ChallengeLevelRecordDataInfo& record = it->second;
   if (!added) record.bestScore = std::max(record.bestScore, score);
   record.isCompleted = true;
-  if (std::find(completedLevels_.begin(), completedLevels_.end(), level) == completedLevels_.end())
-    completedLevels_.push_back(level);
+  if (std::find(_completedLevels.begin(), _completedLevels.end(), level) == _completedLevels.end())
+    _completedLevels.push_back(level);
   SaveLevelData(type);
   ChallengeLevelEvents::SendCompleteLevelEvent(type, level);
 }
 
 void BaseChallengeLevelManager::UnlockedLevel(ChallengeLevelType type, int level) {
   engine::LogInfo("UnlockedLevel");
-  auto [it, added] = levelRecordInfoByLevel_.try_emplace(level, ChallengeLevelRecordDataInfo{level});
+  auto [it, added] = _levelRecordInfoByLevel.try_emplace(level, ChallengeLevelRecordDataInfo{level});
   it->second.isUnlocked = true;
   SaveLevelData(type);
   ChallengeLevelEvents::SendUnlockLevelEvent(type, level);
@@ -136,7 +136,7 @@ void BaseChallengeLevelManager::IncreaseUnlockProgress(ChallengeLevelType type, 
     engine::LogWarn("Challenge track {}: no level {} to watch a video for", static_cast<int>(Type()), level);
     return;
   }
-  auto [it, added] = levelRecordInfoByLevel_.try_emplace(level, ChallengeLevelRecordDataInfo{level});
+  auto [it, added] = _levelRecordInfoByLevel.try_emplace(level, ChallengeLevelRecordDataInfo{level});
   // Every watched video counts, so a level asking for several videos unlocks after that many.
   ++it->second.unlockProgress;
   if (it->second.unlockProgress >= info->unlockCondition)
@@ -146,7 +146,7 @@ void BaseChallengeLevelManager::IncreaseUnlockProgress(ChallengeLevelType type, 
 }
 
 int BaseChallengeLevelManager::GetUnCompleteMinLevel() const {
-  for (const BaseChallengeLevelInfo& info : challengeLevelInfos_) {
+  for (const BaseChallengeLevelInfo& info : _challengeLevelInfos) {
     const ChallengeLevelRecordDataInfo* record = GetLevelRecordInfo(info.id);
     if (record == nullptr || !(record->isCompleted && record->isUnlocked)) return info.level;
   }
@@ -155,12 +155,12 @@ int BaseChallengeLevelManager::GetUnCompleteMinLevel() const {
 
 bool BaseChallengeLevelManager::IsExistOpenAndNotUnlockLevel() const {
   return std::any_of(
-      challengeLevelInfos_.begin(), challengeLevelInfos_.end(),
+      _challengeLevelInfos.begin(), _challengeLevelInfos.end(),
       [this](const BaseChallengeLevelInfo& info) { return IsLevelOpened(info.id) && !IsLevelUnlocked(info.id); });
 }
 
 void BaseChallengeLevelManager::SaveLevelData(ChallengeLevelType type) const {
-  ChallengeLevelDataHelper::SaveLevelData(type, levelRecordInfoByLevel_);
+  ChallengeLevelDataHelper::SaveLevelData(type, _levelRecordInfoByLevel);
 }
 
 }  // namespace game

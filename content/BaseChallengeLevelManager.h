@@ -34,13 +34,13 @@ class BaseChallengeLevelManager {
   virtual ~BaseChallengeLevelManager() = default;
 
   virtual ChallengeLevelType Type() const = 0;
-  bool IsLoaded() const { return isLoaded_; }
+  bool IsLoaded() const { return _isLoaded; }
 
-  const std::vector<BaseChallengeLevelInfo>& ChallengeLevelInfos() const { return challengeLevelInfos_; }
+  const std::vector<BaseChallengeLevelInfo>& ChallengeLevelInfos() const { return _challengeLevelInfos; }
   const BaseChallengeLevelInfo* GetChallengeLevelInfoByLevel(int level) const;
-  const ChallengeLevelRecords& LevelRecordDataInfoByLevel() const { return levelRecordInfoByLevel_; }
-  const std::vector<int>& CompletedLevels() const { return completedLevels_; }
-  int CompletedLevelCount() const { return static_cast<int>(completedLevels_.size()); }
+  const ChallengeLevelRecords& LevelRecordDataInfoByLevel() const { return _levelRecordInfoByLevel; }
+  const std::vector<int>& CompletedLevels() const { return _completedLevels; }
+  int CompletedLevelCount() const { return static_cast<int>(_completedLevels.size()); }
 
   bool IsLevelOpened(int level) const;
   bool IsLevelUnlocked(int level) const;
@@ -69,11 +69,11 @@ class BaseChallengeLevelManager {
   void LoadTrack(const std::vector<const ChallengeLevelDesign*>& rows, const char* logName);
 
  private:
-  std::vector<BaseChallengeLevelInfo> challengeLevelInfos_;
-  std::map<int, size_t> challengeLevelInfoDict_;  // id -> index in challengeLevelInfos_
-  ChallengeLevelRecords levelRecordInfoByLevel_;
-  std::vector<int> completedLevels_;
-  bool isLoaded_ = false;
+  std::vector<BaseChallengeLevelInfo> _challengeLevelInfos;
+  std::map<int, size_t> _challengeLevelInfoDict;  // id -> index in _challengeLevelInfos
+  ChallengeLevelRecords _levelRecordInfoByLevel;
+  std::vector<int> _completedLevels;
+  bool _isLoaded = false;
 };
 
 // A track over its own table: Self is the singleton, Row the table's row type.
@@ -81,11 +81,11 @@ template <class Self, class Row, ChallengeLevelType kType>
 class ChallengeTrackManager : public engine::SceneSingleton<Self>, public BaseChallengeLevelManager {
  public:
   void Awake() override {
-    tables_.Load();
-    levelDesignList_ = tables_.GetList<Row>();
+    _tables.Load();
+    _levelDesignList = _tables.GetList<Row>();
     std::vector<const ChallengeLevelDesign*> rows;
-    for (const Row& row : levelDesignList_) {
-      levelDesignById_.emplace(row.ID, row);
+    for (const Row& row : _levelDesignList) {
+      _levelDesignById.emplace(row.ID, row);
       rows.push_back(&row);
     }
     LoadTrack(rows, Row::kTableName);
@@ -94,20 +94,20 @@ class ChallengeTrackManager : public engine::SceneSingleton<Self>, public BaseCh
 
   // Level numbers beyond the table wrap round to loopStartLevel and onwards.
   const Row* GetLevelDesign(int level, int manualLevelCount = 0, int loopStartLevel = 1) const {
-    const int count = manualLevelCount >= 1 ? manualLevelCount : static_cast<int>(levelDesignById_.size());
+    const int count = manualLevelCount >= 1 ? manualLevelCount : static_cast<int>(_levelDesignById.size());
     engine::LogInfo("levelCount : {}", count);
     const auto wrapped = LevelManager::WrapLevel(level, count, loopStartLevel);
     return wrapped ? GetLevelDesignById(*wrapped) : nullptr;
   }
   const Row* GetLevelDesignById(int levelId) const {
-    auto it = levelDesignById_.find(levelId);
-    return it != levelDesignById_.end() ? &it->second : nullptr;
+    auto it = _levelDesignById.find(levelId);
+    return it != _levelDesignById.end() ? &it->second : nullptr;
   }
 
  private:
-  TableLoader tables_;
-  std::vector<Row> levelDesignList_;
-  std::map<int, Row> levelDesignById_;
+  TableLoader _tables;
+  std::vector<Row> _levelDesignList;
+  std::map<int, Row> _levelDesignById;
 };
 
 class HardLevelManager final

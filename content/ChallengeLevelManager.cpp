@@ -7,19 +7,19 @@ namespace game {
 
 void ChallengeLevelManager::Awake() {
   if (const auto json = GetEngine().resources.LoadJson(ChallengeLevelSettings::PATH))
-    settings_ = ChallengeLevelSettings::FromJson(*json);
-  if (settings_)
-    for (const ChallengeLevelConfig& config : settings_->challengeLevelConfigs) {
-      configs_.emplace(config.type, config);
+    _settings = ChallengeLevelSettings::FromJson(*json);
+  if (_settings)
+    for (const ChallengeLevelConfig& config : _settings->challengeLevelConfigs) {
+      _configs.emplace(config.type, config);
       if (config.type == ChallengeLevelType::Hard) HardLevelManager::Instance();
       if (config.type == ChallengeLevelType::SuperHard) SuperHardLevelManager::Instance();
     }
-  isLoaded_ = true;
+  _isLoaded = true;
 }
 
 const ChallengeLevelConfig* ChallengeLevelManager::GetChallengeLevelConfigByType(ChallengeLevelType type) const {
-  auto it = configs_.find(type);
-  return it != configs_.end() ? &it->second : nullptr;
+  auto it = _configs.find(type);
+  return it != _configs.end() ? &it->second : nullptr;
 }
 
 ChallengeLevelUnlockType ChallengeLevelManager::GetChallengeLevelUnlockTypeByType(ChallengeLevelType type) const {
@@ -39,11 +39,11 @@ int ChallengeLevelManager::GetChallengeLevelUnlockConditionByType(ChallengeLevel
 }
 
 int ChallengeLevelManager::GetChallengeLevelFunctionOpenCondition() const {
-  return settings_ ? settings_->openCondition : 1;
+  return _settings ? _settings->openCondition : 1;
 }
 
 bool ChallengeLevelManager::IsChallengeLevelFunctionOpen() const {
-  return settings_ && LevelDataManager::GetLevel() >= settings_->openCondition;
+  return _settings && LevelDataManager::GetLevel() >= _settings->openCondition;
 }
 
 bool ChallengeLevelManager::IsChallengeLevelTypeUnlocked(ChallengeLevelType type) const {
@@ -71,7 +71,7 @@ int ChallengeLevelManager::GetCompletedChallengeLevelCount(ChallengeLevelType ty
 }
 
 BaseChallengeLevelManager* ChallengeLevelManager::Track(ChallengeLevelType type) const {
-  if (!configs_.contains(type)) return nullptr;
+  if (!_configs.contains(type)) return nullptr;
   switch (type) {
     case ChallengeLevelType::Hard: return HardLevelManager::Instance();
     case ChallengeLevelType::SuperHard: return SuperHardLevelManager::Instance();
@@ -134,7 +134,7 @@ bool ChallengeLevelManager::IsShowTabNotify(ChallengeLevelType type) const {
 
 bool ChallengeLevelManager::IsShowHomeBtnNotify() const {
   if (!IsChallengeLevelFunctionOpen()) return false;
-  for (const auto& [type, config] : configs_)
+  for (const auto& [type, config] : _configs)
     if (IsShowTabNotify(type)) return true;
   return false;
 }

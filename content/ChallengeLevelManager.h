@@ -16,9 +16,9 @@ namespace game {
 class ChallengeLevelManager : public engine::SceneSingleton<ChallengeLevelManager> {
  public:
   void Awake() override;
-  bool IsLoaded() const { return isLoaded_; }
+  bool IsLoaded() const { return _isLoaded; }
 
-  const ChallengeLevelSettings* GetSettings() const { return settings_ ? &*settings_ : nullptr; }
+  const ChallengeLevelSettings* GetSettings() const { return _settings ? &*_settings : nullptr; }
   const ChallengeLevelConfig* GetChallengeLevelConfigByType(ChallengeLevelType type) const;
   ChallengeLevelUnlockType GetChallengeLevelUnlockTypeByType(ChallengeLevelType type) const;
   ChallengeLevelUnlockActionType GetChallengeLevelUnlockActionTypeByType(ChallengeLevelType type) const;
@@ -50,9 +50,9 @@ class ChallengeLevelManager : public engine::SceneSingleton<ChallengeLevelManage
   static void ClearData();
 
  private:
-  std::optional<ChallengeLevelSettings> settings_;
-  std::map<ChallengeLevelType, ChallengeLevelConfig> configs_;
-  bool isLoaded_ = false;
+  std::optional<ChallengeLevelSettings> _settings;
+  std::map<ChallengeLevelType, ChallengeLevelConfig> _configs;
+  bool _isLoaded = false;
 };
 
 }  // namespace game

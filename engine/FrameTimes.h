@@ -13,16 +13,16 @@ class FrameTimes {
   static constexpr size_t kBins = 1000;
 
   void Add(double millis);
-  size_t Count() const { return count_; }
+  size_t Count() const { return _count; }
   // The time that a share p (0..1) of the frames took at most, to the upper edge of its bin;
   // 0 without frames.
   double Percentile(double p) const;
-  double Longest() const { return longest_; }
+  double Longest() const { return _longest; }
 
  private:
-  std::array<uint32_t, kBins> bins_{};
-  size_t count_ = 0;
-  double longest_ = 0;
+  std::array<uint32_t, kBins> _bins{};
+  size_t _count = 0;
+  double _longest = 0;
 };
 
 }  // namespace engine

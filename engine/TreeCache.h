@@ -13,17 +13,17 @@ class TreeCache {
   // search(out) fills the list; it runs again only after the shape changed.
   template <class World, class Search>
   const std::vector<T*>& Get(const World& world, Search&& search) {
-    if (revision_ != world.ShapeRevision()) {
-      items_.clear();
-      search(items_);
-      revision_ = world.ShapeRevision();
+    if (_revision != world.ShapeRevision()) {
+      _items.clear();
+      search(_items);
+      _revision = world.ShapeRevision();
     }
-    return items_;
+    return _items;
   }
 
  private:
-  uint64_t revision_ = 0;  // the world starts at revision 1
-  std::vector<T*> items_;
+  uint64_t _revision = 0;  // the world starts at revision 1
+  std::vector<T*> _items;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class UISystem {
 
   // True while the touch is over a raycast target, and for the whole of a touch that began over
   // one.
-  bool IsPointerOverUI() const { return overUI_ || touchOwned_; }
+  bool IsPointerOverUI() const { return _overUI || _touchOwned; }
   // The element that holds the current press, or nullptr.
   UIElement* PressedElement() const;
   // The element the last press went to (cleared by a press on nothing), or nullptr.
@@ -42,14 +42,14 @@ class UISystem {
   UIElement* Resolve(NodeHandle node, UIElement* element) const;
   void Release(Engine& engine, Vec2 screen, bool canceled);
 
-  Engine* engine_ = nullptr;
-  bool overUI_ = false;
-  bool touchOwned_ = false;
-  NodeHandle pressedNode_;
-  UIElement* pressed_ = nullptr;
-  Vec2 pressStart_;
-  NodeHandle selectedNode_;
-  UIElement* selected_ = nullptr;
+  Engine* _engine = nullptr;
+  bool _overUI = false;
+  bool _touchOwned = false;
+  NodeHandle _pressedNode;
+  UIElement* _pressed = nullptr;
+  Vec2 _pressStart;
+  NodeHandle _selectedNode;
+  UIElement* _selected = nullptr;
 };
 
 }  // namespace engine

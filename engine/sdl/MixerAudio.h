@@ -46,7 +46,7 @@ class MixerAudio final : public AudioDevice {
   static constexpr double kQuietSecondsBeforeClose = 2;
 
   // Whether the device is closed for quiet.
-  bool Asleep() const { return asleep_; }
+  bool Asleep() const { return _asleep; }
 
  private:
   MixerAudio(int frequency, int bytesPerSecond);
@@ -68,13 +68,13 @@ class MixerAudio final : public AudioDevice {
   bool Wake();
   void SleepWhenQuiet(double dt);
 
-  int frequency_;
-  int bytesPerSecond_;
-  std::vector<Mix_Chunk*> clips_;
-  std::vector<Mix_Chunk*> parts_;  // views into clips for seeks, one per engine channel
-  std::vector<Channel> channels_;
-  bool asleep_ = false;
-  double quietSeconds_ = 0;
+  int _frequency;
+  int _bytesPerSecond;
+  std::vector<Mix_Chunk*> _clips;
+  std::vector<Mix_Chunk*> _parts;  // views into clips for seeks, one per engine channel
+  std::vector<Channel> _channels;
+  bool _asleep = false;
+  double _quietSeconds = 0;
 };
 
 }  // namespace engine

@@ -25,14 +25,14 @@ class SdlPresenter final : public Presenter {
 
   void Draw(Engine& engine) override;
   // The next frame is drawn even when its list is unchanged.
-  void Invalidate() { invalid_ = true; }
+  void Invalidate() { _invalid = true; }
   // Saves the next drawn frame as a PNG (and makes sure it is drawn).
   void RequestScreenshot(std::filesystem::path file);
   // Whether the last Draw drew (false: the picture on screen was still right).
-  bool DrewLastFrame() const { return drew_; }
-  uint64_t FramesDrawn() const { return framesDrawn_; }
+  bool DrewLastFrame() const { return _drew; }
+  uint64_t FramesDrawn() const { return _framesDrawn; }
   // Whether the last requested screenshot was written.
-  bool ScreenshotSaved() const { return screenshotSaved_; }
+  bool ScreenshotSaved() const { return _screenshotSaved; }
 
  private:
   void DrawQuad(const DrawCommand& cmd, int screenHeight);
@@ -42,17 +42,17 @@ class SdlPresenter final : public Presenter {
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
   std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
 
-  SDL_Renderer* renderer_;
-  TextureCache textures_;
-  TextCache texts_;
-  std::optional<std::filesystem::path> screenshot_;
-  std::vector<DrawCommand> drawn_;  // the commands of the picture on screen
-  Color drawnBackground_;
-  bool software_ = false;  // SDL's software renderer: upright pictures are baked at their size
-  bool invalid_ = true;
-  bool drew_ = false;
-  bool screenshotSaved_ = false;
-  uint64_t framesDrawn_ = 0;
+  SDL_Renderer* _renderer;
+  TextureCache _textures;
+  TextCache _texts;
+  std::optional<std::filesystem::path> _screenshot;
+  std::vector<DrawCommand> _drawn;  // the commands of the picture on screen
+  Color _drawnBackground;
+  bool _software = false;  // SDL's software renderer: upright pictures are baked at their size
+  bool _invalid = true;
+  bool _drew = false;
+  bool _screenshotSaved = false;
+  uint64_t _framesDrawn = 0;
 };
 
 }  // namespace engine

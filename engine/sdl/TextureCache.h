@@ -25,7 +25,7 @@ class TextureCache {
   static constexpr uint64_t kKeepBakedFrames = 120;
   static constexpr int kLargestBake = 1024;  // pixels a side; larger quads are scaled as they draw
 
-  TextureCache(SDL_Renderer* renderer, const Resources& resources) : renderer_(renderer), resources_(resources) {}
+  TextureCache(SDL_Renderer* renderer, const Resources& resources) : _renderer(renderer), _resources(resources) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -37,7 +37,7 @@ class TextureCache {
   SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr);
   // Drops the bakes that were not used lately.
   void EndFrame();
-  size_t BakedCount() const { return baked_.size(); }
+  size_t BakedCount() const { return _baked.size(); }
 
  private:
   struct Bake {
@@ -46,12 +46,12 @@ class TextureCache {
   };
   SDL_Surface* Picture(std::string_view path);
 
-  SDL_Renderer* renderer_;
-  const Resources& resources_;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
-  std::map<std::string, SDL_Surface*, std::less<>> pictures_;                    // 32-bit ARGB, for baking
-  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> baked_;  // path, size, part
-  uint64_t frame_ = 0;
+  SDL_Renderer* _renderer;
+  const Resources& _resources;
+  std::map<std::string, SDL_Texture*, std::less<>> _textures;
+  std::map<std::string, SDL_Surface*, std::less<>> _pictures;                    // 32-bit ARGB, for baking
+  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> _baked;  // path, size, part
+  uint64_t _frame = 0;
 };
 
 }  // namespace engine

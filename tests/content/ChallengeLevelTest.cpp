@@ -86,12 +86,13 @@ TEST_F(ChallengeTest, HardLevelOpeningCountsCompletionsInAnyOrderAndCompletingTw
   Write(R"("unlockType": 0)", hard, "1,1,1,1,300,2,3,1:10,2001\n");
   Boot();
   int completions = 0;
-  auto listener = game::ChallengeLevelEvents::CompleteLevel().Add([&](ChallengeLevelType, int) { ++completions; });
+  engine::Subscription listener =
+      game::ChallengeLevelEvents::Instance().CompleteLevel.Subscribe([&](ChallengeLevelType, int) { ++completions; });
   for (int level : {9, 2, 9, 5}) {
     EXPECT_FALSE(Challenges().IsOpened(ChallengeLevelType::SuperHard, 1));
     Challenges().CompleteLevel(ChallengeLevelType::Hard, level);
   }
-  game::ChallengeLevelEvents::CompleteLevel().Remove(listener);
+  listener.Reset();
   EXPECT_EQ(completions, 4) << "every completion is told";
   EXPECT_EQ(Hard::Instance()->CompletedLevels(), (std::vector<int>{9, 2, 5}));
   EXPECT_TRUE(Challenges().IsOpened(ChallengeLevelType::SuperHard, 1));
@@ -109,7 +110,8 @@ TEST_F(ChallengeTest, VideoLevelsUnlockAfterAsManyVideosAsTheyAsk) {
   Write(R"("unlockType": 0)", "1,1,1,2,1,0,0,,1001\n2,1,2,2,3,0,0,,1002\n3,1,3,1,200,0,0,,1003\n", "");
   Boot();
   int unlocks = 0;
-  auto listener = game::ChallengeLevelEvents::UnlockLevel().Add([&](ChallengeLevelType, int) { ++unlocks; });
+  engine::Subscription listener =
+      game::ChallengeLevelEvents::Instance().UnlockLevel.Subscribe([&](ChallengeLevelType, int) { ++unlocks; });
   Challenges().IncreaseUnlockProgress(ChallengeLevelType::Hard, 1);
   EXPECT_TRUE(Challenges().IsUnlocked(ChallengeLevelType::Hard, 1));
   for (int video = 1; video <= 3; ++video) {
@@ -121,7 +123,7 @@ TEST_F(ChallengeTest, VideoLevelsUnlockAfterAsManyVideosAsTheyAsk) {
   EXPECT_EQ(Hard::Instance()->GetLevelRecordInfo(2)->unlockProgress, 3) << "an unlocked level counts no more";
   Challenges().UnlockLevelItem(ChallengeLevelType::Hard, 3);
   EXPECT_TRUE(Challenges().IsUnlocked(ChallengeLevelType::Hard, 3));
-  game::ChallengeLevelEvents::UnlockLevel().Remove(listener);
+  listener.Reset();
   EXPECT_EQ(unlocks, 3);
 }
 
