@@ -91,6 +91,10 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
       return {std::nullopt, "clock: expected Unix seconds"};
     r.clock = j["clock"].get<int64_t>();
   }
+  if (j.contains("ads")) {
+    r.ads = j["ads"].is_string() ? game::AdNetworkMode::Parse(j["ads"].get<std::string>()) : std::nullopt;
+    if (!r.ads) return {std::nullopt, "ads: expected fill, none, fail, slow or random:P"};
+  }
   if (!j.contains("events") || !j["events"].is_array()) return {std::nullopt, "events: expected a list"};
   for (size_t i = 0; i < j["events"].size(); ++i) {
     const ordered_json& e = j["events"][i];
@@ -156,6 +160,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
   if (!prefs.empty()) j["prefs"] = prefs;
   if (r.clock) j["clock"] = *r.clock;
+  if (r.ads) j["ads"] = r.ads->ToString();
   ordered_json events = ordered_json::array();
   for (const ReplayEvent& e : r.events) {
     ordered_json event{{"frame", e.frame}};

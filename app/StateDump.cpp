@@ -10,9 +10,26 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "content/ChallengeLevelManager.h"
+#include "content/ConfigManager.h"
+#include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "flow/BoosterItemBar.h"
+#include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
+#include "flow/HintManager.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
+#include "flow/SquareFunctionBtn.h"
+#include "flow/UIManager.h"
+#include "powerups/BoosterConstants.h"
+#include "powerups/BoosterManager.h"
+#include "powerups/FunctionHelper.h"
+#include "powerups/FunctionManager.h"
+#include "services/AnalyticsService.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
+#include "services/QuorilBehaviour.h"
+#include "services/QuorilDataManager.h"
 
 namespace app {
 
@@ -56,6 +73,44 @@ ordered_json Ended(const game::GameManager* flow) {
   return {};
 }
 
+// Per function of the bar: its stock, unlock level and whether its button would act now.
+ordered_json Functions() {
+  ordered_json all = ordered_json::object();
+  const game::UIManager* screen = game::UIManager::TryInstance();
+  const game::FunctionBar* bar = screen != nullptr ? screen->Layout().functionBar : nullptr;
+  for (game::FunctionType type : game::FunctionBar::Kinds())
+    all[*game::FunctionTypeName(type)] = {{"stock", game::FunctionManager::Instance()->GetFunctionAmount(type)},
+                                          {"unlockLevel", game::FunctionHelper::GetUnlockLevel(type)},
+                                          {"usable", bar != nullptr && bar->IsUsableNow(type)}};
+  return all;
+}
+
+ordered_json Hint() {
+  const game::HintManager* hints = game::HintManager::TryInstance();
+  if (hints == nullptr || !hints->LastHint()) return {};
+  const game::HintMove& move = *hints->LastHint();
+  return {{"from", {move.fromIndex, move.fromSlot}}, {"to", move.toIndex}};
+}
+
+// The selected environment and shelf style, and per item whether it is open, unlocked and how
+// many of its videos were watched.
+ordered_json Looks() {
+  ordered_json looks;
+  for (const auto& [key, type] : {std::pair{"environments", game::ManagementModuleType::Environment},
+                                  std::pair{"containers", game::ManagementModuleType::Container}}) {
+    ordered_json items = ordered_json::array();
+    for (const game::BaseUnlockInfo& info : game::ManagementModuleHelper::GetAllItemList(type))
+      items.push_back({{"id", info.id},
+                       {"open", game::ManagementModuleHelper::IsOpen(type, info.id)},
+                       {"unlocked", game::ManagementModuleHelper::IsUnlocked(type, info.id)},
+                       {"videoProgress", game::ManagementModuleHelper::GetUnlockProgress(type, info.id)}});
+    looks[key == std::string("environments") ? "environment" : "container"] =
+        game::ManagementModuleHelper::GetSelectedItemId(type);
+    looks[key] = items;
+  }
+  return looks;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
@@ -82,6 +137,52 @@ ordered_json Challenge(const game::GameManager* flow) {
           {"current", current}};
 }
 
+// Each offered booster's paid and free stock, and whether the open selector has it chosen.
+ordered_json Boosters(engine::Engine& engine) {
+  std::vector<game::BoosterType> chosen;
+  for (game::BasePanel* panel : game::OpenPanels::List(engine))
+    if (auto* selector = dynamic_cast<game::LevelStartBoosterSelectorPanel*>(panel))
+      chosen = selector->ItemBar()->GetSelectedBoosterTypes();
+  const game::BoosterManager* boosters = game::BoosterManager::Instance();
+  ordered_json all = ordered_json::object();
+  for (game::BoosterType type : game::ConfigManager::Instance()->BoosterTypes()) {
+    const auto name = game::BoosterConstants::TypeName(type);
+    if (!name) continue;
+    all[std::string(*name)] = {{"stock", boosters->GetBoosterAmount(type)},
+                               {"free", boosters->GetFreeBoosterAmount(type)},
+                               {"chosen", std::find(chosen.begin(), chosen.end(), type) != chosen.end()}};
+  }
+  return all;
+}
+
+ordered_json AdsState() {
+  ordered_json ads = game::QuorilAds::Instance()->DumpState();
+  ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
+  ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
+  return ads;
+}
+
+ordered_json ServicesState(const engine::Engine& engine) {
+  const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
+  const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::AnalyticsService::Consent consent = analytics.GetConsent();
+  ordered_json launch = ordered_json::object();
+  for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
+    launch[key] = engine.prefs.GetString(key, "0");
+  for (const char* key :
+       {game::QuorilConstants::TODAY_LAUNCH_GAME_COUNT, game::QuorilConstants::TOTAL_LAUNCH_GAME_COUNT,
+        game::QuorilConstants::TOTAL_LAUNCH_DAY_COUNT, game::QuorilConstants::CONTINUOUS_LOGIN_DAYS})
+    launch[key] = engine.prefs.GetInt(key, 0);
+  return {{"started", behaviour != nullptr && behaviour->IsInitialized()},
+          {"analyticsStarted", analytics.IsStarted()},
+          {"queuedEvents", analytics.QueuedCount()},
+          {"writtenEvents", analytics.WrittenCount()},
+          {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
+                      : consent == game::AnalyticsService::Consent::Declined ? "declined"
+                                                                             : "unknown"},
+          {"launch", launch}};
+}
+
 }  // namespace
 
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
@@ -105,8 +206,14 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["containers"] = containers;
   j["gameStatus"] = game::ToString(flow != nullptr ? flow->GetStatus() : game::GameStatus::Idle);
   j["prefs"] = Prefs(engine.prefs);
+  j["boosters"] = Boosters(engine);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["functions"] = Functions();
+  j["hint"] = Hint();
+  j["looks"] = Looks();
+  j["ads"] = AdsState();
+  j["services"] = ServicesState(engine);
   j["challenge"] = Challenge(flow);
   return j;
 }

@@ -121,9 +121,9 @@ void ChainSimulation::OnDestroy() {
   _space.reset();
 }
 
-void ChainSimulation::Release(Holder& holder, engine::Node*& anchor) {
-  if (anchor == nullptr || !_space) return;
-  anchor = nullptr;
+void ChainSimulation::Release(Holder& holder, engine::Ref<engine::Node>& anchor) {
+  if (!anchor || !_space) return;
+  anchor = {};
   _space->world.DestroyBody(holder.body);  // and its hinge
   holder.body = nullptr;
   holder.joint = nullptr;
@@ -144,8 +144,8 @@ void ChainSimulation::DetachFromLock() {
   if (chains != nullptr && &chains->GetNode() != GetNode().Parent()) GetNode().SetParent(&chains->GetNode(), true);
 }
 
-void ChainSimulation::FollowAnchor(Holder& holder, const engine::Node* anchor, float dt) {
-  if (anchor == nullptr || holder.body == nullptr) return;
+void ChainSimulation::FollowAnchor(Holder& holder, const engine::Ref<engine::Node>& anchor, float dt) {
+  if (!anchor || holder.body == nullptr) return;
   const b2Vec2 target = ToB2(anchor->Position());
   holder.body->SetLinearVelocity((1.0f / dt) * (target - holder.body->GetPosition()));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 class b2Body;
 class b2Joint;
@@ -39,9 +40,9 @@ class ChainSimulation : public engine::Behaviour {
   // Puts the piece and holder pictures where the physics has them.
   void SyncPieces();
 
-  bool IsReleased() const { return _startPoint == nullptr && _endPoint == nullptr; }
-  bool IsStartAttached() const { return _startPoint != nullptr; }
-  bool IsEndAttached() const { return _endPoint != nullptr; }
+  bool IsReleased() const { return !_startPoint && !_endPoint; }
+  bool IsStartAttached() const { return static_cast<bool>(_startPoint); }
+  bool IsEndAttached() const { return static_cast<bool>(_endPoint); }
   // True when every piece lies below world y.
   bool IsBelow(float y) const;
   const std::vector<engine::Node*>& Pieces() const { return _pieceNodes; }
@@ -53,15 +54,16 @@ class ChainSimulation : public engine::Behaviour {
     b2Joint* joint = nullptr;
     engine::Node* node = nullptr;
   };
-  void Release(Holder& holder, engine::Node*& anchor);
-  void FollowAnchor(Holder& holder, const engine::Node* anchor, float dt);
+  void Release(Holder& holder, engine::Ref<engine::Node>& anchor);
+  void FollowAnchor(Holder& holder, const engine::Ref<engine::Node>& anchor, float dt);
   engine::Node* MakePart(const std::string& prefab);
   // Leaves the lock for the chain world's node, so that a hidden lock does not hide the fall.
   void DetachFromLock();
 
   std::shared_ptr<ChainSpace> _space;
-  engine::Node* _startPoint = nullptr;
-  engine::Node* _endPoint = nullptr;
+  // The anchors on the lock's frame and padlock; a fallen chain lives under the chain world.
+  engine::Ref<engine::Node> _startPoint;
+  engine::Ref<engine::Node> _endPoint;
   Holder _startHolder;
   Holder _endHolder;
   std::vector<b2Body*> _pieceBodies;

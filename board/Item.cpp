@@ -97,8 +97,8 @@ void Item::SetDragging(bool lifted) {
 }
 
 bool Item::IsCanTouch() const {
-  return _status == ItemStatus::Idle && _belongContainerLayer != nullptr &&
-         _belongContainerLayer->BelongContainer()->IsUnlocked();
+  const ContainerLayer* layer = _belongContainerLayer.Get();
+  return _status == ItemStatus::Idle && layer != nullptr && layer->BelongContainer()->IsUnlocked();
 }
 
 void Item::ResetAll() {
@@ -174,6 +174,37 @@ void Item::BeCollect(bool isCenter) {
     if (!isCenter || item == nullptr) return;
     if (GoodsSortLevel* level = GameLevelManager::Instance()->CurrentLevelModel())
       level->FinishMergeItems(item, item->CenterPointPosition());
+  });
+}
+
+void Item::MoveToScreenCenter(engine::Node* parent, Vec3 centerPosition, bool isNeedVacillate, float delay,
+                              std::function<void()> completeCallback) {
+  if (_status == ItemStatus::FlyToCenter) return;
+  engine::Node& node = GetNode();
+  if (parent != nullptr) node.SetParent(parent, true);
+  KillAllTween();
+  SetStatus(ItemStatus::FlyToCenter);
+  auto& tweens = GetEngine().tweens;
+  auto sequence = tweens.MakeSequence();
+  sequence->AppendInterval(delay);
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = node.GetWorld();
+  sequence->AppendCallback([self, &world] {
+    if (engine::Node* n = world.Get(self))
+      if (auto* item = n->GetComponent<Item>()) item->SetLight(true);
+  });
+  if (isNeedVacillate) {
+    const Vec3 start = node.Position();
+    sequence->Append(tweens.Move(&node, start + Vec3{0, -0.2f, 0}, 0.3));
+    sequence->Append(tweens.Move(&node, start + Vec3{0.5f, -0.25f, 0}, 0.3));
+  }
+  sequence->Append(tweens.Move(&node, centerPosition, 0.6));
+  sequence->SetLink(&node)->OnComplete([self, &world, callback = std::move(completeCallback)] {
+    engine::Node* n = world.Get(self);
+    Item* item = n != nullptr ? n->GetComponent<Item>() : nullptr;
+    if (item == nullptr) return;
+    if (item->_status == ItemStatus::FlyToCenter) item->SetStatus(ItemStatus::Idle);
+    if (callback) callback();
   });
 }
 

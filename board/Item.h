@@ -5,6 +5,7 @@
 #include "board/BoardTypes.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Animator;
@@ -41,13 +42,18 @@ class Item : public engine::Behaviour {
   void MoveToNewPosition(engine::Vec2 newLocalPosition, std::function<void()> completeCallback,
                          bool isBackToFront = false);
   void BeCollect(bool isCenter);
+  // Flies to a world point (a function or booster takes the item); ignored while already flying.
+  // parent, when given, takes the item first. With isNeedVacillate the flight starts with a short
+  // sway after `delay`. Back to Idle at the end unless collected meanwhile, then the callback.
+  void MoveToScreenCenter(engine::Node* parent, engine::Vec3 centerPosition, bool isNeedVacillate, float delay,
+                          std::function<void()> completeCallback);
   void PlayCompletePlaced();
 
   int Index() const { return _index; }
   void SetIndex(int index) { _index = index; }
   int ItemId() const { return _itemId; }
   ItemStatus Status() const { return _status; }
-  ContainerLayer* BelongContainerLayer() const { return _belongContainerLayer; }
+  ContainerLayer* BelongContainerLayer() const { return _belongContainerLayer.Get(); }
   engine::Vec3 LastPlacedLocalPosition() const { return _lastPlacedLocalPosition; }
   engine::Vec3 CenterPointPosition() const;
 
@@ -61,7 +67,7 @@ class Item : public engine::Behaviour {
   int _index = 0;
   int _itemId = 0;
   ItemStatus _status = ItemStatus::Init;
-  ContainerLayer* _belongContainerLayer = nullptr;
+  engine::Ref<ContainerLayer> _belongContainerLayer;
   engine::Vec3 _lastPlacedLocalPosition{};
   bool _isFront = false;
   engine::SpriteRenderer* picture_ = nullptr;

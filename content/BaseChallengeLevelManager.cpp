@@ -79,12 +79,8 @@ const BaseChallengeLevelInfo* BaseChallengeLevelManager::GetChallengeLevelInfoBy
 bool BaseChallengeLevelManager::IsLevelOpened(int level) const {
   const BaseChallengeLevelInfo* info = GetChallengeLevelInfoByLevel(level);
   if (info == nullptr) return false;
-  switch (info->openType) {
-    case OpenType::Default: return true;
-    case OpenType::Level: return LevelDataManager::GetLevel() >= info->openCondition;
-    case OpenType::HardLevel: return HardCompletedCount(*this) >= info->openCondition;
-  }
-  return false;
+  return UnlockRules::IsOpen(info->openType, info->openCondition, LevelDataManager::GetLevel(),
+                             HardCompletedCount(*this));
 }
 
 bool BaseChallengeLevelManager::IsLevelUnlocked(int level) const {

@@ -2,9 +2,12 @@
 
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
@@ -28,10 +31,13 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  ExtraFunctionPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
+  AdOverlayPanel::RegisterPrefab(engine);
+  AdBannerBar::RegisterPrefab(engine);
 }
 
 }  // namespace game

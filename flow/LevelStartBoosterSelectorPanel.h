@@ -8,6 +8,7 @@
 
 #include "content/BoosterType.h"
 #include "flow/BasePanel.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;
@@ -17,8 +18,6 @@ class Engine;
 namespace game {
 
 class BoosterItemBar;
-
-enum class LevelStartBoosterSelectorAdsPlacement : int { PlayWithBooster = 0 };
 
 class LevelStartBoosterSelectorPanel : public BasePanel {
  public:

@@ -17,16 +17,20 @@
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
+#include "flow/ExtraFunctionPanel.h"
+#include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
+#include "flow/HintManager.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
+#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
 #include "services/AdsManager.h"
@@ -52,6 +56,7 @@ void UIManager::Awake() {
   _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
+  _extraFunction = MakeDialog<ExtraFunctionPanel>(ExtraFunctionPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
@@ -66,6 +71,7 @@ void UIManager::Start() {
   ConnectScreenButtons();
   ConnectTopBar();
   ConnectDialogs();
+  ConnectFunctionBar();
   ConnectBoosterSelector();
   ResetAll();
 }
@@ -148,6 +154,7 @@ void UIManager::ConnectDialogs() {
   // Without a coin shop the dialogs keep their own answer to a short purse: the rising text.
   BasePanel::Callback notEnough;
   if (_hooks.openCoinShop) notEnough = [this] { _hooks.openCoinShop(); };
+  if (_extraFunction != nullptr) _extraFunction->SetCurrencyNotEnoughCallback(notEnough);
 
   if (_levelPassed != nullptr) {
     _levelPassed->SetNextLevelCallback([this] { GoToNextLevel(); });
@@ -201,6 +208,24 @@ void UIManager::ConnectDialogs() {
   }
 }
 
+// The function bar's add action opens the top-up dialog, which pauses play while it is open.
+void UIManager::ConnectFunctionBar() {
+  if (_layout.functionBar == nullptr || _extraFunction == nullptr) return;
+  _layout.functionBar->SetClickAddCallback([this](FunctionType type) {
+    _extraFunction->Show(type, EXTRA_FUNCTION_COST_CURRENCY, EXTRA_ADD_FUNCTION_COUNT);
+  });
+  _extraFunction->SetShowCallback([this](bool isShow) {
+    if (GameManager* flow = Flow()) flow->SetPause(isShow);
+    if (isShow)
+      PinnedTopBarUI(true, false);
+    else
+      ResetTopBarUI();
+  });
+  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  _extraFunction->SetGetByCurrencyCallback(add);
+  _extraFunction->SetGetByVideoCallback(add);
+}
+
 void UIManager::ConnectBoosterSelector() {
   if (_boosterSelector == nullptr) return;
   _boosterSelector->SetPlayCallback([this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, false); });
@@ -219,26 +244,28 @@ void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVid
 void UIManager::HideAllPanels() {
   for (BasePanel* panel :
        std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
-                                         _bossLevelStart, _boosterSelector, _pause, _settings})
+                                         _bossLevelStart, _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-std::string UIManager::GetLevelShowText() const {
-  const int level = PlayedLevel();
-  switch (PlayedTrack()) {
-    case LevelType::Hard: return "Hard " + std::to_string(level);
-    case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
+static const char* LevelTitleTerm(LevelType track) {
+  switch (track) {
+    case LevelType::Hard: return "Game/Level/HardTitle";
+    case LevelType::SuperHard: return "Game/Level/SuperHardTitle";
     case LevelType::Normal: break;
   }
-  return "Level " + std::to_string(level);
+  return "Game/Level/Title";
 }
 
-// While a level-end dialog is open, the header and the screen buttons give way to it: nothing of
-// them shows through the dialog or beside its own buttons.
+std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
+
+// While a level-end dialog is open, the header, the function bar and the screen buttons give way
+// to it: nothing of them shows through the dialog or beside its own buttons.
 void UIManager::ShowPlayControls(bool show) {
   _layout.header->SetActive(show);
   _layout.backButton->GetNode().SetActive(show);
   _layout.restartButton->GetNode().SetActive(show);
+  if (_layout.functionBar != nullptr) _layout.functionBar->GetNode().SetActive(show);
 }
 
 void UIManager::ResetAll() {
@@ -248,10 +275,11 @@ void UIManager::ResetAll() {
   ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
-  _layout.levelText->text = GetLevelShowText();
+  _layout.levelText->SetTerm(LevelTitleTerm(PlayedTrack()), {PlayedLevel()});
   ShowBossLevel(false);
   ShowDoubleStar(false);
-  if (_hooks.resetFunctionBar) _hooks.resetFunctionBar();
+  if (_layout.functionBar != nullptr) _layout.functionBar->ResetFunctionBar();
+  HintManager::Instance()->Reset();
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
@@ -371,6 +399,10 @@ void UIManager::SetTopBar(bool showCoin, bool showHealth) {
 void UIManager::ResetTopBarUI() {
   const GameManager* flow = Flow();
   const bool failed = flow != nullptr && flow->GetStatus() == GameStatus::LevelFailed;
+  if (_extraFunction != nullptr && _extraFunction->IsOpen()) {
+    SetTopBar(true, failed);
+    return;
+  }
   const bool show = failed || (_outOfLives != nullptr && _outOfLives->IsOpen());
   SetTopBar(show, show);
 }
@@ -387,7 +419,7 @@ bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
   for (const BasePanel* panel :
        std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed, _giveUpConfirm, _outOfLives,
-                                               _boosterSelector, _pause, _settings})
+                                               _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();
@@ -416,5 +448,11 @@ void UIManager::UpdateTimeFreeze(bool isTimeFreeze) {
 void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
 
 engine::Vec3 UIManager::GetCollectFlyTargetPosition() const { return _layout.starBar->StarPicturePosition(); }
+
+engine::Vec2 UIManager::GetTimeDisplayScreenPosition() const {
+  const engine::Node& node = _layout.timeBar->GetNode();
+  const engine::Canvas* canvas = engine::Canvas::Of(node);
+  return canvas != nullptr ? canvas->NodeToScreen(node).Apply({0, 0}) : engine::Vec2{};
+}
 
 }  // namespace game

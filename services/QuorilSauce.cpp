@@ -1,7 +1,15 @@
 #include "services/QuorilSauce.h"
 
+#include <algorithm>
 #include "engine/Engine.h"
 #include "engine/Log.h"
+
+#include "services/AdsManager.h"
+#include "services/QuorilAds.h"
+#include "services/QuorilAnalytics.h"
+#include "services/QuorilBehaviour.h"
+#include "services/QuorilDataManager.h"
+#include "services/UrlEscape.h"
 
 namespace game {
 
@@ -15,23 +23,81 @@ int QuorilSauce::GetGameCount() { return engine::Engine::Current().prefs.GetInt(
 void QuorilSauce::OnGameStarted(int level, int score) {
   AddGameCount();
   engine::LogInfo("Analytics: game started (level {}, score {}, game_count {})", level, score, GetGameCount());
+  QuorilAnalytics::OnGameStarted(level);
 }
 
 void QuorilSauce::OnGameFinished(int level, bool levelComplete, int score) {
   engine::LogInfo("Analytics: game finished (level {}, complete {}, score {})", level, levelComplete, score);
+  QuorilAnalytics::OnGameFinished(level, levelComplete);
+  QuorilAds::Instance()->OnGamePlayed();
 }
 
 void QuorilSauce::OnChallengeGameStarted(int levelType, int level) {
   AddGameCount();
   engine::LogInfo("Analytics: challenge game started (type {}, level {}, game_count {})", levelType, level,
                   GetGameCount());
+  QuorilAnalytics::OnChallengeGameStarted(levelType, level);
 }
 
 void QuorilSauce::OnChallengeGameFinished(int levelType, int level, bool levelComplete) {
   engine::LogInfo("Analytics: challenge game finished (type {}, level {}, complete {})", levelType, level,
                   levelComplete);
+  QuorilAnalytics::OnChallengeGameFinished(levelType, level, levelComplete);
+  QuorilAds::Instance()->OnGamePlayed();
 }
 
-bool QuorilSauce::IsNeedRateUsApp(int) { return false; }
+std::vector<int> QuorilSauce::GameCountsToRateUS() {
+  const QuorilBehaviour* behaviour = QuorilBehaviour::TryInstance();
+  if (behaviour != nullptr && behaviour->Settings()) return behaviour->Settings()->GameCountsToRateUS;
+  return QuorilSettings{}.GameCountsToRateUS;
+}
+
+bool QuorilSauce::IsNeedRateUsApp(int level) {
+  const std::vector<int> levels = GameCountsToRateUS();
+  return std::find(levels.begin(), levels.end(), level) != levels.end() && !QuorilDataManager::GetIsRated();
+}
+
+std::string QuorilSauce::StorePageUrl(std::string_view storeId) {
+  return storeId.empty() ? std::string{} : std::string(STORE_PAGE) + UrlEscape(storeId);
+}
+
+bool QuorilSauce::RateUsApp() {
+  const QuorilBehaviour* behaviour = QuorilBehaviour::TryInstance();
+  const std::string url =
+      behaviour != nullptr && behaviour->Settings() ? StorePageUrl(behaviour->Settings()->AndroidID) : std::string{};
+  if (url.empty()) {
+    engine::LogWarn("QuorilSauce: no store identifier; the store page cannot open");
+    return false;
+  }
+  AdsManager::Instance()->SetRateJustOpen();
+  if (engine::Engine::Current().Urls().Open(url)) return true;
+  AdsManager::Instance()->ResetJustOpen();  // nothing opened, so no return from it
+  return false;
+}
+
+void QuorilSauce::ShowBanner(std::function<void()> onBannerDisplayed) {
+  QuorilAds::Instance()->ShowBanner(std::move(onBannerDisplayed));
+}
+void QuorilSauce::HideBanner() { QuorilAds::Instance()->HideBanner(); }
+void QuorilSauce::DestroyBanner() { QuorilAds::Instance()->DestroyBanner(); }
+bool QuorilSauce::IsInterstitialAvailable() { return QuorilAds::Instance()->IsInterstitialAvailable(); }
+bool QuorilSauce::IsCanShowInterstitial() { return QuorilAds::Instance()->IsCanShowInterstitial(); }
+bool QuorilSauce::IsRewardedVideoAvailable() { return QuorilAds::Instance()->IsRewardedVideoAvailable(); }
+bool QuorilSauce::IsAppOpenAvailable() { return QuorilAds::Instance()->IsAdmobAppOpenAdAvailable(); }
+void QuorilSauce::SetAdUnit(AdUnitType type, const std::string& adUnit) {
+  QuorilAds::Instance()->SetAdUnit(type, adUnit);
+}
+void QuorilSauce::SetInterstitialAdsDisplayConditions(int before, int between, int maxGames) {
+  QuorilAds::Instance()->SetInterstitialAdsDisplayConditions(before, between, maxGames);
+}
+void QuorilSauce::ShowInterstitial(std::string_view placement, std::function<void()> onComplete) {
+  QuorilAds::Instance()->ShowInterstitial(placement, std::move(onComplete));
+}
+void QuorilSauce::ShowRewardedVideo(std::string_view placement, std::function<void(bool)> onComplete,
+                                    std::string_view location) {
+  QuorilAds::Instance()->ShowRewardedVideo(placement, std::move(onComplete), location);
+}
+void QuorilSauce::ShowAppOpen() { QuorilAds::Instance()->ShowAppOpenAd(); }
+void QuorilSauce::ResetInterstitialAd() { QuorilAds::Instance()->ResetInterstitialAd(); }
 
 }  // namespace game

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/HeadlessAudio.h"
 #include "engine/Log.h"
@@ -13,6 +16,40 @@ namespace engine {
 namespace {
 
 int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// The audio back ends (alsa-lib above all) print their complaints straight to stderr. While the
+// device opens, stderr goes to a temporary file whose lines then go to the log file only.
+class StderrToLog {
+ public:
+  StderrToLog() {
+    std::fflush(stderr);
+    _file = std::tmpfile();
+    _saved = _file != nullptr ? dup(STDERR_FILENO) : -1;
+    if (_saved >= 0) dup2(fileno(_file), STDERR_FILENO);
+  }
+  ~StderrToLog() {
+    std::fflush(stderr);
+    if (_saved >= 0) {
+      dup2(_saved, STDERR_FILENO);
+      close(_saved);
+    }
+    if (_file == nullptr) return;
+    std::rewind(_file);
+    char line[512];
+    while (std::fgets(line, sizeof line, _file) != nullptr) {
+      std::string text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      if (!text.empty()) LogInfo("Audio back end: {}", text);
+    }
+    std::fclose(_file);
+  }
+  StderrToLog(const StderrToLog&) = delete;
+  StderrToLog& operator=(const StderrToLog&) = delete;
+
+ private:
+  std::FILE* _file = nullptr;
+  int _saved = -1;
+};
 
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
@@ -29,6 +66,7 @@ bool OpenDevice() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> MixerAudio::Open() {
+  StderrToLog quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
     return std::make_unique<HeadlessAudio>();
@@ -226,6 +264,7 @@ bool MixerAudio::Wake() {
   if (!_asleep) return true;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
+  StderrToLog quiet;
   // The clips were converted for the first device: a device of another format cannot play them.
   if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
       frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != _bytesPerSecond ||

@@ -150,7 +150,10 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
 void SdlBackend::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
-  if (w > 0 && h > 0) _engine->screen = {w, h};
+  if (w > 0 && h > 0) {
+    _engine->screen.width = w;  // the safe area stays as the command line set it
+    _engine->screen.height = h;
+  }
   _presenter->Invalidate();
 }
 
@@ -169,6 +172,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: _engine->RequestQuit(); break;
     case SDL_WINDOWEVENT:
+      // The window manager's close button ends the game the way SIGTERM does: the loop stops and
+      // the screenshot, record and state dump are written.
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) _engine->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _presenter->Invalidate();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
@@ -215,12 +221,18 @@ int SdlBackend::Run() {
   Uint64 last = SDL_GetPerformanceCounter();
   bool idle = false;
   bool reportedFirstFrame = false;
+  // A counted run (--frames, --screenshot) steps whole 1/60 s frames back to back: no sleeping
+  // on a still screen and no pacing, so N frames take as long as computing them.
+  const bool counted = _options.frames.has_value() || !_options.screenshot.empty();
+  const std::optional<double> fixedStep = _options.fixedFrameTime ? _options.fixedFrameTime
+                                          : counted               ? std::optional<double>(kFrameCap)
+                                                                  : std::nullopt;
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;
     // A still screen sleeps until something happens or a timer may be due.
     double slept = 0;
-    if (idle) {
+    if (idle && !counted) {
       const uint32_t wait = engine.HasTimedWork() ? kTimedWaitMillis : kIdleWaitMillis;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event);
       slept = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
@@ -231,8 +243,8 @@ int SdlBackend::Run() {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
-    if (_options.fixedFrameTime) {
-      engine.Step(*_options.fixedFrameTime);  // a recorded session advances frame by frame
+    if (fixedStep) {
+      engine.Step(*fixedStep);  // recorded sessions and counted runs advance frame by frame
     } else {
       // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
       const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;
@@ -246,7 +258,7 @@ int SdlBackend::Run() {
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (!idle) _frameTimes.Add(busy * 1000);
-    if (!idle && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
+    if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
   LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, _presenter->FramesDrawn());
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",

@@ -29,7 +29,7 @@ struct WindowOptions {
   std::string icon = "Textures/App/Icon";  // the window's icon, a picture resource
   int width = 450;
   int height = 800;
-  std::optional<int64_t> frames;         // quit after this many frames
+  std::optional<int64_t> frames;         // quit after this many frames, stepped without pauses
   std::filesystem::path screenshot;      // saves the last frame here as PNG when not empty
   bool softwareRenderer = false;         // the same pixels on every driver: golden pictures
   std::optional<double> fixedFrameTime;  // every frame advances by this (recorded sessions)

@@ -20,8 +20,8 @@ constexpr const char* kSelector = "LevelStartBoosterSelectorPanel";
 class BoosterSelectorTest : public PlayFlowFixture {
  protected:
   // A level lost and given up; the fail screen's restart opens the selector.
-  void OpenSelectorAt(int level) {
-    Boot({.level = level});
+  void OpenSelectorAt(int level, const char* ads = "fill") {
+    Boot({.level = level, .ads = ads});
     TouchBoard();
     Flow()->LevelFailed(game::LevelFailReason::TimeUp);
     Seconds(2.5);
@@ -66,6 +66,9 @@ TEST_F(BoosterSelectorTest, ARestartOpensTheSelectorWhosePlayHandsTheChoiceOver)
   Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
   EXPECT_EQ(Selector()->ItemBar()->GetSelectedBoosterTypes(), (std::vector<BoosterType>{BoosterType::DoubleStar}));
   EXPECT_EQ(Face(BoosterType::DoubleStar), "Picture SelectedMark");
+  const auto boosters = app::BuildStateDump(E(), Flow())["boosters"];
+  EXPECT_EQ(boosters["DoubleStar"], (nlohmann::ordered_json{{"stock", 1}, {"free", 1}, {"chosen", true}}));
+  EXPECT_EQ(boosters["AddTime"]["chosen"], false);
   Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_FALSE(IsOpen(kSelector));
   EXPECT_EQ(Status(), GameStatus::Idle) << "a fresh board";
@@ -101,7 +104,7 @@ TEST_F(BoosterSelectorTest, TheBadgeFollowsTheStocksAndAnEmptyBoosterCannotBeCho
 }
 
 TEST_F(BoosterSelectorTest, PlayAllWithoutAVideoShowsTheToastAndStays) {
-  OpenSelectorAt(7);
+  OpenSelectorAt(7, "none");
   Press("LevelStartBoosterSelectorPanel/PlayWithAllBoosterBtn");
   EXPECT_TRUE(IsOpen(kSelector));
   EXPECT_EQ(Status(), GameStatus::SelectBooster);

@@ -276,7 +276,7 @@ class LockTest : public BoardFixture {
   }
   std::vector<engine::NodeHandle> ChainHandles(game::ContainerLock* lock) {
     std::vector<engine::NodeHandle> handles;
-    for (game::ChainSimulation* chain : lock->LockBody()->ChainSimulations()) handles.push_back(chain->GetHandle());
+    for (const auto& chain : lock->LockBody()->ChainSimulations()) handles.push_back(chain.Handle());
     return handles;
   }
   game::ContainerLock* first_ = nullptr;
@@ -442,7 +442,7 @@ TEST_F(LockTest, ChainsOfALockedMoverTravelWithIt) {
   game::ContainerLockBody* body = lock->LockBody();
   ASSERT_EQ(body->ChainSimulations().size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
-    const game::ChainSimulation* chain = body->ChainSimulations()[i];
+    const game::ChainSimulation* chain = body->ChainSimulations()[i].Get();
     const engine::Vec3 frame = body->GetNode().Find("ConnectPoints")->Children()[i]->Position();
     const engine::Vec3 padlock = body->LockObj()->Find("LockConnectPoints")->Children()[i]->Position();
     const engine::Vec3 first = chain->PiecePosition(0), last = chain->PiecePosition(chain->Pieces().size() - 1);
@@ -487,8 +487,8 @@ TEST(MoversReplayBinaryTest, TheDumpShowsLivePositionsAndLockStrengths) {
     std::ofstream(replay) << nlohmann::json{
         {"seed", 3}, {"frames", frames[run]}, {"layout", fixture.string()}, {"events", nlohmann::json::array()}};
     const auto out = dir.Path() / "dump.json";
-    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" +
-                                out.string() + "' > /dev/null 2>&1";
+    const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                                replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     dumps[run] = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
     ASSERT_FALSE(dumps[run].is_discarded());

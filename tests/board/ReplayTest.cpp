@@ -143,8 +143,8 @@ TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   std::string dumps[2];
   for (int run = 0; run < 2; ++run) {
     const auto out = dir.Path() / ("dump" + std::to_string(run) + ".json");
-    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state - > '" +
-                                out.string() + "' 2> /dev/null";
+    const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                                replay.string() + "' --dump-state - > '" + out.string() + "' 2> /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     dumps[run] = ReadFile(out);
   }
@@ -165,8 +165,8 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
     "events": [{"frame": 10, "touch": "began", "world": [0, -3]}, {"frame": 11, "touch": "ended", "world": [0, -3]},
                {"frame": 20, "advanceClock": 1800}, {"frame": 7400, "press": "KeepPlayingPanel/CloseBtn"}]})";
   const auto out = dir.Path() / "dump.json";
-  const std::string command =
-      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                              replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
   ASSERT_FALSE(dump.is_discarded());
@@ -216,8 +216,8 @@ TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
   const auto replay = dir.Path() / "bad.json";
   std::ofstream(replay) << R"({"seed": 5, "events": []})";
   const auto err = dir.Path() / "err.txt";
-  const std::string command =
-      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' > /dev/null 2> '" + err.string() + "'";
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                              replay.string() + "' > /dev/null 2> '" + err.string() + "'";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_NE(ReadFile(err).find("frames"), std::string::npos) << ReadFile(err);
 }

@@ -16,7 +16,8 @@ struct ScreenCase {
 class ConversionTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    t.engine.screen = {GetParam().width, GetParam().height};
+    t.engine.screen.width = GetParam().width;
+    t.engine.screen.height = GetParam().height;
     Node* node = t->world.CreateNode("Main Camera");
     node->SetLocalPosition({1.5f, -2, -10});
     camera = node->AddComponent<Camera>();
