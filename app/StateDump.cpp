@@ -13,6 +13,8 @@
 #include "content/ConfigManager.h"
 #include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "features/DailySignInDataManager.h"
+#include "features/DailySignInHelper.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -109,6 +111,16 @@ ordered_json Looks() {
     looks[key] = items;
   }
   return looks;
+}
+
+// The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
+// is open now.
+ordered_json Rewards() {
+  ordered_json rewards;
+  rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
+                       {"total", game::DailySignInDataManager::GetTotalDayCount()},
+                       {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  return rewards;
 }
 
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
@@ -212,6 +224,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["functions"] = Functions();
   j["hint"] = Hint();
   j["looks"] = Looks();
+  j["rewards"] = Rewards();
   j["ads"] = AdsState();
   j["services"] = ServicesState(engine);
   j["challenge"] = Challenge(flow);

@@ -232,11 +232,18 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
   };
   const Case cases[] = {
       {R"({"seed": 5, "frames": 5, "events": []})", "GamePlay", "GamePlay/BackBtn"},
-      {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "Home/PlayBtn"},
-      {R"({"seed": 5, "frames": 30, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
+      // A returning player is greeted by the sign-in dialog; once today's reward is taken, home.
+      {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "DailySignInPanel/GetBtn"},
+      {R"({"seed": 5, "frames": 5, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"}, "events": []})",
+       "Home", "Home/PlayBtn"},
+      {R"({"seed": 5, "frames": 30, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
        "Home", "LevelStartBoosterSelectorPanel/PlayBtn"},
-      {R"({"seed": 5, "frames": 40, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"},
-          {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
+      {R"({"seed": 5, "frames": 40, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {
