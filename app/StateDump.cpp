@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "app/TrackLevel.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
@@ -138,6 +140,26 @@ ordered_json Prefs(const engine::PreferenceStore& prefs) {
   return all;
 }
 
+// A track: whether the player can play it now, and its completed levels in ascending order.
+ordered_json ChallengeTrack(const game::ChallengeLevelManager& challenges, game::ChallengeLevelType type) {
+  const game::BaseChallengeLevelManager* track = challenges.Track(type);
+  std::vector<int> completed = track != nullptr ? track->CompletedLevels() : std::vector<int>{};
+  std::sort(completed.begin(), completed.end());
+  const bool available =
+      track != nullptr && challenges.IsChallengeLevelFunctionOpen() && challenges.IsChallengeLevelTypeUnlocked(type);
+  return {{"available", available}, {"completed", completed}};
+}
+
+ordered_json Challenge(const game::GameManager* flow) {
+  const game::ChallengeLevelManager& challenges = *game::ChallengeLevelManager::Instance();
+  ordered_json current;
+  if (flow != nullptr && flow->currentLevelType != game::LevelType::Normal)
+    current = {{"type", TrackTypeName(flow->currentLevelType)}, {"level", flow->currentLevel}};
+  return {{"hard", ChallengeTrack(challenges, game::ChallengeLevelType::Hard)},
+          {"superHard", ChallengeTrack(challenges, game::ChallengeLevelType::SuperHard)},
+          {"current", current}};
+}
+
 // Each offered booster's paid and free stock, and whether the open selector has it chosen.
 ordered_json Boosters(engine::Engine& engine) {
   std::vector<game::BoosterType> chosen;
@@ -216,6 +238,7 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["rewards"] = Rewards();
   j["ads"] = AdsState();
   j["services"] = ServicesState(engine);
+  j["challenge"] = Challenge(flow);
   return j;
 }
 
