@@ -67,6 +67,10 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   game::GlobalData& data = game::GlobalData::Instance();
   data.SetTestLevel(std::move(setup.layout), setup.layoutName);
   data.SetLevelOverride(setup.level);
+  if (setup.track) {
+    data.SetCurrentLevelType(setup.track->type);
+    data.SetCurrentLevel(setup.track->level);
+  }
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
     game::HealthManager::Instance();    // lives regained while the game was closed are counted first

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
+    if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
     // A replay plays the same on every machine: the locale's country does not ask for consent.
     game::CmpManager::SetDeviceRegion(std::string{});
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  recording.track = cmd.track;
   recording.clock = engine.Clock().NowMillis() / 1000;
   recording.ads = game::LocalAdNetwork::Instance()->Mode();
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
   } else {
     app::GamePlaySetup setup;
     setup.level = cmd.level;
+    setup.track = cmd.track;
     if (!cmd.layout.empty()) {
       game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
       if (!parsed.config) {

@@ -20,6 +20,8 @@
 #include "features/DailySignInPanel.h"
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/GlobalData.h"
@@ -44,6 +46,7 @@ void HomeUIManager::Awake() {
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
+  _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
   _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
@@ -57,6 +60,7 @@ void HomeUIManager::Start() {
   ResetTopBarUI();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
+  RefreshLuckyWheelMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
     GoGamePlay(LevelType::Normal, 1);
@@ -76,6 +80,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
+  ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -108,6 +113,10 @@ void HomeUIManager::ConnectDialogs() {
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+  }
+  if (_luckyWheel != nullptr) {
+    _luckyWheel->SetFlyTarget(_layout.coinBar);
+    _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -185,6 +194,18 @@ void HomeUIManager::Update(float dt) {
   RefreshSignInMark();
 }
 
+void HomeUIManager::ShowLuckyWheelPanel() {
+  if (_luckyWheel != nullptr) _luckyWheel->Show();
+}
+
+void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
+  RefreshLuckyWheelMark();
+  engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
+}
+
+void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
+
 void HomeUIManager::PlayCoinFlight() {
   const engine::Ref<CoinBar> coinBar = _layout.coinBar;
   CollectCurrencyShower::Instance()->CollectCurrency(_layout.canvas->GetNode().Position(),
@@ -215,7 +236,7 @@ void HomeUIManager::ResetTopBarUI() {
 
 void HomeUIManager::HideAllPanels() {
   for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector, _coinShop})
+       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _boosterSelector, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
