@@ -11,6 +11,7 @@ import sys
 # Shapes, top row first (letters as in docs/levels/README.md). Each names the elements it uses.
 TUTORIAL = {1: ["NN"], 2: ["NNN"], 3: ["NN", "NN"], 4: ["NN", "NN"], 5: ["NNN", "NNN"],
             6: ["NNN", "NNN"], 7: ["NNN", "NNN"]}
+TUTORIAL_REMARKS = {1: "tutorial: drag the third one across", 2: "tutorial: two merges", 3: "a layer behind"}
 # Levels that introduce an element get a shape of their own that shows it plainly.
 INTRODUCTIONS = {
     8: (["NNN", "NNN"], "locks introduced"),
@@ -43,6 +44,11 @@ SHAPES = [
     ["MMMMM", "NNN", "NNN", "NSN", "NN"],
     ["DDD", "DND", "NNN", "NNN", "MMMMMM"],
     ["NN", "NNN", "NNN", "NNN", "NNN"],
+    # The widest boards: rows of four, gaps and stacks of drop shelves beside the movers.
+    ["NNN", "NNNN", "N.N", "NNNN", "NNN"],
+    ["MMMMMM", "NNNN", "NSN", "NNNN", "NN"],
+    ["DNND", "DNND", "NNNN", "NON", "NNN"],
+    ["NNNN", "NSSN", "NNN", "NNNN", "MMMMMM"],
 ]
 
 
@@ -58,7 +64,9 @@ def uses(grid, level):
 
 
 def pick_shape(level, goods, layers):
-    fitting = [g for g in SHAPES if uses(g, level) and goods <= 0.5 * capacity(g, layers)]
+    # Boards beyond 90 goods leave more room: the casual player's way out grows with the board.
+    room = 0.5 if goods <= 90 else 0.45
+    fitting = [g for g in SHAPES if uses(g, level) and goods <= room * capacity(g, layers)]
     if not fitting:
         fitting = [max(SHAPES, key=lambda g: capacity(g, layers))]
     # The smallest shapes that fit, taken in turn.
@@ -127,15 +135,15 @@ def entry(name, level, position, merges, locks, track_offset, boss, pace, remark
 def campaign():
     levels = []
     for level in range(1, 151):
-        boss = 0 if level % 10 else (2 if level % 30 == 0 else 1)
+        boss = 0 if level % 10 else (2 if level % 30 == 0 or level % 50 == 0 else 1)
         merges = merges_at(level)
         locks = 0 if level < 8 else 1
         if boss:
-            merges = min(round(merges * 1.35) + 1, 56)
+            merges = min(round(merges * 1.35) + 1, 52)
             locks = 1
         grid, remark = None, ""
         if level in TUTORIAL:
-            grid, remark = TUTORIAL[level], ("tutorial" if level <= 2 else "")
+            grid, remark = TUTORIAL[level], TUTORIAL_REMARKS.get(level, "")
         if level in INTRODUCTIONS:
             grid, remark = INTRODUCTIONS[level]
             locks = 1 if level == 8 else 0
@@ -151,23 +159,29 @@ def campaign():
     return levels
 
 
-def challenge(base, first_merges, locks, offset, pace, open_type, reward_base):
+def challenge(base, first_merges, locks, offset, pace, open_type, unlock_base, unlock_step, reward_base,
+              reward_step, prize_boosters):
+    """A challenge track of 30 levels: every third level is unlocked by the one before (unlock type 2),
+    the others by stars; every fifth level pays a booster on top of its coins, the boosters in turn."""
     levels = []
     for k in range(1, 31):
         merges = round(first_merges + 12 * (k - 1) / 29)
         plan = entry(base + k, 60 + 3 * k, 60 + 3 * k, merges, locks, offset, 0, pace)
         plan["group"] = (k - 1) // 10 + 1
         plan["open"] = [1, 9 + k] if open_type == 1 else [2, k]
-        plan["unlock"] = [0, 0] if k == 1 else [1, reward_base + 20 * k]
-        plan["rewards"] = "1:" + str(reward_base // 2 + 10 * k)
+        plan["unlock"] = [0, 0] if k == 1 else ([2, 1] if k % 3 == 0 else [1, unlock_base + unlock_step * k])
+        rewards = "1:" + str(reward_base + reward_step * k)
+        if k % 5 == 0:
+            rewards += ",{}:1".format(prize_boosters[(k // 5 - 1) % len(prize_boosters)])
+        plan["rewards"] = rewards
         levels.append(plan)
     return levels
 
 
 def main():
     plan = {"campaign": campaign(),
-            "hard": challenge(1000, 22, 1, 0.08, 2.5, 1, 100),
-            "superhard": challenge(2000, 28, 1, 0.16, 2.0, 2, 200)}
+            "hard": challenge(1000, 22, 1, 0.08, 2.5, 1, 100, 20, 40, 10, [9]),
+            "superhard": challenge(2000, 28, 1, 0.16, 2.0, 2, 300, 30, 100, 20, [18, 24, 11])}
     json.dump(plan, sys.stdout, indent=1)
     sys.stdout.write("\n")
 
