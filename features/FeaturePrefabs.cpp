@@ -1,6 +1,7 @@
 #include "features/FeaturePrefabs.h"
 
 #include "features/AdvancedShopPanel.h"
+#include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankBar.h"
@@ -11,6 +12,7 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   PiggyBankBar::RegisterPrefab(engine);
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
+  ChallengeLevelPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
 }
 

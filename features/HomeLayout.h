@@ -32,6 +32,8 @@ struct HomeLayout {
   engine::Node* styleShopMark = nullptr;  // shown while something in the style shop can be bought
   engine::Button* signInButton = nullptr;
   engine::Node* signInMark = nullptr;  // shown while today's sign-in reward waits
+  engine::Button* challengeButton = nullptr;
+  engine::Node* challengeMark = nullptr;  // shown while a challenge level waits to be unlocked
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

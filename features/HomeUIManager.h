@@ -3,6 +3,7 @@
 // the side buttons and the home dialogs. It owns the road into a level: the lives check, the
 // level-start choice, the hand-over through GlobalData and the loading of the game scene.
 #include "board/BoardTypes.h"
+#include "content/ChallengeLevelType.h"
 #include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "features/HomeLayout.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class AdvancedShopPanel;
+class ChallengeLevelPanel;
 struct DailySignInRewardInfo;
 class IAPShopPanel;
 class LevelStartBoosterSelectorPanel;
@@ -31,6 +33,9 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void GoGamePlay(LevelType levelType, int level);
   void ClickPlay();
   void ShowNormalLevelStartBoosterSelectorPanel();
+  // The road into a challenge level: the lives check, then the level-start selector for it.
+  void PlayChallengeLevel(ChallengeLevelType type, int level);
+  void ShowChallengeLevelPanel(ChallengeLevelType type);
   void ShowOutOfLivesPanel();
   void HideOutOfLivesPanel();
   void ShowSettingsPanel();
@@ -42,6 +47,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
+  // The challenge button's mark: on while some available track has a level waiting to be unlocked.
+  void RefreshChallengeMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -53,6 +60,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   T* MakeDialog(const char* prefab);
   void ConnectButtons();
   void ConnectDialogs();
+  // The lives check for the level chosen last (the campaign's or a challenge level).
+  void PlayChosenLevel();
+  // The level-start selector for the level chosen last.
+  void ShowLevelStartBoosterSelectorPanel();
   void OnDailySignInReward(const DailySignInRewardInfo& reward);
   // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
   void PlayCoinFlight();
@@ -63,6 +74,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
+  ChallengeLevelPanel* _challenges = nullptr;
+  // The level the play button or a challenge cell chose; the selector's play enters it.
+  LevelType _chosenTrack = LevelType::Normal;
+  int _chosenLevel = 1;
   engine::Subscription _coinChanged;
   float _markTimer = 0;
 };

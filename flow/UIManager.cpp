@@ -30,9 +30,9 @@
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
-#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
+#include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -221,7 +221,9 @@ void UIManager::ConnectFunctionBar() {
     else
       ResetTopBarUI();
   });
-  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  auto add = [](FunctionType type) {
+    FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false);
+  };
   _extraFunction->SetGetByCurrencyCallback(add);
   _extraFunction->SetGetByVideoCallback(add);
 }
@@ -302,7 +304,12 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
+  // A challenge level has no pass screen: the player goes back to its track's challenge screen.
+  if (PlayedTrack() != LevelType::Normal) {
+    GoHome(true);
+    return;
+  }
+  if (_levelPassed == nullptr) return;
   ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
