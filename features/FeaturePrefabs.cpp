@@ -4,7 +4,10 @@
 #include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankBar.h"
+#include "features/PiggyBankPanel.h"
+#include "features/UnlockChestRewardPanel.h"
 
 namespace game {
 
@@ -14,6 +17,9 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   AdvancedShopPanel::RegisterPrefab(engine);
   ChallengeLevelPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
+  LuckyWheelPanel::RegisterPrefab(engine);
+  UnlockChestRewardPanel::RegisterPrefab(engine);
+  PiggyBankPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // The home screen: the saved campaign level, the top bar (lives, coins, stars), the play button,
 // the side buttons and the home dialogs. It owns the road into a level: the lives check, the
 // level-start choice, the hand-over through GlobalData and the loading of the game scene.
+#include <vector>
+
 #include "board/BoardTypes.h"
 #include "content/ChallengeLevelType.h"
 #include "engine/EventHub.h"
@@ -14,6 +16,9 @@ class AdvancedShopPanel;
 class ChallengeLevelPanel;
 struct DailySignInRewardInfo;
 class IAPShopPanel;
+class LuckyWheelPanel;
+class PiggyBankPanel;
+class RewardInfo;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
@@ -44,9 +49,16 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // The sign-in dialog, with its reward handed to the home screen; the automatic opening at
   // start has no close button.
   void ShowDailySignInPanel(bool isShowClose);
+  void ShowLuckyWheelPanel();
+  // The piggy-bank dialog, opened by the player.
+  void OnBtnShowPiggyBankPanel();
+  static constexpr int CHEST_REWARD_MULTIPLE = 2;
+  static constexpr int CHEST_DAILY_VIDEO_LIMIT = -1;  // no limit
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
+  // The wheel button's mark: on while a free spin waits.
+  void RefreshLuckyWheelMark();
   // The challenge button's mark: on while some available track has a level waiting to be unlocked.
   void RefreshChallengeMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
@@ -65,6 +77,9 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // The level-start selector for the level chosen last.
   void ShowLevelStartBoosterSelectorPanel();
   void OnDailySignInReward(const DailySignInRewardInfo& reward);
+  void OnLuckyWheelReward(const RewardInfo& reward);
+  void OnStageChestRewards(const std::vector<RewardInfo>& rewards);
+  void PrepareStageChests();
   // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
   void PlayCoinFlight();
 
@@ -74,6 +89,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
+  LuckyWheelPanel* _luckyWheel = nullptr;
+  PiggyBankPanel* _piggyBank = nullptr;
   ChallengeLevelPanel* _challenges = nullptr;
   // The level the play button or a challenge cell chose; the selector's play enters it.
   LevelType _chosenTrack = LevelType::Normal;
