@@ -34,6 +34,7 @@
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilBehaviour.h"
@@ -202,6 +203,7 @@ ordered_json AdsState() {
 ordered_json ServicesState(const engine::Engine& engine) {
   const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
   const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::CmpManager* cmp = game::CmpManager::TryInstance();
   const game::AnalyticsService::Consent consent = analytics.GetConsent();
   ordered_json launch = ordered_json::object();
   for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
@@ -217,6 +219,7 @@ ordered_json ServicesState(const engine::Engine& engine) {
           {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
                       : consent == game::AnalyticsService::Consent::Declined ? "declined"
                                                                              : "unknown"},
+          {"consentStatus", cmp != nullptr ? game::ToString(cmp->Status()) : "Unknown"},
           {"launch", launch}};
 }
 

@@ -10,6 +10,7 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ConsentPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
@@ -44,6 +45,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   AppRatePanel::RegisterPrefab(engine);
   AppRateFeedbackPanel::RegisterPrefab(engine);
   AppRateThanksPanel::RegisterPrefab(engine);
+  ConsentPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game
