@@ -17,6 +17,7 @@
 #include "features/IAPShopPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
@@ -40,6 +41,7 @@ void HomeUIManager::Awake() {
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
+  _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
   _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
 }
@@ -97,6 +99,16 @@ void HomeUIManager::ConnectDialogs() {
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+    _boosterSelector->SetClickAddCallback([this](BoosterType type) { ShowExtraBoosterPanel(type); });
+  }
+  if (_extraBooster != nullptr) {
+    _extraBooster->SetCurrencyNotEnoughCallback(notEnough);
+    _extraBooster->SellToStock([this](bool isShow) {
+      if (isShow)
+        PinnedTopBarUI(true, true, true);
+      else
+        ResetTopBarUI();
+    });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -143,6 +155,12 @@ void HomeUIManager::HideOutOfLivesPanel() {
   ResetTopBarUI();
 }
 
+void HomeUIManager::ShowExtraBoosterPanel(BoosterType type) {
+  if (_extraBooster != nullptr)
+    _extraBooster->Show(type, ExtraBoosterPanel::EXTRA_BOOSTER_COST_CURRENCY,
+                        ExtraBoosterPanel::EXTRA_ADD_BOOSTER_COUNT);
+}
+
 void HomeUIManager::ShowSettingsPanel() {
   if (_settings != nullptr) _settings->Show();
 }
@@ -173,8 +191,8 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector, _coinShop})
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector,
+                                                            _extraBooster, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

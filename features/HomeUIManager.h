@@ -3,6 +3,7 @@
 // the side buttons and the home dialogs. It owns the road into a level: the lives check, the
 // level-start choice, the hand-over through GlobalData and the loading of the game scene.
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "features/HomeLayout.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class AdvancedShopPanel;
 class IAPShopPanel;
+class ExtraBoosterPanel;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
@@ -30,6 +32,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ShowNormalLevelStartBoosterSelectorPanel();
   void ShowOutOfLivesPanel();
   void HideOutOfLivesPanel();
+  // The booster top-up (200 coins or a video for 1 unit), over the selector.
+  void ShowExtraBoosterPanel(BoosterType type);
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
   void ShowAdvancedShopPanel();
@@ -51,6 +55,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
+  ExtraBoosterPanel* _extraBooster = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   engine::Subscription _coinChanged;

@@ -7,6 +7,7 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
@@ -32,6 +33,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  ExtraBoosterPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
