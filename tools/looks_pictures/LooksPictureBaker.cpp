@@ -62,7 +62,9 @@ void NightBazaar(Raster& r) {  // deep night with glowing lanterns
   r.Fill([](float, float y) { return Vertical(y, 0x1B2450, 0x43306E); });
   Scatter s{7};
   for (int i = 0; i < 14; ++i) {
-    const float cx = s.Next() * kBgW, cy = 40 + s.Next() * (kBgH - 80), radius = 16 + s.Next() * 18;
+    // Clear of the side edges, where the backdrop repeats on wide screens.
+    const float radius = 16 + s.Next() * 18, margin = radius * 2.2f;
+    const float cx = margin + s.Next() * (kBgW - 2 * margin), cy = 40 + s.Next() * (kBgH - 80);
     r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius * 2.2f); }, Hex(0xFFB347, 0.12f));
     r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius); }, Hex(0xFFC857, 0.9f));
     r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, cy - radius, radius * 0.4f, 4, 2); },
