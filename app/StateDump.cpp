@@ -15,6 +15,9 @@
 #include "engine/Engine.h"
 #include "features/DailySignInDataManager.h"
 #include "features/DailySignInHelper.h"
+#include "features/LuckyWheelDataManager.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelManager.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -113,13 +116,21 @@ ordered_json Looks() {
   return looks;
 }
 
+ordered_json OrNull(std::optional<int> value) { return value ? ordered_json(*value) : ordered_json(); }
+
 // The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
-// is open now.
+// is open now; the wheel's free spins, the video spins left today (null: no limit) and the slot
+// of this run's last spin.
 ordered_json Rewards() {
   ordered_json rewards;
+  const game::LuckyWheelManager* wheel = game::LuckyWheelManager::TryInstance();
   rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
                        {"total", game::DailySignInDataManager::GetTotalDayCount()},
                        {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  rewards["wheel"] = {
+      {"free", game::LuckyWheelDataManager::GetLuckyWheelCount()},
+      {"videoLeft", wheel != nullptr ? OrNull(game::LuckyWheelHelper::VideoSpinsLeft(wheel->GetSettings())) : nullptr},
+      {"lastSlot", wheel != nullptr ? OrNull(wheel->LastSlot()) : nullptr}};
   return rewards;
 }
 

@@ -3,6 +3,7 @@
 #include "features/AdvancedShopPanel.h"
 #include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankBar.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
+  LuckyWheelPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -67,6 +67,8 @@ HomeLayout HomeLayout::Build(Node& owner) {
   // The daily features stand in a column at the left edge, under the star counter.
   l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69", "Daily",
                                   &l.signInMark);
+  l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
+                                      "Wheel", &l.luckyWheelMark);
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

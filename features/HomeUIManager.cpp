@@ -20,6 +20,8 @@
 #include "features/DailySignInPanel.h"
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/ExtraBoosterPanel.h"
@@ -45,6 +47,7 @@ void HomeUIManager::Awake() {
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
+  _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
@@ -59,6 +62,7 @@ void HomeUIManager::Start() {
   ResetTopBarUI();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
+  RefreshLuckyWheelMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
     GoGamePlay(LevelType::Normal, 1);
@@ -78,6 +82,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
+  ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -120,6 +125,10 @@ void HomeUIManager::ConnectDialogs() {
       else
         ResetTopBarUI();
     });
+  }
+  if (_luckyWheel != nullptr) {
+    _luckyWheel->SetFlyTarget(_layout.coinBar);
+    _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -203,6 +212,18 @@ void HomeUIManager::Update(float dt) {
   RefreshSignInMark();
 }
 
+void HomeUIManager::ShowLuckyWheelPanel() {
+  if (_luckyWheel != nullptr) _luckyWheel->Show();
+}
+
+void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
+  RefreshLuckyWheelMark();
+  engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
+}
+
+void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
+
 void HomeUIManager::PlayCoinFlight() {
   const engine::Ref<CoinBar> coinBar = _layout.coinBar;
   CollectCurrencyShower::Instance()->CollectCurrency(_layout.canvas->GetNode().Position(),
@@ -232,8 +253,8 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector,
-                                                            _extraBooster, _coinShop})
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop,
+                                                            _boosterSelector, _extraBooster, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -14,6 +14,8 @@ class AdvancedShopPanel;
 struct DailySignInRewardInfo;
 class IAPShopPanel;
 class ExtraBoosterPanel;
+class LuckyWheelPanel;
+class RewardInfo;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
@@ -43,9 +45,12 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // The sign-in dialog, with its reward handed to the home screen; the automatic opening at
   // start has no close button.
   void ShowDailySignInPanel(bool isShowClose);
+  void ShowLuckyWheelPanel();
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
+  // The wheel button's mark: on while a free spin waits.
+  void RefreshLuckyWheelMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -58,6 +63,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ConnectButtons();
   void ConnectDialogs();
   void OnDailySignInReward(const DailySignInRewardInfo& reward);
+  void OnLuckyWheelReward(const RewardInfo& reward);
   // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
   void PlayCoinFlight();
 
@@ -68,6 +74,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   ExtraBoosterPanel* _extraBooster = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
+  LuckyWheelPanel* _luckyWheel = nullptr;
   engine::Subscription _coinChanged;
   float _markTimer = 0;
 };
