@@ -5,6 +5,8 @@
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankBar.h"
+#include "features/PiggyBankPanel.h"
+#include "features/UnlockChestRewardPanel.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   AdvancedShopPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
   LuckyWheelPanel::RegisterPrefab(engine);
+  UnlockChestRewardPanel::RegisterPrefab(engine);
+  PiggyBankPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelHelper.h"
 #include "features/LuckyWheelPanel.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/PiggyBankPanel.h"
+#include "features/StageChestBar.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/ExtraBoosterPanel.h"
@@ -48,6 +51,7 @@ void HomeUIManager::Awake() {
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
   _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
+  _piggyBank = MakeDialog<PiggyBankPanel>(PiggyBankPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
@@ -60,6 +64,7 @@ void HomeUIManager::Start() {
   ConnectButtons();
   ConnectDialogs();
   ResetTopBarUI();
+  PrepareStageChests();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
   RefreshLuckyWheelMark();
@@ -83,6 +88,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
   ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
+  ClickSound::Bind(_layout.piggyBankButton->Button(), [this] { OnBtnShowPiggyBankPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -130,6 +136,7 @@ void HomeUIManager::ConnectDialogs() {
     _luckyWheel->SetFlyTarget(_layout.coinBar);
     _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
   }
+  if (_piggyBank != nullptr) _piggyBank->SetBreakCallback([this](int) { PlayCoinFlight(); });
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
     _coinShop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
@@ -222,6 +229,27 @@ void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
   HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
 }
 
+void HomeUIManager::OnBtnShowPiggyBankPanel() {
+  if (_piggyBank == nullptr) return;
+  _piggyBank->SetPanelOpenWay(PanelOpenWay::Manual);
+  _piggyBank->Show();
+}
+
+// Both chests pay into the home screen, doubled for a video, and show their progress.
+void HomeUIManager::PrepareStageChests() {
+  for (StageChestBar* chest : {_layout.levelChest, _layout.starChest}) {
+    chest->SetRewardMultiple(CHEST_REWARD_MULTIPLE, CHEST_DAILY_VIDEO_LIMIT);
+    chest->SetRewardCallback([this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
+    chest->UpdateProgress();
+  }
+}
+
+void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) {
+  for (const RewardInfo& reward : rewards)
+    engine::LogInfo("获得宝箱奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::GrantAll(rewards, RewardSource::StageChest);
+}
+
 void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
 
 void HomeUIManager::PlayCoinFlight() {
@@ -254,7 +282,7 @@ void HomeUIManager::ResetTopBarUI() {
 
 void HomeUIManager::HideAllPanels() {
   for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop,
-                                                            _boosterSelector, _extraBooster, _coinShop})
+                                                            _boosterSelector, _extraBooster, _coinShop, _piggyBank})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -2,6 +2,8 @@
 // The home screen: the saved campaign level, the top bar (lives, coins, stars), the play button,
 // the side buttons and the home dialogs. It owns the road into a level: the lives check, the
 // level-start choice, the hand-over through GlobalData and the loading of the game scene.
+#include <vector>
+
 #include "board/BoardTypes.h"
 #include "content/BoosterType.h"
 #include "engine/EventHub.h"
@@ -15,6 +17,7 @@ struct DailySignInRewardInfo;
 class IAPShopPanel;
 class ExtraBoosterPanel;
 class LuckyWheelPanel;
+class PiggyBankPanel;
 class RewardInfo;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
@@ -46,6 +49,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // start has no close button.
   void ShowDailySignInPanel(bool isShowClose);
   void ShowLuckyWheelPanel();
+  // The piggy-bank dialog, opened by the player.
+  void OnBtnShowPiggyBankPanel();
+  static constexpr int CHEST_REWARD_MULTIPLE = 2;
+  static constexpr int CHEST_DAILY_VIDEO_LIMIT = -1;  // no limit
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
@@ -64,6 +71,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ConnectDialogs();
   void OnDailySignInReward(const DailySignInRewardInfo& reward);
   void OnLuckyWheelReward(const RewardInfo& reward);
+  void OnStageChestRewards(const std::vector<RewardInfo>& rewards);
+  void PrepareStageChests();
   // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
   void PlayCoinFlight();
 
@@ -75,6 +84,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   LuckyWheelPanel* _luckyWheel = nullptr;
+  PiggyBankPanel* _piggyBank = nullptr;
   engine::Subscription _coinChanged;
   float _markTimer = 0;
 };

@@ -10,6 +10,7 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ConsentPanel.h"
 #include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
@@ -46,6 +47,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   AppRatePanel::RegisterPrefab(engine);
   AppRateFeedbackPanel::RegisterPrefab(engine);
   AppRateThanksPanel::RegisterPrefab(engine);
+  ConsentPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game
