@@ -319,7 +319,12 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
+  // A challenge level has no pass screen: the player goes back to its track's challenge screen.
+  if (PlayedTrack() != LevelType::Normal) {
+    GoHome(true);
+    return;
+  }
+  if (_levelPassed == nullptr) return;
   ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
