@@ -29,6 +29,7 @@
 #include "features/StageChestBar.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
@@ -55,6 +56,7 @@ void HomeUIManager::Awake() {
   _piggyBank = MakeDialog<PiggyBankPanel>(PiggyBankPanel::PREFAB);
   _challenges = MakeDialog<ChallengeLevelPanel>(ChallengeLevelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
+  _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
   _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) {
     RefreshAdvancedShopMark();
@@ -133,6 +135,16 @@ void HomeUIManager::ConnectDialogs() {
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+    _boosterSelector->SetClickAddCallback([this](BoosterType type) { ShowExtraBoosterPanel(type); });
+  }
+  if (_extraBooster != nullptr) {
+    _extraBooster->SetCurrencyNotEnoughCallback(notEnough);
+    _extraBooster->SellToStock([this](bool isShow) {
+      if (isShow)
+        PinnedTopBarUI(true, true, true);
+      else
+        ResetTopBarUI();
+    });
   }
   if (_luckyWheel != nullptr) {
     _luckyWheel->SetFlyTarget(_layout.coinBar);
@@ -208,6 +220,12 @@ void HomeUIManager::HideOutOfLivesPanel() {
   if (_outOfLives == nullptr || !_outOfLives->IsOpen()) return;
   _outOfLives->Hide();
   ResetTopBarUI();
+}
+
+void HomeUIManager::ShowExtraBoosterPanel(BoosterType type) {
+  if (_extraBooster != nullptr)
+    _extraBooster->Show(type, ExtraBoosterPanel::EXTRA_BOOSTER_COST_CURRENCY,
+                        ExtraBoosterPanel::EXTRA_ADD_BOOSTER_COUNT);
 }
 
 void HomeUIManager::ShowSettingsPanel() {
@@ -307,8 +325,9 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop,
-                                                            _challenges, _boosterSelector, _coinShop, _piggyBank})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _challenges, _boosterSelector,
+                                         _extraBooster, _coinShop, _piggyBank})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "content/ChallengeLevelType.h"
 #include "engine/EventHub.h"
 #include "engine/Singleton.h"
@@ -16,6 +17,7 @@ class AdvancedShopPanel;
 class ChallengeLevelPanel;
 struct DailySignInRewardInfo;
 class IAPShopPanel;
+class ExtraBoosterPanel;
 class LuckyWheelPanel;
 class PiggyBankPanel;
 class RewardInfo;
@@ -43,6 +45,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ShowChallengeLevelPanel(ChallengeLevelType type);
   void ShowOutOfLivesPanel();
   void HideOutOfLivesPanel();
+  // The booster top-up (200 coins or a video for 1 unit), over the selector.
+  void ShowExtraBoosterPanel(BoosterType type);
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
   void ShowAdvancedShopPanel();
@@ -87,6 +91,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
+  ExtraBoosterPanel* _extraBooster = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   LuckyWheelPanel* _luckyWheel = nullptr;
