@@ -21,6 +21,7 @@ struct CommandLine {
   std::filesystem::path layout;      // --layout FILE: play one layout file as a Normal level
   std::optional<int> level;          // --level N: play catalogue level N
   std::filesystem::path replay;      // --replay FILE: headless run of recorded input
+  bool keepData = false;             // --keep-data: the replay uses --data-dir, not a fresh store
   std::filesystem::path record;      // --record FILE: write the input of this session
   std::string dumpState;             // --dump-state FILE|-: the final board state as JSON
 };

@@ -12,6 +12,7 @@
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
+#include "flow/StorageAlert.h"
 #include "flow/UIManager.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   data.SetLevelOverride(setup.level);
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();   // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

@@ -12,3 +12,7 @@ if(SHELFTRIO_SANITIZE)
   target_compile_options(shelftrio_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(shelftrio_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SHELFTRIO_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(shelftrio_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

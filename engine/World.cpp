@@ -27,8 +27,13 @@ Node* World::CreateNode(std::string name, Node* parent) {
   slot.node = std::make_unique<Node>(*this, NodeHandle{index, slot.generation}, std::move(name));
   Node* node = slot.node.get();
   ++liveCount_;
-  roots_.push_back(node);
-  if (parent != nullptr) node->SetParent(parent, false);
+  if (parent == nullptr) {
+    roots_.push_back(node);
+  } else {
+    node->parent_ = parent;
+    parent->children_.push_back(node);
+    if (parent->markedForDestroy_) MarkSubtree(node);
+  }
   return node;
 }
 
@@ -146,13 +151,27 @@ void World::FlushDestroyed() {
     Node* n = Get(it->second.node);
     it = (n == nullptr || n->markedForDestroy_) ? singletons_.erase(it) : std::next(it);
   }
-  // Children were marked after their parents: release in reverse so parents outlive children.
+  // Unlink the dying from the lists of the living in one pass per list (a pass per node would make
+  // tearing down a wide tree quadratic), then release children before their parents.
+  std::vector<Node*> survivingParents;
+  bool rootDies = false;
+  for (Node* node : dying) {
+    if (node->parent_ == nullptr)
+      rootDies = true;
+    else if (!node->parent_->markedForDestroy_)
+      survivingParents.push_back(node->parent_);
+  }
+  std::sort(survivingParents.begin(), survivingParents.end());
+  survivingParents.erase(std::unique(survivingParents.begin(), survivingParents.end()), survivingParents.end());
+  auto marked = [](const Node* n) { return n->markedForDestroy_; };
+  for (Node* parent : survivingParents) std::erase_if(parent->children_, marked);
+  if (rootDies) std::erase_if(roots_, marked);
   for (auto it = dying.rbegin(); it != dying.rend(); ++it) Release(*it);
 }
 
 void World::Release(Node* node) {
-  node->DetachFromParent();
-  for (Node* child : node->children_) child->parent_ = nullptr;  // already released
+  node->parent_ = nullptr;
+  node->children_.clear();
   const uint32_t index = node->handle_.index;
   Slot& slot = slots_[index];
   slot.node.reset();

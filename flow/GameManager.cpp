@@ -13,6 +13,7 @@
 #include "content/LevelDataManager.h"
 #include "economy/HealthEvents.h"
 #include "economy/HealthManager.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -135,7 +136,7 @@ void GameManager::RecordPass() {
     case LevelType::Normal:
       // A test board plays outside the campaign, and replaying an earlier level never lowers it.
       if (!GlobalData::Instance().GetIsTestLevel())
-        LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+        LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), SaturatingAdd(currentLevel, 1)));
       HealthManager::Instance()->AddHealth();
       MoveLevelOverrideOn();
       break;
@@ -147,7 +148,7 @@ void GameManager::RecordPass() {
 // A session on a chosen campaign level goes on with the level after it.
 void GameManager::MoveLevelOverrideOn() {
   GlobalData& data = GlobalData::Instance();
-  if (data.GetLevelOverride()) data.SetLevelOverride(currentLevel + 1);
+  if (data.GetLevelOverride()) data.SetLevelOverride(SaturatingAdd(currentLevel, 1));
 }
 
 void GameManager::LevelPassed(bool isSkip) {
@@ -171,7 +172,7 @@ engine::Routine GameManager::PassSequence(bool isSkip) {
 
 void GameManager::SkipBossLevel() {
   engine::LogInfo("Boss level {} skipped", currentLevel);
-  LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+  LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), SaturatingAdd(currentLevel, 1)));
   MoveLevelOverrideOn();
   OnGameFinished(currentLevel, true);
   if (UIManager* screen = Screen())

@@ -92,13 +92,13 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        [](ContentFixture& c) {
          c.layout.containers[1].itemsInLayer[0].items = {1, 0, 0, 0};
        },
-       "Levels/1.json: containers[1].itemsInLayer[0].items: 4 entries, the container has 3 slots"},
+       "Levels/1.json: containers[1].itemsInLayer[0].items: 4 goods for 3 slots"},
       {"unknown container type", [](ContentFixture& c) { c.layout.containers[0].containerType = 9; },
        "Levels/1.json: containers[0].containerType: unknown type 9"},
       {"unknown move type", [](ContentFixture& c) { c.layout.containers[0].moveType = 6; },
        "Levels/1.json: containers[0].moveType: unknown type 6"},
       {"more locks than normal shelves", [](ContentFixture& c) { c.layout.lockContainerCount = 3; },
-       "Levels/1.json: lockContainerCount: 3 locks but only 2 Normal containers"},
+       "Levels/1.json: lockContainerCount: 3 is outside 0..2"},
       {"more kinds than the goods pool",
        [](ContentFixture& c) {
          c.goods = "ID,CateId,Name\n1,0,apple\n";
