@@ -115,7 +115,13 @@ void BaseContainer::PlaceItem(Item* item) {
 
 bool BaseContainer::IsCanPlaced() const {
   const ContainerLayer* front = FirstContainerLayer();
-  return _isUnlocked && front != nullptr && !front->IsFill();
+  return _isUnlocked && front != nullptr && !front->IsFill() && !front->IsMerging();
+}
+
+bool BaseContainer::HasRoomLeft() const {
+  const ContainerLayer* front = FirstContainerLayer();
+  const bool open = _isUnlocked || (_containerLock != nullptr && _containerLock->IsUnlock());
+  return open && front != nullptr && !front->IsFill();
 }
 
 bool BaseContainer::IsCanMerge() const {
@@ -167,7 +173,18 @@ void BaseContainer::MoveDown() {
   tweens.KillTweensOf(&node, true);
   const engine::NodeHandle self = GetHandle();
   engine::World& world = node.GetWorld();
-  tweens.MoveLocal(&node, node.LocalPosition() - engine::Vec3{0, kFallDistance, 0}, kFallDuration)
+  // Only the height is tweened: a row mover keeps travelling sideways while it falls.
+  const float fromY = node.LocalPosition().y;
+  tweens
+      .Value(fromY, fromY - kFallDistance, kFallDuration,
+             [self, &world](float y) {
+               if (engine::Node* n = world.Get(self)) {
+                 engine::Vec3 p = n->LocalPosition();
+                 p.y = y;
+                 n->SetLocalPosition(p);
+               }
+             })
+      ->SetLink(&node)
       ->OnComplete([self, &world] {
         if (engine::Node* n = world.Get(self))
           if (auto* container = n->GetComponent<BaseContainer>()) container->SetStatus(ContainerStatus::Idle);

@@ -34,7 +34,10 @@ class BaseContainer : public engine::Behaviour {
   void PlaceItem(Item* item);
   void PutOutItem(Item*) {}
 
+  // Takes a drop: unlocked, and a front with a free slot that is not waiting for its refill.
   bool IsCanPlaced() const;
+  // Room for the end check: a free front slot on an open shelf or one whose lock is broken.
+  bool HasRoomLeft() const;
   bool IsCanMerge() const;
   bool CanMergeKind() const { return CanMerge(KindOf(static_cast<int>(_containerType))); }
   bool IsEmpty() const;

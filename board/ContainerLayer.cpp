@@ -146,7 +146,10 @@ int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
   return 0;
 }
 
-void ContainerLayer::MergeItems() { StartRoutine(MergeItemsIE()); }
+void ContainerLayer::MergeItems() {
+  _isMerging = true;
+  StartRoutine(MergeItemsIE());
+}
 
 void ContainerLayer::MergeItem(Item* item, bool isCenter) {
   CollectMergedItem(item, isCenter);
@@ -166,6 +169,7 @@ engine::Routine ContainerLayer::MergeItemsIE() {
     for (auto it = merged.rbegin(); it != merged.rend(); ++it) CollectMergedItem(*it, *it == center);
   }
   co_await engine::Wait(GameConfigs::MERGE_REFILL_WAIT);
+  _isMerging = false;
   if (_belongContainer->IsCollected()) co_return;
   // The refill may collect a Drop container; the level test then sees the board without it.
   _belongContainer->CheckAndFillContainerLayer();

@@ -35,6 +35,8 @@ class ContainerLayer : public engine::Behaviour {
   void CheckStatus();
 
   bool IsLayerCanMerge() const;
+  // From a merge until the layers behind have been moved forward.
+  bool IsMerging() const { return _isMerging; }
   bool IsSameItems() const;
   bool IsFill() const { return static_cast<int>(_idleItems.size()) >= _capacity; }
   bool IsCanPlaced() const { return !IsFill(); }
@@ -56,6 +58,7 @@ class ContainerLayer : public engine::Behaviour {
   BaseContainer* _belongContainer = nullptr;
   bool _isFirst = false;
   int _capacity = 1;
+  bool _isMerging = false;
 };
 
 }  // namespace game

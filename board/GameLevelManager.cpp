@@ -1,5 +1,7 @@
 #include "board/GameLevelManager.h"
 
+#include <set>
+
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
 #include "content/LevelManager.h"
@@ -19,13 +21,21 @@ void GameLevelManager::InitData() {
 }
 
 namespace {
-// The challenge tracks' layout names, straight from their tables.
+// The challenge tracks' layout names, straight from their tables; numbers past a table wrap back
+// to its first level.
 template <class Row>
 std::optional<LevelBean> ChallengeBean(int level) {
   TableLoader tables;
   tables.Load();
-  for (const Row& row : tables.GetList<Row>())
-    if (row.Level == level) return LevelBean(level, 0, row.LevelName);
+  const std::vector<Row>& rows = tables.GetList<Row>();
+  std::set<int> ids;
+  for (const Row& row : rows) ids.insert(row.ID);
+  const int count = static_cast<int>(ids.size());
+  engine::LogInfo("levelCount : {}", count);
+  const std::optional<int> wrapped = LevelManager::WrapLevel(level, count, 1);
+  if (!wrapped) return std::nullopt;
+  for (const Row& row : rows)
+    if (row.ID == *wrapped) return LevelBean(level, 0, row.LevelName);
   return std::nullopt;
 }
 }  // namespace

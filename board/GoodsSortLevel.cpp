@@ -103,6 +103,7 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
     }
   }
   _levelStatus = GoodsSortLevelStatus::Initializing;
+  _isLevelEnded = _isLevelCheckPending = false;
 
   if (engine::Camera* camera = engine::Camera::Main(engine))
     camera->orthographicSize = _levelConfigDesign ? _levelConfigDesign->OrthographicSize : kDefaultOrthographicSize;
@@ -289,6 +290,7 @@ void GoodsSortLevel::Update(float dt) {
     MoveHorizontalMoveContainers(dt);
     MoveVerticalMoveContainers(dt);
   }
+  if (_isLevelCheckPending && flow->IsPlaying() && !IsAnythingInFlight()) CheckLevelStatus();
   if (!flow->IsPlaying() || !IsNormalStatus()) return;
   UpdateComboDecay(dt);
   CheckAlertReminderStatus();
@@ -317,13 +319,10 @@ void GoodsSortLevel::StartGame() {
     _levelStatus = GoodsSortLevelStatus::Normal;
   if (_countdown == 0) return;
   StopCountdown();
-  countdownIEnumerator = StartRoutine(CountdownIE());
+  _countdownRoutine = StartOwnedRoutine(CountdownIE());
 }
 
-void GoodsSortLevel::StopCountdown() {
-  if (countdownIEnumerator != 0) StopRoutine(countdownIEnumerator);
-  countdownIEnumerator = 0;
-}
+void GoodsSortLevel::StopCountdown() { _countdownRoutine.Stop(); }
 
 engine::Routine GoodsSortLevel::CountdownIE() {
   for (;;) {
@@ -342,7 +341,6 @@ engine::Routine GoodsSortLevel::CountdownIE() {
     _countdown = std::max(0, _countdown - 1);
     if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
     if (_countdown <= 0) {
-      countdownIEnumerator = 0;
       EndGame(false, LevelFailReason::TimeUp);
       co_return;
     }
@@ -364,6 +362,9 @@ void GoodsSortLevel::SetDoubleStarBooster(bool isDoubleStar) {
 }
 
 void GoodsSortLevel::EndGame(bool isLevelPassed, LevelFailReason levelFailReason) {
+  if (_isLevelEnded) return;  // the first report wins
+  _isLevelEnded = true;
+  _isLevelCheckPending = false;
   StopCountdown();
   CheckAlertReminderStatus();
   PlayFlow* flow = Flow();
@@ -376,6 +377,7 @@ void GoodsSortLevel::EndGame(bool isLevelPassed, LevelFailReason levelFailReason
 
 void GoodsSortLevel::DoRevive(LevelFailReason levelFailReason) {
   _levelStatus = GoodsSortLevelStatus::Normal;
+  _isLevelEnded = false;
   if (levelFailReason == LevelFailReason::TimeUp) {
     _countdown = GameConfigs::REVEVE_ADD_DURATION;
     if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
@@ -385,6 +387,8 @@ void GoodsSortLevel::DoRevive(LevelFailReason levelFailReason) {
   }
   StartGame();
   CheckAlertReminderStatus();
+  // What landed after the time ran out counts now: an emptied board is won, a full one fails.
+  if (levelFailReason == LevelFailReason::TimeUp) CheckLevelStatus();
 }
 
 void GoodsSortLevel::FinishMergeItems(Item* centerItem, Vec3 initWorldPosition) {
@@ -428,6 +432,7 @@ void GoodsSortLevel::AddCombo() {
 }
 
 void GoodsSortLevel::CheckLevelStatus() {
+  if (_isLevelEnded) return;
   engine::LogInfo("检测关卡状态：");
   const bool allEmpty =
       std::all_of(_idleContainerList.begin(), _idleContainerList.end(), [](BaseContainer* c) { return c->IsEmpty(); });
@@ -435,9 +440,21 @@ void GoodsSortLevel::CheckLevelStatus() {
     EndGame(true);
     return;
   }
-  const bool anyPlace = std::any_of(_idleContainerList.begin(), _idleContainerList.end(),
-                                    [](BaseContainer* c) { return c->IsCanPlaced(); });
-  if (!anyPlace) EndGame(false, LevelFailReason::OutOfSpace);
+  _isLevelCheckPending = IsAnythingInFlight();
+  if (_isLevelCheckPending) return;
+  const bool anyRoom = std::any_of(_idleContainerList.begin(), _idleContainerList.end(),
+                                   [](BaseContainer* c) { return c->HasRoomLeft(); });
+  if (!anyRoom) EndGame(false, LevelFailReason::OutOfSpace);
+}
+
+bool GoodsSortLevel::IsAnythingInFlight() const {
+  const bool itemMoving = std::any_of(_idleItemList.begin(), _idleItemList.end(),
+                                      [](Item* i) { return i->Status() == ItemStatus::Moving; });
+  if (itemMoving) return true;
+  for (BaseContainer* container : _idleContainerList)
+    if (const ContainerLayer* front = container->FirstContainerLayer(); front != nullptr && front->IsMerging())
+      return true;
+  return false;
 }
 
 void GoodsSortLevel::UnContainerLockChainConnect() {

@@ -42,7 +42,12 @@ class GoodsSortLevel : public engine::Behaviour {
   void SetDoubleStarBooster(bool isDoubleStar);
 
   void FinishMergeItems(Item* centerItem, engine::Vec3 initWorldPosition);
+  // The end check: an empty board is won at once; lack of space is judged only when nothing is in
+  // flight (a check asked for meanwhile runs once everything has settled). After the first end
+  // report the board reports nothing more until a revive.
   void CheckLevelStatus();
+  // Goods moving into a slot, or a merge still waiting for its refill.
+  bool IsAnythingInFlight() const;
   void AddItem(Item* item) { _idleItemList.push_back(item); }
   void CollectItem(Item* item);
   void CollectContainer(BaseContainer* container);
@@ -128,13 +133,15 @@ class GoodsSortLevel : public engine::Behaviour {
   std::vector<ContainerLock*> _idleContainerLockList;
   std::vector<Item*> _idleItemList;
 
-  engine::RoutineId countdownIEnumerator = 0;
+  engine::RoutineHandle _countdownRoutine;
   int _comboCount = 0;
   float _comboCountdown = 27;
   float _totalComboCountdown = 27;
   int _starCount = 0;
   int _showStarCount = 0;
   bool _isDoubleStarBooster = false;
+  bool _isLevelCheckPending = false;
+  bool _isLevelEnded = false;
   float _timeFreezeCountdown = 10;
 
   engine::Node* containerParent_ = nullptr;

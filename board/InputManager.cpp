@@ -58,7 +58,9 @@ BaseContainer* InputManager::GetTouchContainer() const { return HitOwner<BaseCon
 
 Item* InputManager::DragItem() const {
   engine::Node* node = GetEngine().world.Get(_dragItem);
-  return node != nullptr ? node->GetComponent<Item>() : nullptr;
+  Item* item = node != nullptr ? node->GetComponent<Item>() : nullptr;
+  // A held item taken by a merge is no longer in the hand: the hold ends without a drop.
+  return item != nullptr && item->Status() != ItemStatus::Collected ? item : nullptr;
 }
 
 void InputManager::Reset() {

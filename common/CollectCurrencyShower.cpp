@@ -23,14 +23,13 @@ void CollectCurrencyShower::CollectCurrency(engine::Vec3 startPosition, engine::
   if (IsPlaying()) return;
   _startPosition = startPosition;
   _endPosition = endPosition;
-  _running = StartRoutine(Burst(count, std::move(animFinish)));
+  _running = StartOwnedRoutine(Burst(count, std::move(animFinish)));
 }
 
 void CollectCurrencyShower::StopAnimation() {
   if (!IsPlaying()) return;
-  StopRoutine(_running);
+  _running.Stop();
   ReturnPictures();
-  _running = 0;
 }
 
 engine::Node* CollectCurrencyShower::Parent() {
@@ -109,7 +108,7 @@ engine::Routine CollectCurrencyShower::Burst(int count, AnimFinish animFinish) {
   }
 
   ReturnPictures();
-  _running = 0;
+  _running.Stop();  // the burst is over: animFinish may start the next one
   if (animFinish) animFinish();
 }
 

@@ -32,7 +32,7 @@ class CollectCurrencyShower : public engine::SceneSingleton<CollectCurrencyShowe
   // Dropped (its callback never runs) while a burst is running.
   void CollectCurrency(engine::Vec3 startPosition, engine::Vec3 endPosition, int count, AnimFinish animFinish);
   void StopAnimation();
-  bool IsPlaying() const { return _running != 0; }
+  bool IsPlaying() const { return _running.IsRunning(); }
   size_t PooledCount() const { return _idle.size() + _inUse.size(); }
 
  private:
@@ -41,7 +41,7 @@ class CollectCurrencyShower : public engine::SceneSingleton<CollectCurrencyShowe
   void ReturnPictures();
   engine::Routine Burst(int count, AnimFinish animFinish);
 
-  engine::RoutineId _running = 0;
+  engine::RoutineHandle _running;
   engine::Vec3 _startPosition, _endPosition;
   std::vector<engine::NodeHandle> _idle;
   std::vector<engine::NodeHandle> _inUse;

@@ -28,7 +28,7 @@ void DelayedCallManager::ClearTimeout(DelayedCallHandle handle) { RemoveRoutine(
 
 DelayedCallHandle DelayedCallManager::AddRoutine(engine::Routine routine) {
   if (engine::Engine::TryCurrent() == nullptr) return {};
-  return {Instance()->StartRoutine(std::move(routine))};
+  return {Instance()->StartRoutineWithId(std::move(routine))};
 }
 
 void DelayedCallManager::RemoveRoutine(DelayedCallHandle handle) {

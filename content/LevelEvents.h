@@ -1,14 +1,14 @@
 #pragma once
 // Notifications of the level catalogue.
 #include "engine/EventHub.h"
+#include "engine/Service.h"
 
 namespace game {
 
-class LevelEvents {
- public:
+struct LevelEvents : engine::Service<LevelEvents> {
   // A campaign level was completed (its number).
-  static engine::EventHub<int>& LevelComplete();
-  static void SendLevelCompleteEvent(int level) { LevelComplete().Send(level); }
+  engine::EventHub<int> LevelComplete;
+  static void SendLevelCompleteEvent(int level) { Instance().LevelComplete.Send(level); }
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
 // The coin balance changed; carries the new balance.
 #include "engine/EventHub.h"
+#include "engine/Service.h"
 
 namespace game {
 
-struct CoinEvents {
-  static inline engine::EventHub<int> CoinChanged;
+struct CoinEvents : engine::Service<CoinEvents> {
+  engine::EventHub<int> CoinChanged;
 };
 
 }  // namespace game

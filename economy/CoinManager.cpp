@@ -5,12 +5,11 @@
 
 namespace game {
 
-const CurrencyAccount& CoinManager::Account() {
-  static const CurrencyAccount account({&CoinDataManager::GetCoin, &CoinDataManager::SetCoin},
-                                       {&CoinDataManager::GetFreeCoin, &CoinDataManager::SetFreeCoin},
-                                       {&CoinDataManager::GetBuyCoin, &CoinDataManager::SetBuyCoin},
-                                       CoinEvents::CoinChanged);
-  return account;
+CurrencyAccount CoinManager::Account() {
+  return CurrencyAccount({&CoinDataManager::GetCoin, &CoinDataManager::SetCoin},
+                         {&CoinDataManager::GetFreeCoin, &CoinDataManager::SetFreeCoin},
+                         {&CoinDataManager::GetBuyCoin, &CoinDataManager::SetBuyCoin},
+                         CoinEvents::Instance().CoinChanged);
 }
 
 void CoinManager::AddCoin(int amount, bool isBuy, bool isNoticeChange) const {

@@ -20,7 +20,7 @@ class CoinManager : public engine::SceneSingleton<CoinManager, false> {
   void NotifyUpdate() const;
 
  private:
-  static const CurrencyAccount& Account();
+  static CurrencyAccount Account();
 };
 
 }  // namespace game

@@ -5,12 +5,11 @@
 
 namespace game {
 
-const CurrencyAccount& DiamondManager::Account() {
-  static const CurrencyAccount account({&DiamondDataManager::GetDiamond, &DiamondDataManager::SetDiamond},
-                                       {&DiamondDataManager::GetFreeDiamond, &DiamondDataManager::SetFreeDiamond},
-                                       {&DiamondDataManager::GetBuyDiamond, &DiamondDataManager::SetBuyDiamond},
-                                       DiamondEvents::DiamondChanged);
-  return account;
+CurrencyAccount DiamondManager::Account() {
+  return CurrencyAccount({&DiamondDataManager::GetDiamond, &DiamondDataManager::SetDiamond},
+                         {&DiamondDataManager::GetFreeDiamond, &DiamondDataManager::SetFreeDiamond},
+                         {&DiamondDataManager::GetBuyDiamond, &DiamondDataManager::SetBuyDiamond},
+                         DiamondEvents::Instance().DiamondChanged);
 }
 
 void DiamondManager::AddDiamond(int amount, bool isBuy, bool isNoticeChange) const {

@@ -19,7 +19,7 @@ class DiamondManager : public engine::SceneSingleton<DiamondManager, false> {
   void NotifyUpdateDiamond() const;
 
  private:
-  static const CurrencyAccount& Account();
+  static CurrencyAccount Account();
 };
 
 }  // namespace game

@@ -13,13 +13,13 @@ void HealthHelper::AddHealth(int count, bool isNotify) {
   HealthDataManager::SetHealthCount(HealthDataManager::GetHealthCount() + count);
   const int stored = HealthDataManager::GetHealthCount();
   if (stored >= HealthConstants::MAX_HEALTH_COUNT) HealthDataManager::SetHealthUseTime(0);
-  if (isNotify) HealthEvents::HealthChanged.Send(stored);
+  if (isNotify) HealthEvents::Instance().HealthChanged.Send(stored);
 }
 
 void HealthHelper::SpendHealth(int count, bool isNotify) {
   HealthDataManager::SetHealthCount(HealthDataManager::GetHealthCount() - count);
   if (HealthDataManager::GetHealthUseTime() == 0) HealthDataManager::SetHealthUseTime(Date::GetEpochTimeSeconds());
-  if (isNotify) HealthEvents::HealthChanged.Send(HealthDataManager::GetHealthCount());
+  if (isNotify) HealthEvents::Instance().HealthChanged.Send(HealthDataManager::GetHealthCount());
 }
 
 bool HealthHelper::CanAfford(int cost) { return HealthDataManager::GetHealthCount() >= cost; }

@@ -1,5 +1,7 @@
 #include "economy/HealthManager.h"
 
+#include <utility>
+
 #include "common/Date.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthDataManager.h"
@@ -19,7 +21,12 @@ void HealthManager::Awake() {
   const int64_t now = Date::GetEpochTimeSeconds();
   _infinityHealthStartTime = HealthDataManager::GetInfinityHealthStartTime();
   _infinityHealthEndTime = HealthDataManager::GetInfinityHealthEndTime();
+  _lastSeenTime = now;
   const bool hasPeriod = _infinityHealthStartTime != 0 || _infinityHealthEndTime != 0;
+  // A period that starts in the future was granted before the clock was set back: it starts now,
+  // whole, rather than being lost.
+  if (hasPeriod && now < _infinityHealthStartTime && _infinityHealthStartTime < _infinityHealthEndTime)
+    ShiftInfinityPeriod(now - _infinityHealthStartTime);
   _infinityHealthRemainingTime = hasPeriod ? PeriodRemaining(_infinityHealthStartTime, _infinityHealthEndTime, now) : 0;
   if (_infinityHealthRemainingTime > 0) {
     _isInfinityHealth = true;
@@ -35,7 +42,10 @@ void HealthManager::Awake() {
 
 void HealthManager::Update(float /*dt*/) {
   const int64_t now = Date::GetEpochTimeSeconds();
+  const int64_t lastSeen = std::exchange(_lastSeenTime, now);
   if (_isInfinityHealth) {
+    // A clock set back costs nothing: the period moves with it and keeps its remaining time.
+    if (now < lastSeen) ShiftInfinityPeriod(now - lastSeen);
     _infinityHealthRemainingTime = PeriodRemaining(_infinityHealthStartTime, _infinityHealthEndTime, now);
     if (_infinityHealthRemainingTime <= 0) EndInfinityHealth();
     return;
@@ -68,14 +78,14 @@ void HealthManager::CheckHealthData(bool isInit) {
     changed = true;
   }
   RefreshHealthFields(now);
-  if (changed && !isInit) HealthEvents::HealthChanged.Send(_heathValue);
+  if (changed && !isInit) HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::SpendHealth() {
   if (IsInfinityHealth() || HealthDataManager::GetHealthCount() <= 0) return;
   HealthHelper::SpendHealth(1, false);
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::AddHealth() {
@@ -83,14 +93,14 @@ void HealthManager::AddHealth() {
   HealthHelper::AddHealth(1, false);
   if (HealthDataManager::GetHealthCount() == _heathValue) return;
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::FillHealth() {
   HealthHelper::AddHealth(HealthConstants::MAX_HEALTH_COUNT, false);
   if (HealthDataManager::GetHealthCount() == _heathValue) return;
   RefreshHealthFields(Date::GetEpochTimeSeconds());
-  HealthEvents::HealthChanged.Send(_heathValue);
+  HealthEvents::Instance().HealthChanged.Send(_heathValue);
 }
 
 void HealthManager::AddInfinityHealthRemainingTime(int64_t seconds) {
@@ -109,7 +119,7 @@ void HealthManager::AddInfinityHealthRemainingTime(int64_t seconds) {
   HealthDataManager::SetInfinityHealthEndTime(_infinityHealthEndTime);
   _isInfinityHealth = true;
   _infinityHealthRemainingTime = PeriodRemaining(_infinityHealthStartTime, _infinityHealthEndTime, now);
-  HealthEvents::InfinityHealthChanged.Send(true);
+  HealthEvents::Instance().InfinityHealthChanged.Send(true);
 }
 
 std::string HealthManager::GetHealthRemainingTimeShowText() const {
@@ -126,6 +136,13 @@ void HealthManager::RefreshHealthFields(int64_t now) {
   _getHealthRemainingTime = _healthUseTime == 0 ? 0 : _healthUseTime + HealthConstants::HEALTH_GET_INTERVAL - now;
 }
 
+void HealthManager::ShiftInfinityPeriod(int64_t shift) {
+  _infinityHealthStartTime += shift;
+  _infinityHealthEndTime += shift;
+  HealthDataManager::SetInfinityHealthStartTime(_infinityHealthStartTime);
+  HealthDataManager::SetInfinityHealthEndTime(_infinityHealthEndTime);
+}
+
 void HealthManager::SetHealthFull() {
   HealthDataManager::SetHealthCount(HealthConstants::MAX_HEALTH_COUNT);
   HealthDataManager::SetHealthUseTime(0);
@@ -139,7 +156,7 @@ void HealthManager::EndInfinityHealth() {
   HealthDataManager::SetInfinityHealthStartTime(0);
   HealthDataManager::SetInfinityHealthEndTime(0);
   SetHealthFull();
-  HealthEvents::InfinityHealthChanged.Send(false);
+  HealthEvents::Instance().InfinityHealthChanged.Send(false);
 }
 
 }  // namespace game

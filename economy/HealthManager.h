@@ -41,6 +41,8 @@ class HealthManager : public engine::SceneSingleton<HealthManager> {
 
  private:
   void RefreshHealthFields(int64_t now);
+  // Moves the unlimited period by `shift` seconds (both saved keys), keeping its length.
+  void ShiftInfinityPeriod(int64_t shift);
   void SetHealthFull();
   void EndInfinityHealth();
 
@@ -52,6 +54,7 @@ class HealthManager : public engine::SceneSingleton<HealthManager> {
   int64_t _infinityHealthStartTime = 0;
   int64_t _infinityHealthEndTime = 0;
   int64_t _infinityHealthRemainingTime = 0;
+  int64_t _lastSeenTime = 0;  // the wall clock at the last frame, to notice it being set back
 };
 
 }  // namespace game

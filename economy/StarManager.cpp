@@ -14,7 +14,7 @@ namespace {
 void Store(int star, bool notify) {
   const int value = std::max(star, 0);
   StarDataManager::SetStar(value);
-  if (notify) StarEvents::StarChanged.Send(value);
+  if (notify) StarEvents::Instance().StarChanged.Send(value);
 }
 
 }  // namespace
@@ -41,6 +41,6 @@ void StarManager::SpendStar(int cost) const {
   Store(SaturatingAdd(GetStar(), -cost), true);
 }
 
-void StarManager::NotifyUpdate() const { StarEvents::StarChanged.Send(GetStar()); }
+void StarManager::NotifyUpdate() const { StarEvents::Instance().StarChanged.Send(GetStar()); }
 
 }  // namespace game

@@ -21,20 +21,54 @@ class Component {
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
-  Node& GetNode() const { return *node_; }
+  Node& GetNode() const { return *_node; }
   NodeHandle GetHandle() const;
   Engine& GetEngine() const;
-  bool IsEnabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool IsEnabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
 
  private:
   friend class Node;
   friend class World;
-  Node* node_ = nullptr;
-  bool enabled_ = true;
+  Node* _node = nullptr;
+  bool _enabled = true;
 };
 
 using RoutineId = uint64_t;
+class Behaviour;
+
+// Owns one routine of a behaviour. Move-only: reassigning it, Stop() and its destruction stop the
+// routine (its frame dies and runs the destructors of its locals). The behaviour's death ends the
+// routine too; the handle then reports it as not running.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  RoutineHandle(RoutineHandle&& other) noexcept { Take(other); }
+  RoutineHandle& operator=(RoutineHandle&& other) noexcept {
+    if (this != &other) {
+      Stop();
+      Take(other);
+    }
+    return *this;
+  }
+  RoutineHandle(const RoutineHandle&) = delete;
+  RoutineHandle& operator=(const RoutineHandle&) = delete;
+  ~RoutineHandle() { Stop(); }
+
+  void Stop();
+  bool IsRunning() const;
+
+ private:
+  friend class Behaviour;
+  RoutineHandle(Behaviour& owner, RoutineId id);
+  void Take(RoutineHandle& other) noexcept;
+  Behaviour* Owner() const;  // nullptr once the owner's node is gone
+
+  World* _world = nullptr;
+  NodeHandle _ownerNode{};
+  Behaviour* _owner = nullptr;
+  RoutineId _id = 0;
+};
 
 class Behaviour : public Component {
  public:
@@ -46,33 +80,40 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
 
   // Runs the routine at once up to its first wait; it then resumes in the routine pass of later
-  // frames. The behaviour owns it: it ends when stopped or when the behaviour is destroyed.
-  RoutineId StartRoutine(Routine routine);
-  void StopRoutine(RoutineId id);
+  // frames. The behaviour owns it: it ends when it finishes, at StopAllRoutines, or when the
+  // behaviour is destroyed.
+  void StartRoutine(Routine routine);
+  // The same, and the returned handle owns the routine as well: it stops it when reassigned,
+  // stopped or destroyed.
+  [[nodiscard]] RoutineHandle StartOwnedRoutine(Routine routine);
   void StopAllRoutines();
-  bool IsRoutineRunning(RoutineId id) const;
   size_t RunningRoutineCount() const;
 
-  bool HasStarted() const { return started_; }
+  bool HasStarted() const { return _started; }
+
+ protected:
+  // For managers that hand out names of their calls (DelayedCallManager); 0 when the routine
+  // finished at once or could not start.
+  RoutineId StartRoutineWithId(Routine routine);
+  void StopRoutine(RoutineId id);
+  bool IsRoutineRunning(RoutineId id) const;
 
  private:
   friend class World;
-
- public:
+  friend class RoutineHandle;
   struct RoutineSlot {
     RoutineId id;
     Routine routine;
     bool stopped = false;
   };
-
- private:
+  static bool Running(const RoutineSlot& slot);
   void ResumeRoutines();
   void SweepRoutines();
 
-  std::vector<RoutineSlot> routines_;
-  RoutineId nextRoutineId_ = 1;
-  bool started_ = false;
-  bool destroyed_ = false;
+  std::vector<RoutineSlot> _routines;
+  RoutineId _nextRoutineId = 1;
+  bool _started = false;
+  bool _destroyed = false;
 };
 
 }  // namespace engine

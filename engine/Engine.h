@@ -26,6 +26,7 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/UISystem.h"
@@ -105,6 +106,8 @@ class Engine {
   UISystem ui;
   AudioClips clips{*this};
   DrawList drawList;
+  // The game's hubs and records; outlives the scene tree, so listeners can unsubscribe as they die.
+  Services services;
 
  private:
   std::unique_ptr<WallClock> clock_;

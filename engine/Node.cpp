@@ -128,7 +128,7 @@ float Node::Rotation() const {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
-  component->node_ = this;
+  component->_node = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_.OnComponentAdded(*this, ref);

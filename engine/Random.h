@@ -10,9 +10,17 @@ namespace engine {
 class Random {
  public:
   explicit Random(uint64_t seed = 1) { Seed(seed); }
+  // Every bit of the seed counts. A seed that fits in 32 bits seeds the generator directly, as it
+  // always did, so recorded games keep their draws.
   void Seed(uint64_t seed) {
     seed_ = seed;
-    rng_.seed(seed);
+    const auto low = static_cast<uint32_t>(seed), high = static_cast<uint32_t>(seed >> 32);
+    if (high == 0) {
+      rng_.seed(low);
+    } else {
+      std::seed_seq sequence{low, high};
+      rng_.seed(sequence);
+    }
   }
   uint64_t GetSeed() const { return seed_; }
 

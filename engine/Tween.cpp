@@ -54,7 +54,10 @@ bool Tween::TargetAlive() const { return !linked_ || (world_ != nullptr && world
 
 void Tween::Advance(double dt) { Goto(position_ + dt); }
 
-void Tween::GotoCycle(double localTime) { Apply(duration_ <= 0 ? 1.0 : Evaluate(ease_, localTime / duration_)); }
+// Only the end of the cycle is the end: an overshooting curve may pass 1 on its way there.
+void Tween::GotoCycle(double localTime) {
+  Apply(duration_ <= 0 || localTime >= duration_ ? 1.0 : Evaluate(ease_, localTime / duration_));
+}
 
 void Tween::Goto(double position) {
   if (killed_ || completed_) return;
@@ -146,18 +149,18 @@ void MoveTween::Begin() {
 
 void MoveTween::Apply(double eased) {
   Node* n = Target();
-  const Vec3 p = eased >= 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased));
+  const Vec3 p = eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased));
   local_ ? n->SetLocalPosition(p) : n->SetPosition(p);
 }
 
 void ScaleTween::Begin() { from_ = Target()->LocalScale(); }
 void ScaleTween::Apply(double eased) {
-  Target()->SetLocalScale(eased >= 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  Target()->SetLocalScale(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
 }
 
 void RotateTween::Begin() { from_ = Target()->LocalRotation(); }
 void RotateTween::Apply(double eased) {
-  Target()->SetLocalRotation(eased >= 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  Target()->SetLocalRotation(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
 }
 
 void FadeTween::Begin() {
@@ -165,7 +168,7 @@ void FadeTween::Begin() {
 }
 void FadeTween::Apply(double eased) {
   if (auto* f = Target()->GetComponent<Fadeable>())
-    f->SetAlpha(eased >= 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+    f->SetAlpha(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
 }
 
 Vec3 PathTween::CatmullRom(const std::vector<Vec3>& p, double t) {
@@ -192,7 +195,7 @@ void PathTween::Begin() {
 void PathTween::Apply(double eased) { Target()->SetPosition(CatmullRom(curve_, eased)); }
 
 void ValueTween::Apply(double eased) {
-  if (setter_) setter_(eased >= 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  if (setter_) setter_(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
 }
 
 // ---- Sequence ----

@@ -59,8 +59,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class TweenManager;
   virtual bool TargetAlive() const;
-  virtual void Begin() {}                    // capture start values, once
-  virtual void Apply(double eased) = 0;      // eased progress of the current loop
+  virtual void Begin() {}  // capture start values, once
+  // Eased progress of the current loop: exactly 1 at its end, and may leave [0, 1] before it
+  // (overshooting curves); Apply lands exactly on the end value at 1.
+  virtual void Apply(double eased) = 0;
   virtual void GotoCycle(double localTime);  // a sequence overrides this
   virtual void Rewind() {}
   void Goto(double position);

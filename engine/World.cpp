@@ -89,7 +89,7 @@ void World::OnComponentAdded(Node& node, Component& component) {
     auto it = singletons_.find(key);
     if (it != singletons_.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
       // A second instance removes itself before it wakes.
-      behaviour->destroyed_ = true;
+      behaviour->_destroyed = true;
       Destroy(&node);
       return;
     }
@@ -106,14 +106,14 @@ void World::RunUpdates(float dt) {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->started_ && !b->destroyed_ && b->GetNode().ActiveInHierarchy()) {
-      b->started_ = true;
+    if (!b->_started && !b->_destroyed && b->GetNode().ActiveInHierarchy()) {
+      b->_started = true;
       b->Start();
     }
   }
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && !b->destroyed_ && b->IsEnabled() && b->GetNode().ActiveInHierarchy()) b->Update(dt);
+    if (b->_started && !b->_destroyed && b->IsEnabled() && b->GetNode().ActiveInHierarchy()) b->Update(dt);
   }
 }
 
@@ -121,7 +121,7 @@ void World::RunRoutines() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->destroyed_ && !b->routines_.empty() && b->GetNode().ActiveInHierarchy()) b->ResumeRoutines();
+    if (!b->_destroyed && !b->_routines.empty() && b->GetNode().ActiveInHierarchy()) b->ResumeRoutines();
   }
 }
 
@@ -136,15 +136,15 @@ void World::FlushDestroyed() {
       for (auto& component : node->components_) {
         auto* b = dynamic_cast<Behaviour*>(component.get());
         if (b == nullptr) continue;
-        const bool woke = !b->destroyed_;
-        b->destroyed_ = true;
+        const bool woke = !b->_destroyed;
+        b->_destroyed = true;
         b->StopAllRoutines();
         if (woke) b->OnDestroy();
       }
       dying.push_back(node);
     }
   }
-  auto dead = [](Behaviour* b) { return b->destroyed_; };
+  auto dead = [](Behaviour* b) { return b->_destroyed; };
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
   for (auto it = singletons_.begin(); it != singletons_.end();) {

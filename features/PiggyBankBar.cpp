@@ -137,7 +137,7 @@ engine::Routine PiggyBankBar::Fill() {
     co_await engine::Wait(RELEASE_INTERVAL);
   }
   co_await engine::Wait(ADD_HIDE_AFTER);
-  PiggyBankEvents::PiggyBankCoinChanged.Send(PiggyBankHelper::GetPiggyBankCoin());
+  PiggyBankEvents::Instance().PiggyBankCoinChanged.Send(PiggyBankHelper::GetPiggyBankCoin());
   HideBar();
 }
 

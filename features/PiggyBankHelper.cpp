@@ -31,7 +31,7 @@ bool PiggyBankHelper::IsPiggyBankCanOpen() {
 
 void PiggyBankHelper::ResetPiggyBank() {
   PiggyBankDataManager::SetPiggyBankCoin(PiggyBankConstants::INIT_COIN);
-  PiggyBankEvents::PiggyBankCoinChanged.Send(GetPiggyBankCoin());
+  PiggyBankEvents::Instance().PiggyBankCoinChanged.Send(GetPiggyBankCoin());
 }
 
 }  // namespace game

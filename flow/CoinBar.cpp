@@ -25,11 +25,9 @@ void CoinBar::Awake() {
       if (_addCallback) _addCallback();
     });
   }
-  _listener = CoinEvents::CoinChanged.Add([this](int coin) { UpdateCoin(coin, false); });
+  _listener = CoinEvents::Instance().CoinChanged.Subscribe([this](int coin) { UpdateCoin(coin, false); });
   UpdateUI();
 }
-
-void CoinBar::OnDestroy() { CoinEvents::CoinChanged.Remove(_listener); }
 
 void CoinBar::ShowAddBtn(bool isShow) {
   if (_addButton != nullptr) _addButton->GetNode().SetActive(isShow);

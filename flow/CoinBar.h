@@ -19,7 +19,6 @@ class CoinBar : public engine::Behaviour {
   static CoinBar* Create(engine::Node* parent, engine::Vec2 at, bool withAddButton = true);
 
   void Awake() override;
-  void OnDestroy() override;
   void ShowAddBtn(bool isShow);
   void SetAddCallback(std::function<void()> callback) { _addCallback = std::move(callback); }
   // With showAnimation the number gives a short bounce.
@@ -34,7 +33,7 @@ class CoinBar : public engine::Behaviour {
   engine::Node* _icon = nullptr;
   engine::Button* _addButton = nullptr;
   std::function<void()> _addCallback;
-  engine::ListenerId _listener = 0;
+  engine::Subscription _listener;
 };
 
 }  // namespace game

@@ -56,8 +56,9 @@ const char* ToString(GameStatus status) {
 }
 
 void GameManager::Awake() {
-  _healthListener = HealthEvents::HealthChanged.Add([this](int count) { OnHealthChanged(count); });
-  _infinityListener = HealthEvents::InfinityHealthChanged.Add([this](bool on) { OnInfinityHealthChanged(on); });
+  _healthListener = HealthEvents::Instance().HealthChanged.Subscribe([this](int count) { OnHealthChanged(count); });
+  _infinityListener =
+      HealthEvents::Instance().InfinityHealthChanged.Subscribe([this](bool on) { OnInfinityHealthChanged(on); });
   GameLevelManager* levels = GameLevelManager::Instance();
   levels->SetPlayFlow(this);
   const GlobalData& data = GlobalData::Instance();
@@ -69,8 +70,6 @@ void GameManager::Awake() {
 void GameManager::Start() { CreateSetup(); }
 
 void GameManager::OnDestroy() {
-  HealthEvents::HealthChanged.Remove(_healthListener);
-  HealthEvents::InfinityHealthChanged.Remove(_infinityListener);
   if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetPlayFlow() == this)
     levels->SetPlayFlow(nullptr);
 }
@@ -116,8 +115,8 @@ void GameManager::CheckAndSpendHealth(const std::function<void()>& callback) {
     return;
   }
   callback();
-  // Spent after the start: a start that fails to happen costs nothing, and level 1 is free.
-  if (currentLevel >= 2) health->SpendHealth();
+  // Spent after the start, only when the level really started; level 1 is free.
+  if (_gameStatus == GameStatus::Playing && currentLevel >= 2) health->SpendHealth();
 }
 
 void GameManager::StartGame() {
@@ -151,15 +150,19 @@ void GameManager::MoveLevelOverrideOn() {
   if (data.GetLevelOverride()) data.SetLevelOverride(SaturatingAdd(currentLevel, 1));
 }
 
+bool GameManager::IsEnded() const {
+  return _gameStatus == GameStatus::LevelPassed || _gameStatus == GameStatus::LevelFailed;
+}
+
 void GameManager::LevelPassed(bool isSkip) {
-  if (_gameStatus == GameStatus::LevelPassed) return;
+  if (IsEnded()) return;  // the first end report wins
   const int level = currentLevel;
   _isSkipLevel = isSkip;
   _gameStatus = GameStatus::LevelPassed;
   engine::LogInfo("Level passed: {}{}", level, isSkip ? " (skipped)" : "");
   RecordPass();
   StopSequence();
-  _sequence = StartRoutine(PassSequence(isSkip));
+  _sequence = StartOwnedRoutine(PassSequence(isSkip));
   OnGameFinished(level, true);
 }
 
@@ -182,7 +185,7 @@ void GameManager::SkipBossLevel() {
 }
 
 void GameManager::LevelFailed(LevelFailReason reason) {
-  if (_gameStatus == GameStatus::LevelFailed) return;
+  if (IsEnded()) return;
   _gameStatus = GameStatus::LevelFailed;
   _lastLevelFailReason = reason;
   engine::LogInfo("Level failed: {} (level {})", ToString(reason), currentLevel);
@@ -191,7 +194,7 @@ void GameManager::LevelFailed(LevelFailReason reason) {
   LevelFailedKeepPlayingInfo info = reason == LevelFailReason::TimeUp ? config->TimeUpLevelFailedKeepPlayingInfo()
                                                                       : config->OutOfSpaceLevelFailedKeepPlayingInfo();
   StopSequence();
-  _sequence = StartRoutine(FailSequence(std::move(info)));
+  _sequence = StartOwnedRoutine(FailSequence(std::move(info)));
 }
 
 engine::Routine GameManager::FailSequence(LevelFailedKeepPlayingInfo info) {
@@ -208,10 +211,7 @@ void GameManager::DoRevive() {
   if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->DoRevive(_lastLevelFailReason);
 }
 
-void GameManager::StopSequence() {
-  if (_sequence != 0) StopRoutine(_sequence);
-  _sequence = 0;
-}
+void GameManager::StopSequence() { _sequence.Stop(); }
 
 void GameManager::Reset() {
   StopSequence();

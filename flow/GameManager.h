@@ -27,8 +27,9 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   static constexpr double FAIL_DELAY = 1.0;
   static constexpr int PIGGY_BANK_COIN = 20;
 
-  static inline LevelType currentLevelType = LevelType::Normal;
-  static inline int currentLevel = 1;
+  // The track and level in play (from GlobalData when the scene starts).
+  LevelType currentLevelType = LevelType::Normal;
+  int currentLevel = 1;
 
   void Awake() override;
   void Start() override;
@@ -51,6 +52,8 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   GameStatus GetStatus() const { return _gameStatus; }
   bool IsIdle() const { return _gameStatus == GameStatus::Idle; }
   bool IsIdleOrPlaying() const { return IsIdle() || IsPlaying(); }
+  // The attempt has been passed or failed (and not revived).
+  bool IsEnded() const;
   bool IsSkipLevel() const { return _isSkipLevel; }
   LevelFailReason LastLevelFailReason() const { return _lastLevelFailReason; }
   static bool IsNeedGuide();
@@ -77,7 +80,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   engine::Vec3 GetGamePlayRightWorldPosition() const { return EdgeWorldPosition(gamePlayArea.rightAreaLine); }
 
   // Whether a pass or fail screen is still waiting for its moment.
-  bool HasPendingSequence() const { return _sequence != 0 && IsRoutineRunning(_sequence); }
+  bool HasPendingSequence() const { return _sequence.IsRunning(); }
 
   GamePlayArea gamePlayArea;
 
@@ -101,9 +104,9 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   bool _isSkipLevel = false;
   engine::NodeHandle _alertReminder;
   PiggyBankSource* _piggyBank = nullptr;
-  engine::RoutineId _sequence = 0;
-  engine::ListenerId _healthListener = 0;
-  engine::ListenerId _infinityListener = 0;
+  engine::RoutineHandle _sequence;
+  engine::Subscription _healthListener;
+  engine::Subscription _infinityListener;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The hand-over between the scenes: the home screen writes the level to play, its track and the
-// boosters chosen for it; the game scene reads them when it starts. One record for the whole
-// process, made on first access.
+// boosters chosen for it; the game scene reads them when it starts. One record per engine, made on
+// first access and destroyed with the engine.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +9,12 @@
 #include "board/BoardTypes.h"
 #include "board/LevelConfig.h"
 #include "content/BoosterType.h"
+#include "engine/Service.h"
 
 namespace game {
 
-class GlobalData {
+class GlobalData : public engine::Service<GlobalData> {
  public:
-  static GlobalData& Instance();
   // Back to the start values (tests, and a fresh session in the same process).
   static void Reset() { Instance() = GlobalData(); }
 

@@ -34,14 +34,9 @@ void HealthBar::Awake() {
       if (_addCallback) _addCallback();
     });
   }
-  _countListener = HealthEvents::HealthChanged.Add([this](int) { UpdateHealthUI(); });
-  _unlimitedListener = HealthEvents::InfinityHealthChanged.Add([this](bool) { UpdateHealthUI(); });
+  _countListener = HealthEvents::Instance().HealthChanged.Subscribe([this](int) { UpdateHealthUI(); });
+  _unlimitedListener = HealthEvents::Instance().InfinityHealthChanged.Subscribe([this](bool) { UpdateHealthUI(); });
   UpdateHealthUI();
-}
-
-void HealthBar::OnDestroy() {
-  HealthEvents::HealthChanged.Remove(_countListener);
-  HealthEvents::InfinityHealthChanged.Remove(_unlimitedListener);
 }
 
 void HealthBar::Update(float dt) {

@@ -24,7 +24,6 @@ class HealthBar : public engine::Behaviour {
   static HealthBar* Create(engine::Node* parent, engine::Vec2 at, bool withAddButton = true);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update(float dt) override;
   void ShowAddBtn(bool isShow);
   void SetAddCallback(std::function<void()> callback) { _addCallback = std::move(callback); }
@@ -41,8 +40,8 @@ class HealthBar : public engine::Behaviour {
   engine::Button* _addButton = nullptr;
   std::function<void()> _addCallback;
   float _refreshTimer = 0;
-  engine::ListenerId _countListener = 0;
-  engine::ListenerId _unlimitedListener = 0;
+  engine::Subscription _countListener;
+  engine::Subscription _unlimitedListener;
 };
 
 }  // namespace game

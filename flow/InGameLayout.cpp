@@ -12,6 +12,7 @@
 #include "flow/AlertReminder.h"
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
+#include "flow/ScreenButtons.h"
 #include "flow/ThemeWidgets.h"
 
 namespace game {
@@ -57,7 +58,7 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
 }
 
 void BuildTopPanel(InGameLayout& l) {
-  Node* top = ThemeWidgets::MakeNode(l.playingUI, "TopBar", {0, Canvas::kHeight / 2 - 110});
+  Node* top = ThemeWidgets::MakeNode(l.header, "TopBar", {0, Canvas::kHeight / 2 - 110});
   MakeImage(top, "Panel", GameTextures::Panel, {700, 190}, {}, Color::FromHex("8B5A34"));
 
   Node* timeNode = ThemeWidgets::MakeNode(top, "TimeBar", {-170, 35});
@@ -91,7 +92,7 @@ void BuildTopPanel(InGameLayout& l) {
 
 // The level label under the top panel, the boss marker beside it.
 void BuildLevelLabel(InGameLayout& l) {
-  Node* label = ThemeWidgets::MakeNode(l.playingUI, "LevelLabel", {0, Canvas::kHeight / 2 - 245});
+  Node* label = ThemeWidgets::MakeNode(l.header, "LevelLabel", {0, Canvas::kHeight / 2 - 245});
   ThemeWidgets::MakeBox(label, "Bg", {}, {300, 60}, Theme::BAR_FILL, 30);
   l.levelText = ThemeWidgets::MakeOutlinedText(label, "LevelText", "", {}, {290, 50}, Theme::BODY_SIZE);
   l.bossLevelBar = ThemeWidgets::MakeNode(label, "BossLevelBar", {215, 0});
@@ -133,6 +134,8 @@ InGameLayout InGameLayout::Build(Node& owner) {
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");
+  l.playingUI->AddComponent<ScreenButtons>(SCREEN_NAME);
+  l.header = ThemeWidgets::MakeNode(l.playingUI, "Header");
   BuildTopPanel(l);
   BuildLevelLabel(l);
   BuildScreenButtons(l);

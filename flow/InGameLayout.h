@@ -25,12 +25,15 @@ struct InGameLayout {
   static constexpr int SCREEN_ORDER = 0;
   static constexpr int DIALOG_ORDER = 10;
   static constexpr int TOP_BAR_RAISED_ORDER = 20;
+  // The in-game screen's name in button paths ("GamePlay/BackBtn").
+  static constexpr const char* SCREEN_NAME = "GamePlay";
 
   engine::Canvas* canvas = nullptr;
   engine::Node* mainUI = nullptr;
   engine::Node* playingUI = nullptr;
   engine::Text* levelText = nullptr;
   engine::Node* bossLevelBar = nullptr;
+  engine::Node* header = nullptr;  // the top panel with time, stars and combo, and the level label
   engine::Button* backButton = nullptr;
   engine::Button* restartButton = nullptr;
   GamePlayTimeBar* timeBar = nullptr;

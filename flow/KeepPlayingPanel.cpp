@@ -28,8 +28,8 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, KeepPlayingPanel::DEFAULT_TITLE);
     ThemeWidgets::MakeCloseButton(window, {282, 400});
     engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 250});
-    ThemeWidgets::MakeBox(content, "Well", {0, 0}, {520, 170}, Theme::WELL_FILL, 34);
-    ThemeWidgets::MakeText(content, "Message", "", {0, -58}, {500, 48}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeBox(content, "Well", {0, 0}, {560, 170}, Theme::WELL_FILL, 34);
+    ThemeWidgets::MakeText(content, "Message", "", {0, -58}, {540, 48}, MESSAGE_SIZE);
     ThemeWidgets::MakeNode(content, "Picture", {0, 20});
     ThemeWidgets::MakeText(window, "LoseText", "If you give up, you lose:", {0, 110}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(window, -20);

@@ -32,6 +32,7 @@ class KeepPlayingPanel : public BasePanel {
   static constexpr double CONTENT_AFTER = 0.4;
   static constexpr double BUTTONS_AFTER = 0.2;
   static constexpr double CLOSE_AFTER = 0.2;
+  static constexpr float MESSAGE_SIZE = 32;  // a message of about 30 letters fits the well
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;

@@ -186,7 +186,7 @@ void LevelPassedMultiplePanel::ClickMultipleCollect() {
   }
   _bar->Stop();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
-  StartRoutine(PlayVideoAfterDelay());
+  _videoDelay = StartOwnedRoutine(PlayVideoAfterDelay());
 }
 
 engine::Routine LevelPassedMultiplePanel::PlayVideoAfterDelay() {
@@ -207,6 +207,8 @@ void LevelPassedMultiplePanel::ClickHome() {
 
 void LevelPassedMultiplePanel::Collect(int multiple, bool toHome) {
   _isCollecting = true;
+  // A video still waiting for its moment is no longer wanted.
+  _videoDelay.Stop();
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = false;
   const int amount = _rewardCount * multiple;
   if (_currencyType == CurrencyType::Coin) {

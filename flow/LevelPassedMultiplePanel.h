@@ -69,6 +69,7 @@ class LevelPassedMultiplePanel : public BasePanel {
   CoinBar* _coinBar = nullptr;
   engine::NodeHandle _piggyBankBar;
   engine::TweenPtr _reveal;
+  engine::RoutineHandle _videoDelay;
 
   int _passLevel = 0;
   CurrencyType _currencyType = CurrencyType::Coin;

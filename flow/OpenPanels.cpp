@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/BasePanel.h"
+#include "flow/ScreenButtons.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,29 @@ engine::UIElement* PressableAt(engine::Node* node) {
   return nullptr;
 }
 
-std::vector<engine::Button*> ButtonsOf(const BasePanel& panel) {
+std::vector<engine::Button*> ButtonsOf(const engine::Node& node) {
   std::vector<engine::Button*> buttons;
-  panel.GetNode().GetComponentsInChildren(buttons);
+  node.GetComponentsInChildren(buttons);
   return buttons;
+}
+
+// Every group of buttons a press can name: the shown screens, then the open dialogs in opening
+// order.
+struct ButtonGroup {
+  std::string name;
+  const engine::Node* node;
+};
+std::vector<ButtonGroup> ButtonGroups(engine::Engine& engine) {
+  std::vector<ButtonGroup> groups;
+  for (engine::Node* root : engine.world.Roots()) {
+    if (root->IsDestroyed() || !root->ActiveSelf()) continue;
+    std::vector<ScreenButtons*> screens;
+    root->GetComponentsInChildren(screens);
+    for (ScreenButtons* screen : screens)
+      if (!screen->GetNode().IsDestroyed()) groups.push_back({screen->ScreenName(), &screen->GetNode()});
+  }
+  for (BasePanel* panel : OpenPanels::List(engine)) groups.push_back({panel->PanelName(), &panel->GetNode()});
+  return groups;
 }
 
 bool ScreenCentre(const engine::Button& button, engine::Vec2& out) {
@@ -61,19 +81,19 @@ bool OpenPanels::CanPress(engine::Engine& engine, const engine::Button& button) 
 
 std::vector<std::string> OpenPanels::PressableButtons(engine::Engine& engine) {
   std::vector<std::string> paths;
-  for (BasePanel* panel : List(engine))
-    for (engine::Button* button : ButtonsOf(*panel))
-      if (CanPress(engine, *button)) paths.push_back(panel->PanelName() + "/" + button->GetNode().Name());
+  for (const ButtonGroup& group : ButtonGroups(engine))
+    for (engine::Button* button : ButtonsOf(*group.node))
+      if (CanPress(engine, *button)) paths.push_back(group.name + "/" + button->GetNode().Name());
   return paths;
 }
 
 engine::Button* OpenPanels::FindButton(engine::Engine& engine, std::string_view path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return nullptr;
-  const std::string_view panelName = path.substr(0, slash), buttonName = path.substr(slash + 1);
-  for (BasePanel* panel : List(engine)) {
-    if (panel->PanelName() != panelName) continue;
-    for (engine::Button* button : ButtonsOf(*panel))
+  const std::string_view groupName = path.substr(0, slash), buttonName = path.substr(slash + 1);
+  for (const ButtonGroup& group : ButtonGroups(engine)) {
+    if (group.name != groupName) continue;
+    for (engine::Button* button : ButtonsOf(*group.node))
       if (button->GetNode().Name() == buttonName) return button;
   }
   return nullptr;

@@ -15,11 +15,9 @@ StarBar* StarBar::Create(engine::Node* parent, engine::Vec2 at) {
 
 void StarBar::Awake() {
   if (engine::Node* value = GetNode().Find("Value")) _text = value->GetComponent<engine::Text>();
-  _listener = StarEvents::StarChanged.Add([this](int star) { UpdateStar(star, false); });
+  _listener = StarEvents::Instance().StarChanged.Subscribe([this](int star) { UpdateStar(star, false); });
   UpdateUI();
 }
-
-void StarBar::OnDestroy() { StarEvents::StarChanged.Remove(_listener); }
 
 void StarBar::UpdateStar(int star, bool showAnimation) {
   if (_text == nullptr) return;

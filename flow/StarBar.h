@@ -16,14 +16,13 @@ class StarBar : public engine::Behaviour {
   static StarBar* Create(engine::Node* parent, engine::Vec2 at);
 
   void Awake() override;
-  void OnDestroy() override;
   void UpdateStar(int star, bool showAnimation);
   void UpdateUI();
   const engine::Text* ValueText() const { return _text; }
 
  private:
   engine::Text* _text = nullptr;
-  engine::ListenerId _listener = 0;
+  engine::Subscription _listener;
 };
 
 }  // namespace game

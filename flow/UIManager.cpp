@@ -76,6 +76,8 @@ void UIManager::SetHooks(Hooks hooks) {
 }
 
 GameManager* UIManager::Flow() const { return GameManager::TryInstance(); }
+LevelType UIManager::PlayedTrack() const { return Flow() != nullptr ? Flow()->currentLevelType : LevelType::Normal; }
+int UIManager::PlayedLevel() const { return Flow() != nullptr ? Flow()->currentLevel : 1; }
 
 void UIManager::ConnectScreenButtons() {
   ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
@@ -164,9 +166,9 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-std::string UIManager::GetLevelShowText() {
-  const int level = GameManager::currentLevel;
-  switch (GameManager::currentLevelType) {
+std::string UIManager::GetLevelShowText() const {
+  const int level = PlayedLevel();
+  switch (PlayedTrack()) {
     case LevelType::Hard: return "Hard " + std::to_string(level);
     case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
     case LevelType::Normal: break;
@@ -174,10 +176,19 @@ std::string UIManager::GetLevelShowText() {
   return "Level " + std::to_string(level);
 }
 
+// While a level-end dialog is open, the header and the screen buttons give way to it: nothing of
+// them shows through the dialog or beside its own buttons.
+void UIManager::ShowPlayControls(bool show) {
+  _layout.header->SetActive(show);
+  _layout.backButton->GetNode().SetActive(show);
+  _layout.restartButton->GetNode().SetActive(show);
+}
+
 void UIManager::ResetAll() {
   StopAllRoutines();
   _layout.mainUI->SetActive(true);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
   _layout.levelText->text = GetLevelShowText();
@@ -190,8 +201,7 @@ void UIManager::ResetAll() {
 }
 
 void UIManager::OnLevelCreated() {
-  const bool isBoss =
-      GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, GameManager::currentLevel);
+  const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
 }
@@ -207,10 +217,11 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (GameManager::currentLevelType != LevelType::Normal || _levelPassed == nullptr) return;
+  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
+  ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   _levelPassed->Show(level, CurrencyType::Coin, PASS_COIN_REWARD, 0,
                      flow != nullptr ? flow->GetRewardPiggyBankCoin() : 0, board != nullptr ? board->StarCount() : 0,
                      level >= MULTIPLE_FROM_LEVEL);
@@ -218,12 +229,14 @@ void UIManager::LevelPassed() {
 
 void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   ResetByRevive();
+  ShowPlayControls(false);
   if (_keepPlaying != nullptr) _keepPlaying->Show(info, GetFailLoseItemInfos(), REVIVE_CURRENCY_COUNT);
 }
 
 void UIManager::ResetByRevive() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
+  ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
 }
@@ -236,8 +249,8 @@ void UIManager::ShowOutOfLivesPanel() {
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
   if (_hooks.openBoosterSelector) {
-    const int level = GameManager::currentLevel;
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(GameManager::currentLevelType, level));
+    const int level = PlayedLevel();
+    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level));
   } else if (GameManager* flow = Flow()) {
     flow->Restart();  // no selector yet: the level starts again without boosters
   }
@@ -249,8 +262,8 @@ void UIManager::GoToNextLevel() {
   if (flow == nullptr) return;
   const bool wasSkip = flow->IsSkipLevel();
   flow->NextLevel();
-  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(GameManager::currentLevel))
-    _hooks.openRateUs(GameManager::currentLevel);
+  if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(PlayedLevel()))
+    _hooks.openRateUs(PlayedLevel());
   else if (!wasSkip)
     ShowInterstitial();
 }
@@ -259,7 +272,7 @@ void UIManager::GoToSkipBossLevel() {
   StopAllRoutines();
   GameManager* flow = Flow();
   if (flow == nullptr) return;
-  const int level = GameManager::currentLevel;
+  const int level = PlayedLevel();
   flow->NextLevel();
   if (_hooks.openRateUs && QuorilSauce::IsNeedRateUsApp(level))
     _hooks.openRateUs(level);
@@ -279,8 +292,8 @@ void UIManager::GoHome(bool isShowInterstitial) {
 }
 
 void UIManager::ShowInterstitial() {
-  if (GameManager::currentLevel < INTERSTITIAL_FROM_LEVEL) return;
-  engine::LogInfo("UIManager: interstitial requested at level {}", GameManager::currentLevel);
+  if (PlayedLevel() < INTERSTITIAL_FROM_LEVEL) return;
+  engine::LogInfo("UIManager: interstitial requested at level {}", PlayedLevel());
   AdsManager::Instance()->ShowInterstitial(INTERSTITIAL_PLACEMENT);
 }
 

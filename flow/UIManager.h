@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/BoardScreen.h"
+#include "board/BoardTypes.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
@@ -77,7 +78,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth);
   bool IsOpenAnyPanel() const;
   std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
-  static std::string GetLevelShowText();
+  std::string GetLevelShowText() const;
   void HideAllPanels();
 
   // BoardScreen
@@ -103,7 +104,11 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectTopBar();
   void ConnectDialogs();
   GameManager* Flow() const;
+  // The track and level in play; the campaign's first level while no play flow exists.
+  LevelType PlayedTrack() const;
+  int PlayedLevel() const;
   void SetTopBar(bool showCoin, bool showHealth);
+  void ShowPlayControls(bool show);
 
   InGameLayout _layout;
   Hooks _hooks;

@@ -39,7 +39,7 @@ bool FunctionManager::CanAfford(FunctionType type, int cost) const { return GetF
 void FunctionManager::AddFunctionAmount(FunctionType type, int amount, bool /*isBuy*/, bool isNoticeChange) const {
   const int stock = SaturatingAdd(GetFunctionAmount(type), amount);
   SaveFunctionAmount(type, stock);
-  if (isNoticeChange) FunctionEvents::FunctionAmountChanged.Send(type, stock);
+  if (isNoticeChange) FunctionEvents::Instance().FunctionAmountChanged.Send(type, stock);
 }
 
 void FunctionManager::SpendFunctionAmount(FunctionType type, int cost) const {
@@ -50,7 +50,7 @@ void FunctionManager::SpendFunctionAmount(FunctionType type, int cost) const {
   }
   const int stock = SaturatingAdd(GetFunctionAmount(type), -cost);
   SaveFunctionAmount(type, stock);
-  FunctionEvents::FunctionAmountChanged.Send(type, stock);
+  FunctionEvents::Instance().FunctionAmountChanged.Send(type, stock);
 }
 
 bool FunctionManager::AddRewardFunction(const RewardInfo& reward, bool isNoticeChange) const {

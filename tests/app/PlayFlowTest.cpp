@@ -67,7 +67,7 @@ TEST_F(LivesTest, PassingAnEarlierChosenLevelGoesOnFromItWithoutLoweringTheCampa
   Flow()->LevelPassed(false);
   Screen()->GoToNextLevel();
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 50);
-  EXPECT_EQ(game::GameManager::currentLevel, 5);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 5);
 }
 
 TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) {
@@ -113,7 +113,7 @@ TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
   E().log.ClearLines();
   Flow()->SkipBossLevel();
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 11);
-  EXPECT_EQ(game::GameManager::currentLevel, 11);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 11);
   EXPECT_EQ(Status(), GameStatus::Idle);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT - 1);
   EXPECT_TRUE(E().log.Contains("Analytics: game finished (level 10, complete true"));
@@ -295,7 +295,7 @@ TEST_F(ScreenTest, InterstitialsAreAskedFromLevelSixAndNotAfterASkip) {
       Flow()->LevelPassed(c.skip);
       E().log.ClearLines();
       Screen()->GoToNextLevel();
-      EXPECT_EQ(game::GameManager::currentLevel, c.level + 1);
+      EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, c.level + 1);
     }
     EXPECT_EQ(E().log.Contains("interstitial requested"), c.asked);
     EXPECT_EQ(Status(), GameStatus::Idle);
@@ -341,7 +341,7 @@ TEST_F(ScreenTest, CollectingOnThePassScreenPaysAndMovesOn) {
   EXPECT_EQ(Coins(), game::UIManager::PASS_COIN_REWARD);
   Seconds(1.6);
   EXPECT_FALSE(IsOpen("LevelPassedMultiplePanel"));
-  EXPECT_EQ(game::GameManager::currentLevel, 3);
+  EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 3);
   EXPECT_EQ(Screen()->Layout().levelText->text, "Level 3");
   EXPECT_EQ(Status(), GameStatus::Idle);
 }

@@ -51,14 +51,16 @@ TEST(LevelManagerTest, CompletionsKeepTheBestScoreAndNotify) {
   testing_support::TestEngine t;
   LevelManager* levels = LevelManager::Instance();
   std::vector<int> completed;
-  const auto listener = game::LevelEvents::LevelComplete().Add([&](int level) { completed.push_back(level); });
+  auto listener = game::LevelEvents::Instance().LevelComplete.Subscribe([&](int level) { completed.push_back(level); });
   levels->CompleteLevel(3, 100);
   levels->CompleteLevel(3, 80);
-  game::LevelEvents::LevelComplete().Remove(listener);
   EXPECT_EQ(completed, (std::vector<int>{3, 3}));
   EXPECT_EQ(levels->GetLevelBestScore(3), 100);
   EXPECT_EQ(levels->GetLevelBestScore(4), 0);
   EXPECT_EQ(t->prefs.GetString("level_data"), R"({"3":{"level":3,"bestScore":100}})");
+  listener.Reset();  // a reset subscription hears nothing more
+  levels->CompleteLevel(5, 10);
+  EXPECT_EQ(completed, (std::vector<int>{3, 3}));
 
   levels->UnlockedLevel(5);
   levels->UnlockedLevel(5);

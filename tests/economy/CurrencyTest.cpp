@@ -22,9 +22,9 @@ class CurrencyTest : public ::testing::Test {
   int Saved(const char* key) { return t_->prefs.GetInt(key, -999); }
 
   testing_support::TestEngine t_;
-  EventRecorder<int> coinChanged_{game::CoinEvents::CoinChanged};
-  EventRecorder<int> diamondChanged_{game::DiamondEvents::DiamondChanged};
-  EventRecorder<int> starChanged_{game::StarEvents::StarChanged};
+  EventRecorder<int> coinChanged_{game::CoinEvents::Instance().CoinChanged};
+  EventRecorder<int> diamondChanged_{game::DiamondEvents::Instance().DiamondChanged};
+  EventRecorder<int> starChanged_{game::StarEvents::Instance().StarChanged};
 };
 
 TEST_F(CurrencyTest, CoinsEarnedFreeAndBoughtKeepTheirTotals) {

@@ -34,8 +34,8 @@ class HealthTest : public ::testing::Test {
 
   testing_support::TestEngine t_;
   engine::ManualWallClock* clock_;
-  EventRecorder<int> healthChanged_{game::HealthEvents::HealthChanged};
-  EventRecorder<bool> infinityChanged_{game::HealthEvents::InfinityHealthChanged};
+  EventRecorder<int> healthChanged_{game::HealthEvents::Instance().HealthChanged};
+  EventRecorder<bool> infinityChanged_{game::HealthEvents::Instance().InfinityHealthChanged};
 };
 
 TEST_F(HealthTest, StartUpCatchesUpOnTimeSpentClosed) {
@@ -186,20 +186,49 @@ TEST_F(HealthTest, LivesSurviveSceneChangesAndKeepCounting) {
   EXPECT_EQ(lives->HealthValue(), 5);
 }
 
-TEST(HealthStartUpTest, AnExpiredOrFutureUnlimitedPeriodIsClearedAndCatchUpRuns) {
-  for (const auto& [start, end] : {std::pair<int64_t, int64_t>{kNow - 100, kNow}, {kNow + 10, kNow + 100}}) {
-    testing_support::TestEngine t;
-    t->SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
-    HealthDataManager::SetInfinityHealthStartTime(start);
-    HealthDataManager::SetInfinityHealthEndTime(end);
-    HealthDataManager::SetHealthCount(2);
-    HealthDataManager::SetHealthUseTime(kNow - 1800);
-    HealthManager* lives = HealthManager::Instance();
-    EXPECT_FALSE(lives->IsInfinityHealth());
-    EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), 0);
-    EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), 0);
-    EXPECT_EQ(HealthDataManager::GetHealthCount(), 3);
-  }
+TEST(HealthStartUpTest, AnExpiredUnlimitedPeriodIsClearedAndCatchUpRuns) {
+  testing_support::TestEngine t;
+  t->SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
+  HealthDataManager::SetInfinityHealthStartTime(kNow - 100);
+  HealthDataManager::SetInfinityHealthEndTime(kNow);
+  HealthDataManager::SetHealthCount(2);
+  HealthDataManager::SetHealthUseTime(kNow - 1800);
+  HealthManager* lives = HealthManager::Instance();
+  EXPECT_FALSE(lives->IsInfinityHealth());
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), 0);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), 0);
+  EXPECT_EQ(HealthDataManager::GetHealthCount(), 3);
+}
+
+// A clock set back never costs the player the unlimited lives he has: the period moves with the
+// clock, whether it was set back while the game ran or while it was closed.
+TEST_F(HealthTest, AClockSetBackKeepsTheUnlimitedPeriod) {
+  HealthDataManager::SetInfinityHealthStartTime(kNow - 10);
+  HealthDataManager::SetInfinityHealthEndTime(kNow + 600);
+  HealthManager* lives = HealthManager::Instance();
+  ASSERT_TRUE(lives->IsInfinityHealth());
+  AdvanceClock(-86400);
+  t_.Frames(1);
+  EXPECT_TRUE(lives->IsInfinityHealth());
+  EXPECT_EQ(lives->InfinityHealthRemainingTime(), 600);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), Now() - 10);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), Now() + 600);
+  AdvanceClock(600);
+  t_.Frames(1);
+  EXPECT_FALSE(lives->IsInfinityHealth());
+  EXPECT_EQ(infinityChanged_.calls, (std::vector<std::tuple<bool>>{{false}}));
+}
+
+TEST(HealthStartUpTest, APeriodFoundInTheFutureStartsNowWhole) {
+  testing_support::TestEngine t;
+  t->SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
+  HealthDataManager::SetInfinityHealthStartTime(kNow + 10);
+  HealthDataManager::SetInfinityHealthEndTime(kNow + 100);
+  HealthManager* lives = HealthManager::Instance();
+  EXPECT_TRUE(lives->IsInfinityHealth());
+  EXPECT_EQ(lives->InfinityHealthRemainingTime(), 90);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), kNow);
+  EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), kNow + 90);
 }
 
 TEST(HealthDataTest, SavedCountIsClampedOnBothSides) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 
 #include "support/TestEngine.h"
 
@@ -78,6 +79,17 @@ TEST(RandomTest, RangesStayInBoundsAndShuffleIsAPermutation) {
   std::vector<int> sorted = items;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Every bit of a 64-bit seed counts; a seed that fits in 32 bits draws as it always did.
+TEST(RandomTest, SeedsDifferingOnlyInTheHighBitsDrawDifferently) {
+  Random low(5), high(5 + (uint64_t{1} << 32)), other(5 + (uint64_t{7} << 40));
+  std::mt19937 plain(5);
+  const uint32_t first = low.Next();
+  EXPECT_EQ(first, static_cast<uint32_t>(plain()));
+  EXPECT_NE(first, high.Next());
+  EXPECT_NE(high.Next(), other.Next());
+  EXPECT_EQ(high.GetSeed(), 5 + (uint64_t{1} << 32));
 }
 
 }  // namespace

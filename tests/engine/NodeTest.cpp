@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Ref.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -138,5 +139,45 @@ TEST(NodeTest, DestroyingManyAtOnceKeepsTheSurvivorsInOrder) {
   EXPECT_EQ(late->Parent(), keep);
   EXPECT_EQ(keep->Children().back(), late);
 }
+
+class Marker : public engine::Behaviour {};
+
+// A typed reference resolves to its component while the node lives, to nothing after, and never
+// to the component of a node that took the dead node's slot.
+TEST(RefTest, ResolvesWhileTheNodeLivesAndNeverToASuccessor) {
+  testing_support::TestEngine t;
+  engine::Node* node = t->world.CreateNode("a");
+  auto* marker = node->AddComponent<Marker>();
+  const engine::Ref<Marker> ref = marker;
+  const engine::Ref<engine::Node> nodeRef = node;
+  const engine::Ref<engine::Behaviour> base = ref;
+  EXPECT_EQ(ref.Get(), marker);
+  EXPECT_EQ(nodeRef.Get(), node);
+  EXPECT_TRUE(base == marker);
+  EXPECT_TRUE(ref == engine::RefOn<Marker>(t->world, node->Handle()));
+  EXPECT_FALSE(engine::RefOn<Marker>(t->world, t->world.CreateNode("b")->Handle()));
+  t->world.Destroy(node);
+  EXPECT_EQ(ref.Get(), marker);  // alive until the end of the frame
+  t.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(nodeRef);
+  EXPECT_TRUE(ref == nullptr);
+  engine::Node* successor = t->world.CreateNode("c");
+  const engine::Ref<Marker> fresh = successor->AddComponent<Marker>();
+  EXPECT_EQ(ref.Get(), nullptr);
+  EXPECT_FALSE(ref == fresh);
+  EXPECT_FALSE(engine::Ref<Marker>());
+}
+
+#ifndef NDEBUG
+TEST(RefDeathTest, UsingAStaleReferenceAsLiveIsCaught) {
+  testing_support::TestEngine t;
+  engine::Node* node = t->world.CreateNode("a");
+  const engine::Ref<engine::Node> ref = node;
+  t->world.Destroy(node);
+  t.Frames(1);
+  EXPECT_DEATH(ref->SetActive(false), "stale or empty reference used as live");
+}
+#endif
 
 }  // namespace

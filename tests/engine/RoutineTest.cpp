@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/TestEngine.h"
@@ -100,13 +101,14 @@ TEST(RoutineTest, StoppingOrDestroyingTheOwnerEndsTheRoutineAndRunsItsDestructor
       ++*r;
     }
   };
-  const RoutineId a = host->StartRoutine(forever(&destroyed, &resumed));
+  RoutineHandle a = host->StartOwnedRoutine(forever(&destroyed, &resumed));
   host->StartRoutine(forever(&destroyed, &resumed));
   t.Frames(2);
   EXPECT_EQ(resumed, 4);
-  host->StopRoutine(a);
+  EXPECT_TRUE(a.IsRunning());
+  a.Stop();
   EXPECT_EQ(destroyed, 1);
-  EXPECT_FALSE(host->IsRoutineRunning(a));
+  EXPECT_FALSE(a.IsRunning());
   t.Frames(1);
   EXPECT_EQ(resumed, 5);
   t->world.Destroy(node);
@@ -115,6 +117,66 @@ TEST(RoutineTest, StoppingOrDestroyingTheOwnerEndsTheRoutineAndRunsItsDestructor
   const int before = resumed;
   t.Frames(3);
   EXPECT_EQ(resumed, before);
+}
+
+// The handle owns its routine: reassigning, moving and destroying it act on the one routine.
+TEST(RoutineTest, HandleStopsItsRoutineWhenReassignedOrDestroyedAndOutlivesItsOwnerQuietly) {
+  testing_support::TestEngine t;
+  Node* node = t->world.CreateNode("host");
+  Host* host = node->AddComponent<Host>();
+  int destroyed = 0, ticks = 0;
+  auto forever = [](int* d, int* n) -> Routine {
+    Guard g(d);
+    for (;;) {
+      co_await NextFrame{};
+      ++*n;
+    }
+  };
+  RoutineHandle first = host->StartOwnedRoutine(forever(&destroyed, &ticks));
+  first = host->StartOwnedRoutine(forever(&destroyed, &ticks));  // the old routine stops
+  EXPECT_EQ(destroyed, 1);
+  RoutineHandle moved = std::move(first);
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_TRUE(moved.IsRunning());
+  {
+    RoutineHandle scoped = host->StartOwnedRoutine(forever(&destroyed, &ticks));
+    t.Frames(1);
+    EXPECT_EQ(ticks, 2);
+  }
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(host->RunningRoutineCount(), 1u);
+  // A routine that ends at once gives a handle that is not running.
+  EXPECT_FALSE(host->StartOwnedRoutine([]() -> Routine { co_return; }()).IsRunning());
+
+  t->world.Destroy(node);
+  t.Frames(1);
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_FALSE(moved.IsRunning());
+  Node* reuse = t->world.CreateNode("reuse");  // may take the dead node's slot
+  reuse->AddComponent<Host>()->StartRoutine(forever(&destroyed, &ticks));
+  moved.Stop();  // names the dead owner only: the new node's routine keeps going
+  EXPECT_EQ(reuse->GetComponent<Host>()->RunningRoutineCount(), 1u);
+}
+
+// A routine started in an update and waiting a frame resumes in the next frame, not in this one.
+TEST(RoutineTest, NextFrameFromAnUpdateResumesInTheNextFrame) {
+  struct Starter : Behaviour {
+    std::vector<uint64_t>* stamps = nullptr;
+    bool started = false;
+    Routine Body() {
+      stamps->push_back(GetEngine().time.frameCount);
+      co_await NextFrame{};
+      stamps->push_back(GetEngine().time.frameCount);
+    }
+    void Update(float) override {
+      if (!std::exchange(started, true)) StartRoutine(Body());
+    }
+  };
+  testing_support::TestEngine t;
+  std::vector<uint64_t> stamps;
+  t->world.CreateNode("starter")->AddComponent<Starter>()->stamps = &stamps;
+  t.Frames(3);
+  EXPECT_EQ(stamps, (std::vector<uint64_t>{1, 2}));
 }
 
 TEST(RoutineTest, RoutinesOfInactiveNodesWait) {

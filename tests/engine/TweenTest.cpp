@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,49 @@ TEST(TweenTest, LoopsRestartYoyoAndZeroLengthLoopsDoNotSpin) {
   EXPECT_FLOAT_EQ(restart, 1.0f);
   EXPECT_EQ(restartDone, 1);
   EXPECT_EQ(t->tweens.ActiveCount(), 0u);
+}
+
+// An overshooting curve passes the end value mid-way; only the end of the tween is the end.
+TEST(TweenTest, OvershootingEaseIsNotFlattenedBeforeTheEnd) {
+  testing_support::TestEngine t;
+  for (Ease ease : {Ease::OutBack, Ease::OutElastic}) {
+    float value = 0;
+    int completed = 0;
+    auto tween =
+        t->tweens.Value(0, 10, 1, [&](float v) { value = v; })->SetEase(ease)->OnComplete([&] { ++completed; });
+    float peak = 0;
+    for (int i = 0; i < 63; ++i) {
+      t.Frames(1);
+      peak = std::max(peak, value);
+    }
+    EXPECT_GT(peak, 10.f) << static_cast<int>(ease);
+    EXPECT_TRUE(tween->IsActive());
+    EXPECT_EQ(completed, 0);
+    t.Frames(1);
+    EXPECT_EQ(value, 10.f);
+    EXPECT_EQ(completed, 1);
+  }
+}
+
+// Every loop of a sequence fires its callbacks again; the completion fires once at the very end.
+TEST(TweenTest, LoopingSequenceFiresItsCallbacksOnEveryLoop) {
+  testing_support::TestEngine t;
+  Node* n = t->world.CreateNode("n");
+  std::vector<std::string> log;
+  auto seq = t->tweens.MakeSequence();
+  seq->AppendCallback([&] { log.push_back("start"); })
+      ->Append(t->tweens.MoveLocal(n, {1, 0, 0}, 0.25))
+      ->AppendCallback([&] { log.push_back("middle"); })
+      ->AppendInterval(0.25)
+      ->AppendCallback([&] { log.push_back("end"); });
+  seq->SetLoops(3)->OnComplete([&] { log.push_back("done"); });
+  t.Seconds(1.5);
+  const std::vector<std::string> loop = {"start", "middle", "end"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) expected.insert(expected.end(), loop.begin(), loop.end());
+  expected.push_back("done");
+  EXPECT_EQ(log, expected);
+  EXPECT_FLOAT_EQ(n->LocalPosition().x, 1.f);
 }
 
 TEST(TweenTest, KillStopsWithOrWithoutCompletion) {

@@ -60,7 +60,7 @@ TEST_F(PiggyBankTest, HalfFullOpensTheBank) {
     PiggyBankDataManager::SetPiggyBankCoin(c.coins);
     EXPECT_EQ(PiggyBankHelper::IsPiggyBankCanOpen(), c.canOpen) << c.coins;
   }
-  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   PiggyBankHelper::ResetPiggyBank();
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 0);
   EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{0}}));
@@ -86,7 +86,7 @@ TEST(PiggyBankSettingsTest, WithoutTheRecordTheDefaultsApplyAndAnOddCapacityHalv
 
 TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
   PiggyBankDataManager::SetPiggyBankCoin(100);
-  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
   t.Frames(2);
   EXPECT_TRUE(Bar()->IsShowing());
@@ -104,7 +104,7 @@ TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
 
 TEST_F(PiggyBankTest, OneCoinShortOfFullTheFirstDropFillsItAndTheRestIsDropped) {
   PiggyBankDataManager::SetPiggyBankCoin(599);
-  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
   t.Seconds(3.2);
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
@@ -113,7 +113,7 @@ TEST_F(PiggyBankTest, OneCoinShortOfFullTheFirstDropFillsItAndTheRestIsDropped) 
 
 TEST_F(PiggyBankTest, AFullBankBouncesTheCoinsOffAndAddsNothing) {
   PiggyBankDataManager::SetPiggyBankCoin(600);
-  testing_support::EventRecorder<int> changes(PiggyBankEvents::PiggyBankCoinChanged);
+  testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
   t.Seconds(1.0);
   EXPECT_GT(Bar()->FlyingCoins(), 0u);

@@ -159,7 +159,7 @@ TEST_F(LevelPassedMultiplePanelTest, WithoutAVideoTheMultiplierOfferShowsTheToas
 TEST_F(LevelPassedMultiplePanelTest, TwelveCoinsFlyToTheCoinBarWhichRefreshesWhenTheyArrive) {
   ShowPass(12, 0);
   t.Seconds(1.9);
-  testing_support::EventRecorder<int> coinEvents(CoinEvents::CoinChanged);
+  testing_support::EventRecorder<int> coinEvents(CoinEvents::Instance().CoinChanged);
   Press(kSingle);
   CollectCurrencyShower* shower = CollectCurrencyShower::Instance();
   EXPECT_TRUE(shower->IsPlaying());

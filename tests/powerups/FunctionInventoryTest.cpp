@@ -20,7 +20,7 @@ class FunctionInventoryTest : public ::testing::Test {
  protected:
   testing_support::TestEngine t_;
   FunctionManager* functions_ = FunctionManager::Instance();
-  testing_support::EventRecorder<FunctionType, int> changed_{game::FunctionEvents::FunctionAmountChanged};
+  testing_support::EventRecorder<FunctionType, int> changed_{game::FunctionEvents::Instance().FunctionAmountChanged};
 };
 
 TEST_F(FunctionInventoryTest, FreshInstallStocksWithoutWritingKeys) {

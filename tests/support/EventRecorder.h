@@ -11,16 +11,14 @@ template <class... Args>
 class EventRecorder {
  public:
   explicit EventRecorder(engine::EventHub<Args...>& hub)
-      : hub_(hub), id_(hub.Add([this](Args... args) { calls.emplace_back(args...); })) {}
-  ~EventRecorder() { hub_.Remove(id_); }
+      : _subscription(hub.Subscribe([this](Args... args) { calls.emplace_back(args...); })) {}
   EventRecorder(const EventRecorder&) = delete;
   EventRecorder& operator=(const EventRecorder&) = delete;
 
   std::vector<std::tuple<Args...>> calls;
 
  private:
-  engine::EventHub<Args...>& hub_;
-  engine::ListenerId id_;
+  engine::Subscription _subscription;
 };
 
 }  // namespace testing_support
