@@ -8,9 +8,9 @@ namespace game {
 
 class StorageAlert : public engine::SceneSingleton<StorageAlert> {
  public:
-  static constexpr const char* PROGRESS_SET_ASIDE =
-      "Your saved progress was damaged, so it was kept aside and a new game started.";
-  static constexpr const char* PROGRESS_NOT_SAVED = "Your progress cannot be saved right now; the game keeps trying.";
+  // Short enough for the one-line toast on a phone.
+  static constexpr const char* PROGRESS_SET_ASIDE = "Damaged save set aside.";
+  static constexpr const char* PROGRESS_NOT_SAVED = "Progress can't be saved.";
   static constexpr double RETRY_SECONDS = 1.0;
 
   void Update(float dt) override;
