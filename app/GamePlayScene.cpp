@@ -3,11 +3,14 @@
 #include "board/BoardPrefabs.h"
 #include "board/GameTextures.h"
 #include "board/InputManager.h"
+#include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "features/FeaturePrefabs.h"
+#include "features/IAPShopPanel.h"
 #include "features/PiggyBankManager.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
@@ -18,6 +21,26 @@
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+// The coin shop of the in-game screen: the top bar shows nothing while it is open.
+void AddCoinShop(game::UIManager& screen) {
+  const game::InGameLayout& layout = screen.Layout();
+  Node* node = screen.GetEngine().resources.Instantiate(screen.GetEngine(), game::IAPShopPanel::PREFAB,
+                                                        &layout.dialogCanvas->GetNode());
+  auto* shop = node != nullptr ? node->GetComponent<game::IAPShopPanel>() : nullptr;
+  if (shop == nullptr) return;
+  shop->SetFlyTarget(layout.coinBar);
+  shop->SetTakeCoinCallback([](int coins) { game::CoinManager::Instance()->AddCoin(coins, false, false); });
+  shop->SetShowCallback([&screen] { screen.PinnedTopBarUI(false, false); });
+  shop->SetHideCallback([&screen] { screen.ResetTopBarUI(); });
+  game::UIManager::Hooks hooks;
+  hooks.openCoinShop = [shop] { shop->Show(); };
+  screen.SetHooks(std::move(hooks));
+}
+
+}  // namespace
 
 void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   game::BoardPrefabs::Register(engine);
@@ -38,7 +61,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
     auto* wall = background->AddComponent<SpriteRenderer>(game::GameTextures::Background, Vec2{60, 60});
     wall->sortingOrder = -100;
     Node* node = e.world.CreateNode(kGamePlayNode);
-    node->AddComponent<game::UIManager>();  // first: the screen is ready when the flow builds the level
+    AddCoinShop(*node->AddComponent<game::UIManager>());  // first: the screen is ready when the flow builds the level
     node->AddComponent<game::GameManager>()->SetPiggyBank(game::PiggyBankManager::Instance());
     game::InputManager::Instance();
   });

@@ -67,7 +67,9 @@ std::string JsonText(const ordered_json& json) {
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
   ordered_json j;
   j["frame"] = engine.time.frameCount;
-  const game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  j["scene"] = engine.scenes.ActiveScene();
+  const game::GameLevelManager* levels = game::GameLevelManager::TryInstance();
+  const game::GoodsSortLevel* board = levels != nullptr ? levels->CurrentLevelModel() : nullptr;
   j["levelStatus"] = board != nullptr ? game::ToString(board->LevelStatus()) : "Initializing";
   j["countdown"] = board != nullptr ? board->Countdown() : 0;
   j["totalTime"] = board != nullptr ? board->TotalTime() : 0;

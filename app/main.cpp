@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
-#include "app/GamePlayScene.h"
+#include "app/HomeScene.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
@@ -127,8 +127,7 @@ int main(int argc, char** argv) {
       setup.layout = std::move(parsed.config);
       setup.layoutName = cmd.layout.stem().string();
     }
-    app::RegisterGamePlayScene(engine, setup);
-    engine.scenes.LoadScene(app::kGamePlayScene);
+    engine.scenes.LoadScene(app::RegisterGameScenes(engine, std::move(setup)));
   }
 
   app::ReplayRecorder* recorder = nullptr;

@@ -1,9 +1,13 @@
 #include "features/FeaturePrefabs.h"
 
+#include "features/IAPShopPanel.h"
 #include "features/PiggyBankBar.h"
 
 namespace game {
 
-void FeaturePrefabs::Register(engine::Engine& engine) { PiggyBankBar::RegisterPrefab(engine); }
+void FeaturePrefabs::Register(engine::Engine& engine) {
+  PiggyBankBar::RegisterPrefab(engine);
+  IAPShopPanel::RegisterPrefab(engine);
+}
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  PausePanel::RegisterPrefab(engine);
+  SettingsPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

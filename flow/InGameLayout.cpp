@@ -14,6 +14,7 @@
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
 #include "flow/ThemeWidgets.h"
+#include "flow/VideoStatusIcon.h"
 
 namespace game {
 
@@ -101,14 +102,24 @@ void BuildLevelLabel(InGameLayout& l) {
   ThemeWidgets::MakeBox(l.bossLevelBar, "Face", {}, {120, 52}, red.face, 22);
   ThemeWidgets::MakeOutlinedText(l.bossLevelBar, "Text", "BOSS", {}, {110, 44}, Theme::SMALL_SIZE);
   l.bossLevelBar->SetActive(false);
+  // Settings at the far left of the label's row, pause at the far right.
+  l.settingsButton =
+      ThemeWidgets::MakeButton(label, "SettingsBtn", ButtonStyle::Blue, {-316, 0}, {76, 76}, "\xE2\x9A\x99");
+  l.pauseButton = ThemeWidgets::MakeButton(label, "PauseBtn", ButtonStyle::Blue, {316, 0}, {76, 76}, "II");
 }
 
-// Back (give up and go home) at the bottom left, restart at the bottom right.
+// Back (give up and go home) at the bottom left, restart at the bottom right, and between them the
+// skip of a boss level for a video (shown on boss levels only).
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + 80;
   l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
   l.restartButton =
       ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+  l.skipLevelButton =
+      ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Skip");
+  VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {-62, 4}), 54);
+  ThemeWidgets::Label(l.skipLevelButton)->GetNode().SetLocalPosition({28, 4, 0});
+  l.skipLevelButton->GetNode().SetActive(false);
 }
 
 void BuildPlayArea(Node* parent, GamePlayArea& area) {
@@ -149,6 +160,8 @@ InGameLayout InGameLayout::Build(Node& owner) {
   const float y = Canvas::kHeight / 2 - 60;
   l.healthBar = HealthBar::Create(topBar, {-185, y});
   l.coinBar = CoinBar::Create(topBar, {185, y});
+  l.healthBar->GetNode().AddComponent<ScreenButtons>("HealthBar");
+  l.coinBar->GetNode().AddComponent<ScreenButtons>("CoinBar");
   return l;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The nodes of the in-game screen, built once per game scene: the screen canvas with the
 // pre-start layer, the playing layer (time, star and combo bars of the board under the level
-// label and the boss marker, the back and restart buttons), the low-time alert and the play-area marker lines; the
-// dialog canvas; and the top bar canvas with the lives and coin counters.
+// label and the boss marker, the settings and pause buttons beside the label, the back, skip-level
+// and restart buttons at the bottom), the low-time alert and the play-area marker lines; the
+// dialog canvas; and the top bar canvas with the lives and coin counters. The screen's buttons
+// are reached as "GamePlay/..." and the counters' add buttons as "HealthBar/AddBtn" and
+// "CoinBar/AddBtn".
 #include "flow/GamePlayArea.h"
 
 namespace engine {
@@ -36,6 +39,9 @@ struct InGameLayout {
   engine::Node* header = nullptr;  // the top panel with time, stars and combo, and the level label
   engine::Button* backButton = nullptr;
   engine::Button* restartButton = nullptr;
+  engine::Button* settingsButton = nullptr;
+  engine::Button* pauseButton = nullptr;
+  engine::Button* skipLevelButton = nullptr;
   GamePlayTimeBar* timeBar = nullptr;
   GamePlayComboBar* comboBar = nullptr;
   GamePlayStarBar* starBar = nullptr;

@@ -24,6 +24,8 @@
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -42,6 +44,8 @@ void UIManager::Awake() {
   _levelPassed = MakeDialog<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
   _keepPlaying = MakeDialog<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
   _levelFailed = MakeDialog<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+  _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
+  _pause = MakeDialog<PausePanel>(PausePanel::PREFAB);  // under the give-up confirmation it opens
   _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
@@ -82,11 +86,32 @@ int UIManager::PlayedLevel() const { return Flow() != nullptr ? Flow()->currentL
 void UIManager::ConnectScreenButtons() {
   ClickSound::Bind(_layout.backButton, [this] { ClickBack(); });
   ClickSound::Bind(_layout.restartButton, [this] { ClickRestart(); });
+  ClickSound::Bind(_layout.skipLevelButton, [this] { ClickSkipLevel(); });
+  ClickSound::Bind(_layout.settingsButton, [this] {
+    if (_settings != nullptr) _settings->Show();
+  });
+  ClickSound::Bind(_layout.pauseButton, [this] {
+    if (_pause != nullptr) _pause->Show(false, false, false);
+  });
+}
+
+// Without a loaded video the skip does nothing, not even a toast.
+void UIManager::ClickSkipLevel() {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads->IsRewardedVideoAvailable()) return;
+  const engine::NodeHandle self = GetHandle();
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
+    if (!watched || !GetEngine().world.IsAlive(self)) return;
+    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  });
+}
+
+void UIManager::ConfirmGiveUp(std::function<void()> then) {
+  if (_giveUpConfirm != nullptr) _giveUpConfirm->Show(GetFailLoseItemInfos(), std::move(then));
 }
 
 void UIManager::ClickBack() {
-  if (_giveUpConfirm == nullptr) return;
-  _giveUpConfirm->Show(GetFailLoseItemInfos(), [this] { GoHome(true); });
+  ConfirmGiveUp([this] { GoHome(true); });
 }
 
 bool UIManager::CanRestart() const {
@@ -143,6 +168,17 @@ void UIManager::ConnectDialogs() {
     });
     _levelFailed->SetCloseCallback([this] { GoHome(true); });
   }
+  if (_pause != nullptr) {
+    _pause->SetPauseCallback([this](bool isPause) {
+      if (GameManager* flow = Flow()) flow->SetPause(isPause);
+    });
+    _pause->SetClickHomeCallback([this] { ConfirmGiveUp([this] { GoHome(true); }); });
+    _pause->SetClickRefreshCallback([this] {
+      ConfirmGiveUp([this] {
+        if (GameManager* flow = Flow()) flow->CheckHealthBeforeStartGame();
+      });
+    });
+  }
   if (_outOfLives != nullptr) {
     _outOfLives->SetAddLifeByCurrencyCallback([this] {
       HealthManager::Instance()->FillHealth();
@@ -162,7 +198,7 @@ void UIManager::ConnectDialogs() {
 
 void UIManager::HideAllPanels() {
   for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
-                                                            _outOfLives, _bossLevelStart})
+                                                            _outOfLives, _bossLevelStart, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
@@ -299,6 +335,7 @@ void UIManager::ShowInterstitial() {
 
 void UIManager::ShowBossLevel(bool isBossLevel) {
   if (_layout.bossLevelBar != nullptr) _layout.bossLevelBar->SetActive(isBossLevel);
+  _layout.skipLevelButton->GetNode().SetActive(isBossLevel);
 }
 
 void UIManager::ShowBossLevelStartPanel() {
@@ -330,7 +367,7 @@ bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().Ac
 bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
   for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
-                                                                        _giveUpConfirm, _outOfLives})
+                                                                        _giveUpConfirm, _outOfLives, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();

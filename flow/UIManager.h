@@ -27,6 +27,8 @@ class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
 class OutOfLivesPanel;
+class PausePanel;
+class SettingsPanel;
 
 class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardScreen {
  public:
@@ -37,6 +39,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   static constexpr int INTERSTITIAL_FROM_LEVEL = 6;
   static constexpr const char* HOME_SCENE = "Home";
   static constexpr const char* INTERSTITIAL_PLACEMENT = "None";
+  static constexpr const char* SKIP_LEVEL_PLACEMENT = "SkipLevel";
 
   // The hooks: each runs its piece when set.
   struct Hooks {
@@ -100,6 +103,9 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ConnectScreenButtons();
   void ClickBack();
   void ClickRestart();
+  void ClickSkipLevel();
+  // The give-up confirmation over the pause dialog; giving up runs `then`.
+  void ConfirmGiveUp(std::function<void()> then);
   bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
@@ -118,6 +124,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   GiveUpConfirmPanel* _giveUpConfirm = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
+  PausePanel* _pause = nullptr;
+  SettingsPanel* _settings = nullptr;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ struct FunctionConstants {
   static std::optional<StockKey> GetStockKey(FunctionType type);
 
   static constexpr const char* FUNCTION_NOT_ENOUGH_USE_DATA_KEY = "function_not_enough_use_data";
+  // The player's "Hints and undo" switch (0 off, the default; 1 on).
+  static constexpr const char* ASSIST_FUNCTIONS_KEY = "assist_functions";
 
   // Levels from which the in-game function bar offers the board functions.
   static constexpr int SMASH_FUNCTION_UNCLOCKED_LEVEL = 2;

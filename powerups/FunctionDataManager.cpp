@@ -1,5 +1,6 @@
 #include "powerups/FunctionDataManager.h"
 
+#include "common/SavedValues.h"
 #include "engine/Engine.h"
 #include "powerups/FunctionConstants.h"
 
@@ -25,6 +26,12 @@ std::string FunctionDataManager::GetFunctionNotEnoughUseData() {
 
 void FunctionDataManager::SetFunctionNotEnoughUseData(const std::string& json) {
   Prefs().SetString(FunctionConstants::FUNCTION_NOT_ENOUGH_USE_DATA_KEY, json);
+}
+
+bool FunctionDataManager::GetAssistFunctions() { return SavedValues::GetBool(FunctionConstants::ASSIST_FUNCTIONS_KEY); }
+
+void FunctionDataManager::SetAssistFunctions(bool on) {
+  SavedValues::SetBool(FunctionConstants::ASSIST_FUNCTIONS_KEY, on);
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ class FunctionDataManager {
   // JSON text of the "not enough" counters; empty when never written.
   static std::string GetFunctionNotEnoughUseData();
   static void SetFunctionNotEnoughUseData(const std::string& json);
+  // Whether the player switched "Hints and undo" on.
+  static bool GetAssistFunctions();
+  static void SetAssistFunctions(bool on);
 };
 
 }  // namespace game

@@ -59,6 +59,17 @@ SdlBackend::~SdlBackend() {
   if (videoStarted_) SDL_Quit();
 }
 
+void SdlBackend::SetWindowIcon(const Resources& resources, std::string_view icon) {
+  const auto file = resources.Find(icon, ".png");
+  SDL_Surface* picture = file ? IMG_Load(file->c_str()) : nullptr;
+  if (picture == nullptr) {
+    LogWarn("Window: no icon '{}'", icon);
+    return;
+  }
+  SDL_SetWindowIcon(window_, picture);
+  SDL_FreeSurface(picture);
+}
+
 bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   options_ = options;
   // Touches arrive as finger events only, the mouse as mouse events only.
@@ -82,6 +93,7 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
     LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
     return false;
   }
+  SetWindowIcon(engine.resources, options.icon);
   if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,10 +19,12 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class Resources;
 class SdlPresenter;
 
 struct WindowOptions {
   std::string title = "Shelf Trio";
+  std::string icon = "Textures/App/Icon";  // the window's icon, a picture resource
   int width = 450;
   int height = 800;
   std::optional<int64_t> frames;         // quit after this many frames
@@ -51,6 +54,7 @@ class SdlBackend {
   static constexpr double kFrameCap = 1.0 / 60;
 
  private:
+  void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
 

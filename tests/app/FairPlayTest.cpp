@@ -66,10 +66,12 @@ TEST_F(FairPlayTest, TheReviveOfferSaysWhatItBuys) {
 }
 
 TEST_F(FairPlayTest, TheScreenButtonsArePressableAndGiveWayToTheLevelEndDialogs) {
+  const auto kPlayingButtons = nlohmann::ordered_json::array(
+      {"GamePlay/SettingsBtn", "GamePlay/PauseBtn", "GamePlay/BackBtn", "GamePlay/RestartBtn"});
   Boot({.level = 2});
   TouchBoard();
   auto buttons = [&] { return app::BuildStateDump(E(), Flow())["buttons"]; };
-  EXPECT_EQ(buttons(), nlohmann::ordered_json::array({"GamePlay/BackBtn", "GamePlay/RestartBtn"}));
+  EXPECT_EQ(buttons(), kPlayingButtons);
   Press("GamePlay/BackBtn");
   EXPECT_TRUE(IsOpen("GiveUpConfirmPanel"));
   EXPECT_FALSE(CanPress("GamePlay/RestartBtn")) << "covered by the question";
@@ -85,7 +87,7 @@ TEST_F(FairPlayTest, TheScreenButtonsArePressableAndGiveWayToTheLevelEndDialogs)
   Flow()->DoRevive();
   Steps(1);
   EXPECT_TRUE(Shown("Canvas/PlayingUI/Header"));
-  EXPECT_EQ(buttons(), nlohmann::ordered_json::array({"GamePlay/BackBtn", "GamePlay/RestartBtn"}));
+  EXPECT_EQ(buttons(), kPlayingButtons);
 
   // A pass: the same, and the next level shows them again.
   Flow()->LevelPassed(false);

@@ -77,10 +77,15 @@ TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) 
   ASSERT_TRUE(IsOpen("OutOfLivesPanel"));
   EXPECT_TRUE(Screen()->IsTopBarHealthShown() && Screen()->IsTopBarCoinShown()) << "lives and coins above it";
   Seconds(1);
-  Press("OutOfLivesPanel/BuyHealthBtn");
+  Press("OutOfLivesPanel/BuyHealthBtn");  // short of coins: the coin shop opens over it
   EXPECT_EQ(Coins(), 249);
   EXPECT_EQ(Lives(), 0);
   EXPECT_TRUE(IsOpen("OutOfLivesPanel"));
+  ASSERT_TRUE(IsOpen("IAPShopPanel"));
+  EXPECT_FALSE(Screen()->IsTopBarCoinShown()) << "the top bar shows nothing over the shop";
+  Seconds(0.5);
+  Press("IAPShopPanel/CloseBtn");
+  EXPECT_TRUE(Screen()->IsTopBarCoinShown());
 
   game::CoinManager::Instance()->AddCoin(1, false);
   Press("OutOfLivesPanel/BuyHealthBtn");

@@ -1,4 +1,5 @@
 // Replay files and state dumps: parsing, refusals, and the same replay giving the same dump.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -170,8 +171,10 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
   EXPECT_EQ(dump["prefs"]["health_use_time"], "1750001800");
   EXPECT_EQ(dump["prefs"]["game_count"], 1);
   EXPECT_EQ(dump["panels"], nlohmann::ordered_json::array({"LevelFailedPanel"}));
+  // The top bar stands above the dialog after a loss; its add buttons lead to the coin shop.
   EXPECT_EQ(dump["buttons"],
-            nlohmann::ordered_json::array({"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
+            nlohmann::ordered_json::array(
+                {"HealthBar/AddBtn", "CoinBar/AddBtn", "LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
 }
 
 TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
@@ -183,6 +186,37 @@ TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
       "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' > /dev/null 2> '" + err.string() + "'";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_NE(ReadFile(err).find("frames"), std::string::npos) << ReadFile(err);
+}
+
+// Without a level or layout a replay starts as a player's game: level 1 at once on fresh prefs,
+// the home screen from saved level 2 on, whose play button enters the saved level.
+TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
+  struct Case {
+    const char* replay;
+    const char* scene;
+    const char* button;  // one of the buttons the dump lists
+  };
+  const Case cases[] = {
+      {R"({"seed": 5, "frames": 5, "events": []})", "GamePlay", "GamePlay/BackBtn"},
+      {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "Home/PlayBtn"},
+      {R"({"seed": 5, "frames": 9, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
+       "GamePlay", "GamePlay/PauseBtn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replay);
+    testing_support::TempDir dir;
+    const auto replay = dir.Path() / "start.json";
+    std::ofstream(replay) << c.replay;
+    const auto out = dir.Path() / "dump.json";
+    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" +
+                                out.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_EQ(dump["scene"], c.scene);
+    const auto& buttons = dump["buttons"];
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), c.button), buttons.end()) << buttons.dump();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "app/HomeScene.h"
+
+#include "economy/HealthManager.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "features/FeaturePrefabs.h"
+#include "features/HomeGameManager.h"
+#include "features/HomeUIManager.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/WorldManager.h"
+
+namespace app {
+
+using namespace engine;
+
+void RegisterHomeScene(Engine& engine) {
+  game::FlowPrefabs::Register(engine);
+  game::FeaturePrefabs::Register(engine);
+  engine.scenes.Register(kHomeScene, [](Engine& e) {
+    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    Node* cameraNode = e.world.CreateNode("Main Camera");
+    cameraNode->SetLocalPosition({0, 0, -10});
+    cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
+    e.world.CreateNode("World")->AddComponent<game::WorldManager>();
+    Node* node = e.world.CreateNode(kHomeNode);
+    node->AddComponent<game::HomeUIManager>();
+    node->AddComponent<game::HomeGameManager>();
+  });
+}
+
+const char* RegisterGameScenes(Engine& engine, GamePlaySetup setup) {
+  const bool direct = setup.level.has_value() || setup.layout.has_value();
+  RegisterGamePlayScene(engine, std::move(setup));
+  RegisterHomeScene(engine);
+  return direct ? kGamePlayScene : kHomeScene;
+}
+
+}  // namespace app

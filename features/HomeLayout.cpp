@@ -1,0 +1,68 @@
+#include "features/HomeLayout.h"
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "flow/CoinBar.h"
+#include "flow/HealthBar.h"
+#include "flow/ScreenButtons.h"
+#include "flow/StarBar.h"
+#include "flow/ThemeWidgets.h"
+
+namespace game {
+
+using engine::Canvas;
+using engine::Node;
+
+namespace {
+
+Canvas* MakeCanvas(Node& owner, const char* name, int order) {
+  return owner.GetEngine().world.CreateNode(name, &owner)->AddComponent<Canvas>(order);
+}
+
+void BuildTitle(Node* screen) {
+  Node* title = ThemeWidgets::MakeNode(screen, "Title", {0, 170});
+  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {560, 200}, {0, 0, 0, 0.25f}, 60);
+  ThemeWidgets::MakeBox(title, "Bg", {}, {560, 200}, Theme::RIBBON, 60);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {520, 100}, 92);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -56}, {500, 44}, Theme::BODY_SIZE);
+}
+
+}  // namespace
+
+HomeLayout HomeLayout::Build(Node& owner) {
+  HomeLayout l;
+  l.canvas = MakeCanvas(owner, "Canvas", SCREEN_ORDER);
+  Node* screen = &l.canvas->GetNode();
+  BuildTitle(screen);
+
+  Node* label = ThemeWidgets::MakeNode(screen, "LevelLabel", {0, -250});
+  ThemeWidgets::MakeBox(label, "Bg", {}, {340, 76}, Theme::BAR_FILL, 38);
+  l.levelText = ThemeWidgets::MakeOutlinedText(label, "LevelText", "", {}, {320, 64}, Theme::TITLE_SIZE);
+  l.playButton = ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Play");
+  ThemeWidgets::Label(l.playButton)->fontSize = 72;
+
+  // The side buttons stand in a column at the right edge, under the top bar.
+  const float x = Canvas::kWidth / 2 - 70;
+  l.settingsButton =
+      ThemeWidgets::MakeButton(screen, "SettingsBtn", ButtonStyle::Blue, {x, 470}, {100, 100}, "\xE2\x9A\x99");
+  l.coinShopButton =
+      ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
+  ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Shop", {0, -62}, {120, 36},
+                                 Theme::SMALL_SIZE);
+  screen->AddComponent<ScreenButtons>("Home");
+
+  l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);
+  l.topBarCanvas = MakeCanvas(owner, "TopBarCanvas", TOP_BAR_ORDER);
+  Node* topBar = &l.topBarCanvas->GetNode();
+  const float y = Canvas::kHeight / 2 - 60;
+  // Lives and coins where the in-game screen has them, the stars under the lives.
+  l.healthBar = HealthBar::Create(topBar, {-185, y});
+  l.coinBar = CoinBar::Create(topBar, {185, y});
+  l.starBar = StarBar::Create(topBar, {-210, y - 90});
+  l.healthBar->GetNode().AddComponent<ScreenButtons>("HealthBar");
+  l.coinBar->GetNode().AddComponent<ScreenButtons>("CoinBar");
+  return l;
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "features/HomeUIManager.h"
+
+#include <fmt/format.h>
+
+#include "content/LevelDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/HealthManager.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "features/IAPShopPanel.h"
+#include "flow/ClickSound.h"
+#include "flow/CoinBar.h"
+#include "flow/GlobalData.h"
+#include "flow/HealthBar.h"
+#include "flow/OutOfLivesPanel.h"
+#include "flow/SettingsPanel.h"
+#include "flow/StarBar.h"
+
+namespace game {
+
+template <class T>
+T* HomeUIManager::MakeDialog(const char* prefab) {
+  engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), prefab, &_layout.dialogCanvas->GetNode());
+  T* dialog = node != nullptr ? node->GetComponent<T>() : nullptr;
+  if (dialog == nullptr) engine::LogError("HomeUIManager: no dialog template {}", prefab);
+  return dialog;
+}
+
+void HomeUIManager::Awake() {
+  _layout = HomeLayout::Build(GetNode());
+  _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
+  _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+  _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
+}
+
+void HomeUIManager::Start() {
+  const int level = LevelDataManager::GetLevel();
+  _layout.levelText->text = fmt::format(fmt::runtime(LEVEL_FORMAT), level);
+  ConnectButtons();
+  ConnectDialogs();
+  ResetTopBarUI();
+  // A new player goes straight into the first level, with no dialog and no life spent.
+  if (level <= 1) GoGamePlay(LevelType::Normal, 1);
+}
+
+void HomeUIManager::ConnectButtons() {
+  auto openShop = [this] { ShowIAPShopPanel(); };
+  _layout.healthBar->SetAddCallback(openShop);
+  _layout.coinBar->SetAddCallback(openShop);
+  _layout.healthBar->ShowAddBtn(true);
+  _layout.coinBar->ShowAddBtn(true);
+  ClickSound::Bind(_layout.playButton, [this] { ClickPlay(); });
+  ClickSound::Bind(_layout.settingsButton, [this] { ShowSettingsPanel(); });
+  ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
+}
+
+void HomeUIManager::ConnectDialogs() {
+  auto notEnough = [this] { ShowIAPShopPanel(); };
+  if (_outOfLives != nullptr) {
+    _outOfLives->SetCloseCallback([this] { ResetTopBarUI(); });
+    _outOfLives->SetAddLifeByCurrencyCallback([this] {
+      HealthManager::Instance()->FillHealth();
+      ResetTopBarUI();
+      ShowNormalLevelStartBoosterSelectorPanel();
+    });
+    _outOfLives->SetAddLifeByVideoCallback([this] {
+      HealthManager::Instance()->AddHealth();
+      ResetTopBarUI();
+      ShowNormalLevelStartBoosterSelectorPanel();
+    });
+    _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
+  }
+  if (_coinShop != nullptr) {
+    _coinShop->SetFlyTarget(_layout.coinBar);
+    _coinShop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
+  }
+}
+
+void HomeUIManager::GoGamePlay(LevelType levelType, int level) {
+  GlobalData& data = GlobalData::Instance();
+  data.SetCurrentLevel(level);
+  data.SetCurrentLevelType(levelType);
+  // A level or board chosen on the command line ends with the first return home.
+  data.SetLevelOverride(std::nullopt);
+  data.SetTestLevel(std::nullopt);
+  engine::LogInfo("HomeUIManager: entering level {}", level);
+  GetEngine().scenes.LoadScene(GAME_PLAY_SCENE);
+}
+
+void HomeUIManager::ClickPlay() {
+  if (HealthManager::Instance()->HaveHealth()) {
+    ShowNormalLevelStartBoosterSelectorPanel();
+    return;
+  }
+  ShowOutOfLivesPanel();
+}
+
+void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
+  HideAllPanels();
+  // The level-start booster choice comes with the boosters; until then play enters the level.
+  GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+}
+
+void HomeUIManager::ShowOutOfLivesPanel() {
+  if (_outOfLives == nullptr) return;
+  _outOfLives->Show(REFILL_LIFE_CURRENCY);
+  PinnedTopBarUI(true, true, true);
+}
+
+void HomeUIManager::HideOutOfLivesPanel() {
+  if (_outOfLives == nullptr || !_outOfLives->IsOpen()) return;
+  _outOfLives->Hide();
+  ResetTopBarUI();
+}
+
+void HomeUIManager::ShowSettingsPanel() {
+  if (_settings != nullptr) _settings->Show();
+}
+
+void HomeUIManager::ShowIAPShopPanel() {
+  if (_coinShop != nullptr) _coinShop->Show();
+}
+
+void HomeUIManager::PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar) {
+  _layout.coinBar->GetNode().SetActive(isShowCoin);
+  _layout.healthBar->GetNode().SetActive(isShowHealth);
+  _layout.starBar->GetNode().SetActive(isShowStar);
+  _layout.topBarCanvas->sortingOrder = HomeLayout::TOP_BAR_RAISED_ORDER;
+}
+
+void HomeUIManager::ResetTopBarUI() {
+  PinnedTopBarUI(true, true, true);
+  _layout.topBarCanvas->sortingOrder = HomeLayout::TOP_BAR_ORDER;
+}
+
+void HomeUIManager::HideAllPanels() {
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _coinShop})
+    if (panel != nullptr && panel->IsOpen()) panel->Hide();
+}
+
+}  // namespace game

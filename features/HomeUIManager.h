@@ -1,0 +1,50 @@
+#pragma once
+// The home screen: the saved campaign level, the top bar (lives, coins, stars), the play button,
+// the side buttons and the home dialogs. It owns the road into a level: the lives check, the
+// level-start choice, the hand-over through GlobalData and the loading of the game scene.
+#include "board/BoardTypes.h"
+#include "engine/Singleton.h"
+#include "features/HomeLayout.h"
+
+namespace game {
+
+class IAPShopPanel;
+class OutOfLivesPanel;
+class SettingsPanel;
+
+class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
+ public:
+  static constexpr int REFILL_LIFE_CURRENCY = 250;
+  static constexpr const char* LEVEL_FORMAT = "Level {0}";
+  static constexpr const char* GAME_PLAY_SCENE = "GamePlay";
+
+  void Awake() override;
+  void Start() override;
+
+  // Hands the level over and loads the game scene. Every road from home passes here.
+  void GoGamePlay(LevelType levelType, int level);
+  void ClickPlay();
+  void ShowNormalLevelStartBoosterSelectorPanel();
+  void ShowOutOfLivesPanel();
+  void HideOutOfLivesPanel();
+  void ShowSettingsPanel();
+  void ShowIAPShopPanel();
+  void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
+  void ResetTopBarUI();
+  void HideAllPanels();
+
+  const HomeLayout& Layout() const { return _layout; }
+
+ private:
+  template <class T>
+  T* MakeDialog(const char* prefab);
+  void ConnectButtons();
+  void ConnectDialogs();
+
+  HomeLayout _layout;
+  SettingsPanel* _settings = nullptr;
+  OutOfLivesPanel* _outOfLives = nullptr;
+  IAPShopPanel* _coinShop = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "flow/SettingsPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "flow/ClickSound.h"
+#include "flow/SettingSwitches.h"
+#include "flow/ThemeWidgets.h"
+#include "powerups/FunctionDataManager.h"
+
+namespace game {
+
+const char* SettingsPanel::AppVersion() { return SHELFTRIO_VERSION; }
+
+void SettingsPanel::RegisterPrefab(engine::Engine& engine) {
+  engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
+    engine::Node* panel = e.world.CreateNode("SettingsPanel", parent);
+    ThemeWidgets::Backdrop(panel);
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, "Settings");
+    ThemeWidgets::MakeCloseButton(window, {282, 400});
+    SettingSwitches::MakeAudioRows(window, 230, 110);
+    SettingSwitches::MakeRow(window, "Assist", ASSIST_LABEL, -100);
+    ThemeWidgets::MakeText(window, "AssistHint", "Two more helpers on the function bar", {0, -260}, {540, 40},
+                           Theme::SMALL_SIZE);
+    ThemeWidgets::MakeText(window, "VersionText", "", {0, -360}, {400, 40}, Theme::SMALL_SIZE);
+    panel->AddComponent<SettingsPanel>();
+    panel->SetActive(false);
+    return panel;
+  });
+}
+
+void SettingsPanel::Awake() {
+  engine::Node* window = GetNode().Find("Window");
+  engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
+  if (window == nullptr || close == nullptr) {
+    engine::LogError("SettingsPanel: the layout lacks its buttons");
+    return;
+  }
+  if (engine::Text* version = ThemeWidgets::FindText(*window, "VersionText"))
+    version->text = fmt::format(fmt::runtime(VERSION_FORMAT), AppVersion());
+  SettingSwitches::BindAudio(*window, TEXTURES);
+  SettingSwitches::BindToggle(ThemeWidgets::FindButton(*window, "AssistRow/AssistBtn"), TEXTURES,
+                              &FunctionDataManager::GetAssistFunctions, &FunctionDataManager::SetAssistFunctions);
+  ClickSound::Bind(close, [this] { Close(); });
+}
+
+void SettingsPanel::Show(bool isShowMusic) {
+  Open();
+  if (!_isInited) {
+    _isInited = true;
+    if (engine::Node* music = GetNode().Find("Window/MusicRow")) music->SetActive(isShowMusic);
+    if (engine::Node* window = GetNode().Find("Window"))
+      SettingSwitches::Stack(*window, 230, 110, {"MusicRow", "SoundRow", "VibrationRow", "AssistRow"});
+  }
+  if (engine::Node* window = GetNode().Find("Window")) SettingSwitches::DrawAudio(*window, TEXTURES);
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// The road between the scenes as a player walks it: the start rules, the play button and the
+// out-of-lives dialog at home, going home from a level, pause, and round trips without growth.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/HomeScene.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "economy/CoinManager.h"
+#include "economy/HealthConstants.h"
+#include "economy/HealthManager.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "flow/GameManager.h"
+#include "flow/GlobalData.h"
+#include "flow/OpenPanels.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using game::GameStatus;
+
+class HomeSceneTest : public ::testing::Test {
+ protected:
+  static constexpr int64_t kNow = 1'750'000'000;
+  static constexpr double kDt = 1.0 / 60;
+
+  struct Start {
+    int savedLevel = 1;
+    int lives = game::HealthConstants::MAX_HEALTH_COUNT;
+    int coins = 0;
+  };
+
+  void Boot(Start start, app::GamePlaySetup setup = {}) {
+    auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
+    clock_ = clock.get();
+    E().SetWallClock(std::move(clock));
+    E().prefs.SetInt("Level", start.savedLevel);
+    E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
+    E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
+    if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
+    E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
+    Steps(3);
+  }
+  void TearDown() override { game::GlobalData::Reset(); }
+
+  engine::Engine& E() { return test_.engine; }
+  const std::string& Scene() { return E().scenes.ActiveScene(); }
+  game::GameManager* Flow() { return game::GameManager::TryInstance(); }
+  int Lives() { return game::HealthManager::Instance()->HealthValue(); }
+  int Coins() { return game::CoinManager::Instance()->GetCoin(); }
+  bool IsOpen(const std::string& panel) {
+    const auto names = game::OpenPanels::Names(E());
+    return std::find(names.begin(), names.end(), panel) != names.end();
+  }
+  bool CanPress(const std::string& path) {
+    const auto buttons = game::OpenPanels::PressableButtons(E());
+    return std::find(buttons.begin(), buttons.end(), path) != buttons.end();
+  }
+  // Dialogs pop in: the tap comes once they stand still, as a player's would.
+  void Press(const std::string& path) {
+    Steps(30);
+    ASSERT_TRUE(game::OpenPanels::Press(E(), path)) << path;
+    Steps(3);  // the click lands, then a scene it asked for is built and started
+  }
+  void TouchBoard() {
+    const engine::Vec2 at = engine::Camera::Main(E())->WorldToScreenPoint({0, -3, 0}).XY();
+    E().input.PointerDown(at);
+    Steps(1);
+    E().input.PointerUp(at);
+    Steps(1);
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) E().Step(kDt);
+  }
+  int Countdown() { return game::GameLevelManager::Instance()->CurrentLevelModel()->Countdown(); }
+
+  testing_support::TestEngine test_;
+  engine::ManualWallClock* clock_ = nullptr;
+};
+
+TEST_F(HomeSceneTest, AFreshInstallEntersLevelOneAtOnceWithoutSpendingALife) {
+  Boot({});
+  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Flow()->currentLevel, 1);
+  EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
+  TouchBoard();
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Playing);
+  EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
+}
+
+TEST_F(HomeSceneTest, ALaterLevelStartsAtHomeAndPlayEntersTheSavedLevel) {
+  Boot({.savedLevel = 4});
+  EXPECT_EQ(Scene(), "Home");
+  for (const char* path :
+       {"Home/PlayBtn", "Home/SettingsBtn", "Home/CoinShopBtn", "HealthBar/AddBtn", "CoinBar/AddBtn"})
+    EXPECT_TRUE(CanPress(path)) << path;
+  Press("Home/PlayBtn");
+  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(game::GlobalData::Instance().GetCurrentLevel(), 4);
+  EXPECT_EQ(Flow()->currentLevel, 4);
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
+}
+
+// A level chosen on the command line is played first; home then offers the saved level.
+TEST_F(HomeSceneTest, AChosenLevelOpensDirectlyAndEndsOnTheWayHome) {
+  app::GamePlaySetup setup;
+  setup.level = 7;
+  Boot({.savedLevel = 3}, std::move(setup));
+  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Flow()->currentLevel, 7);
+  Press("GamePlay/BackBtn");
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_EQ(Scene(), "Home");
+  Press("Home/PlayBtn");
+  EXPECT_EQ(Flow()->currentLevel, 3);
+}
+
+TEST_F(HomeSceneTest, WithoutLivesPlayOpensTheRefillAndClosingStaysHome) {
+  Boot({.savedLevel = 3, .lives = 0});
+  Press("Home/PlayBtn");
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_TRUE(IsOpen("OutOfLivesPanel"));
+  Press("OutOfLivesPanel/CloseBtn");
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
+  EXPECT_TRUE(CanPress("Home/PlayBtn"));
+}
+
+// 300 coins pay the 250 refill; with the lives back the road goes on into the level.
+TEST_F(HomeSceneTest, RefillingAtHomeFillsTheLivesAndGoesOn) {
+  Boot({.savedLevel = 3, .lives = 0, .coins = 300});
+  Press("Home/PlayBtn");
+  Press("OutOfLivesPanel/BuyHealthBtn");
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
+  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Flow()->currentLevel, 3);
+}
+
+TEST_F(HomeSceneTest, ALifeRegainedWhileTheRefillIsOpenClosesItAndStaysHome) {
+  Boot({.savedLevel = 3, .lives = 0});
+  Press("Home/PlayBtn");
+  ASSERT_TRUE(IsOpen("OutOfLivesPanel"));
+  clock_->Advance(game::HealthConstants::HEALTH_GET_INTERVAL * 1000);
+  Steps(3);
+  EXPECT_EQ(Lives(), 1);
+  EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
+  EXPECT_EQ(Scene(), "Home");
+}
+
+TEST_F(HomeSceneTest, TheLevelFailedCloseGoesHome) {
+  Boot({.savedLevel = 3});
+  Press("Home/PlayBtn");
+  TouchBoard();
+  Flow()->LevelFailed(game::LevelFailReason::TimeUp);
+  Steps(90);
+  Steps(120);  // the close buttons come last
+  Press("KeepPlayingPanel/CloseBtn");
+  Steps(120);
+  Press("LevelFailedPanel/CloseBtn");
+  EXPECT_EQ(Scene(), "Home");
+}
+
+TEST_F(HomeSceneTest, PauseStopsTheCountdownUntilContinue) {
+  Boot({.savedLevel = 3});
+  Press("Home/PlayBtn");
+  Press("GamePlay/PauseBtn");  // before the first move the level stays idle
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
+  Press("PausePanel/ContinueBtn");
+  TouchBoard();
+  Press("GamePlay/PauseBtn");
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Pause);
+  const int paused = Countdown();
+  Steps(300);
+  EXPECT_EQ(Countdown(), paused);
+  EXPECT_FALSE(CanPress("GamePlay/BackBtn"));  // the dialog covers the screen
+
+  // Home asks first, over the still-open pause dialog; cancelling keeps the pause.
+  Press("PausePanel/HomeBtn");
+  EXPECT_TRUE(IsOpen("GiveUpConfirmPanel"));
+  EXPECT_TRUE(IsOpen("PausePanel"));
+  Press("GiveUpConfirmPanel/CloseBtn");
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Pause);
+
+  Press("PausePanel/ContinueBtn");
+  EXPECT_EQ(Flow()->GetStatus(), GameStatus::Playing);
+  Steps(130);
+  EXPECT_LT(Countdown(), paused);
+}
+
+TEST_F(HomeSceneTest, GivingUpFromPauseGoesHome) {
+  Boot({.savedLevel = 3});
+  Press("Home/PlayBtn");
+  TouchBoard();
+  Press("GamePlay/PauseBtn");
+  Press("PausePanel/HomeBtn");
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_EQ(Scene(), "Home");
+}
+
+// Every scene change destroys the old scene whole: twenty round trips leave what one leaves.
+TEST_F(HomeSceneTest, RoundTripsBetweenHomeAndALevelLeakNothing) {
+  Boot({.savedLevel = 3});
+  auto roundTrip = [this] {
+    Press("Home/PlayBtn");
+    ASSERT_EQ(Scene(), "GamePlay");
+    Press("GamePlay/BackBtn");
+    Press("GiveUpConfirmPanel/GiveUpBtn");
+    ASSERT_EQ(Scene(), "Home");
+  };
+  roundTrip();
+  const size_t nodes = E().world.NodeCount();
+  const size_t tweens = E().tweens.ActiveCount();
+  const size_t behaviours = E().world.BehaviourCount();
+  for (int i = 0; i < 19; ++i) roundTrip();
+  EXPECT_EQ(E().world.NodeCount(), nodes);
+  EXPECT_EQ(E().tweens.ActiveCount(), tweens);
+  EXPECT_EQ(E().world.BehaviourCount(), behaviours);
+}
+
+}  // namespace

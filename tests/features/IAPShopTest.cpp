@@ -1,0 +1,138 @@
+// The coin shop: the free gift once every 6 hours of wall-clock time (a clock set back gives no
+// second gift), the offers shown by their amounts, and the coins that fly to the coin counter.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Clock.h"
+#include "engine/Text.h"
+#include "features/FeaturePrefabs.h"
+#include "features/IAPShopDataHelper.h"
+#include "features/IAPShopPanel.h"
+#include "flow/CoinBar.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/OpenPanels.h"
+#include "support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int64_t kTen = 1'750'000'000;  // the gift is taken at this moment
+constexpr int64_t kHours6 = 21600;
+
+class IAPShopTest : public ::testing::Test {
+ protected:
+  explicit IAPShopTest(std::optional<std::string> settings = std::nullopt) {
+    if (settings) {
+      std::filesystem::create_directories(assets.Path() / "FunctionManagementSettings");
+      std::ofstream(assets.Path() / "FunctionManagementSettings/IAPShopSettings.json") << *settings;
+    }
+    t = std::make_unique<testing_support::TestEngine>(7, settings ? assets.Path() : testing_support::ShippedAssets());
+    auto clock = std::make_unique<engine::ManualWallClock>(kTen * 1000);
+    clock_ = clock.get();
+    E().SetWallClock(std::move(clock));
+    FlowPrefabs::Register(E());
+    FeaturePrefabs::Register(E());
+    engine::Node* canvas = E().world.CreateNode("Canvas");
+    canvas->AddComponent<engine::Canvas>(10);
+    coinBar = CoinBar::Create(canvas, {185, 580});
+    shop = E().resources.Instantiate(E(), IAPShopPanel::PREFAB, canvas)->GetComponent<IAPShopPanel>();
+    shop->SetFlyTarget(coinBar);
+    shop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
+  }
+  engine::Engine& E() { return t->engine; }
+  void SetClock(int64_t seconds) { clock_->Set(seconds * 1000); }
+  std::string FreeLabel() { return TextAt("Window/FreeCoin/FreeCoinBtn/Label"); }
+  std::string TextAt(const char* path) { return shop->GetNode().Find(path)->GetComponent<engine::Text>()->text; }
+  bool RowShown(const char* row) { return shop->GetNode().Find(std::string("Window/") + row)->ActiveSelf(); }
+  // The dialog pops in: the tap comes once it stands still.
+  void Press(const char* path) {
+    t->Seconds(0.5);
+    ASSERT_TRUE(OpenPanels::Press(E(), path)) << path;
+    t->Frames(2);
+  }
+
+  testing_support::TempDir assets;
+  std::unique_ptr<testing_support::TestEngine> t;
+  engine::ManualWallClock* clock_ = nullptr;
+  CoinBar* coinBar = nullptr;
+  IAPShopPanel* shop = nullptr;
+};
+
+TEST_F(IAPShopTest, TheGiftOpensSixHoursAfterTheLastOneWhicheverWayTheClockJumps) {
+  EXPECT_TRUE(IAPShopDataHelper::IsCanGetFreeCoin());  // never taken
+  IAPShopDataHelper::GetFreeCoin();
+  struct Case {
+    int64_t now;
+    bool can;
+    const char* left;
+  };
+  const Case cases[] = {
+      {kTen, false, "06:00:00"},
+      {kTen + kHours6 - 1, false, "00:00:01"},
+      {kTen - 3600, false, "06:00:00"},          // set back an hour
+      {kTen - 10 * kHours6, false, "06:00:00"},  // set far back: still no second gift
+      {kTen + kHours6, true, "00:00:00"},
+      {kTen + 5 * kHours6, true, "00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now - kTen);
+    SetClock(c.now);
+    EXPECT_EQ(IAPShopDataHelper::IsCanGetFreeCoin(), c.can);
+    EXPECT_EQ(IAPShopDataHelper::GetGetCoinRemainingTimeShow(), c.left);
+  }
+}
+
+TEST_F(IAPShopTest, TakingTheGiftPaysOnceAndTheCoinsFlyToTheCounter) {
+  shop->Show();
+  EXPECT_EQ(FreeLabel(), IAPShopPanel::FREE_TEXT);
+  const int before = CoinManager::Instance()->GetCoin();
+  Press("IAPShopPanel/FreeCoinBtn");
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), before + 100);
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_EQ(FreeLabel(), "06:00:00");
+  EXPECT_FALSE(OpenPanels::CanPress(E(), *OpenPanels::FindButton(E(), "IAPShopPanel/FreeCoinBtn")));
+  // Taken without the coin notification: the counter catches up as the coins land.
+  EXPECT_EQ(coinBar->ValueText()->text, std::to_string(before));
+  size_t flying = 0;
+  for (engine::Node* child : shop->GetNode().Parent()->Children()) flying += child->Name() == "FlyCoin";
+  EXPECT_EQ(flying, static_cast<size_t>(IAPShopPanel::FLY_COIN_COUNT));
+  t->Seconds(1.6);
+  EXPECT_EQ(coinBar->ValueText()->text, std::to_string(before + 100));
+  EXPECT_EQ(E().world.FindByName("FlyCoin"), nullptr);
+
+  // The label follows the clock once a second, back to "FREE" after six hours.
+  SetClock(kTen + kHours6);
+  t->Seconds(1.1);
+  EXPECT_EQ(FreeLabel(), IAPShopPanel::FREE_TEXT);
+}
+
+TEST_F(IAPShopTest, AVideoOfferWithoutAVideoPaysNothing) {
+  shop->Show();
+  const int before = CoinManager::Instance()->GetCoin();
+  Press("IAPShopPanel/VideoCoinBtn");
+  t->Frames(3);
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), before);
+}
+
+class IAPShopAmountsTest : public IAPShopTest {
+ protected:
+  IAPShopAmountsTest() : IAPShopTest(R"({"freeCoin":0,"rewardVideoCoin":25})") {}
+};
+
+TEST_F(IAPShopAmountsTest, AnOfferShowsOnlyWhenItsAmountIsAboveZero) {
+  shop->Show();
+  EXPECT_FALSE(RowShown("FreeCoin"));
+  EXPECT_TRUE(RowShown("VideoCoin"));
+  EXPECT_EQ(TextAt("Window/VideoCoin/AmountText"), "x25");
+}
+
+}  // namespace

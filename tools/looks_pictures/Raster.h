@@ -1,0 +1,41 @@
+#pragma once
+// A small software painter for the generated pictures: an RGBA float image, shapes given as
+// signed distances (negative inside) and sampled several times per pixel for smooth edges, and
+// PNG output through SDL_image.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace looks {
+
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba Hex(unsigned rgb, float a = 1);
+Rgba Mix(Rgba x, Rgba y, float t);
+
+class Raster {
+ public:
+  Raster(int width, int height) : w_(width), h_(height), px_(static_cast<size_t>(width) * height) {}
+  int Width() const { return w_; }
+  int Height() const { return h_; }
+
+  // colour(x, y) for every pixel centre, in pixel coordinates with y down.
+  void Fill(const std::function<Rgba(float x, float y)>& colour);
+  // Paints `colour` over the pixels where sdf(x, y) < 0, with an anti-aliased edge.
+  void Shape(const std::function<float(float x, float y)>& sdf, Rgba colour);
+  bool SavePng(const std::string& file) const;
+
+ private:
+  void Blend(size_t i, Rgba c, float coverage);
+  int w_, h_;
+  std::vector<Rgba> px_;
+};
+
+// Signed distances in pixels.
+float Circle(float x, float y, float cx, float cy, float r);
+float RoundBox(float x, float y, float cx, float cy, float halfW, float halfH, float radius);
+
+}  // namespace looks
