@@ -7,6 +7,7 @@
 #include "features/HomeGameManager.h"
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
+#include "flow/StorageAlert.h"
 #include "flow/WorldManager.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void RegisterHomeScene(Engine& engine) {
   game::FeaturePrefabs::Register(engine);
   engine.scenes.Register(kHomeScene, [](Engine& e) {
     game::HealthManager::Instance();  // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();   // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

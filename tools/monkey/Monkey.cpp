@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/GamePlayScene.h"
+#include "app/HomeScene.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/GameLevelManager.h"
@@ -70,10 +71,10 @@ void Monkey::StartEpisode(engine::Engine& engine, engine::ManualWallClock& clock
   engine.prefs.SetInt(game::CoinConstants::COIN_KEY, poor ? 0 : random_.Range(0, 1000));
   app::GamePlaySetup setup;
   setup.level = level_;
-  app::RegisterGamePlayScene(engine, std::move(setup));
-  engine.scenes.LoadScene(app::kGamePlayScene);
+  // Both scenes, so the dialogs' home buttons lead somewhere real.
+  engine.scenes.LoadScene(app::RegisterGameScenes(engine, std::move(setup)));
   touches_.clear();
-  board_ = nullptr;
+  board_ = {};
   ++report_.episodes;
 }
 
@@ -168,9 +169,11 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
   }
   // A board built since the last look (a new level, or the next one in the same scene) starts a
   // new baseline.
-  std::set<const BaseContainer*> live(board->IdleContainerList().begin(), board->IdleContainerList().end());
-  const bool sameBoard =
-      board == board_ && std::includes(containers_.begin(), containers_.end(), live.begin(), live.end());
+  // Node handles, not addresses: a new board may reuse the memory of the last one.
+  std::set<engine::NodeHandle> live;
+  for (const BaseContainer* c : board->IdleContainerList()) live.insert(c->GetNode().Handle());
+  const bool sameBoard = board->GetNode().Handle() == board_ &&
+                         std::includes(containers_.begin(), containers_.end(), live.begin(), live.end());
   if (sameBoard) {
     for (const auto& [index, canLeave] : collectable_)
       if (!collectable.contains(index) && !canLeave) Violation(frame, fmt::format("container {} was lost", index));
@@ -185,7 +188,7 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
     for (const auto& [id, now] : goods)
       if (!goods_.contains(id)) Violation(frame, fmt::format("goods {} appeared ({})", id, now));
   }
-  board_ = board;
+  board_ = board->GetNode().Handle();
   containers_ = std::move(live);
   goods_ = std::move(goods);
   collectable_ = std::move(collectable);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
@@ -69,10 +70,10 @@ class Monkey {
   std::vector<PendingTouch> touches_;
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
-  const game::GoodsSortLevel* board_ = nullptr;
+  engine::NodeHandle board_;
   std::map<int, int> goods_;
   std::map<int, bool> collectable_;
-  std::set<const game::BaseContainer*> containers_;
+  std::set<engine::NodeHandle> containers_;
 };
 
 }  // namespace monkey
