@@ -76,6 +76,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->needs(replayOpt);
   cli.add_option("--dump-state", out.dumpState,
                  "After the last frame, write the board state as JSON to FILE (- for stdout)");
+  std::string ads;
+  cli.add_option("--ads", ads, "Local ad network: fill (default), none, fail, slow or random:P")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return game::AdNetworkMode::Parse(text) ? std::string{}
+                                                    : std::string("expected fill, none, fail, slow or random:P");
+          },
+          "MODE"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -90,6 +98,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   if (level > 0) out.level = level;
   out.replay = replay;
   out.record = record;
+  if (!ads.empty()) out.ads = game::AdNetworkMode::Parse(ads);
   return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "services/AdNetworkMode.h"
+
 namespace app {
 
 struct CommandLine {
@@ -16,14 +18,15 @@ struct CommandLine {
   bool headless = false;
   int windowWidth = 450;  // --window WxH
   int windowHeight = 800;
-  std::filesystem::path screenshot;  // --screenshot FILE: the last frame as PNG
-  bool demo = false;                 // --demo: the engine demo scene instead of the game
-  std::filesystem::path layout;      // --layout FILE: play one layout file as a Normal level
-  std::optional<int> level;          // --level N: play catalogue level N
-  std::filesystem::path replay;      // --replay FILE: headless run of recorded input
-  bool keepData = false;             // --keep-data: the replay uses --data-dir, not a fresh store
-  std::filesystem::path record;      // --record FILE: write the input of this session
-  std::string dumpState;             // --dump-state FILE|-: the final board state as JSON
+  std::filesystem::path screenshot;        // --screenshot FILE: the last frame as PNG
+  bool demo = false;                       // --demo: the engine demo scene instead of the game
+  std::filesystem::path layout;            // --layout FILE: play one layout file as a Normal level
+  std::optional<int> level;                // --level N: play catalogue level N
+  std::filesystem::path replay;            // --replay FILE: headless run of recorded input
+  bool keepData = false;                   // --keep-data: the replay uses --data-dir, not a fresh store
+  std::filesystem::path record;            // --record FILE: write the input of this session
+  std::string dumpState;                   // --dump-state FILE|-: the final board state as JSON
+  std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves
 };
 
 // "450x800" -> {450, 800}; none unless both sides are whole numbers in [kMinWindow, kMaxWindow].

@@ -1,14 +1,12 @@
 #include "app/GamePlayScene.h"
 
 #include "board/BoardPrefabs.h"
-#include "board/GameTextures.h"
 #include "board/InputManager.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/SpriteRenderer.h"
 #include "features/FeaturePrefabs.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankManager.h"
@@ -17,6 +15,8 @@
 #include "flow/GlobalData.h"
 #include "flow/StorageAlert.h"
 #include "flow/UIManager.h"
+#include "flow/WorldManager.h"
+#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -51,15 +51,13 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   data.SetTestLevel(std::move(setup.layout), setup.layoutName);
   data.SetLevelOverride(setup.level);
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
-    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
-    game::StorageAlert::Instance();   // tells the player when progress cannot be read or saved
+    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
+    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
-    Node* background = e.world.CreateNode("Background", cameraNode);
-    background->SetLocalPosition({0, 0, 20});
-    auto* wall = background->AddComponent<SpriteRenderer>(game::GameTextures::Background, Vec2{60, 60});
-    wall->sortingOrder = -100;
+    e.world.CreateNode("World")->AddComponent<game::WorldManager>();
     Node* node = e.world.CreateNode(kGamePlayNode);
     AddCoinShop(*node->AddComponent<game::UIManager>());  // first: the screen is ready when the flow builds the level
     node->AddComponent<game::GameManager>()->SetPiggyBank(game::PiggyBankManager::Instance());

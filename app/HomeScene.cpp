@@ -1,14 +1,17 @@
 #include "app/HomeScene.h"
 
+#include "content/FunctionManagementModuleManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "features/FeaturePrefabs.h"
+#include "features/FunctionModuleManager.h"
 #include "features/HomeGameManager.h"
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/StorageAlert.h"
 #include "flow/WorldManager.h"
+#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -18,8 +21,9 @@ void RegisterHomeScene(Engine& engine) {
   game::FlowPrefabs::Register(engine);
   game::FeaturePrefabs::Register(engine);
   engine.scenes.Register(kHomeScene, [](Engine& e) {
-    game::HealthManager::Instance();  // lives regained while the game was closed are counted first
-    game::StorageAlert::Instance();   // tells the player when progress cannot be read or saved
+    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
+    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
@@ -31,6 +35,9 @@ void RegisterHomeScene(Engine& engine) {
 }
 
 const char* RegisterGameScenes(Engine& engine, GamePlaySetup setup) {
+  // The listed modules (looks, style shop) exist for the whole run.
+  game::FunctionManagementModuleManager::Instance();
+  game::FunctionModuleManager::Instance();
   const bool direct = setup.level.has_value() || setup.layout.has_value();
   RegisterGamePlayScene(engine, std::move(setup));
   RegisterHomeScene(engine);

@@ -134,6 +134,10 @@ Replay ParseFields(const ordered_json& j, const std::filesystem::path& baseDir) 
     for (const auto& [key, value] : j["prefs"].items()) r.prefs.emplace_back(key, PrefValue(value, "prefs." + key));
   }
   if (j.contains("clock")) r.clock = IntIn(j["clock"], "clock", 0, kMaxClockSeconds);
+  if (j.contains("ads")) {
+    r.ads = j["ads"].is_string() ? game::AdNetworkMode::Parse(j["ads"].get<std::string>()) : std::nullopt;
+    if (!r.ads) throw FieldError{"ads: expected fill, none, fail, slow or random:P"};
+  }
   if (!j.contains("events") || !j["events"].is_array()) throw FieldError{"events: expected a list"};
   for (size_t i = 0; i < j["events"].size(); ++i)
     r.events.push_back(ParseEvent(j["events"][i], "events[" + std::to_string(i) + "]", r.clock.has_value()));
@@ -175,6 +179,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
   if (!prefs.empty()) j["prefs"] = prefs;
   if (r.clock) j["clock"] = *r.clock;
+  if (r.ads) j["ads"] = r.ads->ToString();
   ordered_json events = ordered_json::array();
   for (const ReplayEvent& e : r.events) {
     ordered_json event{{"frame", e.frame}};

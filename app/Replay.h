@@ -1,7 +1,7 @@
 #pragma once
 // Recorded input of one session, as a JSON file:
 //   {"seed": int, "dt": float, "frames": int, "level": int?, "layout": path?, "prefs": {key: value}?,
-//    "clock": unixSeconds?,
+//    "clock": unixSeconds?, "ads": "fill"|"none"|"fail"|"slow"|"random:P"?,
 //    "events": [{"frame": n, "touch": "began"|"moved"|"ended", "world": [x, y]}
 //             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}
 //             | {"frame": n, "press": "PanelName/ButtonName"}
@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PreferenceStore.h"
+#include "services/AdNetworkMode.h"
 
 namespace engine {
 class Engine;
@@ -49,7 +50,8 @@ struct Replay {
   std::optional<int> level;
   std::optional<std::filesystem::path> layout;  // resolved against the replay file's folder
   std::vector<std::pair<std::string, engine::PreferenceStore::Value>> prefs;
-  std::optional<int64_t> clock;  // Unix seconds at frame 0
+  std::optional<int64_t> clock;            // Unix seconds at frame 0
+  std::optional<game::AdNetworkMode> ads;  // how the local ad network behaves
   std::vector<ReplayEvent> events;
 };
 

@@ -1,14 +1,30 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ConfigManager.h"
+#include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "flow/BoosterItemBar.h"
+#include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
+#include "flow/HintManager.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
+#include "flow/SquareFunctionBtn.h"
+#include "flow/UIManager.h"
+#include "powerups/BoosterConstants.h"
+#include "powerups/BoosterManager.h"
+#include "powerups/FunctionHelper.h"
+#include "powerups/FunctionManager.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
 
 namespace app {
 
@@ -52,10 +68,73 @@ ordered_json Ended(const game::GameManager* flow) {
   return {};
 }
 
+// Per function of the bar: its stock, unlock level and whether its button would act now.
+ordered_json Functions() {
+  ordered_json all = ordered_json::object();
+  const game::UIManager* screen = game::UIManager::TryInstance();
+  const game::FunctionBar* bar = screen != nullptr ? screen->Layout().functionBar : nullptr;
+  for (game::FunctionType type : game::FunctionBar::Kinds())
+    all[*game::FunctionTypeName(type)] = {{"stock", game::FunctionManager::Instance()->GetFunctionAmount(type)},
+                                          {"unlockLevel", game::FunctionHelper::GetUnlockLevel(type)},
+                                          {"usable", bar != nullptr && bar->IsUsableNow(type)}};
+  return all;
+}
+
+ordered_json Hint() {
+  const game::HintManager* hints = game::HintManager::TryInstance();
+  if (hints == nullptr || !hints->LastHint()) return {};
+  const game::HintMove& move = *hints->LastHint();
+  return {{"from", {move.fromIndex, move.fromSlot}}, {"to", move.toIndex}};
+}
+
+// The selected environment and shelf style, and per item whether it is open, unlocked and how
+// many of its videos were watched.
+ordered_json Looks() {
+  ordered_json looks;
+  for (const auto& [key, type] : {std::pair{"environments", game::ManagementModuleType::Environment},
+                                  std::pair{"containers", game::ManagementModuleType::Container}}) {
+    ordered_json items = ordered_json::array();
+    for (const game::BaseUnlockInfo& info : game::ManagementModuleHelper::GetAllItemList(type))
+      items.push_back({{"id", info.id},
+                       {"open", game::ManagementModuleHelper::IsOpen(type, info.id)},
+                       {"unlocked", game::ManagementModuleHelper::IsUnlocked(type, info.id)},
+                       {"videoProgress", game::ManagementModuleHelper::GetUnlockProgress(type, info.id)}});
+    looks[key == std::string("environments") ? "environment" : "container"] =
+        game::ManagementModuleHelper::GetSelectedItemId(type);
+    looks[key] = items;
+  }
+  return looks;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
   return all;
+}
+
+// Each offered booster's paid and free stock, and whether the open selector has it chosen.
+ordered_json Boosters(engine::Engine& engine) {
+  std::vector<game::BoosterType> chosen;
+  for (game::BasePanel* panel : game::OpenPanels::List(engine))
+    if (auto* selector = dynamic_cast<game::LevelStartBoosterSelectorPanel*>(panel))
+      chosen = selector->ItemBar()->GetSelectedBoosterTypes();
+  const game::BoosterManager* boosters = game::BoosterManager::Instance();
+  ordered_json all = ordered_json::object();
+  for (game::BoosterType type : game::ConfigManager::Instance()->BoosterTypes()) {
+    const auto name = game::BoosterConstants::TypeName(type);
+    if (!name) continue;
+    all[std::string(*name)] = {{"stock", boosters->GetBoosterAmount(type)},
+                               {"free", boosters->GetFreeBoosterAmount(type)},
+                               {"chosen", std::find(chosen.begin(), chosen.end(), type) != chosen.end()}};
+  }
+  return all;
+}
+
+ordered_json AdsState() {
+  ordered_json ads = game::QuorilAds::Instance()->DumpState();
+  ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
+  ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
+  return ads;
 }
 
 }  // namespace
@@ -85,8 +164,13 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["containers"] = containers;
   j["gameStatus"] = game::ToString(flow != nullptr ? flow->GetStatus() : game::GameStatus::Idle);
   j["prefs"] = Prefs(engine.prefs);
+  j["boosters"] = Boosters(engine);
   j["panels"] = game::OpenPanels::Names(engine);
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
+  j["functions"] = Functions();
+  j["hint"] = Hint();
+  j["looks"] = Looks();
+  j["ads"] = AdsState();
   return j;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
+#include "services/LocalAdNetwork.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
+    if (replay->ads) cmd.ads = replay->ads;
   }
 
   engine::EngineOptions options;
@@ -104,12 +106,15 @@ int main(int argc, char** argv) {
           },
           value);
 
+  if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+
   app::Replay recording;
   recording.seed = options.seed;
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
   recording.clock = engine.Clock().NowMillis() / 1000;
+  recording.ads = game::LocalAdNetwork::Instance()->Mode();
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
 
   if (cmd.demo) {

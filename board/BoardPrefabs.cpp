@@ -30,7 +30,7 @@ constexpr float kSlotSpacing = 1.05f;  // between the slots of a three-slot shel
 constexpr float kPlankY = -0.56f;      // the plank the goods stand on
 constexpr float kShelfHeight = 1.5f;   // touch area of a shelf
 
-engine::SpriteRenderer* AddSprite(Engine& e, Node* parent, const char* name, const char* texture, Vec2 size,
+engine::SpriteRenderer* AddSprite(Engine& e, Node* parent, const char* name, const std::string& texture, Vec2 size,
                                   engine::Vec3 at, int order) {
   Node* node = e.world.CreateNode(name, parent);
   node->SetLocalPosition(at);
@@ -46,11 +46,14 @@ Node* MakeContainer(Engine& e, Node* parent, ContainerType type) {
   const int slots = SlotCount(type);
   Node* node = e.world.CreateNode("Container", parent);
   node->SetTag("Container");
-  AddSprite(e, node, "Back", GameTextures::ShelfBack, {width, kShelfHeight + 0.2f}, {0, 0.1f, 0.3f}, 100);
-  AddSprite(e, node, "Plank", GameTextures::Shelf, {width + 0.1f, 0.26f}, {0, kPlankY, 0}, 900);
-  AddSprite(e, node, "Left", GameTextures::ShelfEndLeft, {0.22f, kShelfHeight}, {-width / 2, 0.1f, 0}, 901);
-  AddSprite(e, node, "Middle", GameTextures::ShelfEndMiddle, {width + 0.2f, 0.14f}, {0, 0.86f, 0}, 901);
-  AddSprite(e, node, "Right", GameTextures::ShelfEndRight, {0.22f, kShelfHeight}, {width / 2, 0.1f, 0}, 901);
+  // Every kind of shelf is drawn in the selected container style.
+  AddSprite(e, node, "Back", GameTextures::ShelfPart("ShelfBack"), {width, kShelfHeight + 0.2f}, {0, 0.1f, 0.3f}, 100);
+  AddSprite(e, node, "Plank", GameTextures::ShelfPart("Shelf"), {width + 0.1f, 0.26f}, {0, kPlankY, 0}, 900);
+  AddSprite(e, node, "Left", GameTextures::ShelfPart("ShelfEndLeft"), {0.22f, kShelfHeight}, {-width / 2, 0.1f, 0},
+            901);
+  AddSprite(e, node, "Middle", GameTextures::ShelfPart("ShelfEndMiddle"), {width + 0.2f, 0.14f}, {0, 0.86f, 0}, 901);
+  AddSprite(e, node, "Right", GameTextures::ShelfPart("ShelfEndRight"), {0.22f, kShelfHeight}, {width / 2, 0.1f, 0},
+            901);
   Node* points = e.world.CreateNode("Points", node);
   for (int i = 0; i < slots; ++i) {
     Node* point = e.world.CreateNode("Point" + std::to_string(i), points);

@@ -16,6 +16,8 @@ class BoardScreen {
   virtual void ShowDoubleStar(bool isDoubleStar) = 0;
   // Canvas position of the star counter's picture, where flying stars land.
   virtual engine::Vec3 GetCollectFlyTargetPosition() const = 0;
+  // Screen pixel position of the time display, where the time-freeze picture flies.
+  virtual engine::Vec2 GetTimeDisplayScreenPosition() const = 0;
 };
 
 }  // namespace game

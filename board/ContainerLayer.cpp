@@ -147,6 +147,7 @@ int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
 }
 
 void ContainerLayer::MergeItems() {
+  if (GoodsSortLevel* board = Board()) board->NoteMerge();
   _isMerging = true;
   StartRoutine(MergeItemsIE());
 }

@@ -1,23 +1,25 @@
 #pragma once
-// Picture paths of the board: the goods by id, and the board's own pictures.
+// Picture paths of the board: the goods by id, the shelves in the selected style, and the board's
+// own pictures.
+#include <string>
+
 namespace game {
 
 class GameTextures {
  public:
+  // A shelf part ("Shelf", "ShelfBack", "ShelfEndLeft", "ShelfEndRight", "ShelfEndMiddle") in the
+  // selected container style: "Textures/Container/{id}/{part}".
+  static std::string ShelfPart(const char* part);
+
   static constexpr const char* ItemSprite = "Textures/NewItems/{0}";
-  // The board's own pictures (tools/make-board-textures).
-  static constexpr const char* Shelf = "Textures/Board/Shelf";
-  static constexpr const char* ShelfBack = "Textures/Board/ShelfBack";
-  static constexpr const char* ShelfEndLeft = "Textures/Board/ShelfEndLeft";
-  static constexpr const char* ShelfEndRight = "Textures/Board/ShelfEndRight";
-  static constexpr const char* ShelfEndMiddle = "Textures/Board/ShelfEndMiddle";
+  // The board's own pictures (tools/make-board-textures); the shelf pictures here are the
+  // source the container styles are drawn from (tools/looks_pictures).
   static constexpr const char* Shadow = "Textures/Board/Shadow";
   static constexpr const char* Sparkle = "Textures/Board/Sparkle";
   static constexpr const char* Star = "Textures/Board/Star";
   static constexpr const char* Lock = "Textures/Board/Lock";
   static constexpr const char* Bar = "Textures/Board/Bar";
   static constexpr const char* Panel = "Textures/Board/Panel";
-  static constexpr const char* Background = "Textures/Board/Background";
   static constexpr const char* ComboText = "Textures/Board/ComboText";
   static constexpr const char* Digit = "Textures/Board/Digit";  // + "0" ... "9"
   static constexpr const char* Glass = "Textures/Board/Glass";

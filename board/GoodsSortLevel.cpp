@@ -352,7 +352,6 @@ bool GoodsSortLevel::StartTimeFreeze() {
   _isTimeFreeze = true;
   _timeFreezeCountdown = GameConfigs::TIME_FREEZE_DURATION;
   CheckAlertReminderStatus();
-  if (BoardScreen* screen = Screen()) screen->UpdateTimeFreeze(true);
   return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The board of one level: builds itself from a layout, keeps its containers and items, pays
 // merges with stars and combos, runs the countdown and decides the end of the level.
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "board/BoardGoods.h"
 #include "board/BoardTypes.h"
 #include "board/LevelConfig.h"
 #include "board/PlayFlow.h"
@@ -17,6 +19,7 @@ namespace game {
 
 class BaseContainer;
 class BoardScreen;
+class ContainerLayer;
 class ContainerLock;
 class Item;
 
@@ -39,6 +42,34 @@ class GoodsSortLevel : public engine::Behaviour {
   void StopCountdown();
   // Freezes the countdown for TIME_FREEZE_DURATION + 1 ticks of normal play; false when frozen.
   bool StartTimeFreeze();
+
+  // The board functions (GoodsSortLevelFunctions.cpp). Each is dropped without an answer unless
+  // the board is Normal and the play flow Idle or Playing; otherwise the callback says at once
+  // whether the function acts (its shower then runs, the board InFunction until it ends).
+  using FunctionCallback = std::function<void(bool)>;
+  void DoSmash(FunctionCallback callback);
+  void DoMagicStick(FunctionCallback callback);
+  void DoTimeFreeze(FunctionCallback callback);
+  void DoRefresh(FunctionCallback callback);
+  // Undoes the last drag when CanRecall; the callback as above.
+  void DoRecall(FunctionCallback callback);
+  bool CanUseFunction() const;
+  // Every live Normal or Move shelf whose front layer can merge merges it.
+  void CheckAllContainerStatus();
+  std::vector<ValidTripleItemsInfo> GetValidItemsInfos() const { return BoardGoods::GetValidItemsInfos(_idleContainerList); }
+  std::vector<ValidTripleItemsInfo> GetCanMergeValidTripleItemsInfosOrderByLayer(bool isAllFirstLayer = false,
+                                                                                bool isNeedThree = false) const {
+    return BoardGoods::GetCanMergeValidTripleItemsInfosOrderByLayer(_idleContainerList, isAllFirstLayer, isNeedThree);
+  }
+  std::vector<Item*> GetNormalAndMoveContainerAllItems(bool isIncludeLock = false) const {
+    return BoardGoods::GetNormalAndMoveContainerAllItems(_idleContainerList, isIncludeLock);
+  }
+
+  // The last drop, kept so that it can be undone while nothing else has changed its shelves.
+  void RecordDrag(Item* item, ContainerLayer* fromLayer, int fromSlot);
+  void ForgetDrag() { _lastDrag.reset(); }
+  void NoteMerge() { ++_mergeCount; }
+  bool CanRecall() const;
   void SetDoubleStarBooster(bool isDoubleStar);
 
   void FinishMergeItems(Item* centerItem, engine::Vec3 initWorldPosition);
@@ -119,6 +150,21 @@ class GoodsSortLevel : public engine::Behaviour {
   void ResetComboStatus();
   void UpdateComboDecay(float dt);
   engine::Routine CountdownIE();
+  // Starts a function: InFunction, the last drag forgotten.
+  void BeginFunction();
+  void EndFunction() { _levelStatus = GoodsSortLevelStatus::Normal; }
+
+  struct LastDrag {
+    engine::NodeHandle item;
+    engine::NodeHandle fromLayer;
+    int fromSlot = 0;
+    int fromLayerCount = 0;  // goods left in the source layer right after the drag
+    engine::NodeHandle toLayer;
+    int toSlot = 0;
+    int mergeCount = 0;
+  };
+  std::optional<LastDrag> _lastDrag;
+  int _mergeCount = 0;
 
   LevelType _levelType = LevelType::Normal;
   int _level = 1;

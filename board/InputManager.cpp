@@ -155,7 +155,14 @@ void InputManager::OnTouchEnded() {
   GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   if (_touchContainer != nullptr && _touchContainer->IsCanPlaced() && item != nullptr &&
       (_guideEndContainer == nullptr || _guideEndContainer == _touchContainer)) {
+    ContainerLayer* fromLayer = item->BelongContainerLayer();
+    const int fromSlot = item->Index();
+    const bool emptiesSource = fromLayer != nullptr && fromLayer->IdleItems().size() == 1;
     item->Placed(_touchContainer);
+    if (fromLayer != nullptr && !emptiesSource)
+      board->RecordDrag(item, fromLayer, fromSlot);
+    else
+      board->ForgetDrag();  // the layers behind moved forward: nothing to undo
     board->CheckGuide();
   } else if (item != nullptr) {
     item->BackToLastPlacedPosition();

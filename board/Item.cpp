@@ -177,6 +177,37 @@ void Item::BeCollect(bool isCenter) {
   });
 }
 
+void Item::MoveToScreenCenter(engine::Node* parent, Vec3 centerPosition, bool isNeedVacillate, float delay,
+                              std::function<void()> completeCallback) {
+  if (_status == ItemStatus::FlyToCenter) return;
+  engine::Node& node = GetNode();
+  if (parent != nullptr) node.SetParent(parent, true);
+  KillAllTween();
+  SetStatus(ItemStatus::FlyToCenter);
+  auto& tweens = GetEngine().tweens;
+  auto sequence = tweens.MakeSequence();
+  sequence->AppendInterval(delay);
+  const engine::NodeHandle self = GetHandle();
+  engine::World& world = node.GetWorld();
+  sequence->AppendCallback([self, &world] {
+    if (engine::Node* n = world.Get(self))
+      if (auto* item = n->GetComponent<Item>()) item->SetLight(true);
+  });
+  if (isNeedVacillate) {
+    const Vec3 start = node.Position();
+    sequence->Append(tweens.Move(&node, start + Vec3{0, -0.2f, 0}, 0.3));
+    sequence->Append(tweens.Move(&node, start + Vec3{0.5f, -0.25f, 0}, 0.3));
+  }
+  sequence->Append(tweens.Move(&node, centerPosition, 0.6));
+  sequence->SetLink(&node)->OnComplete([self, &world, callback = std::move(completeCallback)] {
+    engine::Node* n = world.Get(self);
+    Item* item = n != nullptr ? n->GetComponent<Item>() : nullptr;
+    if (item == nullptr) return;
+    if (item->_status == ItemStatus::FlyToCenter) item->SetStatus(ItemStatus::Idle);
+    if (callback) callback();
+  });
+}
+
 void Item::PlayCompletePlaced() {
   if (animator_ != nullptr) animator_->Play(kCompletePlaced);
 }

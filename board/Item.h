@@ -41,6 +41,11 @@ class Item : public engine::Behaviour {
   void MoveToNewPosition(engine::Vec2 newLocalPosition, std::function<void()> completeCallback,
                          bool isBackToFront = false);
   void BeCollect(bool isCenter);
+  // Flies to a world point (a function or booster takes the item); ignored while already flying.
+  // parent, when given, takes the item first. With isNeedVacillate the flight starts with a short
+  // sway after `delay`. Back to Idle at the end unless collected meanwhile, then the callback.
+  void MoveToScreenCenter(engine::Node* parent, engine::Vec3 centerPosition, bool isNeedVacillate, float delay,
+                          std::function<void()> completeCallback);
   void PlayCompletePlaced();
 
   int Index() const { return _index; }

@@ -1,5 +1,6 @@
 #include "features/FeaturePrefabs.h"
 
+#include "features/AdvancedShopPanel.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankBar.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void FeaturePrefabs::Register(engine::Engine& engine) {
   PiggyBankBar::RegisterPrefab(engine);
   IAPShopPanel::RegisterPrefab(engine);
+  AdvancedShopPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
+#include "flow/SlicedImage.h"
 #include "flow/StarBar.h"
 #include "flow/ThemeWidgets.h"
 
@@ -22,10 +23,11 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
 
 void BuildTitle(Node* screen) {
   Node* title = ThemeWidgets::MakeNode(screen, "Title", {0, 170});
-  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {560, 200}, {0, 0, 0, 0.25f}, 60);
-  ThemeWidgets::MakeBox(title, "Bg", {}, {560, 200}, Theme::RIBBON, 60);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {520, 100}, 92);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -56}, {500, 44}, Theme::BODY_SIZE);
+  // Narrow enough to leave the side buttons at the right edge free.
+  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {460, 190}, {0, 0, 0, 0.25f}, 60);
+  ThemeWidgets::MakeBox(title, "Bg", {}, {460, 190}, Theme::RIBBON, 60);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {430, 100}, 80);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -54}, {420, 44}, Theme::BODY_SIZE);
 }
 
 }  // namespace
@@ -50,6 +52,13 @@ HomeLayout HomeLayout::Build(Node& owner) {
       ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
   ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Shop", {0, -62}, {120, 36},
                                  Theme::SMALL_SIZE);
+  l.styleShopButton = ThemeWidgets::MakeButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, {100, 100}, "",
+                                               "Textures/UI/Star");
+  ThemeWidgets::MakeOutlinedText(&l.styleShopButton->GetNode(), "Caption", "Styles", {0, -62}, {120, 36},
+                                 Theme::SMALL_SIZE);
+  l.styleShopMark = &ThemeWidgets::MakeBox(&l.styleShopButton->GetNode(), "Mark", {38, 38}, {30, 30},
+                                           Theme::Colors(ButtonStyle::Red).face, 15)
+                         ->GetNode();
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

@@ -1,6 +1,6 @@
 #pragma once
 // The nodes of the home screen, built once per home scene: the screen canvas with the game's
-// name, the level label, the play button and the side buttons (settings, coin shop); the dialog
+// name, the level label, the play button and the side buttons (settings, coin shop, style shop); the dialog
 // canvas; and the top bar canvas with the lives, coin and star counters. The screen's buttons are
 // reached as "Home/..." and the counters' add buttons as "HealthBar/AddBtn" and "CoinBar/AddBtn".
 namespace engine {
@@ -27,6 +27,8 @@ struct HomeLayout {
   engine::Button* playButton = nullptr;
   engine::Button* settingsButton = nullptr;
   engine::Button* coinShopButton = nullptr;
+  engine::Button* styleShopButton = nullptr;
+  engine::Node* styleShopMark = nullptr;  // shown while something in the style shop can be bought
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

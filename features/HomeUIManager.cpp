@@ -2,18 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "board/GameLevelManager.h"
+#include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
+#include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "features/AdvancedShopManager.h"
+#include "features/AdvancedShopPanel.h"
 #include "features/IAPShopPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/SettingsPanel.h"
 #include "flow/StarBar.h"
@@ -32,7 +38,10 @@ void HomeUIManager::Awake() {
   _layout = HomeLayout::Build(GetNode());
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+  _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
+  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
 }
 
 void HomeUIManager::Start() {
@@ -41,6 +50,7 @@ void HomeUIManager::Start() {
   ConnectButtons();
   ConnectDialogs();
   ResetTopBarUI();
+  RefreshAdvancedShopMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) GoGamePlay(LevelType::Normal, 1);
 }
@@ -54,6 +64,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.playButton, [this] { ClickPlay(); });
   ClickSound::Bind(_layout.settingsButton, [this] { ShowSettingsPanel(); });
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
+  ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -71,6 +82,21 @@ void HomeUIManager::ConnectDialogs() {
       ShowNormalLevelStartBoosterSelectorPanel();
     });
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
+  }
+  if (_styleShop != nullptr) {
+    _styleShop->SetCurrencyNotEnoughCallback(notEnough);
+    _styleShop->SetHideCallback([this] { RefreshAdvancedShopMark(); });
+  }
+  if (_boosterSelector != nullptr) {
+    auto play = [this](std::vector<BoosterType> boosters, bool isByVideo) {
+      GlobalData& data = GlobalData::Instance();
+      data.SetStartBoosterTypes(std::move(boosters));
+      data.SetIsBoosterByVideo(isByVideo);
+      GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+    };
+    _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
+    _boosterSelector->SetPlayWithAllBoosterCallback(
+        [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -99,8 +125,10 @@ void HomeUIManager::ClickPlay() {
 
 void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
   HideAllPanels();
-  // The level-start booster choice comes with the boosters; until then play enters the level.
-  GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+  if (_boosterSelector == nullptr) return;
+  const int level = LevelDataManager::GetLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(LevelType::Normal, level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void HomeUIManager::ShowOutOfLivesPanel() {
@@ -123,6 +151,15 @@ void HomeUIManager::ShowIAPShopPanel() {
   if (_coinShop != nullptr) _coinShop->Show();
 }
 
+void HomeUIManager::ShowAdvancedShopPanel() {
+  if (_styleShop != nullptr) _styleShop->Show();
+}
+
+void HomeUIManager::RefreshAdvancedShopMark() {
+  const AdvancedShopManager* shop = AdvancedShopManager::TryInstance();
+  _layout.styleShopMark->SetActive(shop != nullptr && shop->IsExistCanBuyItem());
+}
+
 void HomeUIManager::PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar) {
   _layout.coinBar->GetNode().SetActive(isShowCoin);
   _layout.healthBar->GetNode().SetActive(isShowHealth);
@@ -136,7 +173,8 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _outOfLives, _coinShop})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -3,12 +3,15 @@
 // the side buttons and the home dialogs. It owns the road into a level: the lives check, the
 // level-start choice, the hand-over through GlobalData and the loading of the game scene.
 #include "board/BoardTypes.h"
+#include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "features/HomeLayout.h"
 
 namespace game {
 
+class AdvancedShopPanel;
 class IAPShopPanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
 
@@ -29,6 +32,9 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void HideOutOfLivesPanel();
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
+  void ShowAdvancedShopPanel();
+  // The style shop button's mark: on while something there can be bought.
+  void RefreshAdvancedShopMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -44,7 +50,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   HomeLayout _layout;
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
+  AdvancedShopPanel* _styleShop = nullptr;
+  engine::Subscription _coinChanged;
 };
 
 }  // namespace game

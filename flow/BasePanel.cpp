@@ -54,18 +54,23 @@ void BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
   RiseText::Create(GetEngine(), priceButton != nullptr ? &priceButton->GetNode() : &GetNode(), NOT_ENOUGH_COIN);
 }
 
-void BasePanel::PayCoinsThenHide(int price, engine::Button* priceButton, const Callback& then) {
+bool BasePanel::PayCoins(int price, engine::Button* priceButton) {
   CoinManager* coins = CoinManager::Instance();
   if (!coins->CanAfford(price)) {
     CurrencyNotEnough(priceButton);
-    return;
+    return false;
   }
   coins->SpendCoin(price);
+  return true;
+}
+
+void BasePanel::PayCoinsThenHide(int price, engine::Button* priceButton, const Callback& then) {
+  if (!PayCoins(price, priceButton)) return;
   Hide();
   if (then) then();
 }
 
-void BasePanel::WatchVideoThenHide(const char* placement, Callback then) {
+void BasePanel::WatchVideo(const char* placement, Callback then) {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) {
     GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
@@ -74,6 +79,12 @@ void BasePanel::WatchVideoThenHide(const char* placement, Callback then) {
   const engine::NodeHandle self = GetHandle();
   ads->ShowVideo(placement, [this, self, then = std::move(then)](bool success) {
     if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
+    if (then) then();
+  });
+}
+
+void BasePanel::WatchVideoThenHide(const char* placement, Callback then) {
+  WatchVideo(placement, [this, then = std::move(then)] {
     Hide();
     if (then) then();
   });

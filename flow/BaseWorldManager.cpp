@@ -1,6 +1,6 @@
 #include "flow/BaseWorldManager.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -11,28 +11,31 @@ namespace game {
 
 void BaseWorldManager::Start() { FitToCamera(); }
 
-engine::SpriteRenderer* BaseWorldManager::Background() const {
-  engine::Node* node = GetEngine().world.Get(_background);
-  return node != nullptr ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
+void BaseWorldManager::Update(float) {
+  const engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (camera != nullptr && !(camera->WorldView() == _fittedView)) FitToCamera();
 }
 
 void BaseWorldManager::FitToCamera() {
   engine::Engine& engine = GetEngine();
   const engine::Camera* camera = engine::Camera::Main(engine);
   if (camera == nullptr) return;
-  engine::SpriteRenderer* sprite = Background();
-  if (sprite == nullptr) {
-    engine::Node* node = engine.world.CreateNode("Background", &GetNode());
-    sprite = node->AddComponent<engine::SpriteRenderer>(_backgroundPath);
-    sprite->sortingOrder = BACKGROUND_ORDER;
-    _background = node->Handle();
-  }
-  // The picture keeps its 9:16 shape and covers the view in both directions.
   const engine::Rect view = camera->WorldView();
-  const float height = std::max(view.h, view.w * 16.f / 9.f);
-  sprite->size = {height * 9.f / 16.f, height};
+  _fittedView = view;
+  const float height = view.h, width = height * 9.f / 16.f;
+  if (width <= 0) return;
+  // An odd number of tiles, the middle one centred on the camera.
+  const int half = static_cast<int>(std::ceil((view.w / width - 1) / 2));
+  for (engine::NodeHandle tile : _tiles) engine.world.Destroy(tile);
+  _tiles.clear();
   const engine::Vec3 c = camera->GetNode().Position();
-  sprite->GetNode().SetPosition({c.x, c.y, BACKGROUND_DEPTH});
+  for (int i = -half; i <= half; ++i) {
+    engine::Node* node = engine.world.CreateNode(i == 0 ? "Background" : "BackgroundTile", &GetNode());
+    auto* sprite = node->AddComponent<engine::SpriteRenderer>(_backgroundPath, engine::Vec2{width, height});
+    sprite->sortingOrder = BACKGROUND_ORDER;
+    node->SetPosition({c.x + static_cast<float>(i) * width, c.y, BACKGROUND_DEPTH});
+    _tiles.push_back(node->Handle());
+  }
 }
 
 bool BaseWorldManager::ShowBackground(const std::string& texturePath) {
@@ -41,7 +44,8 @@ bool BaseWorldManager::ShowBackground(const std::string& texturePath) {
     return false;
   }
   _backgroundPath = texturePath;
-  if (engine::SpriteRenderer* sprite = Background()) sprite->texture = texturePath;
+  for (engine::NodeHandle tile : _tiles)
+    if (engine::Node* node = GetEngine().world.Get(tile)) node->GetComponent<engine::SpriteRenderer>()->texture = texturePath;
   return true;
 }
 

@@ -2,13 +2,18 @@
 
 #include "common/CollectCurrencyShower.h"
 #include "common/RiseText.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "flow/BaseToastView.h"
+#include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
@@ -26,8 +31,13 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   GiveUpConfirmPanel::RegisterPrefab(engine);
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
+  ExtraFunctionPanel::RegisterPrefab(engine);
+  BoosterItem::RegisterPrefab(engine);
+  LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
+  AdOverlayPanel::RegisterPrefab(engine);
+  AdBannerBar::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "flow/AdBannerBar.h"
 #include "flow/AlertReminder.h"
 #include "flow/CoinBar.h"
+#include "flow/FunctionBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
 #include "flow/ThemeWidgets.h"
@@ -109,12 +111,13 @@ void BuildLevelLabel(InGameLayout& l) {
 }
 
 // Back (give up and go home) at the bottom left, restart at the bottom right, and between them the
-// skip of a boss level for a video (shown on boss levels only).
+// skip of a boss level for a video (shown on boss levels only); all above the banner.
 void BuildScreenButtons(InGameLayout& l) {
-  const float y = -Canvas::kHeight / 2 + 80;
+  const float y = -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 80;
   l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
   l.restartButton =
       ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+  l.functionBar = FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
   l.skipLevelButton =
       ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Skip");
   VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {-62, 4}), 54);
@@ -126,8 +129,11 @@ void BuildPlayArea(Node* parent, GamePlayArea& area) {
   Node* markers = ThemeWidgets::MakeNode(parent, "GamePlayArea");
   const float halfW = Canvas::kWidth / 2, halfH = Canvas::kHeight / 2;
   area.topAreaLine = ThemeWidgets::MakeNode(markers, "TopAreaLine", {0, halfH - 290})->Handle();
-  // The play area ends above the screen buttons, so boards that sit on it stay touchable.
-  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + 180})->Handle();
+  // The play area ends above the function bar and the screen buttons, so boards that sit on it
+  // stay touchable.
+  area.bottomAreaLine =
+      ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + AdBannerBar::HEIGHT + InGameLayout::PLAY_AREA_BOTTOM})
+          ->Handle();
   area.leftAreaLine = ThemeWidgets::MakeNode(markers, "LeftAreaLine", {-halfW, 0})->Handle();
   area.rightAreaLine = ThemeWidgets::MakeNode(markers, "RightAreaLine", {halfW, 0})->Handle();
 }
@@ -141,7 +147,9 @@ InGameLayout InGameLayout::Build(Node& owner) {
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
   Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
-                                              {0, -Canvas::kHeight / 2 + 190}, {640, 50}, Theme::BODY_SIZE);
+                                              {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + PLAY_AREA_BOTTOM + 10},
+                                              {640, 50},
+                                              Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");

@@ -2,8 +2,8 @@
 // The nodes of the in-game screen, built once per game scene: the screen canvas with the
 // pre-start layer, the playing layer (time, star and combo bars of the board under the level
 // label and the boss marker, the settings and pause buttons beside the label, the back, skip-level
-// and restart buttons at the bottom), the low-time alert and the play-area marker lines; the
-// dialog canvas; and the top bar canvas with the lives and coin counters. The screen's buttons
+// and restart buttons at the bottom, the function bar above them), the low-time alert and the
+// play-area marker lines; the dialog canvas; and the top bar canvas with the lives and coin counters. The screen's buttons
 // are reached as "GamePlay/..." and the counters' add buttons as "HealthBar/AddBtn" and
 // "CoinBar/AddBtn".
 #include "flow/GamePlayArea.h"
@@ -19,6 +19,7 @@ namespace game {
 
 class AlertReminder;
 class CoinBar;
+class FunctionBar;
 class GamePlayComboBar;
 class GamePlayStarBar;
 class GamePlayTimeBar;
@@ -28,6 +29,9 @@ struct InGameLayout {
   static constexpr int SCREEN_ORDER = 0;
   static constexpr int DIALOG_ORDER = 10;
   static constexpr int TOP_BAR_RAISED_ORDER = 20;
+  // Heights above the banner at the screen's bottom edge, in canvas units.
+  static constexpr float FUNCTION_BAR_Y = 195;
+  static constexpr float PLAY_AREA_BOTTOM = 265;
   // The in-game screen's name in button paths ("GamePlay/BackBtn").
   static constexpr const char* SCREEN_NAME = "GamePlay";
 
@@ -39,6 +43,7 @@ struct InGameLayout {
   engine::Node* header = nullptr;  // the top panel with time, stars and combo, and the level label
   engine::Button* backButton = nullptr;
   engine::Button* restartButton = nullptr;
+  FunctionBar* functionBar = nullptr;
   engine::Button* settingsButton = nullptr;
   engine::Button* pauseButton = nullptr;
   engine::Button* skipLevelButton = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "flow/BasePanel.h"
 #include "flow/FailLoseItemType.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;
@@ -17,8 +18,6 @@ class Engine;
 namespace game {
 
 class FailLoseItemBar;
-
-enum class KeepPlayingAdsPlacement : int { ReviveByVideo = 0 };
 
 class KeepPlayingPanel : public BasePanel {
  public:

@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "flow/BasePanel.h"
 #include "flow/CurrencyType.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;
@@ -23,8 +24,6 @@ namespace game {
 class CoinBar;
 class LevelPassedPiggyBankBar;
 class MultipleBar;
-
-enum class LevelPassedMultipleAdsPlacement : int { LevelPassedMultipleReward = 0 };
 
 class LevelPassedMultiplePanel : public BasePanel {
  public:

@@ -3,6 +3,7 @@
 // all lives for coins (BuyHealthBtn), one life for a rewarded video (AddLifeByVideoBtn), or
 // CloseBtn.
 #include "flow/BasePanel.h"
+#include "services/AdPlacements.h"
 
 namespace engine {
 class Button;
@@ -10,8 +11,6 @@ class Engine;
 }  // namespace engine
 
 namespace game {
-
-enum class OutOfLivesAdsPlacement : int { AddLifeByVideo = 0 };
 
 class OutOfLivesPanel : public BasePanel {
  public:

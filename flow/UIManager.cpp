@@ -7,6 +7,7 @@
 #include "board/GamePlayStarBar.h"
 #include "board/GamePlayTimeBar.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ConfigManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -16,14 +17,20 @@
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
+#include "flow/ExtraFunctionPanel.h"
+#include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
+#include "flow/HintManager.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
+#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
 #include "services/AdsManager.h"
@@ -49,6 +56,8 @@ void UIManager::Awake() {
   _giveUpConfirm = MakeDialog<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
+  _extraFunction = MakeDialog<ExtraFunctionPanel>(ExtraFunctionPanel::PREFAB);
+  _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
   GameLevelManager::Instance()->SetBoardScreen(this);
@@ -62,6 +71,8 @@ void UIManager::Start() {
   ConnectScreenButtons();
   ConnectTopBar();
   ConnectDialogs();
+  ConnectFunctionBar();
+  ConnectBoosterSelector();
   ResetAll();
 }
 
@@ -143,6 +154,7 @@ void UIManager::ConnectDialogs() {
   // Without a coin shop the dialogs keep their own answer to a short purse: the rising text.
   BasePanel::Callback notEnough;
   if (_hooks.openCoinShop) notEnough = [this] { _hooks.openCoinShop(); };
+  if (_extraFunction != nullptr) _extraFunction->SetCurrencyNotEnoughCallback(notEnough);
 
   if (_levelPassed != nullptr) {
     _levelPassed->SetNextLevelCallback([this] { GoToNextLevel(); });
@@ -196,9 +208,43 @@ void UIManager::ConnectDialogs() {
   }
 }
 
+// The function bar's add action opens the top-up dialog, which pauses play while it is open.
+void UIManager::ConnectFunctionBar() {
+  if (_layout.functionBar == nullptr || _extraFunction == nullptr) return;
+  _layout.functionBar->SetClickAddCallback([this](FunctionType type) {
+    _extraFunction->Show(type, EXTRA_FUNCTION_COST_CURRENCY, EXTRA_ADD_FUNCTION_COUNT);
+  });
+  _extraFunction->SetShowCallback([this](bool isShow) {
+    if (GameManager* flow = Flow()) flow->SetPause(isShow);
+    if (isShow)
+      PinnedTopBarUI(true, false);
+    else
+      ResetTopBarUI();
+  });
+  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  _extraFunction->SetGetByCurrencyCallback(add);
+  _extraFunction->SetGetByVideoCallback(add);
+}
+
+void UIManager::ConnectBoosterSelector() {
+  if (_boosterSelector == nullptr) return;
+  _boosterSelector->SetPlayCallback([this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, false); });
+  _boosterSelector->SetPlayWithAllBoosterCallback(
+      [this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, true); });
+  _boosterSelector->SetClickCloseCallback([this] { GoHome(true); });
+}
+
+void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo) {
+  GlobalData& data = GlobalData::Instance();
+  data.SetStartBoosterTypes(std::move(boosters));
+  data.SetIsBoosterByVideo(isByVideo);
+  if (GameManager* flow = Flow()) flow->Restart();
+}
+
 void UIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
-                                                            _outOfLives, _bossLevelStart, _pause, _settings})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
+                                         _bossLevelStart, _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
@@ -212,12 +258,13 @@ std::string UIManager::GetLevelShowText() const {
   return "Level " + std::to_string(level);
 }
 
-// While a level-end dialog is open, the header and the screen buttons give way to it: nothing of
-// them shows through the dialog or beside its own buttons.
+// While a level-end dialog is open, the header, the function bar and the screen buttons give way
+// to it: nothing of them shows through the dialog or beside its own buttons.
 void UIManager::ShowPlayControls(bool show) {
   _layout.header->SetActive(show);
   _layout.backButton->GetNode().SetActive(show);
   _layout.restartButton->GetNode().SetActive(show);
+  if (_layout.functionBar != nullptr) _layout.functionBar->GetNode().SetActive(show);
 }
 
 void UIManager::ResetAll() {
@@ -230,7 +277,8 @@ void UIManager::ResetAll() {
   _layout.levelText->text = GetLevelShowText();
   ShowBossLevel(false);
   ShowDoubleStar(false);
-  if (_hooks.resetFunctionBar) _hooks.resetFunctionBar();
+  if (_layout.functionBar != nullptr) _layout.functionBar->ResetFunctionBar();
+  HintManager::Instance()->Reset();
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
@@ -284,12 +332,10 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
-  if (_hooks.openBoosterSelector) {
-    const int level = PlayedLevel();
-    _hooks.openBoosterSelector(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level));
-  } else if (GameManager* flow = Flow()) {
-    flow->Restart();  // no selector yet: the level starts again without boosters
-  }
+  if (_boosterSelector == nullptr) return;
+  const int level = PlayedLevel();
+  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+                         ConfigManager::Instance()->BoosterTypes());
 }
 
 void UIManager::GoToNextLevel() {
@@ -352,6 +398,10 @@ void UIManager::SetTopBar(bool showCoin, bool showHealth) {
 void UIManager::ResetTopBarUI() {
   const GameManager* flow = Flow();
   const bool failed = flow != nullptr && flow->GetStatus() == GameStatus::LevelFailed;
+  if (_extraFunction != nullptr && _extraFunction->IsOpen()) {
+    SetTopBar(true, failed);
+    return;
+  }
   const bool show = failed || (_outOfLives != nullptr && _outOfLives->IsOpen());
   SetTopBar(show, show);
 }
@@ -366,8 +416,9 @@ bool UIManager::IsTopBarCoinShown() const { return _layout.coinBar->GetNode().Ac
 
 bool UIManager::IsOpenAnyPanel() const {
   // The keep-playing dialog does not count: the board stays visible (and still) behind it.
-  for (const BasePanel* panel : std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed,
-                                                                        _giveUpConfirm, _outOfLives, _pause, _settings})
+  for (const BasePanel* panel :
+       std::initializer_list<const BasePanel*>{_bossLevelStart, _levelPassed, _levelFailed, _giveUpConfirm, _outOfLives,
+                                               _boosterSelector, _extraFunction, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) return true;
   if (_hooks.isOpenAnyExtraPanel && _hooks.isOpenAnyExtraPanel()) return true;
   const PanelManager* managed = PanelManager::TryInstance();
@@ -396,5 +447,11 @@ void UIManager::UpdateTimeFreeze(bool isTimeFreeze) {
 void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
 
 engine::Vec3 UIManager::GetCollectFlyTargetPosition() const { return _layout.starBar->StarPicturePosition(); }
+
+engine::Vec2 UIManager::GetTimeDisplayScreenPosition() const {
+  const engine::Node& node = _layout.timeBar->GetNode();
+  const engine::Canvas* canvas = engine::Canvas::Of(node);
+  return canvas != nullptr ? canvas->NodeToScreen(node).Apply({0, 0}) : engine::Vec2{};
+}
 
 }  // namespace game

@@ -4,15 +4,15 @@
 // connects every dialog's callbacks to the right action, decides which dialog counts as open for
 // input, and issues the scene's interstitial requests.
 //
-// Pieces that later work brings plug in through the hooks below: the function bar and its
-// top-up dialog, pause and settings, the level-start booster selector, the booster top-up, the
-// coin shop and the rating prompt. Until a hook is set its piece is simply absent.
+// Pieces that later work brings plug in through the hooks below: the coin shop and the rating
+// prompt. Until a hook is set its piece is simply absent.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
@@ -21,11 +21,13 @@
 namespace game {
 
 class BossLevelStartPanel;
+class ExtraFunctionPanel;
 class GameManager;
 class GiveUpConfirmPanel;
 class KeepPlayingPanel;
 class LevelFailedPanel;
 class LevelPassedMultiplePanel;
+class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class PausePanel;
 class SettingsPanel;
@@ -39,16 +41,14 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   static constexpr int INTERSTITIAL_FROM_LEVEL = 6;
   static constexpr const char* HOME_SCENE = "Home";
   static constexpr const char* INTERSTITIAL_PLACEMENT = "None";
+  static constexpr int EXTRA_FUNCTION_COST_CURRENCY = 200;
+  static constexpr int EXTRA_ADD_FUNCTION_COUNT = 3;
   static constexpr const char* SKIP_LEVEL_PLACEMENT = "SkipLevel";
 
   // The hooks: each runs its piece when set.
   struct Hooks {
-    // Opens the level-start selector for the level; its play actions call GameManager::Restart.
-    std::function<void(int level, bool isBoss)> openBoosterSelector;
     std::function<void()> openCoinShop;
     std::function<void(int level)> openRateUs;
-    // Resets the function bar for the level (locks by track and level).
-    std::function<void()> resetFunctionBar;
     // Extra dialogs of those pieces that count as open for the board's input.
     std::function<bool()> isOpenAnyExtraPanel;
   };
@@ -92,10 +92,12 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void UpdateTimeFreeze(bool isTimeFreeze) override;
   void ShowDoubleStar(bool isDoubleStar) override;
   engine::Vec3 GetCollectFlyTargetPosition() const override;
+  engine::Vec2 GetTimeDisplayScreenPosition() const override;
 
   const InGameLayout& Layout() const { return _layout; }
   bool IsTopBarHealthShown() const;
   bool IsTopBarCoinShown() const;
+  ExtraFunctionPanel* GetExtraFunctionPanel() const { return _extraFunction; }
 
  private:
   template <class T>
@@ -109,6 +111,10 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   bool CanRestart() const;
   void ConnectTopBar();
   void ConnectDialogs();
+  void ConnectFunctionBar();
+  void ConnectBoosterSelector();
+  // The selector's play actions: the chosen boosters go to the next board, which is built anew.
+  void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
   // The track and level in play; the campaign's first level while no play flow exists.
   LevelType PlayedTrack() const;
@@ -124,6 +130,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   GiveUpConfirmPanel* _giveUpConfirm = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
+  ExtraFunctionPanel* _extraFunction = nullptr;
+  LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   PausePanel* _pause = nullptr;
   SettingsPanel* _settings = nullptr;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The backdrop of a scene: the picture of the current environment, "Textures/Environment/{id}/Bg".
+// The backdrop of a scene: the picture of the selected environment,
+// "Textures/Environment/{id}/Bg", switched at once when the selection changes.
 #include <string>
 
+#include "engine/EventHub.h"
 #include "flow/BaseWorldManager.h"
 
 namespace game {
@@ -9,11 +11,13 @@ namespace game {
 class WorldManager : public BaseWorldManager {
  public:
   static constexpr const char* BG_PATH = "Textures/Environment/{0}/Bg";
-  static constexpr int DEFAULT_ENVIRONMENT_ID = 1;
 
   static std::string BackgroundPathOf(int environmentId);
   void Awake() override;
   void ShowEnvironment(int environmentId);
+
+ private:
+  engine::Subscription _environmentChange;
 };
 
 }  // namespace game

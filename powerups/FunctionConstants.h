@@ -26,6 +26,9 @@ struct FunctionConstants {
   static constexpr int MAGIC_STICK_FUNCTION_UNCLOCKED_LEVEL = 4;
   static constexpr int TIME_FREEZE_FUNCTION_UNCLOCKED_LEVEL = 6;
   static constexpr int REFRESH_FUNCTION_UNCLOCKED_LEVEL = 8;
+  // The assist functions, offered only while the player has switched them on.
+  static constexpr int RECALL_FUNCTION_UNCLOCKED_LEVEL = 3;
+  static constexpr int HINT_FUNCTION_UNCLOCKED_LEVEL = 5;
 
   static constexpr const char* BTN_IMAGE_FOLDER = "Textures/UI/FunctionBtn/";
 };

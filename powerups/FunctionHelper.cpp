@@ -47,6 +47,8 @@ int FunctionHelper::GetUnlockLevel(FunctionType type) {
     case FunctionType::MagicStick: return FunctionConstants::MAGIC_STICK_FUNCTION_UNCLOCKED_LEVEL;
     case FunctionType::TimeFreeze: return FunctionConstants::TIME_FREEZE_FUNCTION_UNCLOCKED_LEVEL;
     case FunctionType::Refresh: return FunctionConstants::REFRESH_FUNCTION_UNCLOCKED_LEVEL;
+    case FunctionType::Recall: return FunctionConstants::RECALL_FUNCTION_UNCLOCKED_LEVEL;
+    case FunctionType::Hint: return FunctionConstants::HINT_FUNCTION_UNCLOCKED_LEVEL;
     default: return 0;
   }
 }

@@ -1,11 +1,18 @@
 #pragma once
-// The game's one door to analytics and the platform's prompts. No analytics service is wired in
-// yet: each report is logged, and every level start adds one to "game_count" in the preference
-// store. levelType is the track of a challenge level (1 hard, 2 super hard).
+// The game's one door to the service layer: level reports for analytics and the ad pacing, the
+// ad operations (forwarded to the ad registry) and the rating prompt. levelType is the track of
+// a challenge level (1 hard, 2 super hard).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "services/AdType.h"
+
 namespace game {
 
 class QuorilSauce {
  public:
+  static constexpr const char* VERSION = "1.0.0";
   static constexpr const char* GAME_COUNT_KEY = "game_count";
 
   static void OnGameStarted(int level, int score);
@@ -15,6 +22,21 @@ class QuorilSauce {
   static int GetGameCount();
   // Whether the rating prompt is due before this level; never until the rating prompt exists.
   static bool IsNeedRateUsApp(int level);
+
+  static void ShowBanner(std::function<void()> onBannerDisplayed);
+  static void HideBanner();
+  static void DestroyBanner();
+  static bool IsInterstitialAvailable();
+  static bool IsCanShowInterstitial();
+  static bool IsRewardedVideoAvailable();
+  static bool IsAppOpenAvailable();
+  static void SetAdUnit(AdUnitType type, const std::string& adUnit);
+  static void SetInterstitialAdsDisplayConditions(int before, int between, int maxGames);
+  static void ShowInterstitial(std::string_view placement, std::function<void()> onComplete);
+  static void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> onComplete,
+                                std::string_view location);
+  static void ShowAppOpen();
+  static void ResetInterstitialAd();
 
  private:
   static void AddGameCount();

@@ -67,7 +67,7 @@ TEST_F(FairPlayTest, TheReviveOfferSaysWhatItBuys) {
 
 TEST_F(FairPlayTest, TheScreenButtonsArePressableAndGiveWayToTheLevelEndDialogs) {
   const auto kPlayingButtons = nlohmann::ordered_json::array(
-      {"GamePlay/SettingsBtn", "GamePlay/PauseBtn", "GamePlay/BackBtn", "GamePlay/RestartBtn"});
+      {"GamePlay/SettingsBtn", "GamePlay/PauseBtn", "GamePlay/BackBtn", "GamePlay/RestartBtn", "GamePlay/SmashBtn"});
   Boot({.level = 2});
   TouchBoard();
   auto buttons = [&] { return app::BuildStateDump(E(), Flow())["buttons"]; };

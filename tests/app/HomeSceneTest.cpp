@@ -66,6 +66,12 @@ class HomeSceneTest : public ::testing::Test {
     ASSERT_TRUE(game::OpenPanels::Press(E(), path)) << path;
     Steps(3);  // the click lands, then a scene it asked for is built and started
   }
+  // Play, then play without boosters in the level-start selector it opens.
+  void PlayFromHome() {
+    Press("Home/PlayBtn");
+    ASSERT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
+    Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  }
   void TouchBoard() {
     const engine::Vec2 at = engine::Camera::Main(E())->WorldToScreenPoint({0, -3, 0}).XY();
     E().input.PointerDown(at);
@@ -99,6 +105,9 @@ TEST_F(HomeSceneTest, ALaterLevelStartsAtHomeAndPlayEntersTheSavedLevel) {
        {"Home/PlayBtn", "Home/SettingsBtn", "Home/CoinShopBtn", "HealthBar/AddBtn", "CoinBar/AddBtn"})
     EXPECT_TRUE(CanPress(path)) << path;
   Press("Home/PlayBtn");
+  EXPECT_EQ(Scene(), "Home") << "the level-start selector comes first";
+  ASSERT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_EQ(Scene(), "GamePlay");
   EXPECT_EQ(game::GlobalData::Instance().GetCurrentLevel(), 4);
   EXPECT_EQ(Flow()->currentLevel, 4);
@@ -115,7 +124,7 @@ TEST_F(HomeSceneTest, AChosenLevelOpensDirectlyAndEndsOnTheWayHome) {
   Press("GamePlay/BackBtn");
   Press("GiveUpConfirmPanel/GiveUpBtn");
   EXPECT_EQ(Scene(), "Home");
-  Press("Home/PlayBtn");
+  PlayFromHome();
   EXPECT_EQ(Flow()->currentLevel, 3);
 }
 
@@ -137,6 +146,8 @@ TEST_F(HomeSceneTest, RefillingAtHomeFillsTheLivesAndGoesOn) {
   Press("OutOfLivesPanel/BuyHealthBtn");
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
+  ASSERT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_EQ(Scene(), "GamePlay");
   EXPECT_EQ(Flow()->currentLevel, 3);
 }
@@ -154,7 +165,7 @@ TEST_F(HomeSceneTest, ALifeRegainedWhileTheRefillIsOpenClosesItAndStaysHome) {
 
 TEST_F(HomeSceneTest, TheLevelFailedCloseGoesHome) {
   Boot({.savedLevel = 3});
-  Press("Home/PlayBtn");
+  PlayFromHome();
   TouchBoard();
   Flow()->LevelFailed(game::LevelFailReason::TimeUp);
   Steps(90);
@@ -167,7 +178,7 @@ TEST_F(HomeSceneTest, TheLevelFailedCloseGoesHome) {
 
 TEST_F(HomeSceneTest, PauseStopsTheCountdownUntilContinue) {
   Boot({.savedLevel = 3});
-  Press("Home/PlayBtn");
+  PlayFromHome();
   Press("GamePlay/PauseBtn");  // before the first move the level stays idle
   EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
   Press("PausePanel/ContinueBtn");
@@ -194,7 +205,7 @@ TEST_F(HomeSceneTest, PauseStopsTheCountdownUntilContinue) {
 
 TEST_F(HomeSceneTest, GivingUpFromPauseGoesHome) {
   Boot({.savedLevel = 3});
-  Press("Home/PlayBtn");
+  PlayFromHome();
   TouchBoard();
   Press("GamePlay/PauseBtn");
   Press("PausePanel/HomeBtn");
@@ -206,7 +217,7 @@ TEST_F(HomeSceneTest, GivingUpFromPauseGoesHome) {
 TEST_F(HomeSceneTest, RoundTripsBetweenHomeAndALevelLeakNothing) {
   Boot({.savedLevel = 3});
   auto roundTrip = [this] {
-    Press("Home/PlayBtn");
+    PlayFromHome();
     ASSERT_EQ(Scene(), "GamePlay");
     Press("GamePlay/BackBtn");
     Press("GiveUpConfirmPanel/GiveUpBtn");

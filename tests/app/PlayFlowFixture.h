@@ -22,6 +22,7 @@
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
+#include "services/LocalAdNetwork.h"
 #include "support/TestEngine.h"
 
 namespace app_test {
@@ -36,7 +37,8 @@ class PlayFlowFixture : public ::testing::Test {
     int lives = game::HealthConstants::MAX_HEALTH_COUNT;
     int coins = 0;
     game::LevelType track = game::LevelType::Normal;
-    int savedLevel = 1;  // the saved campaign level
+    int savedLevel = 1;        // the saved campaign level
+    const char* ads = "fill";  // the local ad network's mode
   };
 
   void Boot(Start start) {
@@ -48,6 +50,7 @@ class PlayFlowFixture : public ::testing::Test {
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
     E().prefs.SetInt("Level", start.savedLevel);
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
+    game::LocalAdNetwork::Instance()->SetMode(*game::AdNetworkMode::Parse(start.ads));
     app::GamePlaySetup setup;
     setup.level = start.level;
     app::RegisterGamePlayScene(E(), std::move(setup));

@@ -92,6 +92,9 @@ TEST_F(LivesTest, WithoutALifeTheTouchOpensOutOfLivesAndTheRefillCosts250Coins) 
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
+  EXPECT_EQ(Status(), GameStatus::SelectBooster) << "the level-start selector comes first";
+  Seconds(0.4);
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
   EXPECT_EQ(Status(), GameStatus::Idle) << "the level is built again, ready for the first touch";
   EXPECT_FALSE(Screen()->IsTopBarHealthShown());
   TouchBoard();
@@ -106,7 +109,8 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   AdvanceClock(game::HealthConstants::HEALTH_GET_INTERVAL + 1);
   Steps(2);
   EXPECT_EQ(Lives(), 1);
-  EXPECT_EQ(Status(), GameStatus::Idle);
+  EXPECT_EQ(Status(), GameStatus::SelectBooster);
+  EXPECT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
 }
 
@@ -226,6 +230,9 @@ TEST_F(FailDialogsTest, GivingUpShowsTheFailScreenWhoseRestartChecksLives) {
     Press("LevelFailedPanel/RestartBtn");
     EXPECT_FALSE(IsOpen("LevelFailedPanel"));
     if (lives > 0) {
+      EXPECT_EQ(Status(), GameStatus::SelectBooster);
+      Seconds(0.4);
+      Press("LevelStartBoosterSelectorPanel/PlayBtn");
       EXPECT_EQ(Status(), GameStatus::Idle);
       EXPECT_EQ(Board()->Countdown(), Board()->TotalTime()) << "a fresh board";
     } else {

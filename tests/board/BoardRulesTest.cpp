@@ -39,10 +39,10 @@ TEST_F(GeometryTest, CollectableShelvesSitTheBoardOnThePlayAreaBottom) {
   Play(Layout(60, {drop, Shelf(kNormal, 0, 4, {{4, 5, 6}})}));
   ASSERT_TRUE(Board()->IsSupportCollectAndMoveContainer());
   // No configuration row for a test layout: camera half-height 10 around y = 0; the play area
-  // ends above the screen buttons at the bottom.
+  // ends above the banner, the screen buttons and the function bar at the bottom.
   const float bottom = Flow()->PlayAreaBottomY();
   EXPECT_GT(bottom, -10);
-  EXPECT_LT(bottom, -5);
+  EXPECT_LT(bottom, -4);
   EXPECT_NEAR(Board()->GetNode().Position().y, 2.44f / 2 - 2.44f + 2.44f / 2 - std::fabs(bottom) + 3 * 0.61f, 1e-4);
 }
 

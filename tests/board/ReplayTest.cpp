@@ -199,7 +199,10 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
   const Case cases[] = {
       {R"({"seed": 5, "frames": 5, "events": []})", "GamePlay", "GamePlay/BackBtn"},
       {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "Home/PlayBtn"},
-      {R"({"seed": 5, "frames": 9, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
+      {R"({"seed": 5, "frames": 30, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
+       "Home", "LevelStartBoosterSelectorPanel/PlayBtn"},
+      {R"({"seed": 5, "frames": 40, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"},
+          {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {

@@ -5,7 +5,6 @@
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "flow/BossLevelStartPanel.h"
-#include "services/AdsManager.h"
 
 using namespace game;
 
@@ -41,21 +40,6 @@ TEST_F(BossLevelStartPanelTest, HidingEarlyStopsTheAnimation) {
   t.Seconds(0.3);
   EXPECT_TRUE(panel->IsOpen());
   EXPECT_EQ(Alpha(), 1.f);
-}
-
-TEST_F(BossLevelStartPanelTest, TheAdsFacadeHasNoVideoAndAnswersOnTheNextFrame) {
-  AdsManager* ads = AdsManager::Instance();
-  EXPECT_FALSE(ads->IsRewardedVideoAvailable());
-  std::vector<bool> answers;
-  ads->ShowVideo("ReviveByVideo", [&](bool ok) { answers.push_back(ok); });
-  EXPECT_TRUE(answers.empty());
-  t.Frames(1);
-  EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_TRUE(t->log.Contains("rewarded video requested for placement ReviveByVideo"));
-  int done = 0;
-  ads->ShowInterstitial("None", [&] { ++done; });
-  EXPECT_EQ(done, 1);
-  EXPECT_TRUE(t->log.Contains("interstitial requested for placement None"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Bakes the goods pictures and the goods tables from goods.csv: one 128 x 128 transparent PNG per
 // goods kind rendered from the colour emoji font, the ItemConfigDesign table and the "ItemConfig"
-// record, and a copy of the font's licence beside the pictures. Run by hand:
+// record, and a copy of the font's licence beside the pictures. With --functions it also bakes the
+// function pictures (name,emoji rows) into Textures/UI/FunctionBtn/. Run by hand:
 //   cmake --build build/dev --target item_pictures
 #include <SDL.h>
 #include <SDL_image.h>
@@ -51,6 +52,20 @@ std::string Utf8(char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
   return out;
+}
+
+// name,emoji rows: one picture per function button.
+std::vector<Goods> ReadFunctionPictures(const fs::path& file) {
+  auto csv = game::CsvFile::Read(file);
+  if (!csv || csv->rows.size() < 2) throw std::runtime_error("no pictures in " + file.string());
+  std::vector<Goods> pictures;
+  for (size_t i = 1; i < csv->rows.size(); ++i) {
+    const auto& f = csv->rows[i].fields;
+    if (f.size() != 2)
+      throw std::runtime_error(file.string() + ":" + std::to_string(csv->rows[i].line) + ": 2 fields expected");
+    pictures.push_back({0, Utf8(static_cast<char32_t>(std::stoul(f[1], nullptr, 16))), f[0], 0, {}});
+  }
+  return pictures;
 }
 
 std::vector<Goods> ReadGoods(const fs::path& file) {
@@ -115,6 +130,8 @@ int main(int argc, char** argv) {
   fs::path assets = "assets";
   fs::path fontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
   fs::path licence = "/usr/share/doc/fonts-noto-color-emoji/copyright";
+  fs::path functionsFile;
+  app.add_option("--functions", functionsFile, "function pictures (name,emoji)")->check(CLI::ExistingFile);
   app.add_option("--goods", goodsFile, "goods list (id,emoji,name,kind,colors)")->check(CLI::ExistingFile);
   app.add_option("--assets", assets, "assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--font", fontFile, "colour emoji font")->check(CLI::ExistingFile);
@@ -135,6 +152,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "goods %d (%s): %s\n", g.id, g.name.c_str(), SDL_GetError());
         ++failed;
       }
+    if (!functionsFile.empty()) {
+      const fs::path buttons = assets / "Textures" / "UI" / "FunctionBtn";
+      fs::create_directories(buttons);
+      for (const Goods& g : ReadFunctionPictures(functionsFile))
+        if (!BakePicture(font, g, buttons / (g.name + ".png"))) {
+          std::fprintf(stderr, "function picture %s: %s\n", g.name.c_str(), SDL_GetError());
+          ++failed;
+        }
+      fs::copy_file(licence, buttons / "LICENSE-NotoColorEmoji.txt", fs::copy_options::overwrite_existing);
+    }
     TTF_CloseFont(font);
     TTF_Quit();
     fs::copy_file(licence, pictures / "LICENSE-NotoColorEmoji.txt", fs::copy_options::overwrite_existing);

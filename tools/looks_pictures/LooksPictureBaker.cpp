@@ -1,9 +1,12 @@
 // Draws the pictures of the game's looks: the backdrop of every environment
-// (Textures/Environment/{id}/Bg), the switch pictures of the pause and settings dialogs and the
-// app icon. Everything is procedural, so there is no licence to keep. Run by hand:
+// (Textures/Environment/{id}/Bg), the shelves of every container style (Textures/Container/{id}/,
+// recoloured from the board's own shelf pictures), the style shop's item pictures
+// (AdvancedShop/{Environment|Container}/{id}), the switch pictures of the pause and settings
+// dialogs and the app icon. Everything is procedural, so there is no licence to keep. Run by hand:
 //   cmake --build build/dev --target looks_pictures
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -59,7 +62,9 @@ void NightBazaar(Raster& r) {  // deep night with glowing lanterns
   r.Fill([](float, float y) { return Vertical(y, 0x1B2450, 0x43306E); });
   Scatter s{7};
   for (int i = 0; i < 14; ++i) {
-    const float cx = s.Next() * kBgW, cy = 40 + s.Next() * (kBgH - 80), radius = 16 + s.Next() * 18;
+    // Clear of the side edges, where the backdrop repeats on wide screens.
+    const float radius = 16 + s.Next() * 18, margin = radius * 2.2f;
+    const float cx = margin + s.Next() * (kBgW - 2 * margin), cy = 40 + s.Next() * (kBgH - 80);
     r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius * 2.2f); }, Hex(0xFFB347, 0.12f));
     r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius); }, Hex(0xFFC857, 0.9f));
     r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, cy - radius, radius * 0.4f, 4, 2); },
@@ -128,6 +133,67 @@ struct Environment {
 const std::vector<Environment> kEnvironments{{1, Pantry},     {2, MintMarket}, {3, NightBazaar}, {4, Orchard},
                                              {5, FrostyDeli}, {6, CandyStore}, {7, SpiceDesert}, {8, OceanWharf}};
 
+// A container style: the shelf pictures' brightness mapped onto the style's own dark-to-light ramp
+// (style 1 keeps the pictures as they are).
+struct ShelfStyle {
+  int id;
+  unsigned dark, light;
+};
+
+const std::vector<ShelfStyle> kShelfStyles{{1, 0, 0},
+                                           {2, 0x8A6E4B, 0xF5E6C8},
+                                           {3, 0x46515C, 0xD8DEE4},
+                                           {4, 0x2F7A5C, 0xBFF0DA},
+                                           {5, 0x1B2A4E, 0x8CA3D6},
+                                           {6, 0xA3345F, 0xFFC2DA},
+                                           {7, 0x2E1B10, 0x9A6A48},
+                                           {8, 0x6B4A10, 0xFFE08A}};
+const char* const kShelfParts[] = {"Shelf", "ShelfBack", "ShelfEndLeft", "ShelfEndRight", "ShelfEndMiddle"};
+
+Raster Recolour(Raster r, const ShelfStyle& style) {
+  if (style.dark == style.light) return r;
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < r.Width(); ++x) {
+      Rgba& c = r.At(x, y);
+      const float lum = std::min(1.f, (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 1.6f);
+      const Rgba mapped = Mix(Hex(style.dark), Hex(style.light), lum);
+      c = {mapped.r, mapped.g, mapped.b, c.a};
+    }
+  return r;
+}
+
+// A shop picture of a shelf style: the plank over its back panel, in a square.
+Raster ShelfPreview(const fs::path& folder) {
+  Raster r(160, 160);
+  const Raster back = Raster::LoadPng((folder / "ShelfBack.png").string());
+  const Raster plank = Raster::LoadPng((folder / "Shelf.png").string());
+  auto sample = [](const Raster& src, float u, float v) {
+    if (src.Width() == 0) return Rgba{};
+    const int x = std::clamp(static_cast<int>(u * src.Width()), 0, src.Width() - 1);
+    const int y = std::clamp(static_cast<int>(v * src.Height()), 0, src.Height() - 1);
+    return const_cast<Raster&>(src).At(x, y);
+  };
+  r.Fill([&](float x, float y) {
+    if (y > 118 && y < 140) return sample(plank, x / 160, (y - 118) / 22);
+    if (y > 20 && y <= 118) return sample(back, x / 160, (y - 20) / 98);
+    return Rgba{};
+  });
+  return r;
+}
+
+// A shop picture of an environment: its backdrop scaled into a rounded square.
+Raster BackdropPreview(Raster& bg) {
+  Raster r(160, 160);
+  r.Fill([&](float x, float y) {
+    const int sx = std::clamp(static_cast<int>(x / 160 * bg.Width()), 0, bg.Width() - 1);
+    const int sy = std::clamp(static_cast<int>((y / 160 * 0.5f + 0.25f) * bg.Height()), 0, bg.Height() - 1);
+    Rgba c = bg.At(sx, sy);
+    c.a = looks::RoundBox(x, y, 80, 80, 78, 78, 22) < 0 ? 1.f : 0.f;
+    return c;
+  });
+  return r;
+}
+
 Raster Switch(bool on) {
   Raster r(140, 72);
   const Rgba track = on ? Hex(0x45C25E) : Hex(0xB9B2A8);
@@ -186,6 +252,20 @@ int main(int argc, char** argv) {
     Raster bg(kBgW, kBgH);
     env.paint(bg);
     Save(bg, assets / "Textures" / "Environment" / std::to_string(env.id) / "Bg.png", failed);
+    Save(BackdropPreview(bg), assets / "AdvancedShop" / "Environment" / (std::to_string(env.id) + ".png"), failed);
+  }
+  for (const ShelfStyle& style : kShelfStyles) {
+    const fs::path folder = assets / "Textures" / "Container" / std::to_string(style.id);
+    for (const char* part : kShelfParts) {
+      const Raster source = Raster::LoadPng((assets / "Textures" / "Board" / (std::string(part) + ".png")).string());
+      if (source.Width() == 0) {
+        std::fprintf(stderr, "no board picture %s\n", part);
+        ++failed;
+        continue;
+      }
+      Save(Recolour(source, style), folder / (std::string(part) + ".png"), failed);
+    }
+    Save(ShelfPreview(folder), assets / "AdvancedShop" / "Container" / (std::to_string(style.id) + ".png"), failed);
   }
   for (const char* dialog : {"PausePanel", "SettingsPanel"}) {
     Save(Switch(true), assets / dialog / "Textures" / "UI" / "SwitchOn.png", failed);
@@ -193,6 +273,7 @@ int main(int argc, char** argv) {
   }
   Save(Icon(256), assets / "Textures" / "App" / "Icon.png", failed);
   Save(Icon(256), packaging / "shelftrio.png", failed);
-  std::printf("drew %zu backdrops, the switches and the icon; %d failed\n", kEnvironments.size(), failed);
+  std::printf("drew %zu backdrops, %zu shelf styles, the switches and the icon; %d failed\n", kEnvironments.size(),
+              kShelfStyles.size(), failed);
   return failed == 0 ? 0 : 1;
 }

@@ -66,6 +66,23 @@ bool Raster::SavePng(const std::string& file) const {
   return ok;
 }
 
+Raster Raster::LoadPng(const std::string& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (loaded == nullptr) return Raster(0, 0);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (s == nullptr) return Raster(0, 0);
+  Raster r(s->w, s->h);
+  const auto* bytes = static_cast<const Uint8*>(s->pixels);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const Uint8* p = bytes + y * s->pitch + x * 4;
+      r.At(x, y) = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+    }
+  SDL_FreeSurface(s);
+  return r;
+}
+
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
 float RoundBox(float x, float y, float cx, float cy, float halfW, float halfH, float radius) {

@@ -27,6 +27,9 @@ class Raster {
   // Paints `colour` over the pixels where sdf(x, y) < 0, with an anti-aliased edge.
   void Shape(const std::function<float(float x, float y)>& sdf, Rgba colour);
   bool SavePng(const std::string& file) const;
+  // A PNG read back (empty raster when it cannot be read), and a pixel's colour.
+  static Raster LoadPng(const std::string& file);
+  Rgba& At(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
 
  private:
   void Blend(size_t i, Rgba c, float coverage);

@@ -31,6 +31,8 @@
 #include "flow/OpenPanels.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/StarBar.h"
+#include "services/AdOverlay.h"
+#include "services/LocalAdNetwork.h"
 
 namespace {
 
@@ -142,6 +144,24 @@ const std::vector<Shot>& Shots() {
          auto* panel = Make<game::OutOfLivesPanel>(e, game::OutOfLivesPanel::PREFAB, c);
          panel->Show(250);
          game::RiseText::Create(e, e.world.FindByName("BuyHealthBtn"), game::BasePanel::NOT_ENOUGH_COIN);
+       }},
+      {"AdOverlayPanel-Rewarded", 4.0,
+       [](engine::Engine&, engine::Node*) {
+         game::LocalAdNetwork::Instance()->OpenOverlay(game::AdType::RewardedVideo, {});
+       }},
+      {"AdOverlayPanel-RewardEarned", 10.5,
+       [](engine::Engine&, engine::Node*) {
+         game::LocalAdNetwork::Instance()->OpenOverlay(game::AdType::RewardedVideo, {});
+       }},
+      {"AdOverlayPanel-Interstitial", 1.0,
+       [](engine::Engine&, engine::Node*) {
+         game::LocalAdNetwork::Instance()->NextCard();
+         game::LocalAdNetwork::Instance()->OpenOverlay(game::AdType::Interstitial, {});
+       }},
+      {"AdBannerBar", 0.2,
+       [](engine::Engine&, engine::Node*) {
+         game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
+         network->BannerSurface()->ShowCard(network->NextCard());
        }},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {

@@ -1,0 +1,62 @@
+#include "board/BaseFunctionShower.h"
+
+#include "board/BoardGoods.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+
+namespace game {
+
+void BaseFunctionShower::Awake() {
+  engine::Node& node = GetNode();
+  picture_ = GetEngine().world.CreateNode("Picture", &node);
+  pictureRenderer_ = picture_->AddComponent<engine::SpriteRenderer>(PicturePath(), engine::Vec2{kPictureSize, kPictureSize});
+  pictureRenderer_->sortingOrder = kSortingOrder;
+  picture_->SetActive(false);
+  node.SetActive(false);
+}
+
+void BaseFunctionShower::Show(Action eventCallback, Action finishCallback) {
+  _eventCallback = std::move(eventCallback);
+  _finishCallback = std::move(finishCallback);
+  engine::Node& node = GetNode();
+  node.SetPosition(BoardGoods::ScreenCenter());
+  node.SetActive(true);
+  GetEngine().tweens.KillTweensOf(picture_);
+  picture_->SetActive(false);
+  picture_->SetLocalPosition({0, 0, 0});
+  picture_->SetLocalScale(1);
+  picture_->SetLocalRotation(0);
+  pictureRenderer_->tint = engine::Color::White();
+  _showRoutine = StartOwnedRoutine(ShowIE());  // a sequence still running stops here
+}
+
+bool BaseFunctionShower::IsShowing() const { return GetNode().ActiveSelf(); }
+
+void BaseFunctionShower::FireEvent() {
+  if (Action action = std::exchange(_eventCallback, {})) action();
+}
+
+void BaseFunctionShower::FireFinish() {
+  if (Action action = std::exchange(_finishCallback, {})) action();
+}
+
+void BaseFunctionShower::ShowPicture(engine::Vec3 localPosition) {
+  picture_->SetLocalPosition(localPosition);
+  picture_->SetActive(true);
+}
+
+void BaseFunctionShower::HideShower() {
+  picture_->SetActive(false);
+  GetNode().SetActive(false);
+}
+
+engine::Vec3 BaseFunctionShower::LocalViewportPoint(float vx, float vy) const {
+  const engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (camera == nullptr) return {};
+  const engine::Vec3 world = camera->ViewportToWorldPoint({vx, vy, 0});
+  const engine::Vec3 origin = GetNode().Position();
+  return {world.x - origin.x, world.y - origin.y, 0};
+}
+
+}  // namespace game

@@ -1,0 +1,224 @@
+// The board functions of GoodsSortLevel: smash, magic stick, time freeze, refresh and recall.
+#include <algorithm>
+
+#include "board/BaseContainer.h"
+#include "board/BoardScreen.h"
+#include "board/ContainerLayer.h"
+#include "board/FunctionShowers.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "board/MagicStickFunctionShower.h"
+#include "board/RefreshFunctionShower.h"
+#include "board/SmashFunctionShower.h"
+#include "board/TimeFreezeFunctionShower.h"
+#include "common/AudioManager.h"
+#include "common/GameAudioClips.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMagicStickSets = 3;
+
+// Runs `act` on the board if it still exists when a shower step fires.
+template <class F>
+auto OnBoard(GoodsSortLevel& board, F act) {
+  return [handle = board.GetHandle(), &world = board.GetNode().GetWorld(), act] {
+    engine::Node* node = world.Get(handle);
+    if (auto* level = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr) act(*level);
+  };
+}
+
+Item* ItemOf(engine::World& world, engine::NodeHandle handle) {
+  engine::Node* node = world.Get(handle);
+  return node != nullptr ? node->GetComponent<Item>() : nullptr;
+}
+
+ContainerLayer* LayerOf(engine::World& world, engine::NodeHandle handle) {
+  engine::Node* node = world.Get(handle);
+  return node != nullptr ? node->GetComponent<ContainerLayer>() : nullptr;
+}
+
+}  // namespace
+
+bool GoodsSortLevel::CanUseFunction() const {
+  const PlayFlow* flow = Flow();
+  return IsNormalStatus() && flow != nullptr && (flow->Status() == GameStatus::Idle || flow->IsPlaying());
+}
+
+void GoodsSortLevel::BeginFunction() {
+  _levelStatus = GoodsSortLevelStatus::InFunction;
+  _lastDrag.reset();
+}
+
+void GoodsSortLevel::CheckAllContainerStatus() {
+  const std::vector<BaseContainer*> containers = _idleContainerList;  // a merge may collect a shelf
+  for (BaseContainer* container : containers) {
+    if (container->IsCollected()) continue;
+    if (container->Type() != ContainerType::Normal && container->Type() != ContainerType::Move) continue;
+    if (container->IsCanMerge()) container->FirstContainerLayer()->CheckStatus();
+  }
+}
+
+void GoodsSortLevel::DoSmash(FunctionCallback callback) {
+  if (!CanUseFunction()) return;
+  const std::vector<ValidTripleItemsInfo> candidates = GetCanMergeValidTripleItemsInfosOrderByLayer(false, true);
+  engine::LogInfo("canMergeItemInfos : {}", candidates.size());
+  if (candidates.empty()) {
+    if (callback) callback(false);
+    return;
+  }
+  BeginFunction();
+  const std::vector<Item*> items = candidates.front().items;
+  BoardGoods::FlyToScreenCenter(items, CollectItemParent(), GetEngine().random);
+  std::vector<engine::NodeHandle> handles;
+  for (Item* item : items) handles.push_back(item->GetHandle());
+  FunctionShowers::Instance()->Smash()->Show(OnBoard(*this,
+                                                     [handles](GoodsSortLevel& board) {
+                                                       engine::World& world = board.GetNode().GetWorld();
+                                                       for (size_t i = 0; i < handles.size(); ++i)
+                                                         if (Item* item = ItemOf(world, handles[i]))
+                                                           if (ContainerLayer* layer = item->BelongContainerLayer()) {
+                                                             board.NoteMerge();
+                                                             layer->MergeItem(item, i == 1);
+                                                           }
+                                                     }),
+                                             OnBoard(*this, [](GoodsSortLevel& board) {
+                                               board.EndFunction();
+                                               board.CheckLevelStatus();
+                                             }));
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_SMASH());
+  if (callback) callback(true);
+}
+
+void GoodsSortLevel::DoMagicStick(FunctionCallback callback) {
+  if (!CanUseFunction()) return;
+  const std::vector<ValidTripleItemsInfo> candidates = GetCanMergeValidTripleItemsInfosOrderByLayer(false, true);
+  std::vector<Item*> items;
+  for (size_t k = 0; k < candidates.size() && k < kMagicStickSets; ++k)
+    items.insert(items.end(), candidates[k].items.begin(), candidates[k].items.end());
+  if (items.empty()) {
+    if (callback) callback(false);
+    return;
+  }
+  BeginFunction();
+  const int targetId = candidates.front().itemId;
+  std::vector<engine::NodeHandle> handles;
+  for (Item* item : items) handles.push_back(item->GetHandle());
+  FunctionShowers::Instance()->MagicStick()->Show(
+      items,
+      OnBoard(*this,
+              [handles, targetId](GoodsSortLevel& board) {
+                engine::World& world = board.GetNode().GetWorld();
+                for (const engine::NodeHandle handle : handles)
+                  if (Item* item = ItemOf(world, handle)) item->ChangeItemId(targetId);
+                board.CheckAllContainerStatus();
+              }),
+      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_MAGICSTICK());
+  if (callback) callback(true);
+}
+
+void GoodsSortLevel::DoTimeFreeze(FunctionCallback callback) {
+  if (!CanUseFunction()) return;
+  if (!StartTimeFreeze()) {
+    if (callback) callback(false);
+    return;
+  }
+  BeginFunction();
+  FunctionShowers::Instance()->TimeFreeze()->Show(OnBoard(*this,
+                                                          [](GoodsSortLevel& board) {
+                                                            if (BoardScreen* screen = board.Screen())
+                                                              screen->UpdateTimeFreeze(true);
+                                                          }),
+                                                  OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_TIMEFREEZE());
+  if (callback) callback(true);
+}
+
+void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
+  if (!CanUseFunction()) return;
+  BeginFunction();
+  const std::vector<Item*> items = GetNormalAndMoveContainerAllItems(false);
+  // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.
+  std::vector<std::pair<float, ItemInContainerInfo>> keyed;
+  for (const ItemInContainerInfo& place : BoardGoods::GetPlaces(items)) keyed.emplace_back(GetEngine().random.Value(), place);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  struct Deal {
+    engine::NodeHandle item;
+    engine::NodeHandle layer;
+    int slot;
+  };
+  std::vector<Deal> deals;
+  for (size_t i = 0; i < items.size(); ++i)
+    deals.push_back({items[i]->GetHandle(), keyed[i].second.containerLayer->GetHandle(), keyed[i].second.index});
+  BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random, [](Item* item) { item->GetNode().SetActive(false); });
+  FunctionShowers::Instance()->Refresh()->Show(
+      OnBoard(*this,
+              [deals](GoodsSortLevel& board) {
+                engine::World& world = board.GetNode().GetWorld();
+                // Every place is emptied first, so no layer ever holds a good twice.
+                for (const Deal& deal : deals)
+                  if (Item* item = ItemOf(world, deal.item))
+                    if (ContainerLayer* layer = item->BelongContainerLayer()) layer->RemoveIdleItem(item);
+                for (const Deal& deal : deals) {
+                  Item* item = ItemOf(world, deal.item);
+                  ContainerLayer* layer = LayerOf(world, deal.layer);
+                  if (item == nullptr || layer == nullptr) continue;
+                  item->ResetAll();
+                  item->SetIndex(deal.slot);
+                  layer->AddIdleItem(item, deal.slot);
+                  item->SetBelongContainerLayer(layer);
+                  item->GetNode().SetActive(true);
+                  const engine::Vec2 at = layer->GetLocalPositionByIndex(deal.slot);
+                  item->GetNode().SetLocalPosition({at.x, at.y, 0});
+                }
+                board.CheckAllContainerStatus();
+              }),
+      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_REFRESH());
+  if (callback) callback(true);
+}
+
+void GoodsSortLevel::RecordDrag(Item* item, ContainerLayer* fromLayer, int fromSlot) {
+  ContainerLayer* toLayer = item->BelongContainerLayer();
+  _lastDrag = LastDrag{item->GetHandle(),
+                       fromLayer->GetHandle(),
+                       fromSlot,
+                       static_cast<int>(fromLayer->IdleItems().size()),
+                       toLayer != nullptr ? toLayer->GetHandle() : engine::NodeHandle{},
+                       item->Index(),
+                       _mergeCount};
+}
+
+bool GoodsSortLevel::CanRecall() const {
+  if (!_lastDrag || _lastDrag->mergeCount != _mergeCount) return false;
+  engine::World& world = GetNode().GetWorld();
+  const Item* item = ItemOf(world, _lastDrag->item);
+  const ContainerLayer* from = LayerOf(world, _lastDrag->fromLayer);
+  if (item == nullptr || from == nullptr || !item->IsIdle()) return false;
+  // The item still stands where it landed, and its old layer has neither refilled nor taken goods.
+  return item->BelongContainerLayer() == LayerOf(world, _lastDrag->toLayer) && item->Index() == _lastDrag->toSlot &&
+         static_cast<int>(from->IdleItems().size()) == _lastDrag->fromLayerCount &&
+         from->IsCanPlacedByIndex(_lastDrag->fromSlot) && from->BelongContainer()->IsUnlocked();
+}
+
+void GoodsSortLevel::DoRecall(FunctionCallback callback) {
+  if (!CanUseFunction()) return;
+  if (!CanRecall()) {
+    if (callback) callback(false);
+    return;
+  }
+  engine::World& world = GetNode().GetWorld();
+  Item* item = ItemOf(world, _lastDrag->item);
+  ContainerLayer* from = LayerOf(world, _lastDrag->fromLayer);
+  const int slot = _lastDrag->fromSlot;
+  _lastDrag.reset();
+  AudioManager::Instance()->PlayOneShot(GameAudioClips::BACK_ITEM());
+  from->PlaceToContainerLayer(item, slot);
+  if (callback) callback(true);
+}
+
+}  // namespace game

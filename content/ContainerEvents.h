@@ -1,0 +1,13 @@
+#pragma once
+// Container style notifications: an item unlocked, and a new selection (with the id).
+#include "engine/EventHub.h"
+#include "engine/Service.h"
+
+namespace game {
+
+struct ContainerEvents : engine::Service<ContainerEvents> {
+  engine::EventHub<int> Unlock;
+  engine::EventHub<int> Change;
+};
+
+}  // namespace game

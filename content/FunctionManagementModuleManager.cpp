@@ -1,0 +1,32 @@
+#include "content/FunctionManagementModuleManager.h"
+
+#include "content/ContainerManager.h"
+#include "content/EnvironmentManager.h"
+#include "engine/Log.h"
+
+namespace game {
+
+void FunctionManagementModuleManager::Awake() {
+  std::vector<ManagementModuleType> modules;
+  if (const auto json = GetEngine().resources.LoadJson(SETTINGS_PATH)) {
+    const auto list = json->find("useModules");
+    if (list != json->end() && list->is_array())
+      for (const auto& entry : *list)
+        if (entry.is_number_integer()) modules.push_back(static_cast<ManagementModuleType>(entry.get<int>()));
+  }
+  Load(modules);
+}
+
+void FunctionManagementModuleManager::Load(const std::vector<ManagementModuleType>& useModules) {
+  for (ManagementModuleType type : useModules) {
+    switch (type) {
+      case ManagementModuleType::Environment: EnvironmentManager::Instance(); break;
+      case ManagementModuleType::Container: ContainerManager::Instance(); break;
+      default:
+        engine::LogInfo("FunctionManagementModuleManager: module {} has no manager here", static_cast<int>(type));
+    }
+  }
+  _isLoaded = true;
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "flow/AdOverlayPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "flow/ClickSound.h"
+#include "flow/SlicedImage.h"
+#include "flow/ThemeWidgets.h"
+
+namespace game {
+
+std::vector<std::string> CardLines(const std::string& text, int count) {
+  std::vector<std::string> lines(static_cast<size_t>(count));
+  size_t start = 0;
+  for (int i = 0; i < count && start <= text.size(); ++i) {
+    const size_t end = i + 1 < count ? text.find('\n', start) : std::string::npos;
+    lines[i] = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
+  engine.resources.RegisterPrefab(AdOverlay::PREFAB, [](engine::Engine& e, engine::Node* parent) {
+    engine::Node* panel = e.world.CreateNode("AdOverlayPanel", parent);
+    engine::Image* screen = ThemeWidgets::Backdrop(panel);
+    screen->color = Theme::BAR_FILL;
+    screen->color.a = 1;
+    engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-292, 592}, {104, 56}, Theme::RIBBON, 18)->GetNode();
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ad", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {420, 60}, Theme::BODY_SIZE);
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 20}, {620, 820}, "");
+    ThemeWidgets::MakeBox(window, "Well", {0, 150}, {520, 340}, Theme::WELL_FILL, 34);
+    ThemeWidgets::MakeIcon(window, "Icon", "", {0, 150}, {280, 280});
+    for (int line = 0; line < CARD_LINES; ++line)
+      ThemeWidgets::MakeText(window, "CardText" + std::to_string(line), "", {0, -60 - 50.0f * line}, {560, 48},
+                             Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(window, "Brand", "Only in Shelf Trio", {0, -300}, {540, 44}, Theme::SMALL_SIZE,
+                           Theme::WINDOW_EDGE, true);
+    ThemeWidgets::MakeButton(panel, "SkipBtn", ButtonStyle::Blue, {0, -520}, {320, 100}, "Skip");
+    ThemeWidgets::MakeCloseButton(panel, {300, 592});
+    panel->AddComponent<AdOverlayPanel>();
+    panel->SetActive(false);
+    return panel;
+  });
+}
+
+void AdOverlayPanel::Awake() {
+  _closeButton = ThemeWidgets::FindButton(GetNode(), "CloseBtn");
+  _skipButton = ThemeWidgets::FindButton(GetNode(), "SkipBtn");
+  _countdown = ThemeWidgets::FindText(GetNode(), "Countdown");
+  if (_closeButton == nullptr || _skipButton == nullptr || _countdown == nullptr) {
+    engine::LogError("AdOverlayPanel: the layout lacks its buttons");
+    return;
+  }
+  ClickSound::Bind(_closeButton, [this] { CloseAd(); });
+  ClickSound::Bind(_skipButton, [this] { CloseAd(); });
+}
+
+void AdOverlayPanel::ShowAd(const AdOverlayRequest& request, AdOverlayHandlers handlers) {
+  _request = request;
+  _handlers = std::move(handlers);
+  _startTime = GetEngine().time.realTime;
+  _rewardEarned = false;
+  if (engine::Text* title = ThemeWidgets::FindText(GetNode(), "Window/Title")) title->text = request.card.title;
+  const std::vector<std::string> lines = CardLines(request.card.text, CARD_LINES);
+  for (int line = 0; line < CARD_LINES; ++line)
+    if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/CardText" + std::to_string(line)))
+      text->text = lines[line];
+  if (engine::Node* icon = GetNode().Find("Window/Icon")) {
+    icon->SetActive(!request.card.icon.empty());
+    if (auto* image = icon->GetComponent<engine::Image>()) image->texture = request.card.icon;
+  }
+  Open();
+  Refresh();
+}
+
+double AdOverlayPanel::RemainingSeconds() const {
+  return std::max(0.0, _request.seconds - (GetEngine().time.realTime - _startTime));
+}
+
+void AdOverlayPanel::Update(float) {
+  if (IsOpen()) Refresh();
+}
+
+void AdOverlayPanel::Refresh() {
+  if (_countdown == nullptr) return;
+  const double elapsed = GetEngine().time.realTime - _startTime;
+  const bool skippable = elapsed >= _request.skippableAfter;
+  const int left = static_cast<int>(std::ceil(RemainingSeconds()));
+  if (_request.type == AdType::RewardedVideo) {
+    if (!_rewardEarned && left == 0) {
+      _rewardEarned = true;
+      if (_handlers.rewardEarned) _handlers.rewardEarned();
+    }
+    _countdown->text = _rewardEarned ? "Reward earned!" : fmt::format("Reward in {}", left);
+    _skipButton->GetNode().SetActive(skippable && !_rewardEarned);
+    _closeButton->GetNode().SetActive(_rewardEarned);
+    return;
+  }
+  const int untilSkip = static_cast<int>(std::ceil(_request.skippableAfter - elapsed));
+  _countdown->text =
+      skippable ? (left > 0 ? fmt::format("Ends in {}", left) : "") : fmt::format("Skip in {}", untilSkip);
+  _skipButton->GetNode().SetActive(false);
+  _closeButton->GetNode().SetActive(skippable);
+}
+
+void AdOverlayPanel::CloseAd() {
+  if (!IsOpen()) return;
+  Hide();
+  AdOverlayHandlers handlers = std::move(_handlers);
+  _handlers = {};
+  if (handlers.closed) handlers.closed();
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "flow/SquareFunctionBtn.h"
+
+#include <fmt/format.h>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "flow/ClickSound.h"
+#include "flow/ThemeWidgets.h"
+#include "powerups/FunctionEvents.h"
+#include "powerups/FunctionManager.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+SquareFunctionBtn* SquareFunctionBtn::Create(engine::Node* parent, FunctionType type, Vec2 at) {
+  engine::Node* node = ThemeWidgets::MakeNode(parent, FunctionManager::GetImageNameByType(type), at);
+  node->AddComponent<engine::CanvasGroup>();
+  auto* button = node->AddComponent<engine::Button>();
+  button->size = {kSize, kSize};
+  button->pressedTint = Theme::PRESSED_TINT;
+  button->disabledTint = Theme::DISABLED_TINT;
+  ThemeWidgets::MakeBox(node, "Lip", {0, -6}, {kSize, kSize}, Color::FromHex("6B4226"), 26);
+  ThemeWidgets::MakeBox(node, "Face", {}, {kSize, kSize}, Color::FromHex("FFF1D6"), 26);
+
+  engine::Node* unlocked = ThemeWidgets::MakeNode(node, "UnlockedFace");
+  ThemeWidgets::MakeIcon(unlocked, "Icon", FunctionManager::GetImageBtnPath(type), {}, {84, 84});
+  engine::Node* badge = ThemeWidgets::MakeNode(unlocked, "AmountBadge", {40, 40});
+  ThemeWidgets::MakeBox(badge, "Bg", {}, {46, 46}, Color::FromHex("E0483E"), 23);
+  ThemeWidgets::MakeOutlinedText(badge, "AmountText", "0", {0, 2}, {44, 40}, 28);
+  engine::Node* add = ThemeWidgets::MakeNode(unlocked, "AddSign", {40, 40});
+  ThemeWidgets::MakeBox(add, "Bg", {}, {46, 46}, Color::FromHex("4CAF50"), 23);
+  ThemeWidgets::MakeOutlinedText(add, "Plus", "+", {0, 3}, {44, 40}, 36);
+
+  engine::Node* locked = ThemeWidgets::MakeNode(node, "LockedFace");
+  ThemeWidgets::MakeBox(locked, "Shade", {}, {kSize, kSize}, Color{0.35f, 0.28f, 0.22f, 0.85f}, 26);
+  ThemeWidgets::MakeOutlinedText(locked, "LockedText", "", {}, {kSize, 44}, 30);
+
+  auto* mask = ThemeWidgets::MakeIcon(node, "CDMask", "", {}, {kSize, kSize});
+  mask->color = Color{0, 0, 0, 0.45f};
+  mask->raycastTarget = false;
+
+  auto* self = node->AddComponent<SquareFunctionBtn>();
+  self->functionType = type;
+  self->UpdateButtonStatus();
+  return self;
+}
+
+void SquareFunctionBtn::Awake() {
+  engine::Node& node = GetNode();
+  button_ = node.GetComponent<engine::Button>();
+  lockedFace_ = node.Find("LockedFace");
+  unlockedFace_ = node.Find("UnlockedFace");
+  lockedText_ = ThemeWidgets::FindText(node, "LockedFace/LockedText");
+  amountBadge_ = node.Find("UnlockedFace/AmountBadge");
+  amountText_ = ThemeWidgets::FindText(node, "UnlockedFace/AmountBadge/AmountText");
+  addSign_ = node.Find("UnlockedFace/AddSign");
+  if (engine::Node* mask = node.Find("CDMask")) {
+    cdMask_ = mask->GetComponent<engine::Image>();
+    mask->SetActive(false);
+  }
+  if (button_ != nullptr) ClickSound::Bind(button_, [this] { Click(); });
+  _amountListener = FunctionEvents::Instance().FunctionAmountChanged.Subscribe([this](FunctionType type, int amount) {
+    if (type == functionType) UpdateStateUI(amount);
+  });
+}
+
+void SquareFunctionBtn::Update(float dt) {
+  if (_cdLeft <= 0) return;
+  _cdLeft -= dt;
+  if (cdMask_ != nullptr) cdMask_->fillAmount = cdDuration > 0 ? std::max(0.0f, _cdLeft / cdDuration) : 0;
+  if (_cdLeft <= 0) {
+    if (cdMask_ != nullptr) cdMask_->GetNode().SetActive(false);
+    UpdateButtonStatus();
+  }
+}
+
+void SquareFunctionBtn::SetUnLockedStatus(bool isUnlocked, int unlockLevel) {
+  _isUnlocked = isUnlocked;
+  _unlockLevel = unlockLevel;
+  UpdateButtonStatus();
+}
+
+void SquareFunctionBtn::SetClickable(bool isCanClick) {
+  _isCanClick = isCanClick;
+  UpdateButtonStatus();
+}
+
+void SquareFunctionBtn::UpdateButtonStatus() { UpdateStateUI(FunctionManager::Instance()->GetFunctionAmount(functionType)); }
+
+void SquareFunctionBtn::UpdateStateUI(int amount) {
+  if (lockedFace_ != nullptr) lockedFace_->SetActive(!_isUnlocked);
+  if (unlockedFace_ != nullptr) unlockedFace_->SetActive(_isUnlocked);
+  if (lockedText_ != nullptr) lockedText_->text = fmt::format(fmt::runtime(LOCKED_FORMAT), _unlockLevel);
+  if (amountBadge_ != nullptr) amountBadge_->SetActive(amount > 0);
+  if (addSign_ != nullptr) addSign_->SetActive(amount <= 0);
+  if (amountText_ != nullptr) amountText_->text = std::to_string(amount);
+  if (button_ != nullptr) button_->interactable = IsPressable();
+}
+
+bool SquareFunctionBtn::IsPressable() const { return _isUnlocked && _isCanClick && _cdLeft <= 0; }
+
+void SquareFunctionBtn::DoCDCountdown() {
+  if (cdDuration <= 0) return;
+  _cdLeft = cdDuration;
+  if (cdMask_ != nullptr) {
+    cdMask_->fillAmount = 1;
+    cdMask_->GetNode().SetActive(true);
+  }
+  UpdateButtonStatus();
+}
+
+void SquareFunctionBtn::Click() {
+  if (!IsPressable()) return;
+  if (FunctionManager::Instance()->GetFunctionAmount(functionType) <= 0) {
+    if (_clickAddCallback) _clickAddCallback(functionType);
+  } else if (_clickUseCallback) {
+    _clickUseCallback(functionType);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// Ads in the running game scene: the service layer starts with the scene, the restart button
+// during play shows an interstitial through the overlay, and the state dump and replays carry
+// the ad state and the network's mode.
+#include <algorithm>
+
+#include "app/Replay.h"
+#include "app/StateDump.h"
+#include "services/LocalAdNetwork.h"
+#include "services/QuorilAds.h"
+#include "tests/app/PlayFlowFixture.h"
+
+namespace app_test {
+namespace {
+
+using nlohmann::ordered_json;
+
+class AdsPlayTest : public PlayFlowFixture {};
+
+TEST_F(AdsPlayTest, TheRestartButtonShowsAnInterstitialOnceThePacingAllows) {
+  Boot({});
+  Seconds(1);
+  ordered_json ads = app::BuildStateDump(E(), Flow())["ads"];
+  EXPECT_EQ(ads["mode"], "fill");
+  EXPECT_EQ(ads["started"], true);
+  EXPECT_EQ(ads["loaded"]["Interstitial"], true);
+  EXPECT_EQ(ads["loaded"]["RewardedVideo"], true);
+  EXPECT_EQ(ads["bannerShown"], true);
+  EXPECT_EQ(ads["pacing"]["firstShown"], false) << "a fresh installation";
+
+  TouchBoard();
+  ASSERT_EQ(Status(), game::GameStatus::Playing);
+  Tap(Screen()->Layout().restartButton);
+  EXPECT_FALSE(game::LocalAdNetwork::Instance()->IsOverlayShowing()) << "before 60 s of app time";
+
+  E().time.realTime = 60;
+  TouchBoard();
+  Tap(Screen()->Layout().restartButton);
+  ASSERT_TRUE(game::LocalAdNetwork::Instance()->IsOverlayShowing());
+  ordered_json dump = app::BuildStateDump(E(), Flow());
+  const auto& panels = dump["panels"];
+  EXPECT_NE(std::find(panels.begin(), panels.end(), "AdOverlayPanel"), panels.end());
+  Seconds(game::LocalAdNetwork::Instance()->Settings().interstitialSkippableAfter + 0.1);
+  dump = app::BuildStateDump(E(), Flow());
+  EXPECT_EQ(dump["buttons"], ordered_json::array({"AdOverlayPanel/CloseBtn"}));
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(1);
+  ads = app::BuildStateDump(E(), Flow())["ads"];
+  EXPECT_EQ(ads["shown"]["Interstitial"], 1);
+  EXPECT_EQ(ads["pacing"]["firstShown"], true);
+  EXPECT_EQ(ads["pacing"]["gamesSinceLast"], 0);
+  EXPECT_EQ(ads["overlay"], false);
+}
+
+TEST(AdsReplayTest, AReplayNamesTheAdNetworkModeExactly) {
+  const char* base = R"({"seed": 1, "frames": 1, "events": [], "ads": )";
+  auto parsed = app::ParseReplay(std::string(base) + R"("random:0.5"})", ".");
+  ASSERT_TRUE(parsed.replay) << parsed.error;
+  EXPECT_EQ(parsed.replay->ads, game::AdNetworkMode::Parse("random:0.5"));
+  EXPECT_EQ(app::ReplayToJson(*parsed.replay, ".")["ads"], "random:0.5");
+  for (const char* bad : {R"("sometimes"})", R"(1})"}) {
+    parsed = app::ParseReplay(std::string(base) + bad, ".");
+    EXPECT_FALSE(parsed.replay) << bad;
+    EXPECT_EQ(parsed.error, "ads: expected fill, none, fail, slow or random:P");
+  }
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,100 @@
+// The style shop at home: prices against the coins, buying that unlocks, selects and changes the
+// backdrop at once, the page layout, and the home button's mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <string>
+
+#include "app/HomeScene.h"
+#include "content/ContainerManager.h"
+#include "content/EnvironmentManager.h"
+#include "economy/CoinManager.h"
+#include "engine/SpriteRenderer.h"
+#include "features/AdvancedShopPanel.h"
+#include "features/HomeUIManager.h"
+#include "flow/GlobalData.h"
+#include "flow/OpenPanels.h"
+#include "flow/WorldManager.h"
+#include "support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+class AdvancedShopTest : public ::testing::Test {
+ protected:
+  // At home on saved level 20 (environments 1..3 open with the shipped tables).
+  void Boot(int coins) {
+    t.engine.prefs.SetInt("Level", 20);
+    t.engine.prefs.SetInt("Coin", coins);
+    t.engine.scenes.LoadScene(app::RegisterGameScenes(t.engine, {}));
+    t.Frames(3);
+  }
+  void TearDown() override { GlobalData::Reset(); }
+  bool CanPress(const std::string& path) {
+    const engine::Button* button = OpenPanels::FindButton(*t, path);
+    return button != nullptr && OpenPanels::CanPress(*t, *button);
+  }
+  void Press(const std::string& path) {
+    t.Seconds(0.5);  // dialogs pop in first
+    ASSERT_TRUE(OpenPanels::Press(*t, path)) << path;
+    t.Frames(3);
+  }
+  bool Mark() { return t->world.FindByName("StyleShopBtn")->Find("Mark")->ActiveSelf(); }
+  std::string Backdrop() {
+    return t->world.FindByName("World")->Find("Background")->GetComponent<engine::SpriteRenderer>()->texture;
+  }
+  int Coins() { return CoinManager::Instance()->GetCoin(); }
+  bool IsOpen(const std::string& name) {
+    const auto names = OpenPanels::Names(*t);
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+
+  testing_support::TestEngine t;
+};
+
+TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndOpensTheCoinShop) {
+  Boot(150);  // environment 2 costs 300, the cheapest open shelf 200
+  EXPECT_FALSE(Mark());
+  Press("Home/StyleShopBtn");
+  EXPECT_FALSE(CanPress("AdvancedShopPanel/Environment2BuyBtn"));
+  Press("AdvancedShopPanel/Environment2NotEnoughBtn");
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_FALSE(EnvironmentManager::Instance()->IsUnlocked(2));
+  EXPECT_TRUE(IsOpen("IAPShopPanel"));
+}
+
+TEST_F(AdvancedShopTest, BuyingUnlocksSelectsAndChangesTheBackdropAtOnce) {
+  Boot(500);
+  EXPECT_TRUE(Mark());
+  EXPECT_EQ(Backdrop(), "Textures/Environment/1/Bg");
+  Press("Home/StyleShopBtn");
+  Press("AdvancedShopPanel/Environment2BuyBtn");
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_TRUE(EnvironmentManager::Instance()->IsUnlocked(2));
+  EXPECT_TRUE(EnvironmentManager::Instance()->IsCurrent(2));
+  EXPECT_EQ(Backdrop(), "Textures/Environment/2/Bg");
+  EXPECT_TRUE(CanPress("AdvancedShopPanel/Environment1SelectBtn"));
+  Press("AdvancedShopPanel/Environment1SelectBtn");
+  EXPECT_EQ(Backdrop(), "Textures/Environment/1/Bg");
+  Press("AdvancedShopPanel/CloseBtn");
+  EXPECT_TRUE(Mark()) << "200 coins still buy the 200-coin shelf";
+}
+
+TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
+  Boot(0);
+  Press("Home/StyleShopBtn");
+  auto* shop = t->world.FindByName("AdvancedShopPanel")->GetComponent<AdvancedShopPanel>();
+  EXPECT_EQ(shop->CellCount(0), 9u) << "eight environments: three rows";
+  EXPECT_FALSE(CanPress("AdvancedShopPanel/Container1SelectBtn"));
+  Press("AdvancedShopPanel/ContainerTabBtn");
+  EXPECT_EQ(shop->ActiveTab(), 1);
+  EXPECT_FALSE(CanPress("AdvancedShopPanel/Environment3VideoBtn")) << "the other page is hidden";
+  EXPECT_TRUE(CanPress("AdvancedShopPanel/Container3VideoBtn"));
+  Press("AdvancedShopPanel/Container3VideoBtn");  // no video to watch: nothing counts
+  EXPECT_EQ(ContainerManager::Instance()->GetUnlockProgress(3), 0);
+}
+
+}  // namespace

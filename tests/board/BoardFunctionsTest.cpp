@@ -1,0 +1,125 @@
+// The four board functions on small boards: which goods they take, what they change, and what they
+// report.
+#include <algorithm>
+#include <map>
+
+#include "board/FunctionShowers.h"
+#include "board/MagicStickFunctionShower.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+constexpr int kNormal = 0, kOneSlot = 2, kMove = 3;
+
+class BoardFunctionsTest : public BoardFixture {
+ protected:
+  // Runs a function and records what its callback said (none when it never answered).
+  std::optional<bool> Run(void (game::GoodsSortLevel::*function)(game::GoodsSortLevel::FunctionCallback)) {
+    std::optional<bool> answer;
+    (Board()->*function)([&answer](bool ok) { answer = ok; });
+    return answer;
+  }
+  // Goods ids of every layer of a container, front first.
+  std::vector<std::vector<int>> AllIds(int container) {
+    std::vector<std::vector<int>> layers;
+    for (size_t k = 0; k < C(container)->ContainerLayerList().size(); ++k) layers.push_back(Ids(container, static_cast<int>(k)));
+    return layers;
+  }
+  static int Count(const std::vector<int>& ids) {
+    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
+  }
+};
+
+TEST_F(BoardFunctionsTest, SmashTakesTheAllFrontSetBeforeOneMetEarlier) {
+  // Goods 1: two in a front layer, one behind. Goods 2: three, all in front layers.
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 3}, {1, 4, 0}}), Shelf(kNormal, 3, 0, {{2, 3, 0}}),
+                  Shelf(kNormal, 0, 4, {{2, 2, 4}})}));
+  const auto candidates = Board()->GetCanMergeValidTripleItemsInfosOrderByLayer(false, true);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0].itemId, 2);
+  EXPECT_EQ(candidates[1].itemId, 1);
+  EXPECT_EQ(candidates[1].firstLayerItemCount, 2);
+
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), true);
+  EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::InFunction);
+  Seconds(1.5);
+  EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
+  EXPECT_EQ(Ids(1), (std::vector<int>{0, 3, 0}));
+  EXPECT_EQ(Ids(2), (std::vector<int>{0, 0, 4}));
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 1, 3}));
+  EXPECT_GT(Board()->StarCount(), 0) << "the set pays like a merge";
+}
+
+TEST_F(BoardFunctionsTest, SixOfAKindIsNoCandidate) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 2}}), Shelf(kNormal, 3, 0, {{1, 1, 2}}), Shelf(kNormal, 0, 4, {{1, 1, 3}})}));
+  EXPECT_TRUE(Board()->GetCanMergeValidTripleItemsInfosOrderByLayer(false, true).empty());
+  EXPECT_EQ(Board()->GetCanMergeValidTripleItemsInfosOrderByLayer().size(), 1u) << "six is a multiple of three";
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), false);
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoMagicStick), false);
+  EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(BoardFunctionsTest, MagicStickTurnsThreeSetsIntoTheFirstAndTheFullLayersMerge) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, -3, 4, {{1, 2, 4}}),
+                  Shelf(kNormal, 3, 4, {{3, 4, 4}})}));
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoMagicStick), true);
+  Steps(60);
+  EXPECT_EQ(game::FunctionShowers::Instance()->MagicStick()->ActiveLineCount(), 18) << "two lines per listed item";
+  Seconds(2);
+  EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
+  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Ids(1), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Ids(2), (std::vector<int>{1, 1, 4}));
+  EXPECT_EQ(Ids(3), (std::vector<int>{1, 4, 4})) << "the fourth set keeps its kind";
+}
+
+TEST_F(BoardFunctionsTest, RefreshDealsAnewOverTheSamePlacesAndLeavesLockedAndOneSlotGoods) {
+  for (uint64_t seed : {1, 2, 3, 4}) {
+    // The only Normal shelf takes the lock; the movers stand still.
+    Play(Layout(0,
+                {Shelf(kMove, -3, 0, {{1, 2, 0}, {3, 3, 0}}), Shelf(kMove, 3, 0, {{1, 2, 0}}),
+                 Shelf(kNormal, -3, 4, {{4, 4, 0}}), Shelf(kOneSlot, 3, 4, {{5}})},
+                1),
+         seed);
+    for (const auto& info : Board()->GetValidItemsInfos())
+      EXPECT_TRUE(info.itemId != 4 && info.itemId != 5) << "locked and one-slot goods are not gathered";
+    const auto before0 = AllIds(0), before1 = AllIds(1);
+    EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), true);
+    Seconds(2);
+    EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
+    std::map<int, int> dealt, had;
+    for (const auto* layers : {&before0, &before1})
+      for (const auto& layer : *layers)
+        for (int id : layer) ++had[id];
+    for (int c : {0, 1}) {
+      const auto after = AllIds(c);
+      const auto& before = c == 0 ? before0 : before1;
+      for (size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(Count(after[k]), Count(before[k])) << "seed " << seed << ": layer " << k << " keeps its count";
+        for (size_t s = 0; s < after[k].size(); ++s) {
+          EXPECT_EQ(after[k][s] == 0, before[k][s] == 0) << "no empty place is filled, none emptied";
+          ++dealt[after[k][s]];
+        }
+      }
+    }
+    EXPECT_EQ(dealt, had) << "the same goods";
+    EXPECT_EQ(Ids(2), (std::vector<int>{4, 4, 0}));
+    EXPECT_EQ(Ids(3), (std::vector<int>{5}));
+  }
+}
+
+TEST_F(BoardFunctionsTest, TimeFreezeOnceAtATimeAndARequestDuringAShowerIsDropped) {
+  Play(Layout(40, {Shelf(kNormal, -3, 0, {{1, 1, 2}}), Shelf(kNormal, 3, 0, {{1, 2, 2}})}));
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoTimeFreeze), true);
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), std::nullopt) << "the board is InFunction: no answer";
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoTimeFreeze), std::nullopt);
+  Seconds(1.5);
+  EXPECT_TRUE(Board()->IsTimeFreeze());
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoTimeFreeze), false) << "already frozen";
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), true);
+}
+
+}  // namespace
+}  // namespace board_test

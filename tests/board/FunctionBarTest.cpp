@@ -1,0 +1,204 @@
+// The function bar through its real buttons: stocks spent only on success, the top-up dialog, the
+// hint that wins, and recall.
+#include <algorithm>
+
+#include "economy/CoinManager.h"
+#include "engine/Text.h"
+#include "flow/ExtraFunctionPanel.h"
+#include "flow/HintManager.h"
+#include "flow/OpenPanels.h"
+#include "board/GamePlayTimeBar.h"
+#include "flow/UIManager.h"
+#include "powerups/FunctionDataManager.h"
+#include "powerups/FunctionManager.h"
+#include "flow/FunctionBar.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using game::FunctionType;
+
+constexpr int kNormal = 0;
+
+class FunctionBarTest : public BoardFixture {
+ protected:
+  void Press(const std::string& path) {
+    app::ReplayEvent e;
+    e.kind = app::ReplayEvent::Kind::Press;
+    e.path = path;
+    Feed(e, 3);
+  }
+  nlohmann::ordered_json Dump() { return app::BuildStateDump(E(), Flow()); }
+  int Stock(FunctionType type) { return game::FunctionManager::Instance()->GetFunctionAmount(type); }
+  void SetStock(FunctionType type, int n) { game::FunctionManager::Instance()->SaveFunctionAmount(type, n); }
+  bool Listed(const std::string& path) {
+    const nlohmann::ordered_json buttons = Dump()["buttons"];
+    return std::find(buttons.begin(), buttons.end(), path) != buttons.end();
+  }
+  // Whether some text on screen reads `text`.
+  bool Shows(const std::string& text) {
+    std::vector<engine::Text*> texts;
+    for (engine::Node* root : E().world.Roots()) root->GetComponentsInChildren(texts);
+    return std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->text == text; });
+  }
+  // The player switches the hint and recall buttons on.
+  void AssistOn() {
+    game::FunctionDataManager::SetAssistFunctions(true);
+    game::UIManager::Instance()->Layout().functionBar->ResetFunctionBar();
+    Steps(1);
+  }
+  std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
+  // Asks for a hint and waits for its answer.
+  std::optional<game::HintMove> AskHint() {
+    std::optional<bool> found;
+    game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
+    Steps(game::HintSearch::kAnswerFrames + 1);
+    EXPECT_TRUE(found.has_value());
+    return found == true ? game::HintManager::Instance()->LastHint() : std::nullopt;
+  }
+};
+
+TEST_F(FunctionBarTest, LocksFollowTheLevelAndTheDumpShowsEveryFunction) {
+  PlayLevel(4);
+  Steps(2);
+  const auto functions = Dump()["functions"];
+  EXPECT_EQ(functions["Smash"]["unlockLevel"], 2);
+  EXPECT_TRUE(functions["Smash"]["usable"]);
+  EXPECT_TRUE(functions["MagicStick"]["usable"]);
+  EXPECT_FALSE(functions["TimeFreeze"]["usable"]) << "from level 6";
+  EXPECT_EQ(functions["Refresh"]["stock"], 1);
+  EXPECT_EQ(functions["Hint"]["stock"], 3);
+  EXPECT_FALSE(functions["Hint"]["usable"]) << "assist functions are off by default";
+  EXPECT_TRUE(Listed("GamePlay/SmashBtn"));
+  EXPECT_FALSE(Listed("GamePlay/TimeFreezeBtn"));
+  EXPECT_FALSE(Listed("GamePlay/HintBtn"));
+  EXPECT_TRUE(Dump()["hint"].is_null());
+}
+
+TEST_F(FunctionBarTest, OneUnitPerSuccessNoneOnFailureAndNoneForADroppedPress) {
+  PlayLevel(8);
+  SetStock(FunctionType::TimeFreeze, 2);
+  SetStock(FunctionType::MagicStick, 2);
+  Press("GamePlay/TimeFreezeBtn");
+  EXPECT_EQ(Stock(FunctionType::TimeFreeze), 1);
+  EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Idle) << "a function starts nothing and pauses nothing";
+  Press("GamePlay/MagicStickBtn");  // during the shower: dropped
+  EXPECT_EQ(Stock(FunctionType::MagicStick), 2);
+  Seconds(1.5);
+  Press("GamePlay/TimeFreezeBtn");  // already frozen: the board says no
+  EXPECT_EQ(Stock(FunctionType::TimeFreeze), 1);
+  EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
+  EXPECT_TRUE(game::UIManager::Instance()->Layout().timeBar->GetNode().Find("FreezeBg")->ActiveSelf());
+}
+
+TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtATime) {
+  PlayLevel(8);
+  SetStock(FunctionType::Smash, 0);
+  game::CoinManager::Instance()->AddCoin(400 - game::CoinManager::Instance()->GetCoin(), false, false);
+  Press("GamePlay/SmashBtn");
+  EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"});
+  EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Idle) << "before the first move nothing is paused";
+  EXPECT_FALSE(Listed("GamePlay/SmashBtn")) << "the dialog covers the bar";
+  Press("ExtraFunctionPanel/BuyByCoinBtn");
+  Press("ExtraFunctionPanel/BuyByCoinBtn");
+  EXPECT_EQ(game::CoinManager::Instance()->GetCoin(), 0);
+  EXPECT_EQ(Stock(FunctionType::Smash), 6);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"}) << "it stays open after a purchase";
+  Press("ExtraFunctionPanel/BuyByCoinBtn");
+  EXPECT_EQ(Stock(FunctionType::Smash), 6) << "no coins, no units";
+  EXPECT_EQ(Panels(), (std::vector<std::string>{"ExtraFunctionPanel", "IAPShopPanel"})) << "the coin shop instead";
+  Seconds(0.5);  // the shop pops in
+  Press("IAPShopPanel/CloseBtn");
+  Seconds(0.5);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"ExtraFunctionPanel"});
+  Press("ExtraFunctionPanel/CloseBtn");
+  EXPECT_TRUE(Panels().empty());
+
+  Drag(0, 0, 5);  // the level runs now
+  ASSERT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
+  SetStock(FunctionType::Smash, 0);
+  Press("GamePlay/SmashBtn");
+  EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Pause);
+  const int countdown = Board()->Countdown();
+  Seconds(3);
+  EXPECT_EQ(Board()->Countdown(), countdown) << "the clock waits while the dialog is open";
+  Press("ExtraFunctionPanel/CloseBtn");
+  EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
+}
+
+// Small boards that can be won; following the hints alone must win each.
+TEST_F(FunctionBarTest, FollowingHintsAloneWinsEveryWinnableBoard) {
+  const std::vector<game::LevelConfig> boards{
+      Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 1}, {2, 3, 0}}), Shelf(kNormal, 3, 0, {{3, 1, 0}}),
+                 Shelf(kNormal, 0, 4, {{2, 3, 0}})}),
+      Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}, {4, 4, 1}}), Shelf(kNormal, 3, 0, {{2, 3, 4}}),
+                 Shelf(kNormal, -3, 4, {{1, 2, 0}, {3, 0, 0}}), Shelf(kNormal, 3, 4, {{}})}),
+      Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 2}, {3, 3, 2}}), Shelf(kNormal, 3, 0, {{2, 3, 0}, {1, 0, 0}}),
+                 Shelf(1, 0, 4, {{4}}), Shelf(1, 2, 4, {{4}}), Shelf(1, -2, 4, {{4}})}),
+  };
+  for (size_t b = 0; b < boards.size(); ++b) {
+    Play(boards[b]);
+    for (int move = 0; move < 30 && !Ended(); ++move) {
+      const auto hint = AskHint();
+      ASSERT_TRUE(hint) << "board " << b << " move " << move;
+      Drag(hint->fromIndex, hint->fromSlot, hint->toIndex);
+      Seconds(0.8);
+    }
+    EXPECT_EQ(Ended(), "passed") << "board " << b;
+  }
+}
+
+TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) {
+  PlayLevel(8);
+  AssistOn();
+  ASSERT_TRUE(Listed("GamePlay/HintBtn"));
+  Press("GamePlay/HintBtn");
+  Steps(game::HintSearch::kAnswerFrames);
+  EXPECT_EQ(Stock(FunctionType::Hint), 2);
+  const auto hint = Dump()["hint"];
+  ASSERT_FALSE(hint.is_null());
+  EXPECT_TRUE(game::HintManager::Instance()->IsShowing());
+  EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
+
+  // Every shelf full, nothing can move: no winning line.
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
+  std::optional<bool> found;
+  game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
+  Steps(game::HintSearch::kAnswerFrames + 1);
+  EXPECT_EQ(found, false);
+  EXPECT_TRUE(Shows(game::HintManager::NO_WINNING_MOVE));
+  EXPECT_TRUE(Dump()["hint"].is_null());
+}
+
+TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 0, 0}}), Shelf(kNormal, 0, 4, {{2, 3, 0}})}));
+  EXPECT_FALSE(Board()->CanRecall());
+  Drag(0, 0, 2);  // goods 1 onto the shelf of 2 and 3: no merge
+  Seconds(0.3);
+  ASSERT_TRUE(Board()->CanRecall());
+  std::optional<bool> done;
+  Board()->DoRecall([&done](bool ok) { done = ok; });
+  EXPECT_EQ(done, true);
+  Seconds(0.5);
+  EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Ids(2), (std::vector<int>{2, 3, 0}));
+  EXPECT_FALSE(Board()->CanRecall()) << "one drag, one recall";
+
+}
+
+TEST_F(FunctionBarTest, NoRecallAfterAMergeOrADragThatEmptiedItsLayer) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 1, 0}}), Shelf(kNormal, 0, 4, {{2, 0, 0}, {3, 3, 0}})}));
+  Drag(0, 0, 1);  // three of goods 1 merge
+  Seconds(0.8);
+  EXPECT_FALSE(Board()->CanRecall());
+  Drag(2, 0, 0);  // the layer behind moves forward
+  Seconds(0.8);
+  EXPECT_FALSE(Board()->CanRecall());
+  std::optional<bool> done;
+  Board()->DoRecall([&done](bool ok) { done = ok; });
+  EXPECT_EQ(done, false);
+}
+
+}  // namespace
+}  // namespace board_test
