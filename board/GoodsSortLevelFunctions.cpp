@@ -107,16 +107,16 @@ void GoodsSortLevel::DoMagicStick(FunctionCallback callback) {
   const int targetId = candidates.front().itemId;
   std::vector<engine::NodeHandle> handles;
   for (Item* item : items) handles.push_back(item->GetHandle());
-  FunctionShowers::Instance()->MagicStick()->Show(
-      items,
-      OnBoard(*this,
-              [handles, targetId](GoodsSortLevel& board) {
-                engine::World& world = board.GetNode().GetWorld();
-                for (const engine::NodeHandle handle : handles)
-                  if (Item* item = ItemOf(world, handle)) item->ChangeItemId(targetId);
-                board.CheckAllContainerStatus();
-              }),
-      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  FunctionShowers::Instance()->MagicStick()->Show(items,
+                                                  OnBoard(*this,
+                                                          [handles, targetId](GoodsSortLevel& board) {
+                                                            engine::World& world = board.GetNode().GetWorld();
+                                                            for (const engine::NodeHandle handle : handles)
+                                                              if (Item* item = ItemOf(world, handle))
+                                                                item->ChangeItemId(targetId);
+                                                            board.CheckAllContainerStatus();
+                                                          }),
+                                                  OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
   AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_MAGICSTICK());
   if (callback) callback(true);
 }
@@ -143,36 +143,43 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   BeginFunction();
   const std::vector<Item*> items = GetNormalAndMoveContainerAllItems(false);
   // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.
-  std::vector<std::pair<float, ItemInContainerInfo>> keyed;
-  for (const ItemInContainerInfo& place : BoardGoods::GetPlaces(items)) keyed.emplace_back(GetEngine().random.Value(), place);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The keys are drawn now; the places are read at the impact, where the goods then stand: a
+  // shelf that refills during the flight has moved some of them (and brought in goods from its
+  // queue, which must not be dealt over).
   struct Deal {
     engine::NodeHandle item;
-    engine::NodeHandle layer;
-    int slot;
+    float key;
   };
   std::vector<Deal> deals;
-  for (size_t i = 0; i < items.size(); ++i)
-    deals.push_back({items[i]->GetHandle(), keyed[i].second.containerLayer->GetHandle(), keyed[i].second.index});
-  BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random, [](Item* item) { item->GetNode().SetActive(false); });
+  for (Item* item : items) deals.push_back({item->GetHandle(), GetEngine().random.Value()});
+  BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random,
+                                [](Item* item) { item->GetNode().SetActive(false); });
   FunctionShowers::Instance()->Refresh()->Show(
       OnBoard(*this,
               [deals](GoodsSortLevel& board) {
                 engine::World& world = board.GetNode().GetWorld();
-                // Every place is emptied first, so no layer ever holds a good twice.
+                std::vector<Item*> dealt;
+                std::vector<std::pair<float, ItemInContainerInfo>> keyed;
                 for (const Deal& deal : deals)
-                  if (Item* item = ItemOf(world, deal.item))
-                    if (ContainerLayer* layer = item->BelongContainerLayer()) layer->RemoveIdleItem(item);
-                for (const Deal& deal : deals) {
-                  Item* item = ItemOf(world, deal.item);
-                  ContainerLayer* layer = LayerOf(world, deal.layer);
-                  if (item == nullptr || layer == nullptr) continue;
+                  if (Item* item = ItemOf(world, deal.item);
+                      item != nullptr && item->BelongContainerLayer() != nullptr) {
+                    dealt.push_back(item);
+                    keyed.emplace_back(deal.key, BoardGoods::GetPlaces({item}).front());
+                  }
+                std::stable_sort(keyed.begin(), keyed.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                // Every place is emptied first, so no layer ever holds a good twice.
+                for (Item* item : dealt) item->BelongContainerLayer()->RemoveIdleItem(item);
+                for (size_t i = 0; i < dealt.size(); ++i) {
+                  Item* item = dealt[i];
+                  ContainerLayer* layer = keyed[i].second.containerLayer;
+                  const int slot = keyed[i].second.index;
                   item->ResetAll();
-                  item->SetIndex(deal.slot);
-                  layer->AddIdleItem(item, deal.slot);
+                  item->SetIndex(slot);
+                  layer->AddIdleItem(item, slot);
                   item->SetBelongContainerLayer(layer);
                   item->GetNode().SetActive(true);
-                  const engine::Vec2 at = layer->GetLocalPositionByIndex(deal.slot);
+                  const engine::Vec2 at = layer->GetLocalPositionByIndex(slot);
                   item->GetNode().SetLocalPosition({at.x, at.y, 0});
                 }
                 board.CheckAllContainerStatus();

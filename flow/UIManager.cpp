@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/ClickSound.h"
@@ -30,9 +31,9 @@
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
-#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
+#include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -110,10 +111,10 @@ void UIManager::ConnectScreenButtons() {
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
-    if (!watched || !GetEngine().world.IsAlive(self)) return;
-    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
+    UIManager* screen = self.Get();  // the screen may be gone when the video ends
+    if (!watched || screen == nullptr) return;
+    if (GameManager* flow = screen->Flow()) flow->LevelPassed(true);
   });
 }
 
@@ -221,7 +222,9 @@ void UIManager::ConnectFunctionBar() {
     else
       ResetTopBarUI();
   });
-  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  auto add = [](FunctionType type) {
+    FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false);
+  };
   _extraFunction->SetGetByCurrencyCallback(add);
   _extraFunction->SetGetByVideoCallback(add);
 }

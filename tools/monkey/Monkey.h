@@ -1,8 +1,8 @@
 #pragma once
 // Plays random and state-driven games of the real "GamePlay" scene, headless, over the shipped
-// levels: drags between shelves, stray touches, presses of every button on screen and wall-clock
-// jumps both ways. After every frame it checks the rules that must always hold and reports each
-// broken one with the frame, the level and the seed.
+// levels, starting now and then at home: drags between shelves, stray touches, presses of every
+// button on screen and wall-clock jumps both ways. After every frame it checks the rules that must always hold and
+// reports each broken one with the frame, the level and the seed.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,6 +40,7 @@ struct MonkeyReport {
   int passed = 0, failed = 0;
   int drags = 0, presses = 0, strayTouches = 0, clockJumps = 0;
   int solverChecks = 0;
+  std::set<std::string> panels, pressed;  // every dialog seen open, every button pressed
   std::vector<std::string> violations;
 };
 
@@ -68,6 +69,7 @@ class Monkey {
   int level_ = 1;
   int levelCount_ = 1;
   std::vector<PendingTouch> touches_;
+  std::string lastAction_;  // named in violations
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
   engine::NodeHandle board_;

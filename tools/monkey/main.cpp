@@ -1,5 +1,6 @@
 // monkey: random and state-driven play over every shipped level; exits 1 when a rule broke.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 
 #include "tools/monkey/Monkey.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
       "touches, {} clock jumps, {} solver checks\n",
       options.seed, r.frames, r.episodes, r.passed, r.failed, r.drags, r.presses, r.strayTouches, r.clockJumps,
       r.solverChecks);
+  fmt::print("dialogs seen: {}\n", fmt::join(r.panels, " "));
+  fmt::print("buttons pressed ({}): {}\n", r.pressed.size(), fmt::join(r.pressed, " "));
   for (const std::string& v : r.violations) fmt::print("VIOLATION {}\n", v);
   fmt::print("{} passed, {} failed\n", r.violations.empty() ? 1 : 0, r.violations.empty() ? 0 : 1);
   return r.violations.empty() ? 0 : 1;
