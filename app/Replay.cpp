@@ -176,7 +176,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   if (r.layout)
     j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
   ordered_json prefs = ordered_json::object();
-  for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  for (const auto& pref : r.prefs) std::visit([&](const auto& v) { prefs[pref.first] = v; }, pref.second);
   if (!prefs.empty()) j["prefs"] = prefs;
   if (r.clock) j["clock"] = *r.clock;
   if (r.ads) j["ads"] = r.ads->ToString();

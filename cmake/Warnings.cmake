@@ -14,5 +14,7 @@ if(SHELFTRIO_SANITIZE)
 endif()
 if(SHELFTRIO_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link its main.
-  target_compile_options(shelftrio_options INTERFACE -fsanitize=fuzzer-no-link)
+  # Clang 14 cannot emit the function-type check in coroutines built with coverage ("Cannot
+  # represent a difference across sections"); the rest of the undefined checks stay.
+  target_compile_options(shelftrio_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -13,6 +13,8 @@
 #include "content/LevelDataHelper.h"
 #include "engine/Engine.h"
 #include "engine/KeyedSaveFile.h"
+#include "powerups/BoosterConstants.h"
+#include "powerups/BoosterHelper.h"
 #include "powerups/FunctionUseInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   const std::string text(reinterpret_cast<const char*>(data), size);
   for (const char* key : {game::LevelDataHelper::kLevelDataKey, game::LevelDataHelper::kUnlockedLevelsKey,
-                          game::ContainerDataHelper::kKey, game::EnvironmentDataHelper::kKey, "time"})
+                          game::ContainerDataHelper::kKey, game::EnvironmentDataHelper::kKey,
+                          game::BoosterConstants::BOOSTER_NOT_ENOUGH_USE_DATA_KEY, "time"})
     engine->prefs.SetString(key, text);
   (void)game::LevelDataHelper::GetLevelRecordDataInfosByLevel();
   (void)game::LevelDataHelper::GetUnlockedLevels();
@@ -31,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)game::EnvironmentDataHelper::GetEnvironmentRecordDataInfosByEnvironment();
   (void)game::SavedValues::GetTime("time");
   (void)game::FunctionUseInfo::ListFromJsonText(text);
+  (void)game::BoosterHelper::GetBoosterNotEnoughUseCount(game::BoosterType::RemoveItems);
 
   static const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("shelftrio-fuzz-save-" + std::to_string(::getpid()) + ".json");

@@ -1,12 +1,18 @@
-// Hostile replays and saved data: numbers out of range are refused with the field's name, and a
-// damaged saved string cannot stop a state dump.
+// Hostile replays, tables and saved data: numbers out of range are refused with the field's name,
+// a level row with a camera size that is no positive number plays at the default, and a damaged
+// saved string cannot stop a state dump.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/GamePlayScene.h"
 #include "app/Replay.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "engine/Camera.h"
 #include "engine/PreferenceStore.h"
 #include "support/TestEngine.h"
 
@@ -61,6 +67,44 @@ TEST(HostileReplayTest, LargeFramesAreKeptWholeAndTheClockStaysInRange) {
   EXPECT_EQ(t->Clock().NowMillis(), app::kMaxClockSeconds * 1000);
   driver.BeforeFrame(*t, 2);
   EXPECT_EQ(t->Clock().NowMillis(), 0);
+}
+
+// The shipped assets with level 1's camera size in the level table replaced: every entry is a
+// link to the shipped one but the table.
+void AssetsWithCameraSize(const std::filesystem::path& dir, const std::string& size) {
+  namespace fs = std::filesystem;
+  const fs::path shipped = testing_support::ShippedAssets();
+  for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+    if (entry.path().filename() != "Tables") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+  fs::create_directory(dir / "Tables");
+  for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Tables"))
+    if (entry.path().filename() != "LevelConfigDesign.csv")
+      fs::create_symlink(entry.path(), dir / "Tables" / entry.path().filename());
+  std::ifstream in(shipped / "Tables/LevelConfigDesign.csv");
+  std::ofstream out(dir / "Tables/LevelConfigDesign.csv");
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("1,0,0,")) line = "1,0,0," + size + line.substr(line.find(',', 6));
+    out << line << '\n';
+  }
+}
+
+TEST(HostileTableTest, ACameraSizeThatIsNoPositiveNumberIsLoggedAndTheLevelPlaysAtTheDefault) {
+  for (const char* size : {"0", "-4", "nan", "inf"}) {
+    SCOPED_TRACE(size);
+    testing_support::TempDir assets;
+    AssetsWithCameraSize(assets.Path(), size);
+    testing_support::TestEngine t(7, assets.Path());
+    app::GamePlaySetup setup;
+    setup.level = 1;
+    app::RegisterGamePlayScene(*t, std::move(setup));
+    t->scenes.LoadScene(app::kGamePlayScene);
+    t.Frames(3);
+    ASSERT_NE(game::GameLevelManager::Instance()->CurrentLevelModel(), nullptr);
+    EXPECT_TRUE(t->log.Contains("OrthographicSize")) << "the fault is logged";
+    const engine::Camera* camera = engine::Camera::Main(*t);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(std::isfinite(camera->orthographicSize) && camera->orthographicSize > 0) << camera->orthographicSize;
+  }
 }
 
 std::string ReadAll(const std::filesystem::path& path) {

@@ -108,6 +108,21 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: 2 kinds of goods, the goods pool holds 1"},
       {"level 1 goods not in the pool", [](ContentFixture& c) { c.goods = "ID,CateId,Name\n5,0,plum\n"; },
        "Tables/LevelDesign.csv ID 1: level 1 keeps its layout's goods ids, and 1 is not in"},
+      {"camera size of nan",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,nan,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
+      {"camera size of inf",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,inf,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
+      {"camera size of 0",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,0,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
       {"board wider than the screen",
        [](ContentFixture& c) {
          c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,5,0,30,\n";
