@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -24,10 +26,13 @@ std::filesystem::path DefaultAssetsDir(const char* argv0) {
   auto exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0, ec);
   for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-    if (std::filesystem::is_directory(dir / "assets" / "Tables", ec) ||
-        std::filesystem::exists(dir / "assets" / ".assets-root", ec))
-      return dir / "assets";
+    if (IsAssetsFolder(dir / "assets")) return dir / "assets";
   return std::filesystem::current_path() / "assets";
+}
+
+bool IsAssetsFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dir / "Tables", ec) && std::filesystem::is_directory(dir / "Levels", ec);
 }
 
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
@@ -39,6 +44,20 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
   if (errH != std::errc{} || afterH != end) return std::nullopt;
   if (w < kMinWindow || h < kMinWindow || w > kMaxWindow || h > kMaxWindow) return std::nullopt;
   return std::make_pair(w, h);
+}
+
+std::optional<std::array<int, 4>> ParseSafeArea(const std::string& text) {
+  std::array<int, 4> insets{};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (size_t i = 0; i < insets.size(); ++i) {
+    auto [next, err] = std::from_chars(at, end, insets[i]);
+    if (err != std::errc{} || insets[i] < 0 || insets[i] > kMaxWindow) return std::nullopt;
+    const bool last = i + 1 == insets.size();
+    if (last ? next != end : (next == end || *next != ',')) return std::nullopt;
+    at = next + 1;
+  }
+  return insets;
 }
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -67,7 +86,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   int level = 0;
   auto* layoutOpt =
       cli.add_option("--layout", layout, "Play one layout file as a Normal level")->check(CLI::ExistingFile);
-  cli.add_option("--level", level, "Play catalogue level N")->check(CLI::PositiveNumber)->excludes(layoutOpt);
+  auto* levelOpt =
+      cli.add_option("--level", level, "Play catalogue level N")->check(CLI::PositiveNumber)->excludes(layoutOpt);
+  std::vector<std::string> track;
+  cli.add_option("--track", track, "Play challenge level N of a track: --track hard|superhard N")
+      ->expected(2)
+      ->excludes(layoutOpt)
+      ->excludes(levelOpt);
   auto* replayOpt =
       cli.add_option("--replay", replay, "Run recorded input headless (a replay file)")->check(CLI::ExistingFile);
   cli.add_option("--record", record, "Write the input of this session to a replay file")->excludes(replayOpt);
@@ -76,6 +101,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->needs(replayOpt);
   cli.add_option("--dump-state", out.dumpState,
                  "After the last frame, write the board state as JSON to FILE (- for stdout)");
+  std::string safeArea;
+  cli.add_option("--safe-area", safeArea, "Safe-area insets L,T,R,B in pixels (a phone's notch and corners)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseSafeArea(text) ? std::string{} : std::string("expected four insets L,T,R,B in pixels");
+          },
+          "L,T,R,B"));
+  cli.add_flag("--verbose", out.verbose, "Show every log line on the terminal (default: warnings and errors)");
+  cli.add_flag("--no-analytics", out.noAnalytics, "Write no analytics events");
   std::string ads;
   cli.add_option("--ads", ads, "Local ad network: fill (default), none, fail, slow or random:P")
       ->check(CLI::Validator(
@@ -86,13 +120,28 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
           "MODE"));
   try {
     cli.parse(argc, argv);
+    if (!track.empty()) {
+      int n = 0;
+      const std::string& number = track[1];
+      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+      if (!TrackTypeFromName(track[0]) || error != std::errc{} || end != number.data() + number.size() || n < 1)
+        throw CLI::ValidationError(
+            "--track", "expected hard or superhard and a level from 1, got '" + track[0] + " " + number + "'");
+      out.track = TrackLevel{*TrackTypeFromName(track[0]), n};
+    }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
   out.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   out.assetsDir = assetsDir.empty() ? DefaultAssetsDir(argv[0]) : std::filesystem::path(assetsDir);
+  if (!IsAssetsFolder(out.assetsDir)) {
+    fmt::print(stderr, "shelftrio: no game assets (Tables/ and Levels/) in {}\n",
+               std::filesystem::absolute(out.assetsDir).string());
+    return 2;
+  }
   if (frames >= 0) out.frames = frames;
   if (auto size = ParseWindowSize(window)) std::tie(out.windowWidth, out.windowHeight) = *size;
+  if (auto insets = ParseSafeArea(safeArea)) out.safeArea = *insets;
   out.screenshot = screenshot;
   out.layout = layout;
   if (level > 0) out.level = level;

@@ -129,6 +129,16 @@ Replay ParseFields(const ordered_json& j, const std::filesystem::path& baseDir) 
     if (!j["layout"].is_string()) throw FieldError{"layout: expected a path"};
     r.layout = baseDir / j["layout"].get<std::string>();
   }
+  if (j.contains("track")) {
+    const ordered_json& t = j["track"];
+    const auto type = t.is_object() && t.contains("type") && t["type"].is_string()
+                          ? TrackTypeFromName(t["type"].get<std::string>())
+                          : std::nullopt;
+    if (!type || !t.contains("level") || !t["level"].is_number_integer() || t["level"].get<int64_t>() < 1)
+      throw FieldError{R"(track: expected {"type": "hard" or "superhard", "level": an integer from 1})"};
+    if (r.level || r.layout) throw FieldError{"track: cannot be combined with level or layout"};
+    r.track = TrackLevel{*type, IntMember(t["level"], "track.level", 1)};
+  }
   if (j.contains("prefs")) {
     if (!j["prefs"].is_object()) throw FieldError{"prefs: expected an object"};
     for (const auto& [key, value] : j["prefs"].items()) r.prefs.emplace_back(key, PrefValue(value, "prefs." + key));
@@ -175,6 +185,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   if (r.level) j["level"] = *r.level;
   if (r.layout)
     j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
+  if (r.track) j["track"] = {{"type", TrackTypeName(r.track->type)}, {"level", r.track->level}};
   ordered_json prefs = ordered_json::object();
   for (const auto& pref : r.prefs) std::visit([&](const auto& v) { prefs[pref.first] = v; }, pref.second);
   if (!prefs.empty()) j["prefs"] = prefs;

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "app/TrackLevel.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "features/DailySignInDataManager.h"
+#include "features/DailySignInHelper.h"
+#include "features/LuckyWheelDataManager.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelManager.h"
+#include "features/PiggyBankHelper.h"
+#include "features/StageChestHelper.h"
+#include "features/StageChestManager.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -23,8 +33,12 @@
 #include "powerups/BoosterManager.h"
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
+#include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
+#include "services/QuorilBehaviour.h"
+#include "services/QuorilDataManager.h"
 
 namespace app {
 
@@ -106,10 +120,59 @@ ordered_json Looks() {
   return looks;
 }
 
+ordered_json OrNull(std::optional<int> value) { return value ? ordered_json(*value) : ordered_json(); }
+
+// The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
+// is open now; the wheel's free spins, the video spins left today (null: no limit) and the slot
+// of this run's last spin; each chest's progress and threshold; the piggy bank's coins and
+// whether it can be broken.
+ordered_json Chest(game::StageChestType type) {
+  const game::StageChestManager* chests = game::StageChestManager::TryInstance();
+  return {{"current", game::StageChestHelper::GetCurrentValue(type)},
+          {"condition", chests != nullptr ? ordered_json(chests->GetChestCondition(type)) : ordered_json()},
+          {"canOpen", chests != nullptr && game::StageChestHelper::CanOpenChest(type)}};
+}
+
+ordered_json Rewards() {
+  ordered_json rewards;
+  const game::LuckyWheelManager* wheel = game::LuckyWheelManager::TryInstance();
+  rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
+                       {"total", game::DailySignInDataManager::GetTotalDayCount()},
+                       {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  rewards["wheel"] = {
+      {"free", game::LuckyWheelDataManager::GetLuckyWheelCount()},
+      {"videoLeft", wheel != nullptr ? OrNull(game::LuckyWheelHelper::VideoSpinsLeft(wheel->GetSettings())) : nullptr},
+      {"lastSlot", wheel != nullptr ? OrNull(wheel->LastSlot()) : nullptr}};
+  rewards["chests"] = {{"level", Chest(game::StageChestType::Level)}, {"star", Chest(game::StageChestType::Star)}};
+  rewards["piggyBank"] = {{"coins", game::PiggyBankHelper::GetPiggyBankCoin()},
+                          {"canBreak", game::PiggyBankHelper::IsPiggyBankCanOpen()}};
+  return rewards;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
   return all;
+}
+
+// A track: whether the player can play it now, and its completed levels in ascending order.
+ordered_json ChallengeTrack(const game::ChallengeLevelManager& challenges, game::ChallengeLevelType type) {
+  const game::BaseChallengeLevelManager* track = challenges.Track(type);
+  std::vector<int> completed = track != nullptr ? track->CompletedLevels() : std::vector<int>{};
+  std::sort(completed.begin(), completed.end());
+  const bool available =
+      track != nullptr && challenges.IsChallengeLevelFunctionOpen() && challenges.IsChallengeLevelTypeUnlocked(type);
+  return {{"available", available}, {"completed", completed}};
+}
+
+ordered_json Challenge(const game::GameManager* flow) {
+  const game::ChallengeLevelManager& challenges = *game::ChallengeLevelManager::Instance();
+  ordered_json current;
+  if (flow != nullptr && flow->currentLevelType != game::LevelType::Normal)
+    current = {{"type", TrackTypeName(flow->currentLevelType)}, {"level", flow->currentLevel}};
+  return {{"hard", ChallengeTrack(challenges, game::ChallengeLevelType::Hard)},
+          {"superHard", ChallengeTrack(challenges, game::ChallengeLevelType::SuperHard)},
+          {"current", current}};
 }
 
 // Each offered booster's paid and free stock, and whether the open selector has it chosen.
@@ -135,6 +198,29 @@ ordered_json AdsState() {
   ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
   ads["overlay"] = game::LocalAdNetwork::Instance()->IsOverlayShowing();
   return ads;
+}
+
+ordered_json ServicesState(const engine::Engine& engine) {
+  const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
+  const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::CmpManager* cmp = game::CmpManager::TryInstance();
+  const game::AnalyticsService::Consent consent = analytics.GetConsent();
+  ordered_json launch = ordered_json::object();
+  for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
+    launch[key] = engine.prefs.GetString(key, "0");
+  for (const char* key :
+       {game::QuorilConstants::TODAY_LAUNCH_GAME_COUNT, game::QuorilConstants::TOTAL_LAUNCH_GAME_COUNT,
+        game::QuorilConstants::TOTAL_LAUNCH_DAY_COUNT, game::QuorilConstants::CONTINUOUS_LOGIN_DAYS})
+    launch[key] = engine.prefs.GetInt(key, 0);
+  return {{"started", behaviour != nullptr && behaviour->IsInitialized()},
+          {"analyticsStarted", analytics.IsStarted()},
+          {"queuedEvents", analytics.QueuedCount()},
+          {"writtenEvents", analytics.WrittenCount()},
+          {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
+                      : consent == game::AnalyticsService::Consent::Declined ? "declined"
+                                                                             : "unknown"},
+          {"consentStatus", cmp != nullptr ? game::ToString(cmp->Status()) : "Unknown"},
+          {"launch", launch}};
 }
 
 }  // namespace
@@ -170,7 +256,10 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["functions"] = Functions();
   j["hint"] = Hint();
   j["looks"] = Looks();
+  j["rewards"] = Rewards();
   j["ads"] = AdsState();
+  j["services"] = ServicesState(engine);
+  j["challenge"] = Challenge(flow);
   return j;
 }
 

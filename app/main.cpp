@@ -1,5 +1,6 @@
 // Shelf Trio: command line, backend choice, the scenes, and the frame loop.
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
+#include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 
 namespace {
@@ -69,17 +72,24 @@ int main(int argc, char** argv) {
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
+    if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
+    // A replay plays the same on every machine: the locale's country does not ask for consent.
+    game::CmpManager::SetDeviceRegion(std::string{});
   }
 
   engine::EngineOptions options;
   options.assetsDir = cmd.assetsDir;
   options.dataDir = cmd.dataDir;
   options.echoLogToStderr = cmd.dumpState == "-";
+  options.echoInfo = cmd.verbose;
+  options.systemLanguage =
+      engine::Localization::LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   options.collectDrawList = !cmd.headless;
   options.seed =
       cmd.seed != 0 ? cmd.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   engine::Engine engine(options);
+  engine.screen.safeArea = {cmd.safeArea[0], cmd.safeArea[1], cmd.safeArea[2], cmd.safeArea[3]};
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
   std::optional<app::ReplayDriver> driver;
@@ -107,12 +117,14 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;
   recording.seed = options.seed;
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  recording.track = cmd.track;
   recording.clock = engine.Clock().NowMillis() / 1000;
   recording.ads = game::LocalAdNetwork::Instance()->Mode();
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
@@ -123,6 +135,7 @@ int main(int argc, char** argv) {
   } else {
     app::GamePlaySetup setup;
     setup.level = cmd.level;
+    setup.track = cmd.track;
     if (!cmd.layout.empty()) {
       game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
       if (!parsed.config) {

@@ -1,5 +1,7 @@
 #include "board/BaseContainerElement.h"
 
+#include "board/BaseContainer.h"
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SortingGroup.h"

@@ -2,6 +2,7 @@
 // Something attached to a container (a lock, for now): it creates its picture body, which draws
 // as one unit above or below the container's goods.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace game {
 
@@ -15,14 +16,14 @@ class BaseContainerElement : public engine::Behaviour {
   virtual void Init(BaseContainer* baseContainer, bool isAbove = true);
   void Hide();
 
-  BaseContainer* Container() const { return _baseContainer; }
+  BaseContainer* Container() const { return _baseContainer.Get(); }
   engine::Node* Body() const { return _bodyObj; }
 
  protected:
   // Creates the body under this element; nullptr when its template is missing.
   virtual engine::Node* GenerateBody() = 0;
 
-  BaseContainer* _baseContainer = nullptr;
+  engine::Ref<BaseContainer> _baseContainer;  // the container it stands on
   engine::Node* _bodyObj = nullptr;
 };
 

@@ -21,10 +21,11 @@ Vec3 CameraManager::ScreenCornerWorld(float vx, float vy) const {
 }
 
 Vec3 CameraManager::ScreenCornerUI(float vx, float vy) const {
-  if (uiCanvas_ == nullptr) return {};
+  const engine::Canvas* ui = _uiCanvas.Get();
+  if (ui == nullptr) return {};
   const engine::Screen& screen = GetEngine().screen;
   const engine::Vec2 canvas =
-      uiCanvas_->ScreenToCanvas({vx * static_cast<float>(screen.width), vy * static_cast<float>(screen.height)});
+      ui->ScreenToCanvas({vx * static_cast<float>(screen.width), vy * static_cast<float>(screen.height)});
   return {canvas.x, canvas.y, 0};
 }
 
@@ -37,8 +38,9 @@ Vec3 CameraManager::GetScreenBottomRightCornerUIWorldPosition() const { return S
 
 Vec3 CameraManager::MainCameraToUICameraWorldPosition(Vec3 position) const {
   const engine::Camera* camera = MainCamera();
-  if (camera == nullptr || uiCanvas_ == nullptr) return {};
-  const engine::Vec2 canvas = uiCanvas_->WorldToCanvas(*camera, position);
+  const engine::Canvas* ui = _uiCanvas.Get();
+  if (camera == nullptr || ui == nullptr) return {};
+  const engine::Vec2 canvas = ui->WorldToCanvas(*camera, position);
   return {canvas.x, canvas.y, 0};
 }
 

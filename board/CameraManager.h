@@ -1,6 +1,7 @@
 #pragma once
 // The board camera and the interface canvas: screen corners and conversions between them.
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ namespace game {
 
 class CameraManager : public engine::SceneSingleton<CameraManager, false> {
  public:
-  void SetUICanvas(engine::Canvas* canvas) { uiCanvas_ = canvas; }
+  void SetUICanvas(engine::Canvas* canvas) { _uiCanvas = canvas; }
   engine::Camera* MainCamera() const;
-  engine::Canvas* UICanvas() const { return uiCanvas_; }
+  engine::Canvas* UICanvas() const { return _uiCanvas.Get(); }
 
   void UpdateMainCamera();
   engine::Vec3 GetScreenTopRightCornerWorldPosition() const;
@@ -33,7 +34,7 @@ class CameraManager : public engine::SceneSingleton<CameraManager, false> {
   engine::Vec3 ScreenCornerWorld(float vx, float vy) const;
   engine::Vec3 ScreenCornerUI(float vx, float vy) const;
 
-  engine::Canvas* uiCanvas_ = nullptr;
+  engine::Ref<engine::Canvas> _uiCanvas;  // the in-game screen's canvas
   engine::Vec3 topRight_{};
   engine::Vec3 bottomRight_{};
 };

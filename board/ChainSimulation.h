@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 class b2Body;
 class b2Joint;
@@ -39,12 +40,12 @@ class ChainSimulation : public engine::Behaviour {
   // Puts the piece and holder pictures where the physics has them.
   void SyncPieces();
 
-  bool IsReleased() const { return startPoint_ == nullptr && endPoint_ == nullptr; }
-  bool IsStartAttached() const { return startPoint_ != nullptr; }
-  bool IsEndAttached() const { return endPoint_ != nullptr; }
+  bool IsReleased() const { return !_startPoint && !_endPoint; }
+  bool IsStartAttached() const { return static_cast<bool>(_startPoint); }
+  bool IsEndAttached() const { return static_cast<bool>(_endPoint); }
   // True when every piece lies below world y.
   bool IsBelow(float y) const;
-  const std::vector<engine::Node*>& Pieces() const { return pieceNodes_; }
+  const std::vector<engine::Node*>& Pieces() const { return _pieceNodes; }
   engine::Vec3 PiecePosition(size_t index) const;
 
  private:
@@ -53,19 +54,20 @@ class ChainSimulation : public engine::Behaviour {
     b2Joint* joint = nullptr;
     engine::Node* node = nullptr;
   };
-  void Release(Holder& holder, engine::Node*& anchor);
-  void FollowAnchor(Holder& holder, const engine::Node* anchor, float dt);
+  void Release(Holder& holder, engine::Ref<engine::Node>& anchor);
+  void FollowAnchor(Holder& holder, const engine::Ref<engine::Node>& anchor, float dt);
   engine::Node* MakePart(const std::string& prefab);
   // Leaves the lock for the chain world's node, so that a hidden lock does not hide the fall.
   void DetachFromLock();
 
-  std::shared_ptr<ChainSpace> space_;
-  engine::Node* startPoint_ = nullptr;
-  engine::Node* endPoint_ = nullptr;
-  Holder startHolder_;
-  Holder endHolder_;
-  std::vector<b2Body*> pieceBodies_;
-  std::vector<engine::Node*> pieceNodes_;
+  std::shared_ptr<ChainSpace> _space;
+  // The anchors on the lock's frame and padlock; a fallen chain lives under the chain world.
+  engine::Ref<engine::Node> _startPoint;
+  engine::Ref<engine::Node> _endPoint;
+  Holder _startHolder;
+  Holder _endHolder;
+  std::vector<b2Body*> _pieceBodies;
+  std::vector<engine::Node*> _pieceNodes;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "board/LevelConfig.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ class ContainerLayer : public engine::Behaviour {
   const std::vector<Item*>& IdleItems() const { return _idleItems; }
   bool IsFirst() const { return _isFirst; }
   int Capacity() const { return _capacity; }
-  BaseContainer* BelongContainer() const { return _belongContainer; }
+  BaseContainer* BelongContainer() const { return _belongContainer.Get(); }
 
  private:
   engine::Routine MergeItemsIE();
@@ -55,7 +56,7 @@ class ContainerLayer : public engine::Behaviour {
 
   std::vector<Item*> _idleItems;
   std::map<int, Item*> _itemByIndexDict;
-  BaseContainer* _belongContainer = nullptr;
+  engine::Ref<BaseContainer> _belongContainer;  // the parent: alive while this layer is
   bool _isFirst = false;
   int _capacity = 1;
   bool _isMerging = false;

@@ -44,7 +44,7 @@ void ContainerLock::OpenIfDone() {
 engine::Routine ContainerLock::OpenIE() {
   co_await engine::Wait(kOpenDelay);
   Hide();
-  if (_baseContainer != nullptr) _baseContainer->Unlock();
+  if (BaseContainer* container = _baseContainer.Get()) container->Unlock();
 }
 
 }  // namespace game

@@ -53,12 +53,13 @@ void ContainerLockBody::Awake() {
 
 void ContainerLockBody::ReleaseChainAt(size_t position) {
   if (position >= _chainSimulations.size()) return;
-  _chainSimulations[position]->ReleaseAll();
+  if (ChainSimulation* chain = _chainSimulations[position].Get()) chain->ReleaseAll();
   _chainSimulations.erase(_chainSimulations.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 void ContainerLockBody::ReleaseAllChains() {
-  for (ChainSimulation* chain : _chainSimulations) chain->ReleaseAll();
+  for (const auto& ref : _chainSimulations)
+    if (ChainSimulation* chain = ref.Get()) chain->ReleaseAll();
   _chainSimulations.clear();
 }
 

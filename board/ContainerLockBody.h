@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BaseContainerElementBody.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class ParticleBurst;
@@ -32,7 +33,7 @@ class ContainerLockBody : public BaseContainerElementBody {
 
   int RemainUnlockCount() const { return _remainUnlockCount; }
   bool IsUnlock() const { return _remainUnlockCount <= 0; }
-  const std::vector<ChainSimulation*>& ChainSimulations() const { return _chainSimulations; }
+  const std::vector<engine::Ref<ChainSimulation>>& ChainSimulations() const { return _chainSimulations; }
   engine::Node* LockObj() const { return lockObj; }
   engine::Node* CenterPoint() const { return centerPoint; }
   // The glass picture showing now: 0 whole, 1 and 2 cracked, -1 none.
@@ -46,7 +47,7 @@ class ContainerLockBody : public BaseContainerElementBody {
   int _remainUnlockCount = kStrength;
   std::vector<engine::Node*> connectPoints;
   std::vector<engine::Node*> lockConnectPoints;
-  std::vector<ChainSimulation*> _chainSimulations;
+  std::vector<engine::Ref<ChainSimulation>> _chainSimulations;  // fallen chains leave this node
   engine::Node* lockObj = nullptr;
   engine::Node* infoBar = nullptr;
   engine::SpriteRenderer* infoText = nullptr;

@@ -57,8 +57,7 @@ Item* InputManager::GetTouchItem() const { return HitOwner<Item>(GetEngine(), kI
 BaseContainer* InputManager::GetTouchContainer() const { return HitOwner<BaseContainer>(GetEngine(), kContainerGroup); }
 
 Item* InputManager::DragItem() const {
-  engine::Node* node = GetEngine().world.Get(_dragItem);
-  Item* item = node != nullptr ? node->GetComponent<Item>() : nullptr;
+  Item* item = _dragItem.Get();
   // A held item taken by a merge is no longer in the hand: the hold ends without a drop.
   return item != nullptr && item->Status() != ItemStatus::Collected ? item : nullptr;
 }
@@ -66,12 +65,12 @@ Item* InputManager::DragItem() const {
 void InputManager::Reset() {
   engine::LogInfo("Mouse Reset");
   _dragItem = {};
-  _touchContainer = nullptr;
+  _touchContainer = {};
   _offset = {};
   _dragPosition = {};
   _velocity = {};
-  _guideEndContainer = nullptr;
-  _touchDownVideoContainer = nullptr;
+  _guideEndContainer = {};
+  _touchDownVideoContainer = {};
   _isMouseDown = false;
   _isDrageItem = false;
 }
@@ -115,16 +114,16 @@ void InputManager::OnTouchBegan(Vec2 finger) {
   GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   Item* item = GetTouchItem();
   if (item != nullptr && item->IsCanTouch()) {
-    if (guideStep_) {
-      _guideEndContainer = board->GetContainerByIndex(guideStep_->guideEndContainerIndex);
-      if (guideStep_->guideStartContainerIndex != -1 && guideStep_->guideStartItemIndex != -1) {
-        BaseContainer* start = board->GetContainerByIndex(guideStep_->guideStartContainerIndex);
+    if (_guideStep) {
+      _guideEndContainer = board->GetContainerByIndex(_guideStep->guideEndContainerIndex);
+      if (_guideStep->guideStartContainerIndex != -1 && _guideStep->guideStartItemIndex != -1) {
+        BaseContainer* start = board->GetContainerByIndex(_guideStep->guideStartContainerIndex);
         ContainerLayer* front = start != nullptr ? start->FirstContainerLayer() : nullptr;
-        if (front == nullptr || front->GetItemByIndex(guideStep_->guideStartItemIndex) != item) return;
+        if (front == nullptr || front->GetItemByIndex(_guideStep->guideStartItemIndex) != item) return;
       }
     }
     item->BePickUp();
-    _dragItem = item->GetHandle();
+    _dragItem = item;
     _dragPosition = item->GetNode().Position().XY();
     _offset = _dragPosition - finger;
     _velocity = {};
@@ -153,12 +152,13 @@ void InputManager::OnTouchEnded() {
   _isDrageItem = false;
   Item* item = DragItem();
   GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  if (_touchContainer != nullptr && _touchContainer->IsCanPlaced() && item != nullptr &&
-      (_guideEndContainer == nullptr || _guideEndContainer == _touchContainer)) {
+  BaseContainer* target = _touchContainer.Get();
+  if (target != nullptr && target->IsCanPlaced() && item != nullptr &&
+      (!_guideEndContainer || _guideEndContainer == target)) {
     ContainerLayer* fromLayer = item->BelongContainerLayer();
     const int fromSlot = item->Index();
     const bool emptiesSource = fromLayer != nullptr && fromLayer->IdleItems().size() == 1;
-    item->Placed(_touchContainer);
+    item->Placed(target);
     if (fromLayer != nullptr && !emptiesSource)
       board->RecordDrag(item, fromLayer, fromSlot);
     else
@@ -167,8 +167,8 @@ void InputManager::OnTouchEnded() {
   } else if (item != nullptr) {
     item->BackToLastPlacedPosition();
   }
-  if (_touchDownVideoContainer != nullptr && GetTouchContainer() == _touchDownVideoContainer)
-    board->UnlockContainerByVideo(_touchDownVideoContainer);
+  if (BaseContainer* video = _touchDownVideoContainer.Get(); video != nullptr && GetTouchContainer() == video)
+    board->UnlockContainerByVideo(video);
   Reset();
 }
 

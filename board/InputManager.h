@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 
 namespace game {
@@ -32,26 +33,27 @@ class InputManager : public engine::SceneSingleton<InputManager, false> {
     int guideStartItemIndex = -1;
     int guideEndContainerIndex = -1;
   };
-  void SetGuideStep(std::optional<GuideStep> step) { guideStep_ = step; }
+  void SetGuideStep(std::optional<GuideStep> step) { _guideStep = step; }
 
   Item* DragItem() const;
-  BaseContainer* TouchContainer() const { return _touchContainer; }
+  BaseContainer* TouchContainer() const { return _touchContainer.Get(); }
 
  private:
   void OnTouchBegan(engine::Vec2 finger);
   void OnTouchMoved(engine::Vec2 finger, float dt);
   void OnTouchEnded();
 
-  engine::NodeHandle _dragItem;
-  BaseContainer* _touchContainer = nullptr;
+  // The goods and shelves the finger works with live on the board, not under this node.
+  engine::Ref<Item> _dragItem;
+  engine::Ref<BaseContainer> _touchContainer;
   engine::Vec2 _offset;
   engine::Vec2 _dragPosition;  // world position of the held item
   engine::Vec2 _velocity;
-  BaseContainer* _guideEndContainer = nullptr;
-  BaseContainer* _touchDownVideoContainer = nullptr;
+  engine::Ref<BaseContainer> _guideEndContainer;
+  engine::Ref<BaseContainer> _touchDownVideoContainer;
   bool _isMouseDown = false;
   bool _isDrageItem = false;
-  std::optional<GuideStep> guideStep_;
+  std::optional<GuideStep> _guideStep;
 };
 
 }  // namespace game

@@ -97,8 +97,8 @@ void Item::SetDragging(bool lifted) {
 }
 
 bool Item::IsCanTouch() const {
-  return _status == ItemStatus::Idle && _belongContainerLayer != nullptr &&
-         _belongContainerLayer->BelongContainer()->IsUnlocked();
+  const ContainerLayer* layer = _belongContainerLayer.Get();
+  return _status == ItemStatus::Idle && layer != nullptr && layer->BelongContainer()->IsUnlocked();
 }
 
 void Item::ResetAll() {

@@ -5,6 +5,7 @@
 #include "board/BoardTypes.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Animator;
@@ -52,7 +53,7 @@ class Item : public engine::Behaviour {
   void SetIndex(int index) { _index = index; }
   int ItemId() const { return _itemId; }
   ItemStatus Status() const { return _status; }
-  ContainerLayer* BelongContainerLayer() const { return _belongContainerLayer; }
+  ContainerLayer* BelongContainerLayer() const { return _belongContainerLayer.Get(); }
   engine::Vec3 LastPlacedLocalPosition() const { return _lastPlacedLocalPosition; }
   engine::Vec3 CenterPointPosition() const;
 
@@ -66,7 +67,7 @@ class Item : public engine::Behaviour {
   int _index = 0;
   int _itemId = 0;
   ItemStatus _status = ItemStatus::Init;
-  ContainerLayer* _belongContainerLayer = nullptr;
+  engine::Ref<ContainerLayer> _belongContainerLayer;
   engine::Vec3 _lastPlacedLocalPosition{};
   bool _isFront = false;
   engine::SpriteRenderer* picture_ = nullptr;

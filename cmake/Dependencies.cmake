@@ -21,3 +21,11 @@ add_library(csv::csv UNKNOWN IMPORTED)
 set_target_properties(csv::csv PROPERTIES
   IMPORTED_LOCATION "${CSV_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${CSV_INCLUDE_DIR}")
+
+# libgettextpo (translators' PO files) ships no CMake config either.
+find_path(GETTEXTPO_INCLUDE_DIR gettext-po.h REQUIRED)
+find_library(GETTEXTPO_LIBRARY gettextpo REQUIRED)
+add_library(gettextpo::gettextpo UNKNOWN IMPORTED)
+set_target_properties(gettextpo::gettextpo PROPERTIES
+  IMPORTED_LOCATION "${GETTEXTPO_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${GETTEXTPO_INCLUDE_DIR}")

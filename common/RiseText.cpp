@@ -61,7 +61,7 @@ void RiseText::Start() {
 }
 
 void RiseText::Init(const std::string& content) {
-  if (_text != nullptr) _text->text = content;
+  if (_text != nullptr) _text->SetTermOrText(content);
 }
 
 void RiseText::SetColor(engine::Color color) {

@@ -49,19 +49,20 @@ void WalkNode(const Canvas& canvas, Node* node, UIState state, const Canvas::Vis
 
 }  // namespace
 
-float Canvas::ScaleFactor() const {
-  const Screen& s = GetEngine().screen;
-  return std::min(static_cast<float>(s.width) / kWidth, static_cast<float>(s.height) / kHeight);
+static Vec2 SafeCentre(const Screen& s) {
+  const Rect r = s.SafeRect();
+  return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
-  const Screen& s = GetEngine().screen;
-  return Vec2{s.width * 0.5f, s.height * 0.5f} + canvas * ScaleFactor();
+float Canvas::ScaleFactor() const {
+  const Rect r = GetEngine().screen.SafeRect();
+  return std::min(r.w / kWidth, r.h / kHeight);
 }
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const { return SafeCentre(GetEngine().screen) + canvas * ScaleFactor(); }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
-  const Screen& s = GetEngine().screen;
-  return (screen - Vec2{s.width * 0.5f, s.height * 0.5f}) * (1.f / ScaleFactor());
+  return (screen - SafeCentre(GetEngine().screen)) * (1.f / ScaleFactor());
 }
 
 Vec2 Canvas::WorldToCanvas(const Camera& camera, Vec3 world) const {
@@ -74,9 +75,9 @@ Vec3 Canvas::CanvasToWorld(const Camera& camera, Vec2 canvas, float distance) co
 }
 
 Affine Canvas::NodeToScreen(const Node& node) const {
-  const Screen& s = GetEngine().screen;
+  const Vec2 centre = SafeCentre(GetEngine().screen);
   const float k = ScaleFactor();
-  const Affine canvasToScreen{k, 0, 0, k, s.width * 0.5f, s.height * 0.5f};
+  const Affine canvasToScreen{k, 0, 0, k, centre.x, centre.y};
   return canvasToScreen * GetNode().WorldMatrix().Inverse() * node.WorldMatrix();
 }
 
@@ -93,8 +94,10 @@ Canvas* Canvas::Of(const Node& node) {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
-  std::vector<Canvas*> canvases;
-  for (Node* root : engine.world.Roots()) FindCanvases(root, canvases);
+  const World& world = engine.world;
+  std::vector<Canvas*> canvases = engine.world.canvasCache.Get(world, [&](std::vector<Canvas*>& out) {
+    for (Node* root : world.Roots()) FindCanvases(root, out);
+  });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

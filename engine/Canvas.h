@@ -1,8 +1,8 @@
 #pragma once
-// The interface canvas: 720 x 1280 design units scaled uniformly to fit the screen and centred
-// (letterboxed). Canvas units have their origin at the canvas centre, x right, y up; UI nodes
-// under the canvas node are placed in these units. Canvases draw after the board, in order of
-// sortingOrder (then tree order); inside a canvas, elements draw in tree order.
+// The interface canvas: 720 x 1280 design units scaled uniformly to fit the screen's safe area and
+// centred in it (letterboxed), so bars, buttons and dialogs stay clear of notches and corners. Canvas units have their
+// origin at the canvas centre, x right, y up; UI nodes under the canvas node are placed in these units. Canvases draw
+// after the board, in order of sortingOrder (then tree order); inside a canvas, elements draw in tree order.
 #include <functional>
 #include <optional>
 #include <vector>

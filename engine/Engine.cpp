@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/HeadlessAudio.h"
+#include "engine/Text.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ static std::filesystem::path FileIn(const std::filesystem::path& dir, const char
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog, options_.echoLogToStderr),
+      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog, options_.echoLogToStderr, options_.echoInfo),
       random(options_.seed),
       resources(options_.assetsDir),
       prefs(FileIn(options_.dataDir, "prefs.sqlite")),
@@ -31,6 +32,26 @@ Engine::Engine(EngineOptions options)
     LogError("PreferenceStore: the damaged store was kept as {}; a fresh one started", prefs.SetAsidePath().string());
   else if (prefs.GetTrouble() == PreferenceStore::Trouble::CannotSave)
     LogError("PreferenceStore: {} cannot be used; this run keeps progress in memory", prefs.File().string());
+  for (const std::string& problem : localization.Load(options_.assetsDir / "Localization"))
+    LogWarn("Localization: {}", problem);
+  const std::string saved = prefs.GetString(kLanguageKey);
+  if (saved.empty() || !localization.SetLanguage(saved)) localization.SetLanguage(options_.systemLanguage);
+  _languageChanged = localization.LanguageChanged.Subscribe([this] {
+    std::vector<Text*> texts;
+    for (Node* root : world.Roots()) root->GetComponentsInChildren(texts, true);
+    for (Text* text : texts) text->Relocalize();
+  });
+}
+
+bool Engine::ChooseLanguage(std::string_view language) {
+  if (language.empty()) {
+    prefs.DeleteKey(kLanguageKey);
+    localization.SetLanguage(options_.systemLanguage.empty() ? Localization::kSourceLanguage : options_.systemLanguage);
+    return true;
+  }
+  if (!localization.SetLanguage(language)) return false;
+  prefs.SetString(kLanguageKey, std::string(language));
+  return true;
 }
 
 Engine::~Engine() {

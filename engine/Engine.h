@@ -20,6 +20,7 @@
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
@@ -39,7 +40,9 @@ struct EngineOptions {
   std::filesystem::path assetsDir = "assets";
   std::filesystem::path dataDir;  // empty: no files at all (preferences in memory, no log file)
   uint64_t seed = 1;
+  std::string systemLanguage;  // the language the locale names ("de"); empty: the source language
   bool echoLog = true;
+  bool echoInfo = false;         // the terminal shows warnings and errors only unless set (--verbose)
   bool echoLogToStderr = false;  // keeps stdout free for data (state dumps)
   bool collectDrawList = true;   // false: runs that never draw (replays) skip collecting it
 };
@@ -88,6 +91,12 @@ class Engine {
   // When not, and nothing on screen changes, a windowed loop may sleep until the next event.
   bool HasTimedWork() const { return tweens.ActiveCount() > 0 || world.HasRunningRoutines() || !nextFrame_.empty(); }
 
+  // The player's language: saved as the localisation's own preference and used from now on;
+  // an empty code drops the choice and follows the system language again. False for a language
+  // without a catalogue. Every text shown by term is redrawn at once.
+  bool ChooseLanguage(std::string_view language);
+  static constexpr const char* kLanguageKey = "Localization/Language";
+
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -106,6 +115,7 @@ class Engine {
   UISystem ui;
   AudioClips clips{*this};
   DrawList drawList;
+  Localization localization;
   // The game's hubs and records; outlives the scene tree, so listeners can unsubscribe as they die.
   Services services;
 
@@ -123,8 +133,15 @@ class Engine {
  private:
   std::vector<std::function<void()>> nextFrame_;
   Presenter* presenter_ = nullptr;
+  Subscription _languageChanged;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };
+
+// The text of a term in the current engine's language, with its arguments.
+template <class... Args>
+std::string Tr(std::string_view term, Args&&... args) {
+  return Engine::Current().localization(term, std::forward<Args>(args)...);
+}
 
 }  // namespace engine

@@ -31,12 +31,13 @@ void KeepEarlierRuns(const std::filesystem::path& file) {
 
 }  // namespace
 
-Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr) {
+Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr, bool echoInfo) {
   std::vector<spdlog::sink_ptr> sinks;
   if (echo && echoToStderr)
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
   else if (echo)
     sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+  if (echo && !echoInfo) sinks.back()->set_level(spdlog::level::warn);
   if (!file.empty()) {
     try {
       std::filesystem::create_directories(file.parent_path());
@@ -84,7 +85,7 @@ void Log::ClearLines() {
 
 Log& CurrentLog() {
   if (Engine* e = Engine::TryCurrent()) return e->log;
-  static Log fallback;
+  static Log fallback(std::filesystem::path{}, true, false, true);  // no engine: tools print everything
   return fallback;
 }
 

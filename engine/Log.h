@@ -20,9 +20,11 @@ enum class LogLevel { Info, Warn, Error };
 
 class Log {
  public:
-  // file: empty for no log file. echo: also print to stdout (to stderr with echoToStderr, for runs
-  // whose stdout carries data).
-  explicit Log(const std::filesystem::path& file = {}, bool echo = true, bool echoToStderr = false);
+  // file: empty for no log file; it keeps every line. echo: also print to stdout (to stderr with
+  // echoToStderr, for runs whose stdout carries data): warnings and errors, and with echoInfo
+  // every line.
+  explicit Log(const std::filesystem::path& file = {}, bool echo = true, bool echoToStderr = false,
+               bool echoInfo = false);
   ~Log();
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;

@@ -205,6 +205,7 @@ bool PreferenceStore::Store(std::string_view key, const std::optional<Value>& va
   const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
   if (!ok) LogError("PreferenceStore: cannot write '{}': {}", key, sqlite3_errmsg(db_));
   sqlite3_reset(stmt);
+  if (ok && inTransaction_) transactionWrites_.insert_or_assign(std::string(key), value);
   return ok;
 }
 
@@ -252,6 +253,25 @@ void PreferenceStore::DeleteKey(std::string_view key) { Write(key, std::nullopt)
 
 void PreferenceStore::DeleteAll() {
   for (const Entry& entry : All()) DeleteKey(entry.key);
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (store_.transactionDepth_++ == 0) store_.inTransaction_ = store_.db_ != nullptr && store_.Exec("BEGIN IMMEDIATE");
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (--store_.transactionDepth_ == 0) store_.EndTransaction();
+}
+
+void PreferenceStore::EndTransaction() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  std::map<std::string, std::optional<Value>, std::less<>> written;
+  written.swap(transactionWrites_);
+  if (Exec("COMMIT")) return;
+  // Nothing of the group reached the file: all of it waits for the retry like any failed write.
+  Exec("ROLLBACK");
+  for (auto& [key, value] : written) pending_.insert_or_assign(key, std::move(value));
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() const {

@@ -1,12 +1,15 @@
 #pragma once
 // Integer, float and string entries by key in one SQLite file. Every set is committed before it
-// returns (WAL journal), so a killed process loses no completed write.
+// returns (WAL journal), so a killed process loses no completed write. Sets that must land
+// together (a grant and the record that it was granted) go inside one Transaction: a process
+// killed before it ends keeps none of them.
 //
 // A damaged file (not a database, failing its integrity check, or holding other tables) is never
 // written over: it is renamed aside ("prefs.damaged-<UTC time>.sqlite") and a fresh store starts.
 // A folder that cannot hold the file gives a store in memory (with what could still be read).
-// A write that fails stays in memory, is read back from there, and is retried before every later
-// write and by RetryPending(); Trouble() tells the game so it can tell the player.
+// A write that fails (or a transaction whose commit fails) stays in memory, is read back from
+// there, and is retried before every later write and by RetryPending(); Trouble() tells the game
+// so it can tell the player.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -64,6 +67,19 @@ class PreferenceStore {
   // Whether the file passes SQLite's integrity check (for tests and tools).
   bool IntegrityOk() const;
 
+  // Groups the sets made while it lives into one commit at its end. Nested transactions join
+  // the outermost one.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
  private:
   enum class Opened { Ok, Damaged, Failed };
   Opened OpenFile();
@@ -71,6 +87,7 @@ class PreferenceStore {
   void OpenMemoryCopy();
   void PrepareStatements();
   void FinalizeStatements();
+  void EndTransaction();
   std::optional<Value> Read(std::string_view key) const;
   void Write(std::string_view key, const std::optional<Value>& value);
   bool Store(std::string_view key, const std::optional<Value>& value);
@@ -86,6 +103,10 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   // Writes that failed, in key order; an empty value is a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  int transactionDepth_ = 0;
+  bool inTransaction_ = false;  // BEGIN succeeded; false: the sets go to the file one by one
+  // What the open transaction wrote: kept for the retry should its commit fail.
+  std::map<std::string, std::optional<Value>, std::less<>> transactionWrites_;
 };
 
 }  // namespace engine

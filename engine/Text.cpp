@@ -2,9 +2,30 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
 
 namespace engine {
+
+void Text::SetTerm(std::string termName, std::vector<TextArg> args) {
+  _term = std::move(termName);
+  _termArgs = std::move(args);
+  Relocalize();
+}
+
+void Text::SetTermOrText(const std::string& value) {
+  if (GetEngine().localization.Has(value)) {
+    SetTerm(value);
+    return;
+  }
+  _term.clear();
+  _termArgs.clear();
+  text = value;
+}
+
+void Text::Relocalize() {
+  if (!_term.empty()) text = GetEngine().localization.Format(_term, _termArgs);
+}
 
 void Text::Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const {
   DrawCommand cmd = MakeCommand(state);

@@ -30,7 +30,8 @@ void PiggyBankBar::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* bar = e.world.CreateNode("PiggyBankBar", parent);
     ThemeWidgets::MakeBox(bar, "Back", {-30, 0}, {460, 100}, Theme::WELL_FILL, 30);
-    ThemeWidgets::MakeText(bar, "Label", "Piggy Bank", {-60, 24}, {340, 40}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(bar, "Label", "Function/PiggyBank/Title", {-60, 24}, {340, 40}, Theme::SMALL_SIZE,
+                           Theme::TEXT_DARK, true);
     ThemeWidgets::MakeBox(bar, "Track", {-60, -18}, {340, 38}, Theme::OUTLINE, 19);
     auto* fill = ThemeWidgets::MakeIcon(bar, "Fill", "", {-60, -18}, {330, 28});
     fill->color = Theme::Colors(ButtonStyle::Gold).face;

@@ -17,8 +17,8 @@ AlertReminder* AlertReminder::Create(engine::Node* canvas) {
   ThemeWidgets::MakeBox(node, "Bottom", {0, -h / 2 + edge / 2}, {w, edge}, glow, 0);
   ThemeWidgets::MakeBox(node, "Left", {-w / 2 + edge / 2, 0}, {edge, h}, glow, 0);
   ThemeWidgets::MakeBox(node, "Right", {w / 2 - edge / 2, 0}, {edge, h}, glow, 0);
-  engine::Text* text =
-      ThemeWidgets::MakeOutlinedText(node, "HurryText", "Hurry up!", {0, h / 2 - 300}, {500, 50}, Theme::BODY_SIZE);
+  engine::Text* text = ThemeWidgets::MakeOutlinedText(node, "HurryText", "Game/Alert/HurryUp", {0, h / 2 - 300},
+                                                      {500, 50}, Theme::BODY_SIZE);
   text->color = engine::Color::FromHex("FF5A4E");
   node->SetActive(false);
   return node->AddComponent<AlertReminder>();

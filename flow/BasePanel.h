@@ -40,7 +40,7 @@ class BasePanel : public engine::Behaviour {
   // Grows with every opening, so open dialogs can be listed in opening order.
   uint64_t OpenOrder() const { return _openOrder; }
 
-  static constexpr const char* NOT_ENOUGH_COIN = "Not Enough Coin";
+  static constexpr const char* NOT_ENOUGH_COIN = "Common/Toast/NotEnoughCoin";
 
  protected:
   // Visible and open; every dialog's Show starts with it.

@@ -33,7 +33,7 @@ std::string BaseToastView::Content() const {
 }
 
 void BaseToastView::Show(const std::string& content) {
-  if (engine::Text* label = Label()) label->text = content;
+  if (engine::Text* label = Label()) label->SetTermOrText(content);
   GetNode().SetActive(true);
   GetNode().SetAsLastSibling();
   if (auto* group = GetNode().GetComponent<engine::CanvasGroup>()) group->alpha = 1;

@@ -34,8 +34,8 @@ void BossLevelStartPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeBox(content, "Ribbon", {0, 0}, {760, 220}, Theme::Colors(ButtonStyle::Red).face, 0);
     ThemeWidgets::MakeBox(content, "Stripe", {0, 70}, {760, 14}, {1, 1, 1, 0.25f}, 0);
     ThemeWidgets::MakeIcon(content, "Emblem", "Textures/UI/Boss", {0, 170}, {200, 200});
-    ThemeWidgets::MakeOutlinedText(content, "Title", "BOSS LEVEL", {0, -10}, {680, 100}, 84);
-    ThemeWidgets::MakeOutlinedText(content, "Subtitle", "Tougher shelves ahead!", {0, -80}, {680, 50},
+    ThemeWidgets::MakeOutlinedText(content, "Title", "Game/BossLevel/Title", {0, -10}, {680, 100}, 84);
+    ThemeWidgets::MakeOutlinedText(content, "Subtitle", "Game/BossLevel/Subtitle", {0, -80}, {680, 50},
                                    Theme::BODY_SIZE);
     panel->AddComponent<BossLevelStartPanel>();
     panel->SetActive(false);

@@ -12,7 +12,7 @@ FailLoseItemBar* FailLoseItemBar::Create(engine::Node* parent, float y) {
   engine::Node* oneLife = ThemeWidgets::MakeNode(node, "LoseOneLife");
   ThemeWidgets::MakeIcon(oneLife, "Heart", "FailLoseItemBar/Textures/Life", {0, 20}, {110, 110});
   ThemeWidgets::MakeOutlinedText(oneLife, "Amount", "-1", {0, 18}, {100, 60}, Theme::BODY_SIZE);
-  ThemeWidgets::MakeText(oneLife, "Text", "You will lose a life", {0, -62}, {500, 48}, Theme::BODY_SIZE);
+  ThemeWidgets::MakeText(oneLife, "Text", "Game/LoseItems/OneLife", {0, -62}, {500, 48}, Theme::BODY_SIZE);
   oneLife->SetActive(false);
   return node->AddComponent<FailLoseItemBar>();
 }

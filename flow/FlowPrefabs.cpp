@@ -4,9 +4,13 @@
 #include "common/RiseText.h"
 #include "flow/AdBannerBar.h"
 #include "flow/AdOverlayPanel.h"
+#include "flow/AppRateFeedbackPanel.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ConsentPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
@@ -38,6 +42,10 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
   AdBannerBar::RegisterPrefab(engine);
+  AppRatePanel::RegisterPrefab(engine);
+  AppRateFeedbackPanel::RegisterPrefab(engine);
+  AppRateThanksPanel::RegisterPrefab(engine);
+  ConsentPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -14,13 +14,13 @@ void GiveUpConfirmPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("GiveUpConfirmPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 680}, "Give Up?");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 680}, "Game/GiveUp/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 310});
-    ThemeWidgets::MakeText(window, "LoseText", "If you give up, you lose:", {0, 220}, {540, 50}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(window, "LoseText", "Game/GiveUp/LoseText", {0, 220}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(window, 80);
-    ThemeWidgets::MakeText(window, "Hint", "Are you sure?", {0, -60}, {540, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK,
+    ThemeWidgets::MakeText(window, "Hint", "Game/GiveUp/Hint", {0, -60}, {540, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK,
                            true);
-    ThemeWidgets::MakeButton(window, "GiveUpBtn", ButtonStyle::Red, {0, -200}, {400, 112}, "Give Up");
+    ThemeWidgets::MakeButton(window, "GiveUpBtn", ButtonStyle::Red, {0, -200}, {400, 112}, "Game/GiveUp/Button");
     panel->AddComponent<GiveUpConfirmPanel>();
     panel->SetActive(false);
     return panel;

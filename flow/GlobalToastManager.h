@@ -12,7 +12,7 @@ class BaseToastView;
 
 class GlobalToastManager : public engine::SceneSingleton<GlobalToastManager> {
  public:
-  static constexpr const char* NO_ADS_AVAILABLE = "No Ads available.";
+  static constexpr const char* NO_ADS_AVAILABLE = "Common/Toast/NoAdsAvailable";
   static constexpr int CANVAS_ORDER = 70;
 
   void ShowToast(const std::string& content);

@@ -70,11 +70,11 @@ void HealthBar::UpdateHealthCountdownUI() {
   if (_countdown == nullptr) return;
   const HealthManager* health = HealthManager::Instance();
   if (health->IsInfinityHealth()) {
-    _countdown->text = health->GetInfinityHealthRemainingTimeShowText();
+    _countdown->SetTermOrText(health->GetInfinityHealthRemainingTimeShowText());
   } else if (HealthDataManager::GetHealthCount() >= HealthConstants::MAX_HEALTH_COUNT) {
-    _countdown->text = FULL_TEXT;
+    _countdown->SetTermOrText(FULL_TEXT);
   } else {
-    _countdown->text = health->GetHealthRemainingTimeShowText();
+    _countdown->SetTermOrText(health->GetHealthRemainingTimeShowText());
   }
 }
 

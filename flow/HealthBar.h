@@ -20,7 +20,7 @@ namespace game {
 class HealthBar : public engine::Behaviour {
  public:
   static constexpr float REFRESH_SECONDS = 0.2f;
-  static constexpr const char* FULL_TEXT = "FULL";
+  static constexpr const char* FULL_TEXT = "Common/Lives/Full";
   static HealthBar* Create(engine::Node* parent, engine::Vec2 at, bool withAddButton = true);
 
   void Awake() override;

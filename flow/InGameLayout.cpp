@@ -102,7 +102,7 @@ void BuildLevelLabel(InGameLayout& l) {
   const ButtonColors red = Theme::Colors(ButtonStyle::Red);
   ThemeWidgets::MakeBox(l.bossLevelBar, "Lip", {0, -4}, {120, 52}, red.lip, 22);
   ThemeWidgets::MakeBox(l.bossLevelBar, "Face", {}, {120, 52}, red.face, 22);
-  ThemeWidgets::MakeOutlinedText(l.bossLevelBar, "Text", "BOSS", {}, {110, 44}, Theme::SMALL_SIZE);
+  ThemeWidgets::MakeOutlinedText(l.bossLevelBar, "Text", "Game/Hud/Boss", {}, {110, 44}, Theme::SMALL_SIZE);
   l.bossLevelBar->SetActive(false);
   // Settings at the far left of the label's row, pause at the far right.
   l.settingsButton =
@@ -114,12 +114,13 @@ void BuildLevelLabel(InGameLayout& l) {
 // skip of a boss level for a video (shown on boss levels only); all above the banner.
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 80;
-  l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Back");
+  l.backButton =
+      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Game/Hud/Back");
   l.restartButton =
-      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Restart");
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Game/Hud/Restart");
   l.functionBar = FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
   l.skipLevelButton =
-      ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Skip");
+      ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Game/Hud/Skip");
   VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {-62, 4}), 54);
   ThemeWidgets::Label(l.skipLevelButton)->GetNode().SetLocalPosition({28, 4, 0});
   l.skipLevelButton->GetNode().SetActive(false);
@@ -146,10 +147,9 @@ InGameLayout InGameLayout::Build(Node& owner) {
   Node* screen = &l.canvas->GetNode();
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
-  Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Drag an item to start",
+  Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Game/Hud/StartHint",
                                               {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + PLAY_AREA_BOTTOM + 10},
-                                              {640, 50},
-                                              Theme::BODY_SIZE);
+                                              {640, 50}, Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");

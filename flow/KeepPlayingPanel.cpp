@@ -31,12 +31,12 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeBox(content, "Well", {0, 0}, {560, 170}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeText(content, "Message", "", {0, -58}, {540, 48}, MESSAGE_SIZE);
     ThemeWidgets::MakeNode(content, "Picture", {0, 20});
-    ThemeWidgets::MakeText(window, "LoseText", "If you give up, you lose:", {0, 110}, {540, 50}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(window, "LoseText", "Game/KeepPlaying/LoseText", {0, 110}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(window, -20);
     ThemeWidgets::MakeButton(window, "ReviveByCoinBtn", ButtonStyle::Gold, {0, -190}, {440, 112}, "",
                              "Textures/UI/Coin");
-    engine::Button* video =
-        ThemeWidgets::MakeButton(window, "ReviveByVideoBtn", ButtonStyle::Blue, {0, -330}, {440, 112}, "Free Revive");
+    engine::Button* video = ThemeWidgets::MakeButton(window, "ReviveByVideoBtn", ButtonStyle::Blue, {0, -330},
+                                                     {440, 112}, "Game/KeepPlaying/FreeRevive");
     engine::Node* icon = ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4});
     VideoStatusIcon::Create(icon, 70);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
@@ -71,7 +71,7 @@ void KeepPlayingPanel::Show(const LevelFailedKeepPlayingInfo& info, const std::v
   if (_loseItems == nullptr) return;
   engine::Node& node = GetNode();
   _reviveCurrencyCount = reviveCurrencyCount;
-  ThemeWidgets::FindText(node, "Window/Title")->text = info.title.empty() ? DEFAULT_TITLE : info.title;
+  ThemeWidgets::FindText(node, "Window/Title")->SetTermOrText(info.title.empty() ? DEFAULT_TITLE : info.title);
   engine::Node* content = node.Find("Window/Content");
   content->SetActive(info.isShowContent);
   GetEngine().world.Destroy(_contentCopy);
@@ -83,7 +83,7 @@ void KeepPlayingPanel::Show(const LevelFailedKeepPlayingInfo& info, const std::v
     }
     // Without a picture the message sits in the middle of the well.
     engine::Text* message = ThemeWidgets::FindText(*content, "Message");
-    message->text = info.message;
+    message->SetTermOrText(info.message);
     message->GetNode().SetLocalPosition({0, _contentCopy.IsNull() ? 0.f : -58.f, 0});
   }
   _loseItems->Show(loseItems);

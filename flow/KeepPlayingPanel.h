@@ -23,7 +23,7 @@ class KeepPlayingPanel : public BasePanel {
  public:
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/KeepPlayingPanel";
   static constexpr const char* PLACEMENT = "ReviveByVideo";
-  static constexpr const char* DEFAULT_TITLE = "Keep Playing?";
+  static constexpr const char* DEFAULT_TITLE = "Game/KeepPlaying/Title";
   static constexpr float POP_PEAK = 1.2f;
   static constexpr double POP_GROW = 0.4;
   static constexpr double TITLE_SETTLE = 0.2;

@@ -17,12 +17,13 @@ void LevelFailedPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("LevelFailedPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Level Failed");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Game/LevelFailed/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 280});
     engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 70});
-    ThemeWidgets::MakeText(content, "LoseText", "You lost:", {0, 130}, {540, 50}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(content, "LoseText", "Game/LevelFailed/LoseText", {0, 130}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(content, 0);
-    ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Green, {0, -180}, {400, 112}, "Try Again");
+    ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Green, {0, -180}, {400, 112},
+                             "Game/LevelFailed/TryAgain");
     panel->AddComponent<LevelFailedPanel>();
     panel->SetActive(false);
     return panel;

@@ -30,7 +30,7 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::Backdrop(panel);
     CoinBar::Create(panel, {180, 580}, false);
     StarBar::Create(panel, {-190, 580});
-    engine::Node* window = ThemeWidgets::Window(panel, {0, -10}, {640, 900}, "Level Complete!");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, -10}, {640, 900}, "Game/LevelPassed/Title");
     ThemeWidgets::MakeText(window, "LevelText", "", {0, 345}, {560, 56}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
     ThemeWidgets::MakeBox(window, "RewardWell", {0, 215}, {520, 170}, Theme::WELL_FILL, 34);
     engine::Node* coinLine = ThemeWidgets::MakeNode(window, "RewardLine", {0, 255});
@@ -50,7 +50,7 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     for (int i = -1; i <= 1; ++i)
       ThemeWidgets::MakeIcon(praise, "Star", "Textures/UI/Star", {i * 120.f, i == 0 ? 30.f : 0.f},
                              i == 0 ? engine::Vec2{130, 130} : engine::Vec2{100, 100});
-    ThemeWidgets::MakeText(praise, "Text", "Well done!", {0, -100}, {520, 64}, 50, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(praise, "Text", "Game/LevelPassed/Praise", {0, -100}, {520, 64}, 50, Theme::TEXT_DARK, true);
     engine::Button* multiple = ThemeWidgets::MakeButton(window, "MultipleCollectBtn", ButtonStyle::Blue, {0, -240},
                                                         {460, 116}, "", "Textures/UI/Video");
     ThemeWidgets::MakeIcon(&multiple->GetNode(), "Coin", "Textures/UI/Coin", {60, 4}, {56, 56});
@@ -60,7 +60,7 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeOutlinedText(badge, "MultipleLabel", "", {0, 0}, {90, 50}, 34);
     ThemeWidgets::MakeButton(window, "SingleCollectBtn", ButtonStyle::Green, {0, -372}, {340, 100}, "",
                              "Textures/UI/Coin");
-    ThemeWidgets::MakeButton(panel, "HomeBtn", ButtonStyle::Orange, {0, -560}, {260, 92}, "Home");
+    ThemeWidgets::MakeButton(panel, "HomeBtn", ButtonStyle::Orange, {0, -560}, {260, 92}, "Game/LevelPassed/Home");
     panel->AddComponent<LevelPassedMultiplePanel>();
     panel->SetActive(false);
     return panel;
@@ -113,7 +113,7 @@ void LevelPassedMultiplePanel::Prepare() {
   _bar->Run();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
   if (engine::Text* level = ThemeWidgets::FindText(node, "Window/LevelText"))
-    level->text = fmt::format("Level {}", _passLevel);
+    level->SetTerm("Game/Level/Title", {_passLevel});
   if (engine::Node* items = node.Find("Window/CollectItemCount")) {
     items->SetActive(_rewardCollectItemCount != 0);
     ThemeWidgets::FindText(*items, "Value")->text = fmt::format("x{}", _rewardCollectItemCount);

@@ -19,17 +19,17 @@ void OutOfLivesPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("OutOfLivesPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "Out of Lives");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "Game/OutOfLives/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 380});
     ThemeWidgets::MakeBox(window, "Well", {0, 165}, {520, 250}, Theme::WELL_FILL, 34);
     engine::Node* heart =
         &ThemeWidgets::MakeIcon(window, "Heart", "Textures/UI/Heart", {0, 200}, {170, 170})->GetNode();
     ThemeWidgets::MakeOutlinedText(heart, "LivesText", "0", {0, 6}, {120, 90}, 72);
     ThemeWidgets::MakeText(window, "NextLifeText", "", {0, 78}, {500, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(window, "Hint", "Refill your lives and keep going!", {0, -20}, {560, 44}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeText(window, "Hint", "Game/OutOfLives/Hint", {0, -20}, {560, 44}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeButton(window, "BuyHealthBtn", ButtonStyle::Gold, {0, -140}, {440, 112}, "", "Textures/UI/Coin");
-    engine::Button* video =
-        ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280}, {440, 112}, "+1 Life");
+    engine::Button* video = ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280},
+                                                     {440, 112}, "Game/OutOfLives/AddLife");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
     panel->AddComponent<OutOfLivesPanel>();
@@ -75,7 +75,10 @@ void OutOfLivesPanel::RefreshLives() {
     lives->text = std::to_string(health->HealthValue());
   if (engine::Text* next = ThemeWidgets::FindText(GetNode(), "Window/NextLifeText")) {
     const std::string left = health->GetHealthRemainingTimeShowText();
-    next->text = left.empty() ? std::string{} : fmt::format("Next life in {}", left);
+    if (left.empty())
+      next->SetTermOrText("");
+    else
+      next->SetTerm("Game/OutOfLives/NextLife", {left});
   }
 }
 

@@ -17,7 +17,7 @@ struct Theme {
   static constexpr const char* FONT_BOLD = "Fonts/DejaVuSans-Bold";
   static constexpr const char* ROUND_BOX = "Textures/UI/RoundBox";
 
-  static constexpr float TITLE_SIZE = 54;
+  static constexpr float TITLE_SIZE = 50;
   static constexpr float BUTTON_TEXT_SIZE = 42;
   static constexpr float BODY_SIZE = 36;
   static constexpr float SMALL_SIZE = 28;

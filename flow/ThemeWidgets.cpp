@@ -42,7 +42,7 @@ engine::Node* ThemeWidgets::Window(engine::Node* parent, engine::Vec2 at, engine
   const engine::Vec2 ribbonSize{size.x * 0.78f, 104};
   MakeBox(window, "RibbonEdge", ribbonAt + engine::Vec2{0, -6}, ribbonSize, Theme::RIBBON_EDGE, 40);
   MakeBox(window, "Ribbon", ribbonAt, ribbonSize, Theme::RIBBON, 40);
-  MakeOutlinedText(window, "Title", title, ribbonAt, {ribbonSize.x - 40, ribbonSize.y}, Theme::TITLE_SIZE);
+  MakeOutlinedText(window, "Title", title, ribbonAt, {ribbonSize.x - 24, ribbonSize.y}, Theme::TITLE_SIZE);
   return window;
 }
 
@@ -88,7 +88,8 @@ engine::Button* ThemeWidgets::MakeCloseButton(engine::Node* parent, engine::Vec2
 
 engine::Text* ThemeWidgets::MakeText(engine::Node* parent, const std::string& name, const std::string& text,
                                      engine::Vec2 at, engine::Vec2 box, float size, engine::Color color, bool bold) {
-  auto* t = MakeNode(parent, name, at)->AddComponent<engine::Text>(text, size);
+  auto* t = MakeNode(parent, name, at)->AddComponent<engine::Text>("", size);
+  t->SetTermOrText(text);
   t->size = box;
   t->color = color;
   t->font = bold ? Theme::FONT_BOLD : Theme::FONT;

@@ -251,15 +251,16 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-std::string UIManager::GetLevelShowText() const {
-  const int level = PlayedLevel();
-  switch (PlayedTrack()) {
-    case LevelType::Hard: return "Hard " + std::to_string(level);
-    case LevelType::SuperHard: return "Super Hard " + std::to_string(level);
+static const char* LevelTitleTerm(LevelType track) {
+  switch (track) {
+    case LevelType::Hard: return "Game/Level/HardTitle";
+    case LevelType::SuperHard: return "Game/Level/SuperHardTitle";
     case LevelType::Normal: break;
   }
-  return "Level " + std::to_string(level);
+  return "Game/Level/Title";
 }
+
+std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
 
 // While a level-end dialog is open, the header, the function bar and the screen buttons give way
 // to it: nothing of them shows through the dialog or beside its own buttons.
@@ -277,7 +278,7 @@ void UIManager::ResetAll() {
   ShowPlayControls(true);
   HideAllPanels();
   ResetTopBarUI();
-  _layout.levelText->text = GetLevelShowText();
+  _layout.levelText->SetTerm(LevelTitleTerm(PlayedTrack()), {PlayedLevel()});
   ShowBossLevel(false);
   ShowDoubleStar(false);
   if (_layout.functionBar != nullptr) _layout.functionBar->ResetFunctionBar();

@@ -1,8 +1,11 @@
 #pragma once
-// The game's reports to analytics. Ad events keep the saved ad counters and are written to the
-// log; the analytics sink records them once it exists.
+// The game's reports to analytics: level progression, design events with milestones, ad events,
+// app events and rewarded-video events, each recorded through the analytics service (one JSON
+// line each, "params.channel" naming its kind), and the launch bookkeeping at start-up.
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "services/AdType.h"
 
@@ -11,9 +14,22 @@ namespace game {
 class QuorilAnalytics {
  public:
   enum class AdAction { Show, RewardReceived };
+  enum class ProgressionStatus { Start, Complete, Fail };
 
   static constexpr const char* TOTAL_INTERSTITIAL_AD_REWARDED_COUNT = "total_interstitial_ad_rewarded_count";
   static constexpr const char* TOTAL_REWARD_VIDEO_AD_REWARDED_COUNT = "total_reward_video_ad_rewarded_count";
+  static constexpr int GameCountsToTrackOn[] = {2, 5, 10, 100, 1000};
+  static constexpr int LevelCompleteToTrackOn[] = {5, 15, 30, 50, 75, 100};
+  static constexpr int LevelCompleteToTrackOn_FB[] = {20, 30, 40, 50};
+
+  // "level_007"; a challenge level "hard_level_007" or "super_hard_level_007" (none for others).
+  static std::string LevelTag(int level);
+  static std::string ChallengeLevelTag(int levelType, int level);
+
+  static void OnGameStarted(int level);
+  static void OnGameFinished(int level, bool levelComplete);
+  static void OnChallengeGameStarted(int levelType, int level);
+  static void OnChallengeGameFinished(int levelType, int level, bool levelComplete);
 
   // An interstitial opened (true) or failed to show (false); a rewarded video was sent to the screen.
   static void OnFsShown(std::string_view placement, bool isSuccess);
@@ -25,9 +41,18 @@ class QuorilAnalytics {
   static void TrackGAAdEvent(AdAction adAction, AdType adUnitType, std::string_view adPlacement,
                              std::string_view adSdkName = "Admob");
 
+  static void GANewDesignEvent(const std::string& eventName);
+  static void GANewDesignEvent(const std::string& eventName, float eventValue);
+  static void GANewProgressionEvent(ProgressionStatus status, const std::string& p2);
+  static void TrackFacebookCustomEvent(const std::string& eventName, const nlohmann::ordered_json& properties = {});
+  static void TrackFireEvent(const std::string& eventName, const nlohmann::ordered_json& parameters = {});
+
+  // The launch bookkeeping (once per app start), then the queued events go out.
+  static void LaunchGame();
+
  private:
   static void OnAdShown(bool isRewarded, std::string_view placement, bool isSuccess);
-  static void TrackRewardVideoEvent(std::string_view eventName, std::string_view scenes, std::string_view local);
+  static void TrackRewardVideoEvent(const std::string& eventName, std::string_view scenes, std::string_view local);
   static void AddCount(const char* key);
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/CmpManager.h"
 #include "services/QuorilAds.h"
+#include "services/QuorilAnalytics.h"
 #include "services/QuorilSauce.h"
 
 namespace game {
@@ -23,6 +25,8 @@ void QuorilBehaviour::Awake() {
 
 void QuorilBehaviour::Start() {
   if (_isInitialized || !_settings) return;
+  CmpManager::Instance();  // the consent check runs beside the ad start-up
+  QuorilAnalytics::LaunchGame();
   QuorilAds::Instance()->Init(_settings->androidAdmobsAdUnits, _settings->IsDebug);
   _isInitialized = true;
 }

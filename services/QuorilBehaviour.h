@@ -1,6 +1,7 @@
 #pragma once
 // The start-up object of the service layer: made with the first scene, it lives for the whole
-// run, loads the service settings and, on its first frame, starts the ads.
+// run, loads the service settings and, on its first frame, runs the launch bookkeeping (then
+// the queued analytics events go out), asks for the consent state and starts the ads.
 #include <optional>
 
 #include "engine/Singleton.h"

@@ -1,10 +1,16 @@
 #include "services/QuorilSauce.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/AdsManager.h"
 #include "services/QuorilAds.h"
+#include "services/QuorilAnalytics.h"
+#include "services/QuorilBehaviour.h"
+#include "services/QuorilDataManager.h"
+#include "services/UrlEscape.h"
 
 namespace game {
 
@@ -19,10 +25,12 @@ int QuorilSauce::GetGameCount() { return engine::Engine::Current().prefs.GetInt(
 void QuorilSauce::OnGameStarted(int level, int score) {
   AddGameCount();
   engine::LogInfo("Analytics: game started (level {}, score {}, game_count {})", level, score, GetGameCount());
+  QuorilAnalytics::OnGameStarted(level);
 }
 
 void QuorilSauce::OnGameFinished(int level, bool levelComplete, int score) {
   engine::LogInfo("Analytics: game finished (level {}, complete {}, score {})", level, levelComplete, score);
+  QuorilAnalytics::OnGameFinished(level, levelComplete);
   QuorilAds::Instance()->OnGamePlayed();
 }
 
@@ -30,15 +38,53 @@ void QuorilSauce::OnChallengeGameStarted(int levelType, int level) {
   AddGameCount();
   engine::LogInfo("Analytics: challenge game started (type {}, level {}, game_count {})", levelType, level,
                   GetGameCount());
+  QuorilAnalytics::OnChallengeGameStarted(levelType, level);
 }
 
 void QuorilSauce::OnChallengeGameFinished(int levelType, int level, bool levelComplete) {
   engine::LogInfo("Analytics: challenge game finished (type {}, level {}, complete {})", levelType, level,
                   levelComplete);
+  QuorilAnalytics::OnChallengeGameFinished(levelType, level, levelComplete);
   QuorilAds::Instance()->OnGamePlayed();
 }
 
-bool QuorilSauce::IsNeedRateUsApp(int) { return false; }
+std::vector<int> QuorilSauce::GameCountsToRateUS() {
+  const QuorilBehaviour* behaviour = QuorilBehaviour::TryInstance();
+  if (behaviour != nullptr && behaviour->Settings()) return behaviour->Settings()->GameCountsToRateUS;
+  return QuorilSettings{}.GameCountsToRateUS;
+}
+
+bool QuorilSauce::IsNeedRateUsApp(int level) {
+  const std::vector<int> levels = GameCountsToRateUS();
+  return std::find(levels.begin(), levels.end(), level) != levels.end() && !QuorilDataManager::GetIsRated();
+}
+
+std::string QuorilSauce::StorePageUrl(std::string_view storeId) {
+  return storeId.empty() ? std::string{} : std::string(STORE_PAGE) + UrlEscape(storeId);
+}
+
+bool QuorilSauce::RateUsApp() {
+  const QuorilBehaviour* behaviour = QuorilBehaviour::TryInstance();
+  const std::string url =
+      behaviour != nullptr && behaviour->Settings() ? StorePageUrl(behaviour->Settings()->AndroidID) : std::string{};
+  if (url.empty()) {
+    engine::LogWarn("QuorilSauce: no store identifier; the store page cannot open");
+    return false;
+  }
+  if (!engine::Engine::Current().Urls().Open(url)) return false;  // nothing opened, nothing changed
+  AdsManager::Instance()->SetRateJustOpen();
+  return true;
+}
+
+QuorilSauce::MailOutcome QuorilSauce::SendFeedbackMail(std::string_view contactEmail, std::string_view body) {
+  if (contactEmail.empty()) return MailOutcome::NotSet;
+  const std::string url = MailtoUrl(contactEmail, FEEDBACK_MAIL_TITLE, body);
+  if (url.empty()) {
+    engine::LogWarn("QuorilSauce: '{}' is not a mail address; no feedback mail", contactEmail);
+    return MailOutcome::Failed;
+  }
+  return engine::Engine::Current().Urls().Open(url) ? MailOutcome::Sent : MailOutcome::Failed;
+}
 
 void QuorilSauce::ShowBanner(std::function<void()> onBannerDisplayed) {
   QuorilAds::Instance()->ShowBanner(std::move(onBannerDisplayed));

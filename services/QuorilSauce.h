@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/AdType.h"
 
@@ -20,8 +21,19 @@ class QuorilSauce {
   static void OnChallengeGameStarted(int levelType, int level);
   static void OnChallengeGameFinished(int levelType, int level, bool levelComplete);
   static int GetGameCount();
-  // Whether the rating prompt is due before this level; never until the rating prompt exists.
+  // Whether the rating prompt is due at this level: one of GameCountsToRateUS and not rated yet.
   static bool IsNeedRateUsApp(int level);
+  static std::vector<int> GameCountsToRateUS();
+  // Opens the app's store page; false (nothing changed) when there is no page or it did not open.
+  static bool RateUsApp();
+  static constexpr const char* STORE_PAGE = "market://details?id=";
+  static std::string StorePageUrl(std::string_view storeId);
+  // The feedback mail: a plain-text mail to the contact address with the body given, its address
+  // and text escaped. NotSet (nothing done) for an empty address; Failed (logged) when the address
+  // is not one or the system did not take the mail.
+  enum class MailOutcome { Sent, NotSet, Failed };
+  static constexpr const char* FEEDBACK_MAIL_TITLE = "Send your idea!";
+  static MailOutcome SendFeedbackMail(std::string_view contactEmail, std::string_view body);
 
   static void ShowBanner(std::function<void()> onBannerDisplayed);
   static void HideBanner();

@@ -276,7 +276,7 @@ class LockTest : public BoardFixture {
   }
   std::vector<engine::NodeHandle> ChainHandles(game::ContainerLock* lock) {
     std::vector<engine::NodeHandle> handles;
-    for (game::ChainSimulation* chain : lock->LockBody()->ChainSimulations()) handles.push_back(chain->GetHandle());
+    for (const auto& chain : lock->LockBody()->ChainSimulations()) handles.push_back(chain.Handle());
     return handles;
   }
   game::ContainerLock* first_ = nullptr;
@@ -419,6 +419,20 @@ TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
   EXPECT_NE(chain(1), nullptr);
 }
 
+// A still board lets the window sleep only when its picture stops changing: new chains are shown
+// hanging at rest, not swinging into place for many seconds.
+TEST_F(LockTest, HangingChainsAtRestLeaveThePictureStill) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{5, 5, 0}}), Shelf(kNormal, 3, 0, {{5, 0, 0}})}, 1));
+  ASSERT_EQ(Board()->IdleContainerLockList().size(), 1u);
+  Seconds(1);
+  int changed = 0;
+  for (int i = 0; i < 180; ++i) {
+    Steps(1);
+    changed += E().drawList.Unchanged() ? 0 : 1;
+  }
+  EXPECT_EQ(changed, 0);
+}
+
 TEST_F(LockTest, ChainsOfALockedMoverTravelWithIt) {
   Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, -3, 0, 1.5f)}, 1));
   game::ContainerLock* lock = Board()->IdleContainerLockList().at(0);
@@ -428,7 +442,7 @@ TEST_F(LockTest, ChainsOfALockedMoverTravelWithIt) {
   game::ContainerLockBody* body = lock->LockBody();
   ASSERT_EQ(body->ChainSimulations().size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
-    const game::ChainSimulation* chain = body->ChainSimulations()[i];
+    const game::ChainSimulation* chain = body->ChainSimulations()[i].Get();
     const engine::Vec3 frame = body->GetNode().Find("ConnectPoints")->Children()[i]->Position();
     const engine::Vec3 padlock = body->LockObj()->Find("LockConnectPoints")->Children()[i]->Position();
     const engine::Vec3 first = chain->PiecePosition(0), last = chain->PiecePosition(chain->Pieces().size() - 1);
@@ -473,8 +487,8 @@ TEST(MoversReplayBinaryTest, TheDumpShowsLivePositionsAndLockStrengths) {
     std::ofstream(replay) << nlohmann::json{
         {"seed", 3}, {"frames", frames[run]}, {"layout", fixture.string()}, {"events", nlohmann::json::array()}};
     const auto out = dir.Path() / "dump.json";
-    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" +
-                                out.string() + "' > /dev/null 2>&1";
+    const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                                replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     dumps[run] = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
     ASSERT_FALSE(dumps[run].is_discarded());

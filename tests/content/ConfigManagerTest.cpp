@@ -52,7 +52,8 @@ TEST(ConfigManagerTest, ShippedGoodsHaveRowsRecordsAndPictures) {
   }
   EXPECT_TRUE(t->resources.Find("Textures/NewItems/LICENSE-NotoColorEmoji", ".txt"));
   EXPECT_EQ(config->PanelColorList().size(), 6u);
-  EXPECT_EQ(config->TimeUpLevelFailedKeepPlayingInfo().title, "Time's Up!");
+  EXPECT_EQ(config->TimeUpLevelFailedKeepPlayingInfo().title, "Game/KeepPlaying/TimeUpTitle");
+  EXPECT_EQ(t->localization.Get(config->TimeUpLevelFailedKeepPlayingInfo().title), "Time's Up!");
 
   std::set<std::string> captions;
   for (int i = 0; i < 60; ++i) {

@@ -106,6 +106,31 @@ TEST(DamagedStorageTest, AFailedWriteIsKeptReadBackAndSavedByTheRetry) {
   EXPECT_EQ(PreferenceStore(file).GetInt("Coin"), 25);
 }
 
+// A transaction that cannot take the write lock: neither of its sets is dropped; both wait in
+// memory and the retry saves them.
+TEST(DamagedStorageTest, ATransactionThatCannotWriteKeepsAllItsSetsForTheRetry) {
+  testing_support::TestEngine t;
+  const auto file = t.dir.Path() / "locked.sqlite";
+  PreferenceStore prefs(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    PreferenceStore::Transaction grant(prefs);
+    prefs.SetInt("Coin", 300);
+    prefs.SetString("chest_opened", "5");
+  }
+  EXPECT_EQ(prefs.GetInt("Coin"), 300);
+  EXPECT_EQ(prefs.GetString("chest_opened"), "5");
+  EXPECT_EQ(prefs.PendingWrites(), 2u);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(prefs.RetryPending());
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("Coin"), 300);
+  EXPECT_EQ(reopened.GetString("chest_opened"), "5");
+}
+
 TEST(LogFileTest, KeepsTheLastRunsOnly) {
   testing_support::TempDir dir;
   const auto file = dir.Path() / "shelftrio.log";

@@ -234,4 +234,27 @@ TEST_F(UITest, ADragInsideAScrollListScrollsInsteadOfClicking) {
   EXPECT_TRUE(probe->hits.empty());
 }
 
+// The canvas fits into the safe area: a button on the canvas's bottom edge stays above the
+// bottom inset and one on its top edge below the top inset; without insets it fills the screen.
+TEST(SafeAreaTest, TheCanvasKeepsItsEdgesInsideTheInsets) {
+  testing_support::TestEngine t;
+  t->screen = {1080, 2340, {40, 130, 40, 100}};
+  Node* canvasNode = t->world.CreateNode("Canvas");
+  auto* canvas = canvasNode->AddComponent<Canvas>();
+  const Rect safe = t->screen.SafeRect();
+  EXPECT_EQ(safe, (Rect{40, 100, 1000, 2110}));
+  for (float y : {-Canvas::kHeight / 2, Canvas::kHeight / 2})
+    for (float x : {-Canvas::kWidth / 2, Canvas::kWidth / 2}) {
+      const Vec2 p = canvas->CanvasToScreen({x, y});
+      EXPECT_TRUE(safe.Contains(p)) << x << "," << y << " -> " << p.x << "," << p.y;
+      const Vec2 back = canvas->ScreenToCanvas(p);
+      EXPECT_NEAR(back.x, x, 1e-3);
+      EXPECT_NEAR(back.y, y, 1e-3);
+    }
+  const Rect r = canvas->ScreenRect();
+  EXPECT_TRUE(r.w <= safe.w + 0.01f && r.h <= safe.h + 0.01f);
+  t->screen.safeArea = {};
+  EXPECT_FLOAT_EQ(canvas->ScreenRect().w, 1080.f) << "without insets the canvas spans the screen's width";
+}
+
 }  // namespace

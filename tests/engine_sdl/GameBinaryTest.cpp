@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -20,7 +22,8 @@ struct GameRun {
 // Runs the game with the dummy video and audio drivers; output is stdout and stderr together.
 GameRun RunGame(const testing_support::TempDir& dir, const std::string& args) {
   const auto log = dir.Path() / "output.txt";
-  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" SHELFTRIO_BINARY "' --data-dir '" +
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" SHELFTRIO_BINARY
+                              "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --data-dir '" +
                               (dir.Path() / "data").string() + "' " + args + " > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(log);
@@ -32,9 +35,10 @@ GameRun RunGame(const testing_support::TempDir& dir, const std::string& args) {
 TEST(GameBinaryTest, SavesAScreenshotOfTheLastFrame) {
   testing_support::TempDir dir;
   const auto png = dir.Path() / "out.png";
-  const GameRun run = RunGame(dir, "--frames 30 --screenshot '" + png.string() + "'");
+  const GameRun run = RunGame(dir, "--verbose --level 1 --frames 120 --screenshot '" + png.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Screenshot saved"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Window: 120 frames"), std::string::npos) << run.output;
 
   auto image = engine::PngImage::Load(png);
   ASSERT_TRUE(image);
@@ -55,6 +59,36 @@ TEST(GameBinaryTest, WindowSizeSetsTheScreenshotSize) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 640);
   EXPECT_EQ(image->height, 360);
+}
+
+// Without --verbose the terminal shows warnings and errors only; the log file keeps every line.
+TEST(GameBinaryTest, TheTerminalIsQuietAndTheLogFileKeepsEverything) {
+  testing_support::TempDir dir;
+  const GameRun run = RunGame(dir, "--level 1 --frames 5");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("Shelf Trio starting"), std::string::npos) << run.output;
+  std::ifstream log(dir.Path() / "data" / "shelftrio.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("Shelf Trio starting"), std::string::npos);
+  EXPECT_NE(text.str().find("Shelf Trio stopped after 5 frames"), std::string::npos);
+}
+
+// A folder that holds no assets stops the start with one line that names it.
+TEST(GameBinaryTest, AMissingAssetsFolderExitsWithOneLineNamingIt) {
+  testing_support::TempDir dir;
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" SHELFTRIO_BINARY "' --assets '" +
+                              (dir.Path() / "nowhere").string() + "' --frames 1 > '" +
+                              (dir.Path() / "out.txt").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(dir.Path() / "out.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string output = text.str();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(output.find((dir.Path() / "nowhere").string()), std::string::npos) << output;
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
 TEST(GameBinaryTest, BadOptionsAreRefusedWithAReason) {

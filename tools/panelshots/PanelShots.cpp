@@ -1,5 +1,8 @@
 // Renders every dialog of the game over a stand-in board to PNG files, so their look can be
-// checked without playing to them: panelshots --out DIR [--assets DIR] [--width W --height H].
+// checked without playing to them:
+//   panelshots --out DIR [--assets DIR] [--width W --height H] [--language L] [--check-fit]
+// --check-fit also measures every text on each picture against its box and lists the ones that
+// overflow or are clipped; it then exits 1 when any does.
 // Each picture gets a fresh engine, runs the dialog's reveal headless for a fixed time, then
 // draws one frame through the SDL backend (software renderer; SDL_VIDEODRIVER=dummy works).
 #include <CLI/CLI.hpp>
@@ -17,10 +20,15 @@
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/TextFit.h"
 #include "features/FeaturePrefabs.h"
 #include "features/PiggyBankDataManager.h"
+#include "flow/AppRateFeedbackPanel.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
+#include "flow/ConsentPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
@@ -121,12 +129,14 @@ const std::vector<Shot>& Shots() {
        }},
       {"KeepPlayingPanel", 1.5,
        [](engine::Engine& e, engine::Node* c) {
-         game::LevelFailedKeepPlayingInfo info{"Out of Time!", "Get 30 more seconds!", true, ""};
+         game::LevelFailedKeepPlayingInfo info{"Game/KeepPlaying/TimeUpTitle", "Game/KeepPlaying/TimeUpMessage", true,
+                                               ""};
          Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
        }},
       {"KeepPlayingPanel-NoAdsToast", 1.5,
        [](engine::Engine& e, engine::Node* c) {
-         game::LevelFailedKeepPlayingInfo info{"Out of Space!", "Clear some shelf space!", true, ""};
+         game::LevelFailedKeepPlayingInfo info{"Game/KeepPlaying/OutOfSpaceTitle", "Game/KeepPlaying/OutOfSpaceMessage",
+                                               true, ""};
          Make<game::KeepPlayingPanel>(e, game::KeepPlayingPanel::PREFAB, c)->Show(info, kLoss, 200);
          game::GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
        }},
@@ -167,15 +177,43 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
        }},
+      {"AppRatePanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(); }},
+      {"AppRatePanel-ThreeStars", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show()->ChooseStar(2); }},
+      {"AppRatePanel-Style2", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(game::AppRatePanelStyle::Style2); }},
+      {"AppRateFeedbackPanel", 0.5,
+       [](engine::Engine&, engine::Node*) {
+         game::AppRateFeedbackPanel::Show()->Choose(game::FeedbackReason::ToManyAds);
+       }},
+      {"ConsentPanel", 0.5,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ConsentPanel>(e, game::ConsentForm::PREFAB, c)->ShowForm({}, {}, {});
+       }},
+      {"ConsentPanel-Options", 0.5,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ConsentPanel>(e, game::ConsentForm::PREFAB, c)
+             ->ShowForm({.accepted = true, .canClose = true}, {}, {});
+         for (int frame = 0; frame < 30; ++frame) e.Step(1.0 / 60);  // the window has popped up
+         game::OpenPanels::Press(e, "ConsentPanel/OptionsBtn");
+       }},
+      {"AppRateThanksPanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRateThanksPanel::Show(); }},
   };
   return shots;
 }
 
-bool Render(const Shot& shot, const std::filesystem::path& assets, const std::filesystem::path& out, int width,
-            int height) {
+struct RenderOptions {
+  std::filesystem::path assets, out;
+  int width = 720, height = 1280;
+  std::string language = engine::Localization::kSourceLanguage;
+  bool checkFit = false;
+};
+
+bool Render(const Shot& shot, const RenderOptions& o) {
   engine::EngineOptions options;
-  options.assetsDir = assets;
+  options.assetsDir = o.assets;
   options.echoLog = false;
+  options.systemLanguage = o.language;
   engine::Engine e(options);
   game::FlowPrefabs::Register(e);
   game::FeaturePrefabs::Register(e);
@@ -188,32 +226,39 @@ bool Render(const Shot& shot, const std::filesystem::path& assets, const std::fi
 
   engine::SdlBackend backend;
   engine::WindowOptions window;
-  window.width = width;
-  window.height = height;
+  window.width = o.width;
+  window.height = o.height;
   window.frames = 1;
   window.softwareRenderer = true;
-  window.screenshot = out / (shot.name + ".png");
+  window.screenshot = o.out / (shot.name + ".png");
   if (!backend.Open(e, window) || backend.Run() != 0) return false;
   std::printf("%s  open: %zu, buttons:", window.screenshot.string().c_str(), game::OpenPanels::Names(e).size());
   for (const std::string& path : game::OpenPanels::PressableButtons(e)) std::printf(" %s", path.c_str());
   std::printf("\n");
-  return true;
+  if (!o.checkFit) return true;
+  const auto overflows = engine::FindOverflowingTexts(e.drawList, e.resources);
+  for (const engine::TextOverflow& f : overflows)
+    std::printf("  %s [%s %dx%d]: '%s' needs %dx%d px, its box %dx%d\n", shot.name.c_str(), o.language.c_str(), o.width,
+                o.height, f.text.c_str(), f.neededWidth, f.neededHeight, f.boxWidth, f.boxHeight);
+  return overflows.empty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Renders every dialog to a PNG"};
-  std::filesystem::path out = "panelshots";
-  std::filesystem::path assets = SHELFTRIO_SOURCE_DIR "/assets";
-  int width = 720, height = 1280;
-  app.add_option("--out", out, "folder for the pictures");
-  app.add_option("--assets", assets, "assets folder");
-  app.add_option("--width", width, "window width in pixels");
-  app.add_option("--height", height, "window height in pixels");
+  RenderOptions o;
+  o.out = "panelshots";
+  o.assets = SHELFTRIO_SOURCE_DIR "/assets";
+  app.add_option("--out", o.out, "folder for the pictures");
+  app.add_option("--assets", o.assets, "assets folder");
+  app.add_option("--width", o.width, "window width in pixels");
+  app.add_option("--height", o.height, "window height in pixels");
+  app.add_option("--language", o.language, "language of the texts (a catalogue under Localization/)");
+  app.add_flag("--check-fit", o.checkFit, "report every text that does not fit its box; exit 1 if any");
   CLI11_PARSE(app, argc, argv);
-  std::filesystem::create_directories(out);
+  std::filesystem::create_directories(o.out);
   int failed = 0;
-  for (const Shot& shot : Shots()) failed += Render(shot, assets, out, width, height) ? 0 : 1;
+  for (const Shot& shot : Shots()) failed += Render(shot, o) ? 0 : 1;
   return failed == 0 ? 0 : 1;
 }

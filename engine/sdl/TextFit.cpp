@@ -1,0 +1,43 @@
+#include "engine/sdl/TextFit.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+std::vector<TextOverflow> FindOverflowingTexts(const DrawList& frame, const Resources& resources) {
+  const bool started = TTF_WasInit() == 0 && TTF_Init() == 0;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  std::vector<TextOverflow> overflows;
+  for (const DrawCommand& cmd : frame.Commands()) {
+    if (cmd.kind != DrawCommand::Kind::Text || cmd.text.empty()) continue;
+    const int size = std::max(1, static_cast<int>(std::lround(cmd.style.pixelSize)));
+    TTF_Font*& font = fonts[{cmd.style.font, size}];
+    if (font == nullptr)
+      if (auto file = resources.Find(cmd.style.font, ".ttf")) font = TTF_OpenFont(file->c_str(), size);
+    if (font == nullptr) continue;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, cmd.text.c_str(), &w, &h) != 0) continue;
+    float x0 = cmd.corners[0].x, x1 = x0, y0 = cmd.corners[0].y, y1 = y0;
+    for (const Vec2& c : cmd.corners) {
+      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+      y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const int boxW = static_cast<int>(std::lround(x1 - x0)), boxH = static_cast<int>(std::lround(y1 - y0));
+    // The font's line height holds space above and below the letters; allow it a quarter.
+    if (w > boxW + 1 || h * 3 > boxH * 4) overflows.push_back({cmd.text, w, h, boxW, boxH});
+  }
+  for (auto& [key, font] : fonts)
+    if (font != nullptr) TTF_CloseFont(font);
+  if (started) TTF_Quit();
+  return overflows;
+}
+
+}  // namespace engine
