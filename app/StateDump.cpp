@@ -193,6 +193,15 @@ ordered_json Boosters(engine::Engine& engine) {
   return all;
 }
 
+// The boosters whose showers still run on the board, by name.
+ordered_json ActiveBoosters(const game::GoodsSortLevel* board) {
+  ordered_json names = ordered_json::array();
+  if (board != nullptr)
+    for (game::BoosterType type : board->InBoosterList())
+      if (const auto name = game::BoosterConstants::TypeName(type)) names.push_back(std::string(*name));
+  return names;
+}
+
 ordered_json AdsState() {
   ordered_json ads = game::QuorilAds::Instance()->DumpState();
   ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
@@ -243,6 +252,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
   j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
   j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
+  j["activeBoosters"] = ActiveBoosters(board);
+  j["isDoubleStar"] = board != nullptr && board->IsDoubleStarBooster();
   j["ended"] = Ended(flow);
   ordered_json containers = ordered_json::array();
   if (board != nullptr)

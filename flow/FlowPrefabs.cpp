@@ -11,6 +11,7 @@
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/ConsentPanel.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
@@ -36,6 +37,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  ExtraBoosterPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
