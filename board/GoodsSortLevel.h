@@ -56,9 +56,11 @@ class GoodsSortLevel : public engine::Behaviour {
   bool CanUseFunction() const;
   // Every live Normal or Move shelf whose front layer can merge merges it.
   void CheckAllContainerStatus();
-  std::vector<ValidTripleItemsInfo> GetValidItemsInfos() const { return BoardGoods::GetValidItemsInfos(_idleContainerList); }
+  std::vector<ValidTripleItemsInfo> GetValidItemsInfos() const {
+    return BoardGoods::GetValidItemsInfos(_idleContainerList);
+  }
   std::vector<ValidTripleItemsInfo> GetCanMergeValidTripleItemsInfosOrderByLayer(bool isAllFirstLayer = false,
-                                                                                bool isNeedThree = false) const {
+                                                                                 bool isNeedThree = false) const {
     return BoardGoods::GetCanMergeValidTripleItemsInfosOrderByLayer(_idleContainerList, isAllFirstLayer, isNeedThree);
   }
   std::vector<Item*> GetNormalAndMoveContainerAllItems(bool isIncludeLock = false) const {
@@ -87,7 +89,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // Row and column movers travel by the frame time and wrap round behind their line.
   void MoveHorizontalMoveContainers(float dt);
   void MoveVerticalMoveContainers(float dt);
-  void CheckGuide() {}
+  // After every accepted drop: a running level guide moves on.
+  void CheckGuide();
   void UnContainerLockChainConnect();
   void UnlockContainer(ContainerLock* lock);
   void UnContainerAllLockChainConnect(ContainerLock* lock);
@@ -98,6 +101,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void UpdateStatus(GoodsSortLevelStatus status) { _levelStatus = status; }
   bool IsOpenCombo() const { return true; }
   virtual void CheckAlertReminderStatus() = 0;
+  LevelType LevelTypeInPlay() const { return _levelType; }
   bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
 
   int Countdown() const { return _countdown; }

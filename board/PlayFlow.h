@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "board/BoardTypes.h"
+#include "guides/GuideStep.h"
+
 namespace game {
 
 enum class GameStatus : int {
@@ -34,6 +37,15 @@ class PlayFlow {
   // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
   // video the flow tells the player so.
   virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;
+
+  // The level guide. The move a running guide allows, nullptr while none runs or none is left.
+  virtual const GuideStep* CurrentGuideStep() const { return nullptr; }
+  // After every accepted drop the guide moves on.
+  virtual void CheckGuide() {}
+  // The board's start hook (the guide of the level is prepared and hidden) and finish hook (the
+  // guide shows when one is due on a Normal level).
+  virtual void OnBoardInitStarted() {}
+  virtual void OnBoardInitFinished(LevelType) {}
 };
 
 }  // namespace game

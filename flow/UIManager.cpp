@@ -22,17 +22,19 @@
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
-#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
+#include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -221,7 +223,9 @@ void UIManager::ConnectFunctionBar() {
     else
       ResetTopBarUI();
   });
-  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  auto add = [](FunctionType type) {
+    FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false);
+  };
   _extraFunction->SetGetByCurrencyCallback(add);
   _extraFunction->SetGetByVideoCallback(add);
 }
@@ -283,12 +287,36 @@ void UIManager::ResetAll() {
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
+  GuideManager::Instance()->ShowGuideUI(GameManager::IsNeedGuide());
 }
 
 void UIManager::OnLevelCreated() {
+  ShowIntroduction();
   const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
+}
+
+// A campaign level that first presents a function or a board element introduces it, once; of
+// both, the function comes first and the element at the next start.
+void UIManager::ShowIntroduction() {
+  if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
+  const int level = PlayedLevel();
+  FunctionGuideManager* functions = FunctionGuideManager::Instance();
+  if (functions->IsGuideLevel(level)) {
+    if (UnlockFunctionPanel* panel =
+            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
+      panel->SetGetCallback([] {});
+    functions->CompleteFunctionGuide(level);
+    return;
+  }
+  GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  if (elements->IsGuideLevel(level)) {
+    if (UnlockGameElementPanel* panel =
+            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
+      panel->SetCloseCallback([] {});
+    elements->CompleteGameElementGuide(level);
+  }
 }
 
 void UIManager::StartGame() {
@@ -302,6 +330,7 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
+  GuideManager::Instance()->ShowGuideUI(false);
   if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
   ShowPlayControls(false);
   const GameManager* flow = Flow();

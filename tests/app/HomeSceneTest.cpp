@@ -17,6 +17,7 @@
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -42,6 +43,7 @@ class HomeSceneTest : public ::testing::Test {
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
+    testing_support::TurnTeachingOff();
     E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
     Steps(3);
   }
