@@ -1,7 +1,9 @@
 #include "features/FeaturePrefabs.h"
 
 #include "features/AdvancedShopPanel.h"
+#include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankBar.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   PiggyBankBar::RegisterPrefab(engine);
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
+  DailySignInPanel::RegisterPrefab(engine);
+  LuckyWheelPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

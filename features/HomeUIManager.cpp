@@ -3,18 +3,25 @@
 #include <fmt/format.h>
 
 #include "board/GameLevelManager.h"
+#include "common/CollectCurrencyShower.h"
 #include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
+#include "economy/RewardHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "features/AdvancedShopManager.h"
 #include "features/AdvancedShopPanel.h"
+#include "features/DailySignInHelper.h"
+#include "features/DailySignInPanel.h"
+#include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/GlobalData.h"
@@ -39,6 +46,7 @@ void HomeUIManager::Awake() {
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
+  _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
   _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
@@ -51,8 +59,14 @@ void HomeUIManager::Start() {
   ConnectDialogs();
   ResetTopBarUI();
   RefreshAdvancedShopMark();
+  RefreshSignInMark();
+  RefreshLuckyWheelMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
-  if (level <= 1) GoGamePlay(LevelType::Normal, 1);
+  if (level <= 1) {
+    GoGamePlay(LevelType::Normal, 1);
+    return;
+  }
+  if (DailySignInHelper::IsCanDailySignIn()) ShowDailySignInPanel(false);
 }
 
 void HomeUIManager::ConnectButtons() {
@@ -65,6 +79,8 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.settingsButton, [this] { ShowSettingsPanel(); });
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
+  ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
+  ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -97,6 +113,10 @@ void HomeUIManager::ConnectDialogs() {
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+  }
+  if (_luckyWheel != nullptr) {
+    _luckyWheel->SetFlyTarget(_layout.coinBar);
+    _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -155,6 +175,48 @@ void HomeUIManager::ShowAdvancedShopPanel() {
   if (_styleShop != nullptr) _styleShop->Show();
 }
 
+void HomeUIManager::ShowDailySignInPanel(bool isShowClose) {
+  DailySignInPanel* panel = DailySignInPanel::ShowByPanel(isShowClose);
+  if (panel != nullptr) panel->SetGetRewardCallback([this](const DailySignInRewardInfo& r) { OnDailySignInReward(r); });
+}
+
+void HomeUIManager::OnDailySignInReward(const DailySignInRewardInfo& reward) {
+  engine::LogInfo("获得每日奖励：{}; 数量：{}", RewardHelper::TypeName(reward.type), reward.count);
+  const bool granted = HomeRewardGrant::Grant(RewardInfo(reward.type, reward.count), RewardSource::DailySignIn);
+  if (granted && reward.type == RewardType::Coin) PlayCoinFlight();
+}
+
+// The marks that follow the clock are refreshed about once a second.
+void HomeUIManager::Update(float dt) {
+  _markTimer += dt;
+  if (_markTimer <= 1.0f) return;
+  _markTimer = 0;
+  RefreshSignInMark();
+}
+
+void HomeUIManager::ShowLuckyWheelPanel() {
+  if (_luckyWheel != nullptr) _luckyWheel->Show();
+}
+
+void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
+  RefreshLuckyWheelMark();
+  engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
+}
+
+void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
+
+void HomeUIManager::PlayCoinFlight() {
+  const engine::Ref<CoinBar> coinBar = _layout.coinBar;
+  CollectCurrencyShower::Instance()->CollectCurrency(_layout.canvas->GetNode().Position(),
+                                                     _layout.coinBar->CoinIconPosition(), COIN_FLIGHT_COUNT, [coinBar] {
+                                                       if (CoinBar* bar = coinBar.Get())
+                                                         bar->UpdateCoin(CoinManager::Instance()->GetCoin(), true);
+                                                     });
+}
+
+void HomeUIManager::RefreshSignInMark() { _layout.signInMark->SetActive(DailySignInHelper::IsCanDailySignIn()); }
+
 void HomeUIManager::RefreshAdvancedShopMark() {
   const AdvancedShopManager* shop = AdvancedShopManager::TryInstance();
   _layout.styleShopMark->SetActive(shop != nullptr && shop->IsExistCanBuyItem());
@@ -174,7 +236,7 @@ void HomeUIManager::ResetTopBarUI() {
 
 void HomeUIManager::HideAllPanels() {
   for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector, _coinShop})
+       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _boosterSelector, _coinShop})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

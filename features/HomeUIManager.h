@@ -10,7 +10,10 @@
 namespace game {
 
 class AdvancedShopPanel;
+struct DailySignInRewardInfo;
 class IAPShopPanel;
+class LuckyWheelPanel;
+class RewardInfo;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
 class SettingsPanel;
@@ -20,9 +23,11 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   static constexpr int REFILL_LIFE_CURRENCY = 250;
   static constexpr const char* LEVEL_FORMAT = "Level {0}";
   static constexpr const char* GAME_PLAY_SCENE = "GamePlay";
+  static constexpr int COIN_FLIGHT_COUNT = 12;
 
   void Awake() override;
   void Start() override;
+  void Update(float dt) override;
 
   // Hands the level over and loads the game scene. Every road from home passes here.
   void GoGamePlay(LevelType levelType, int level);
@@ -33,8 +38,15 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
   void ShowAdvancedShopPanel();
+  // The sign-in dialog, with its reward handed to the home screen; the automatic opening at
+  // start has no close button.
+  void ShowDailySignInPanel(bool isShowClose);
+  void ShowLuckyWheelPanel();
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
+  void RefreshSignInMark();
+  // The wheel button's mark: on while a free spin waits.
+  void RefreshLuckyWheelMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -46,6 +58,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   T* MakeDialog(const char* prefab);
   void ConnectButtons();
   void ConnectDialogs();
+  void OnDailySignInReward(const DailySignInRewardInfo& reward);
+  void OnLuckyWheelReward(const RewardInfo& reward);
+  // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
+  void PlayCoinFlight();
 
   HomeLayout _layout;
   SettingsPanel* _settings = nullptr;
@@ -53,7 +69,9 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
+  LuckyWheelPanel* _luckyWheel = nullptr;
   engine::Subscription _coinChanged;
+  float _markTimer = 0;
 };
 
 }  // namespace game

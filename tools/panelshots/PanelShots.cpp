@@ -23,6 +23,9 @@
 #include "engine/sdl/TextFit.h"
 #include "features/FeaturePrefabs.h"
 #include "features/PiggyBankDataManager.h"
+#include "flow/AppRateFeedbackPanel.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
 #include "flow/FlowPrefabs.h"
@@ -173,6 +176,16 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
        }},
+      {"AppRatePanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(); }},
+      {"AppRatePanel-ThreeStars", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show()->ChooseStar(2); }},
+      {"AppRatePanel-Style2", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(game::AppRatePanelStyle::Style2); }},
+      {"AppRateFeedbackPanel", 0.5,
+       [](engine::Engine&, engine::Node*) {
+         game::AppRateFeedbackPanel::Show()->Choose(game::FeedbackReason::ToManyAds);
+       }},
+      {"AppRateThanksPanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRateThanksPanel::Show(); }},
   };
   return shots;
 }
