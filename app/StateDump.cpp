@@ -18,6 +18,9 @@
 #include "features/LuckyWheelDataManager.h"
 #include "features/LuckyWheelHelper.h"
 #include "features/LuckyWheelManager.h"
+#include "features/PiggyBankHelper.h"
+#include "features/StageChestHelper.h"
+#include "features/StageChestManager.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -34,6 +37,7 @@
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilBehaviour.h"
@@ -163,7 +167,15 @@ ordered_json OrNull(std::optional<int> value) { return value ? ordered_json(*val
 
 // The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
 // is open now; the wheel's free spins, the video spins left today (null: no limit) and the slot
-// of this run's last spin.
+// of this run's last spin; each chest's progress and threshold; the piggy bank's coins and
+// whether it can be broken.
+ordered_json Chest(game::StageChestType type) {
+  const game::StageChestManager* chests = game::StageChestManager::TryInstance();
+  return {{"current", game::StageChestHelper::GetCurrentValue(type)},
+          {"condition", chests != nullptr ? ordered_json(chests->GetChestCondition(type)) : ordered_json()},
+          {"canOpen", chests != nullptr && game::StageChestHelper::CanOpenChest(type)}};
+}
+
 ordered_json Rewards() {
   ordered_json rewards;
   const game::LuckyWheelManager* wheel = game::LuckyWheelManager::TryInstance();
@@ -174,6 +186,9 @@ ordered_json Rewards() {
       {"free", game::LuckyWheelDataManager::GetLuckyWheelCount()},
       {"videoLeft", wheel != nullptr ? OrNull(game::LuckyWheelHelper::VideoSpinsLeft(wheel->GetSettings())) : nullptr},
       {"lastSlot", wheel != nullptr ? OrNull(wheel->LastSlot()) : nullptr}};
+  rewards["chests"] = {{"level", Chest(game::StageChestType::Level)}, {"star", Chest(game::StageChestType::Star)}};
+  rewards["piggyBank"] = {{"coins", game::PiggyBankHelper::GetPiggyBankCoin()},
+                          {"canBreak", game::PiggyBankHelper::IsPiggyBankCanOpen()}};
   return rewards;
 }
 
@@ -221,6 +236,15 @@ ordered_json Boosters(engine::Engine& engine) {
   return all;
 }
 
+// The boosters whose showers still run on the board, by name.
+ordered_json ActiveBoosters(const game::GoodsSortLevel* board) {
+  ordered_json names = ordered_json::array();
+  if (board != nullptr)
+    for (game::BoosterType type : board->InBoosterList())
+      if (const auto name = game::BoosterConstants::TypeName(type)) names.push_back(std::string(*name));
+  return names;
+}
+
 ordered_json AdsState() {
   ordered_json ads = game::QuorilAds::Instance()->DumpState();
   ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
@@ -231,6 +255,7 @@ ordered_json AdsState() {
 ordered_json ServicesState(const engine::Engine& engine) {
   const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
   const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::CmpManager* cmp = game::CmpManager::TryInstance();
   const game::AnalyticsService::Consent consent = analytics.GetConsent();
   ordered_json launch = ordered_json::object();
   for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
@@ -246,6 +271,7 @@ ordered_json ServicesState(const engine::Engine& engine) {
           {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
                       : consent == game::AnalyticsService::Consent::Declined ? "declined"
                                                                              : "unknown"},
+          {"consentStatus", cmp != nullptr ? game::ToString(cmp->Status()) : "Unknown"},
           {"launch", launch}};
 }
 
@@ -265,6 +291,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
   j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
   j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
+  j["activeBoosters"] = ActiveBoosters(board);
+  j["isDoubleStar"] = board != nullptr && board->IsDoubleStarBooster();
   j["ended"] = Ended(flow);
   ordered_json containers = ordered_json::array();
   if (board != nullptr)

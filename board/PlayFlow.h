@@ -2,8 +2,10 @@
 // What the board asks of the play flow that owns the level attempt.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
 #include "guides/GuideStep.h"
 
 namespace game {
@@ -20,6 +22,12 @@ enum class GameStatus : int {
 enum class LevelFailReason : int { None = 0, OutOfSpace = 1, TimeUp = 2 };
 
 const char* ToString(LevelFailReason reason);
+
+// The boosters chosen for the level being built; a video grant takes nothing from the stocks.
+struct StartBoosters {
+  std::vector<BoosterType> types;
+  bool isByVideo = false;
+};
 
 class PlayFlow {
  public:
@@ -46,6 +54,9 @@ class PlayFlow {
   // guide shows when one is due on a Normal level).
   virtual void OnBoardInitStarted() {}
   virtual void OnBoardInitFinished(LevelType) {}
+  // Hands the chosen boosters to the board just built, once: the chosen list is emptied, so a
+  // later restart starts without boosters unless the selector chooses again. None by default.
+  virtual StartBoosters TakeStartBoosters() { return {}; }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "content/ManagementModuleMakers.h"
 #include "economy/RewardManager.h"
 #include "features/LuckyWheelManager.h"
+#include "features/StageChestManager.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void FeatureModules::Register() {
   ManagementModuleMakers& makers = ManagementModuleMakers::Instance();
   makers.Add(ManagementModuleType::Reward, [] { RewardManager::Instance(); });
   makers.Add(ManagementModuleType::LuckyWheel, [] { LuckyWheelManager::Instance(); });
+  makers.Add(ManagementModuleType::StageChest, [] { StageChestManager::Instance(); });
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/StageChestBar.h"
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
@@ -35,11 +37,11 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
 
 void BuildTitle(Node* screen) {
   Node* title = ThemeWidgets::MakeNode(screen, "Title", {0, 170});
-  // Narrow enough to leave the side buttons at the right edge free.
-  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {460, 190}, {0, 0, 0, 0.25f}, 60);
-  ThemeWidgets::MakeBox(title, "Bg", {}, {460, 190}, Theme::RIBBON, 60);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {430, 100}, 80);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -54}, {420, 44}, Theme::BODY_SIZE);
+  // Narrow enough to leave the side buttons at both edges free.
+  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {400, 180}, {0, 0, 0, 0.25f}, 56);
+  ThemeWidgets::MakeBox(title, "Bg", {}, {400, 180}, Theme::RIBBON, 56);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 20}, {380, 96}, 70);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -52}, {370, 44}, Theme::BODY_SIZE);
 }
 
 }  // namespace
@@ -69,6 +71,11 @@ HomeLayout HomeLayout::Build(Node& owner) {
                                   &l.signInMark);
   l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
                                       "Wheel", &l.luckyWheelMark);
+  l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
+  l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
+  l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});
+  l.challengeButton = MakeSideButton(screen, "ChallengeBtn", ButtonStyle::Red, {-x, 70}, "Textures/UI/Boss",
+                                     "Trials", &l.challengeMark);
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

@@ -4,6 +4,7 @@
 
 #include "board/GameLevelManager.h"
 #include "common/CollectCurrencyShower.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
 #include "economy/CoinEvents.h"
@@ -16,14 +17,19 @@
 #include "engine/Text.h"
 #include "features/AdvancedShopManager.h"
 #include "features/AdvancedShopPanel.h"
+#include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInHelper.h"
 #include "features/DailySignInPanel.h"
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelHelper.h"
 #include "features/LuckyWheelPanel.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/PiggyBankPanel.h"
+#include "features/StageChestBar.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
@@ -47,9 +53,15 @@ void HomeUIManager::Awake() {
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
   _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
+  _piggyBank = MakeDialog<PiggyBankPanel>(PiggyBankPanel::PREFAB);
+  _challenges = MakeDialog<ChallengeLevelPanel>(ChallengeLevelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
+  _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
-  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
+  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) {
+    RefreshAdvancedShopMark();
+    RefreshChallengeMark();
+  });
 }
 
 void HomeUIManager::Start() {
@@ -58,12 +70,20 @@ void HomeUIManager::Start() {
   ConnectButtons();
   ConnectDialogs();
   ResetTopBarUI();
+  PrepareStageChests();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
   RefreshLuckyWheelMark();
+  RefreshChallengeMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
     GoGamePlay(LevelType::Normal, 1);
+    return;
+  }
+  // Back from a challenge level, the player lands on its track's challenge screen.
+  const GlobalData& data = GlobalData::Instance();
+  if (data.GetCurrentLevelType() != LevelType::Normal) {
+    ShowChallengeLevelPanel(static_cast<ChallengeLevelType>(data.GetCurrentLevelType()));
     return;
   }
   if (DailySignInHelper::IsCanDailySignIn()) ShowDailySignInPanel(false);
@@ -81,6 +101,8 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
   ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
+  ClickSound::Bind(_layout.piggyBankButton->Button(), [this] { OnBtnShowPiggyBankPanel(); });
+  ClickSound::Bind(_layout.challengeButton, [this] { ShowChallengeLevelPanel(ChallengeLevelType::Hard); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -90,12 +112,12 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetAddLifeByCurrencyCallback([this] {
       HealthManager::Instance()->FillHealth();
       ResetTopBarUI();
-      ShowNormalLevelStartBoosterSelectorPanel();
+      ShowLevelStartBoosterSelectorPanel();
     });
     _outOfLives->SetAddLifeByVideoCallback([this] {
       HealthManager::Instance()->AddHealth();
       ResetTopBarUI();
-      ShowNormalLevelStartBoosterSelectorPanel();
+      ShowLevelStartBoosterSelectorPanel();
     });
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
@@ -108,15 +130,31 @@ void HomeUIManager::ConnectDialogs() {
       GlobalData& data = GlobalData::Instance();
       data.SetStartBoosterTypes(std::move(boosters));
       data.SetIsBoosterByVideo(isByVideo);
-      GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+      GoGamePlay(_chosenTrack, _chosenLevel);
     };
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+    _boosterSelector->SetClickAddCallback([this](BoosterType type) { ShowExtraBoosterPanel(type); });
+  }
+  if (_extraBooster != nullptr) {
+    _extraBooster->SetCurrencyNotEnoughCallback(notEnough);
+    _extraBooster->SellToStock([this](bool isShow) {
+      if (isShow)
+        PinnedTopBarUI(true, true, true);
+      else
+        ResetTopBarUI();
+    });
   }
   if (_luckyWheel != nullptr) {
     _luckyWheel->SetFlyTarget(_layout.coinBar);
     _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
+  }
+  if (_piggyBank != nullptr) _piggyBank->SetBreakCallback([this](int) { PlayCoinFlight(); });
+  if (_challenges != nullptr) {
+    _challenges->SetCurrencyNotEnoughCallback(notEnough);
+    _challenges->SetHideCallback([this] { RefreshChallengeMark(); });
+    _challenges->SetPlayCallback([this](ChallengeLevelType type, int level) { PlayChallengeLevel(type, level); });
   }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
@@ -136,19 +174,40 @@ void HomeUIManager::GoGamePlay(LevelType levelType, int level) {
 }
 
 void HomeUIManager::ClickPlay() {
+  _chosenTrack = LevelType::Normal;
+  _chosenLevel = LevelDataManager::GetLevel();
+  PlayChosenLevel();
+}
+
+void HomeUIManager::PlayChallengeLevel(ChallengeLevelType type, int level) {
+  _chosenTrack = static_cast<LevelType>(type);
+  _chosenLevel = level;
+  PlayChosenLevel();
+}
+
+void HomeUIManager::PlayChosenLevel() {
   if (HealthManager::Instance()->HaveHealth()) {
-    ShowNormalLevelStartBoosterSelectorPanel();
+    ShowLevelStartBoosterSelectorPanel();
     return;
   }
   ShowOutOfLivesPanel();
 }
 
 void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
+  _chosenTrack = LevelType::Normal;
+  _chosenLevel = LevelDataManager::GetLevel();
+  ShowLevelStartBoosterSelectorPanel();
+}
+
+void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  const int level = LevelDataManager::GetLevel();
-  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(LevelType::Normal, level),
+  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
+}
+
+void HomeUIManager::ShowChallengeLevelPanel(ChallengeLevelType type) {
+  if (_challenges != nullptr) _challenges->Show(type);
 }
 
 void HomeUIManager::ShowOutOfLivesPanel() {
@@ -161,6 +220,12 @@ void HomeUIManager::HideOutOfLivesPanel() {
   if (_outOfLives == nullptr || !_outOfLives->IsOpen()) return;
   _outOfLives->Hide();
   ResetTopBarUI();
+}
+
+void HomeUIManager::ShowExtraBoosterPanel(BoosterType type) {
+  if (_extraBooster != nullptr)
+    _extraBooster->Show(type, ExtraBoosterPanel::EXTRA_BOOSTER_COST_CURRENCY,
+                        ExtraBoosterPanel::EXTRA_ADD_BOOSTER_COUNT);
 }
 
 void HomeUIManager::ShowSettingsPanel() {
@@ -204,6 +269,27 @@ void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
   HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
 }
 
+void HomeUIManager::OnBtnShowPiggyBankPanel() {
+  if (_piggyBank == nullptr) return;
+  _piggyBank->SetPanelOpenWay(PanelOpenWay::Manual);
+  _piggyBank->Show();
+}
+
+// Both chests pay into the home screen, doubled for a video, and show their progress.
+void HomeUIManager::PrepareStageChests() {
+  for (StageChestBar* chest : {_layout.levelChest, _layout.starChest}) {
+    chest->SetRewardMultiple(CHEST_REWARD_MULTIPLE, CHEST_DAILY_VIDEO_LIMIT);
+    chest->SetRewardCallback([this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
+    chest->UpdateProgress();
+  }
+}
+
+void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) {
+  for (const RewardInfo& reward : rewards)
+    engine::LogInfo("获得宝箱奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::GrantAll(rewards, RewardSource::StageChest);
+}
+
 void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
 
 void HomeUIManager::PlayCoinFlight() {
@@ -216,6 +302,10 @@ void HomeUIManager::PlayCoinFlight() {
 }
 
 void HomeUIManager::RefreshSignInMark() { _layout.signInMark->SetActive(DailySignInHelper::IsCanDailySignIn()); }
+
+void HomeUIManager::RefreshChallengeMark() {
+  _layout.challengeMark->SetActive(ChallengeLevelManager::Instance()->IsShowHomeBtnNotify());
+}
 
 void HomeUIManager::RefreshAdvancedShopMark() {
   const AdvancedShopManager* shop = AdvancedShopManager::TryInstance();
@@ -236,7 +326,8 @@ void HomeUIManager::ResetTopBarUI() {
 
 void HomeUIManager::HideAllPanels() {
   for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _boosterSelector, _coinShop})
+       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _challenges, _boosterSelector,
+                                         _extraBooster, _coinShop, _piggyBank})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

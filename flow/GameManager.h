@@ -52,6 +52,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void CheckGuide() override;
   void OnBoardInitStarted() override;
   void OnBoardInitFinished(LevelType levelType) override;
+  StartBoosters TakeStartBoosters() override;
 
   GameStatus GetStatus() const { return _gameStatus; }
   bool IsIdle() const { return _gameStatus == GameStatus::Idle; }
