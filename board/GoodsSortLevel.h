@@ -104,7 +104,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // Row and column movers travel by the frame time and wrap round behind their line.
   void MoveHorizontalMoveContainers(float dt);
   void MoveVerticalMoveContainers(float dt);
-  void CheckGuide() {}
+  // After every accepted drop: a running level guide moves on.
+  void CheckGuide();
   void UnContainerLockChainConnect();
   void UnlockContainer(ContainerLock* lock);
   void UnContainerAllLockChainConnect(ContainerLock* lock);
@@ -115,6 +116,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void UpdateStatus(GoodsSortLevelStatus status) { _levelStatus = status; }
   bool IsOpenCombo() const { return true; }
   virtual void CheckAlertReminderStatus() = 0;
+  LevelType LevelTypeInPlay() const { return _levelType; }
   bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
 
   int Countdown() const { return _countdown; }
@@ -142,6 +144,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // The goods ids of a layout, replaced by goods drawn from the shuffled id pool: equal ids stay
   // equal, different ids stay different. False when the pool is too small (the layout is kept).
   static bool RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random);
+  // Layout ids kept as written that the goods table does not know are logged (they draw nothing).
+  static void WarnUnknownItemIds(const LevelConfig& config, const std::vector<int>& pool);
 
  protected:
   virtual void StartInitLevel() {}

@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/ClickSound.h"
@@ -23,8 +24,10 @@
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -112,10 +115,10 @@ void UIManager::ConnectScreenButtons() {
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
-    if (!watched || !GetEngine().world.IsAlive(self)) return;
-    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
+    UIManager* screen = self.Get();  // the screen may be gone when the video ends
+    if (!watched || screen == nullptr) return;
+    if (GameManager* flow = screen->Flow()) flow->LevelPassed(true);
   });
 }
 
@@ -300,12 +303,36 @@ void UIManager::ResetAll() {
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
+  GuideManager::Instance()->ShowGuideUI(GameManager::IsNeedGuide());
 }
 
 void UIManager::OnLevelCreated() {
+  ShowIntroduction();
   const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
+}
+
+// A campaign level that first presents a function or a board element introduces it, once; of
+// both, the function comes first and the element at the next start.
+void UIManager::ShowIntroduction() {
+  if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
+  const int level = PlayedLevel();
+  FunctionGuideManager* functions = FunctionGuideManager::Instance();
+  if (functions->IsGuideLevel(level)) {
+    if (UnlockFunctionPanel* panel =
+            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
+      panel->SetGetCallback([] {});
+    functions->CompleteFunctionGuide(level);
+    return;
+  }
+  GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  if (elements->IsGuideLevel(level)) {
+    if (UnlockGameElementPanel* panel =
+            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
+      panel->SetCloseCallback([] {});
+    elements->CompleteGameElementGuide(level);
+  }
 }
 
 void UIManager::StartGame() {
@@ -319,6 +346,7 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
+  GuideManager::Instance()->ShowGuideUI(false);
   // A challenge level has no pass screen: the player goes back to its track's challenge screen.
   if (PlayedTrack() != LevelType::Normal) {
     GoHome(true);

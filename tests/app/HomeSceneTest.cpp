@@ -22,6 +22,7 @@
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
 #include "powerups/BoosterManager.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -49,6 +50,7 @@ class HomeSceneTest : public ::testing::Test {
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
     if (start.signedInToday) E().prefs.SetString("last_daily_signin_time", std::to_string(kNow));
+    testing_support::TurnTeachingOff();
     E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
     Steps(3);
   }
