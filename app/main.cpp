@@ -67,15 +67,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay = std::move(parsed.replay);
-    cmd.headless = cmd.screenshot.empty();  // with a screenshot the replay plays in a window
-    cmd.dataDir.clear();                    // a fresh, in-memory preference store
+    cmd.headless = cmd.screenshot.empty();   // with a screenshot the replay plays in a window
+    if (!cmd.keepData) cmd.dataDir.clear();  // a fresh, in-memory preference store
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
     if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
-    // A replay plays the same on every machine: the locale's country does not ask for consent.
-    game::CmpManager::SetDeviceRegion(std::string{});
   }
 
   engine::EngineOptions options;
@@ -117,6 +115,10 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  // Consent is asked where the locale's country requires it; a replay plays the same everywhere.
+  if (!replay)
+    game::CmpManager::SetDeviceRegion(game::LocalConsentService::RegionFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;
@@ -168,10 +170,10 @@ int main(int argc, char** argv) {
     recording.frames = static_cast<int64_t>(engine.time.frameCount);
     recording.events = recorder->events;
     const auto base = std::filesystem::absolute(cmd.record).parent_path();
-    if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
+    if (!WriteText(cmd.record.string(), app::JsonText(app::ReplayToJson(recording, base)))) code = code != 0 ? code : 1;
   }
   if (!cmd.dumpState.empty()) {
-    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, game::GameManager::TryInstance()).dump(1)))
+    if (!WriteText(cmd.dumpState, app::JsonText(app::BuildStateDump(engine, game::GameManager::TryInstance()))))
       code = code != 0 ? code : 1;
   }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);
