@@ -12,6 +12,9 @@ import sys
 TUTORIAL = {1: ["NN"], 2: ["NNN"], 3: ["NN", "NN"], 4: ["NN", "NN"], 5: ["NNN", "NNN"],
             6: ["NNN", "NNN"], 7: ["NNN", "NNN"]}
 TUTORIAL_REMARKS = {1: "tutorial: drag the third one across", 2: "tutorial: two merges", 3: "a layer behind"}
+TUTORIAL_PARAMS = {1: {"hide": 0.0, "shuffles": 0, "minTime": 60, "attempts": 150},
+                   2: {"hide": 0.0, "shuffles": 1, "minTime": 60, "attempts": 150},
+                   3: {"kinds": 3, "hide": 0.3, "shuffles": 2, "minTime": 45, "pace": 6, "attempts": 150}}
 # Levels that introduce an element get a shape of their own that shows it plainly.
 INTRODUCTIONS = {
     8: (["NNN", "NNN"], "locks introduced"),
@@ -153,8 +156,10 @@ def campaign():
         if level <= 7:
             plan["minStuck"], plan["maxStuck"] = 0.0, 1.0
             del plan["difficulty"]
-        if level <= 2:
-            plan["shuffles"] = 0  # the first boards are won by the drags that make their merges
+        # The first boards are the level guides' and the first element introduction's: kept as made.
+        if level in TUTORIAL_PARAMS:
+            plan.update(TUTORIAL_PARAMS[level])
+            del plan["maxProof"]
         levels.append(plan)
     return levels
 
