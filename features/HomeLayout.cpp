@@ -26,8 +26,8 @@ void BuildTitle(Node* screen) {
   // Narrow enough to leave the side buttons at the right edge free.
   ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {460, 190}, {0, 0, 0, 0.25f}, 60);
   ThemeWidgets::MakeBox(title, "Bg", {}, {460, 190}, Theme::RIBBON, 60);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 22}, {430, 100}, 80);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -54}, {420, 44}, Theme::BODY_SIZE);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Home/Title/Name", {0, 22}, {430, 100}, 76);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "Home/Title/Tagline", {0, -54}, {420, 44}, Theme::BODY_SIZE);
 }
 
 }  // namespace
@@ -41,7 +41,8 @@ HomeLayout HomeLayout::Build(Node& owner) {
   Node* label = ThemeWidgets::MakeNode(screen, "LevelLabel", {0, -250});
   ThemeWidgets::MakeBox(label, "Bg", {}, {340, 76}, Theme::BAR_FILL, 38);
   l.levelText = ThemeWidgets::MakeOutlinedText(label, "LevelText", "", {}, {320, 64}, Theme::TITLE_SIZE);
-  l.playButton = ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Play");
+  l.playButton =
+      ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Common/Button/Play");
   ThemeWidgets::Label(l.playButton)->fontSize = 72;
 
   // The side buttons stand in a column at the right edge, under the top bar.
@@ -50,11 +51,11 @@ HomeLayout HomeLayout::Build(Node& owner) {
       ThemeWidgets::MakeButton(screen, "SettingsBtn", ButtonStyle::Blue, {x, 470}, {100, 100}, "\xE2\x9A\x99");
   l.coinShopButton =
       ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
-  ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Shop", {0, -62}, {120, 36},
+  ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Home/Button/Shop", {0, -62}, {120, 36},
                                  Theme::SMALL_SIZE);
   l.styleShopButton = ThemeWidgets::MakeButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, {100, 100}, "",
                                                "Textures/UI/Star");
-  ThemeWidgets::MakeOutlinedText(&l.styleShopButton->GetNode(), "Caption", "Styles", {0, -62}, {120, 36},
+  ThemeWidgets::MakeOutlinedText(&l.styleShopButton->GetNode(), "Caption", "Home/Button/Styles", {0, -62}, {120, 36},
                                  Theme::SMALL_SIZE);
   l.styleShopMark = &ThemeWidgets::MakeBox(&l.styleShopButton->GetNode(), "Mark", {38, 38}, {30, 30},
                                            Theme::Colors(ButtonStyle::Red).face, 15)

@@ -17,16 +17,18 @@ void ExtraFunctionPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("ExtraFunctionPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "More Power");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "Game/ExtraFunction/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 380});
     ThemeWidgets::MakeBox(window, "Well", {0, 165}, {520, 250}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeIcon(window, "Picture", "", {0, 175}, {180, 180});
     ThemeWidgets::MakeOutlinedText(window, "CountText", "", {170, 80}, {140, 60}, 44);
     ThemeWidgets::MakeText(window, "NameText", "", {0, 0}, {540, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(window, "DescText", "", {0, -60}, {540, 70}, Theme::SMALL_SIZE);
+    for (int line = 0; line < DESC_LINES; ++line)
+      ThemeWidgets::MakeText(window, "DescText" + std::to_string(line), "", {0, -42 - 38.0f * line}, {540, 38},
+                             Theme::SMALL_SIZE);
     ThemeWidgets::MakeButton(window, "BuyByCoinBtn", ButtonStyle::Gold, {0, -170}, {440, 112}, "", "Textures/UI/Coin");
-    engine::Button* video =
-        ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112}, "Free");
+    engine::Button* video = ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112},
+                                                     "Common/Button/Free");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
     panel->AddComponent<ExtraFunctionPanel>();
@@ -56,8 +58,10 @@ void ExtraFunctionPanel::Show(FunctionType functionType, int getNeedCurrencyCoun
   Open();
   // A kind without a description keeps what the dialog showed before.
   if (const FunctionConfig* config = FunctionManager::Instance()->GetFunctionConfigByType(functionType)) {
-    if (engine::Text* name = ThemeWidgets::FindText(GetNode(), "Window/NameText")) name->text = config->Name();
-    if (engine::Text* desc = ThemeWidgets::FindText(GetNode(), "Window/DescText")) desc->text = config->Desc();
+    if (engine::Text* name = ThemeWidgets::FindText(GetNode(), "Window/NameText")) name->SetTermOrText(config->Name());
+    for (int line = 0; line < DESC_LINES; ++line)
+      if (engine::Text* desc = ThemeWidgets::FindText(GetNode(), "Window/DescText" + std::to_string(line)))
+        desc->SetTermLineOrText(config->Desc(), line);
     if (engine::Node* picture = GetNode().Find("Window/Picture"))
       picture->GetComponent<engine::Image>()->texture = config->UseFunctionImage();
   }

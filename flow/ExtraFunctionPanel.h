@@ -19,6 +19,7 @@ class ExtraFunctionPanel : public BasePanel {
  public:
   using TypeCallback = std::function<void(FunctionType)>;
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/ExtraFunctionPanel";
+  static constexpr int DESC_LINES = 2;  // the description's lines ('\n' apart), a text each
   static constexpr std::string_view PLACEMENT = PlacementName(ExtraFunctionAdsPlacement::AddExtraFunction);
   static void RegisterPrefab(engine::Engine& engine);
 

@@ -1,5 +1,7 @@
 #include "flow/SettingsPanel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Button.h"
@@ -18,12 +20,13 @@ void SettingsPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("SettingsPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, "Settings");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, "Game/Settings/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 400});
     SettingSwitches::MakeAudioRows(window, 230, 110);
     SettingSwitches::MakeRow(window, "Assist", ASSIST_LABEL, -100);
-    ThemeWidgets::MakeText(window, "AssistHint", "Two more helpers on the function bar", {0, -260}, {540, 40},
-                           Theme::SMALL_SIZE);
+    engine::Node* language = SettingSwitches::MakeLabelRow(window, "Language", LANGUAGE_LABEL, -210);
+    ThemeWidgets::MakeButton(language, "LanguageBtn", ButtonStyle::Blue, {130, 0}, {230, 72}, LANGUAGE_NAME);
+    ThemeWidgets::MakeText(window, "AssistHint", "Game/Settings/AssistHint", {0, -260}, {540, 40}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(window, "VersionText", "", {0, -360}, {400, 40}, Theme::SMALL_SIZE);
     panel->AddComponent<SettingsPanel>();
     panel->SetActive(false);
@@ -39,11 +42,22 @@ void SettingsPanel::Awake() {
     return;
   }
   if (engine::Text* version = ThemeWidgets::FindText(*window, "VersionText"))
-    version->text = fmt::format(fmt::runtime(VERSION_FORMAT), AppVersion());
+    version->SetTerm(VERSION_TERM, {AppVersion()});
   SettingSwitches::BindAudio(*window, TEXTURES);
   SettingSwitches::BindToggle(ThemeWidgets::FindButton(*window, "AssistRow/AssistBtn"), TEXTURES,
                               &FunctionDataManager::GetAssistFunctions, &FunctionDataManager::SetAssistFunctions);
   ClickSound::Bind(close, [this] { Close(); });
+  if (engine::Button* language = ThemeWidgets::FindButton(*window, "LanguageRow/LanguageBtn"))
+    ClickSound::Bind(language, [this] { ChooseNextLanguage(); });
+}
+
+// The languages take turns; the choice is saved and every open text redraws in it at once.
+void SettingsPanel::ChooseNextLanguage() {
+  engine::Engine& engine = GetEngine();
+  const std::vector<std::string> languages = engine.localization.Languages();
+  auto at = std::find(languages.begin(), languages.end(), engine.localization.Language());
+  const size_t next = at == languages.end() ? 0 : (static_cast<size_t>(at - languages.begin()) + 1) % languages.size();
+  engine.ChooseLanguage(languages[next]);
 }
 
 void SettingsPanel::Show(bool isShowMusic) {
@@ -51,8 +65,11 @@ void SettingsPanel::Show(bool isShowMusic) {
   if (!_isInited) {
     _isInited = true;
     if (engine::Node* music = GetNode().Find("Window/MusicRow")) music->SetActive(isShowMusic);
-    if (engine::Node* window = GetNode().Find("Window"))
-      SettingSwitches::Stack(*window, 230, 110, {"MusicRow", "SoundRow", "VibrationRow", "AssistRow"});
+    if (engine::Node* window = GetNode().Find("Window")) {
+      SettingSwitches::Stack(*window, 230, 110, {"MusicRow", "SoundRow", "VibrationRow", "LanguageRow", "AssistRow"});
+      // The hint belongs under its switch.
+      window->Find("AssistHint")->SetLocalPosition({0, window->Find("AssistRow")->LocalPosition().y - 72, 0});
+    }
   }
   if (engine::Node* window = GetNode().Find("Window")) SettingSwitches::DrawAudio(*window, TEXTURES);
 }

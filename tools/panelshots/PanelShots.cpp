@@ -1,5 +1,5 @@
-// Renders every dialog of the game over a stand-in board to PNG files, so their look can be
-// checked without playing to them:
+// Renders every dialog of the game over a stand-in board, and the home and in-game screens of the
+// game itself, to PNG files, so their look can be checked without playing to them:
 //   panelshots --out DIR [--assets DIR] [--width W --height H] [--language L] [--check-fit]
 // --check-fit also measures every text on each picture against its box and lists the ones that
 // overflow or are clipped; it then exits 1 when any does.
@@ -8,9 +8,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HomeScene.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "economy/CoinManager.h"
@@ -21,10 +23,13 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/TextFit.h"
+#include "features/AdvancedShopPanel.h"
 #include "features/FeaturePrefabs.h"
+#include "features/IAPShopPanel.h"
 #include "features/PiggyBankDataManager.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
@@ -32,8 +37,11 @@
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 #include "flow/StarBar.h"
 #include "services/AdOverlay.h"
 #include "services/LocalAdNetwork.h"
@@ -49,6 +57,8 @@ struct Shot {
   std::string name;
   double seconds;  // of reveal before the picture
   std::function<void(engine::Engine&, engine::Node* canvas)> setup;
+  std::optional<int> sceneLevel =
+      std::nullopt;  // the game's own scenes instead of the stand-in: home at this saved level
 };
 
 template <class T>
@@ -88,6 +98,13 @@ engine::Node* BuildScreen(engine::Engine& e) {
   game::HealthBar::Create(top, {-200, 580});
   game::CoinBar::Create(top, {180, 580});
   return canvasNode;
+}
+
+// Home's play button, then the level-start selector's once it stands still.
+void PlayFromHome(engine::Engine& e, engine::Node*) {
+  game::OpenPanels::Press(e, "Home/PlayBtn");
+  game::DelayedCallManager::SetTimeout(0.8,
+                                       [&e] { game::OpenPanels::Press(e, "LevelStartBoosterSelectorPanel/PlayBtn"); });
 }
 
 void HideTopBar(engine::Engine& e) { e.world.FindRoot("TopBar")->SetActive(false); }
@@ -169,6 +186,37 @@ const std::vector<Shot>& Shots() {
          game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
          network->BannerSurface()->ShowCard(network->NextCard());
        }},
+      {"PausePanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) { Make<game::PausePanel>(e, game::PausePanel::PREFAB, c)->Show(); }},
+      {"SettingsPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::SettingsPanel>(e, game::SettingsPanel::PREFAB, c)->Show();
+       }},
+      {"ExtraFunctionPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ExtraFunctionPanel>(e, game::ExtraFunctionPanel::PREFAB, c)
+             ->Show(game::FunctionType::MagicStick, 200, 3);
+       }},
+      {"LevelStartBoosterSelectorPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelStartBoosterSelectorPanel>(e, game::LevelStartBoosterSelectorPanel::PREFAB, c)
+             ->Show(4, true,
+                    {game::BoosterType::RemoveItems, game::BoosterType::AddTime, game::BoosterType::DoubleStar});
+       }},
+      {"IAPShopPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) { Make<game::IAPShopPanel>(e, game::IAPShopPanel::PREFAB, c)->Show(); }},
+      {"AdvancedShopPanel-Environments", 1.0,
+       [](engine::Engine& e, engine::Node*) { game::OpenPanels::Press(e, "Home/StyleShopBtn"); }, 9},
+      {"AdvancedShopPanel-Shelves", 1.5,
+       [](engine::Engine& e, engine::Node*) {
+         game::OpenPanels::Press(e, "Home/StyleShopBtn");
+         game::DelayedCallManager::SetTimeout(
+             0.8, [&e] { game::OpenPanels::Press(e, "AdvancedShopPanel/ContainerTabBtn"); });
+       },
+       9},
+      {"Home", 0.5, [](engine::Engine&, engine::Node*) {}, 9},
+      {"GamePlay", 2.0, PlayFromHome, 9},
+      {"GamePlay-Level2", 2.0, PlayFromHome, 2},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
@@ -190,11 +238,19 @@ bool Render(const Shot& shot, const RenderOptions& o) {
   options.echoLog = false;
   options.systemLanguage = o.language;
   engine::Engine e(options);
-  game::FlowPrefabs::Register(e);
-  game::FeaturePrefabs::Register(e);
-  game::CoinManager::Instance()->AddCoin(1280, false);
-  BuildBoard(e);
-  engine::Node* canvas = BuildScreen(e);
+  engine::Node* canvas = nullptr;
+  if (shot.sceneLevel) {
+    e.prefs.SetInt("Level", *shot.sceneLevel);
+    e.scenes.LoadScene(app::RegisterGameScenes(e, {}));
+    e.Step(1.0 / 60);
+    game::CoinManager::Instance()->AddCoin(1280, false);
+  } else {
+    game::FlowPrefabs::Register(e);
+    game::FeaturePrefabs::Register(e);
+    game::CoinManager::Instance()->AddCoin(1280, false);
+    BuildBoard(e);
+    canvas = BuildScreen(e);
+  }
   e.Step(1.0 / 60);
   shot.setup(e, canvas);
   for (double t = 0; t < shot.seconds; t += 1.0 / 60) e.Step(1.0 / 60);
