@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -84,7 +86,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   int level = 0;
   auto* layoutOpt =
       cli.add_option("--layout", layout, "Play one layout file as a Normal level")->check(CLI::ExistingFile);
-  cli.add_option("--level", level, "Play catalogue level N")->check(CLI::PositiveNumber)->excludes(layoutOpt);
+  auto* levelOpt =
+      cli.add_option("--level", level, "Play catalogue level N")->check(CLI::PositiveNumber)->excludes(layoutOpt);
+  std::vector<std::string> track;
+  cli.add_option("--track", track, "Play challenge level N of a track: --track hard|superhard N")
+      ->expected(2)
+      ->excludes(layoutOpt)
+      ->excludes(levelOpt);
   auto* replayOpt =
       cli.add_option("--replay", replay, "Run recorded input headless (a replay file)")->check(CLI::ExistingFile);
   cli.add_option("--record", record, "Write the input of this session to a replay file")->excludes(replayOpt);
@@ -109,6 +117,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
           "MODE"));
   try {
     cli.parse(argc, argv);
+    if (!track.empty()) {
+      int n = 0;
+      const std::string& number = track[1];
+      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+      if (!TrackTypeFromName(track[0]) || error != std::errc{} || end != number.data() + number.size() || n < 1)
+        throw CLI::ValidationError(
+            "--track", "expected hard or superhard and a level from 1, got '" + track[0] + " " + number + "'");
+      out.track = TrackLevel{*TrackTypeFromName(track[0]), n};
+    }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/TrackLevel.h"
 #include "services/AdNetworkMode.h"
 
 namespace app {
@@ -23,6 +24,7 @@ struct CommandLine {
   bool demo = false;                       // --demo: the engine demo scene instead of the game
   std::filesystem::path layout;            // --layout FILE: play one layout file as a Normal level
   std::optional<int> level;                // --level N: play catalogue level N
+  std::optional<TrackLevel> track;         // --track hard|superhard N: play a challenge level
   std::filesystem::path replay;            // --replay FILE: headless run of recorded input
   std::filesystem::path record;            // --record FILE: write the input of this session
   std::string dumpState;                   // --dump-state FILE|-: the final board state as JSON

@@ -10,11 +10,14 @@
 #include "features/FeaturePrefabs.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankManager.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/UIManager.h"
 #include "flow/WorldManager.h"
+#include "services/QuorilAnalytics.h"
 #include "services/QuorilBehaviour.h"
 
 namespace app {
@@ -22,6 +25,20 @@ namespace app {
 using namespace engine;
 
 namespace {
+
+// The rating prompt after a level: the stars and the feedback answer are recorded, and a
+// feedback answer other than "Other" (which opens the mail) is thanked for.
+void OpenRateUs(int level) {
+  game::AppRatePanel* panel = game::AppRatePanel::Show(game::AppRatePanelStyle::Style1);
+  if (panel == nullptr) return;
+  panel->SetRateCallback([level](int stars) {
+    game::QuorilAnalytics::TrackFireEvent("rate_us", {{"stars", stars}, {"level", level}});
+  });
+  panel->SetFeedbackCallback([](game::FeedbackReason reason) {
+    game::QuorilAnalytics::TrackFireEvent("rate_feedback", {{"reason", game::AppRateLocalizations::Name(reason)}});
+    if (reason != game::FeedbackReason::Other) game::AppRateThanksPanel::Show();
+  });
+}
 
 // The coin shop of the in-game screen: the top bar shows nothing while it is open.
 void AddCoinShop(game::UIManager& screen) {
@@ -36,6 +53,7 @@ void AddCoinShop(game::UIManager& screen) {
   shop->SetHideCallback([&screen] { screen.ResetTopBarUI(); });
   game::UIManager::Hooks hooks;
   hooks.openCoinShop = [shop] { shop->Show(); };
+  hooks.openRateUs = OpenRateUs;
   screen.SetHooks(std::move(hooks));
 }
 
@@ -49,6 +67,10 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   game::GlobalData& data = game::GlobalData::Instance();
   data.SetTestLevel(std::move(setup.layout), setup.layoutName);
   data.SetLevelOverride(setup.level);
+  if (setup.track) {
+    data.SetCurrentLevelType(setup.track->type);
+    data.SetCurrentLevel(setup.track->level);
+  }
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
     game::HealthManager::Instance();    // lives regained while the game was closed are counted first

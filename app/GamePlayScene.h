@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/TrackLevel.h"
 #include "board/LevelConfig.h"
 
 namespace engine {
@@ -15,10 +16,11 @@ namespace app {
 inline constexpr const char* kGamePlayScene = "GamePlay";
 inline constexpr const char* kGamePlayNode = "GamePlay";
 
-// What the scene plays: the saved campaign level, a chosen campaign level, or one layout file as
-// a Normal level 1.
+// What the scene plays: the saved campaign level, a chosen campaign level, a challenge level, or
+// one layout file as a Normal level 1.
 struct GamePlaySetup {
   std::optional<int> level;
+  std::optional<TrackLevel> track;  // a challenge level in place of the campaign
   std::optional<game::LevelConfig> layout;
   std::string layoutName = "Test";
 };

@@ -36,7 +36,7 @@ const char* RegisterGameScenes(Engine& engine, GamePlaySetup setup) {
   // The listed modules (looks, style shop) exist for the whole run.
   game::FunctionManagementModuleManager::Instance();
   game::FunctionModuleManager::Instance();
-  const bool direct = setup.level.has_value() || setup.layout.has_value();
+  const bool direct = setup.level.has_value() || setup.track.has_value() || setup.layout.has_value();
   RegisterGamePlayScene(engine, std::move(setup));
   RegisterHomeScene(engine);
   return direct ? kGamePlayScene : kHomeScene;

@@ -63,6 +63,16 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
     if (!j["layout"].is_string()) return {std::nullopt, "layout: expected a path"};
     r.layout = baseDir / j["layout"].get<std::string>();
   }
+  if (j.contains("track")) {
+    const ordered_json& t = j["track"];
+    const auto type = t.is_object() && t.contains("type") && t["type"].is_string()
+                          ? TrackTypeFromName(t["type"].get<std::string>())
+                          : std::nullopt;
+    if (!type || !t.contains("level") || !t["level"].is_number_integer() || t["level"].get<int>() < 1)
+      return {std::nullopt, R"(track: expected {"type": "hard" or "superhard", "level": an integer from 1})"};
+    if (r.level || r.layout) return {std::nullopt, "track: cannot be combined with level or layout"};
+    r.track = TrackLevel{*type, t["level"].get<int>()};
+  }
   if (j.contains("prefs")) {
     if (!j["prefs"].is_object()) return {std::nullopt, "prefs: expected an object"};
     for (const auto& [key, value] : j["prefs"].items()) {
@@ -145,6 +155,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   if (r.level) j["level"] = *r.level;
   if (r.layout)
     j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
+  if (r.track) j["track"] = {{"type", TrackTypeName(r.track->type)}, {"level", r.track->level}};
   ordered_json prefs = ordered_json::object();
   for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
   if (!prefs.empty()) j["prefs"] = prefs;

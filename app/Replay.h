@@ -1,6 +1,7 @@
 #pragma once
 // Recorded input of one session, as a JSON file:
-//   {"seed": int, "dt": float, "frames": int, "level": int?, "layout": path?, "prefs": {key: value}?,
+//   {"seed": int, "dt": float, "frames": int, "level": int?, "layout": path?,
+//    "track": {"type": "hard"|"superhard", "level": int}?, "prefs": {key: value}?,
 //    "clock": unixSeconds?, "ads": "fill"|"none"|"fail"|"slow"|"random:P"?,
 //    "events": [{"frame": n, "touch": "began"|"moved"|"ended", "world": [x, y]}
 //             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/TrackLevel.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -45,6 +47,7 @@ struct Replay {
   int64_t frames = 0;
   std::optional<int> level;
   std::optional<std::filesystem::path> layout;  // resolved against the replay file's folder
+  std::optional<TrackLevel> track;              // a challenge level, instead of level or layout
   std::vector<std::pair<std::string, engine::PreferenceStore::Value>> prefs;
   std::optional<int64_t> clock;            // Unix seconds at frame 0
   std::optional<game::AdNetworkMode> ads;  // how the local ad network behaves

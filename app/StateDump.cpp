@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "app/TrackLevel.h"
 #include "board/BaseContainer.h"
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/ManagementModuleHelper.h"
 #include "engine/Engine.h"
+#include "features/DailySignInDataManager.h"
+#include "features/DailySignInHelper.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -109,10 +113,40 @@ ordered_json Looks() {
   return looks;
 }
 
+// The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
+// is open now.
+ordered_json Rewards() {
+  ordered_json rewards;
+  rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
+                       {"total", game::DailySignInDataManager::GetTotalDayCount()},
+                       {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  return rewards;
+}
+
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
   ordered_json all = ordered_json::object();
   for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
   return all;
+}
+
+// A track: whether the player can play it now, and its completed levels in ascending order.
+ordered_json ChallengeTrack(const game::ChallengeLevelManager& challenges, game::ChallengeLevelType type) {
+  const game::BaseChallengeLevelManager* track = challenges.Track(type);
+  std::vector<int> completed = track != nullptr ? track->CompletedLevels() : std::vector<int>{};
+  std::sort(completed.begin(), completed.end());
+  const bool available =
+      track != nullptr && challenges.IsChallengeLevelFunctionOpen() && challenges.IsChallengeLevelTypeUnlocked(type);
+  return {{"available", available}, {"completed", completed}};
+}
+
+ordered_json Challenge(const game::GameManager* flow) {
+  const game::ChallengeLevelManager& challenges = *game::ChallengeLevelManager::Instance();
+  ordered_json current;
+  if (flow != nullptr && flow->currentLevelType != game::LevelType::Normal)
+    current = {{"type", TrackTypeName(flow->currentLevelType)}, {"level", flow->currentLevel}};
+  return {{"hard", ChallengeTrack(challenges, game::ChallengeLevelType::Hard)},
+          {"superHard", ChallengeTrack(challenges, game::ChallengeLevelType::SuperHard)},
+          {"current", current}};
 }
 
 // Each offered booster's paid and free stock, and whether the open selector has it chosen.
@@ -190,8 +224,10 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["functions"] = Functions();
   j["hint"] = Hint();
   j["looks"] = Looks();
+  j["rewards"] = Rewards();
   j["ads"] = AdsState();
   j["services"] = ServicesState(engine);
+  j["challenge"] = Challenge(flow);
   return j;
 }
 

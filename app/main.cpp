@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
+    if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
   }
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
   recording.dt = kFrameTime;
   recording.level = cmd.level;
   if (!cmd.layout.empty()) recording.layout = cmd.layout;
+  recording.track = cmd.track;
   recording.clock = engine.Clock().NowMillis() / 1000;
   recording.ads = game::LocalAdNetwork::Instance()->Mode();
   for (const auto& entry : engine.prefs.All()) recording.prefs.emplace_back(entry.key, entry.value);
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
   } else {
     app::GamePlaySetup setup;
     setup.level = cmd.level;
+    setup.track = cmd.track;
     if (!cmd.layout.empty()) {
       game::LevelConfigParse parsed = game::LoadLevelConfigFile(cmd.layout.string());
       if (!parsed.config) {

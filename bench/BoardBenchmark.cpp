@@ -1,9 +1,12 @@
-// The board's frame cost on the largest shipped layout (level 10: 8 shelves, 36 goods), on a
-// layout with movers and two chained locks, and the speed of a headless replay. Measures only; prints per-frame times
-// and frames per second.
+// The board's frame cost on the busiest shipped layout (found when the benchmark starts: the
+// most shelves, then the most movers, locks and goods), on a layout with movers and two chained
+// locks, and the speed of a headless replay. Measures only; prints per-frame times and frames per
+// second.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "app/GamePlayScene.h"
 #include "app/Replay.h"
@@ -18,9 +21,39 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60;
-constexpr int kLargestLevel = 10;
 
 std::filesystem::path Assets() { return std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets"; }
+
+// How busy a layout is: shelves first, then moving shelves, locks and goods.
+std::tuple<size_t, int, int, int> Busyness(const game::LevelConfig& config) {
+  int movers = 0, goods = 0;
+  for (const game::ContainerInfo& c : config.containers) {
+    movers += c.containerType == static_cast<int>(game::ContainerType::Move) ? 1 : 0;
+    for (const game::ItemsInLayer& layer : c.itemsInLayer)
+      for (int id : layer.items) goods += id != 0 ? 1 : 0;
+  }
+  return {config.containers.size(), movers, config.lockContainerCount, goods};
+}
+
+// The busiest layout of assets/Levels, read once.
+const game::LevelConfig& BusiestLayout() {
+  static const game::LevelConfig busiest = [] {
+    game::LevelConfig best;
+    std::filesystem::path bestFile;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets() / "Levels")) {
+      game::LevelConfigParse parsed = game::LoadLevelConfigFile(entry.path().string());
+      if (parsed.config && (bestFile.empty() || Busyness(*parsed.config) > Busyness(best))) {
+        best = std::move(*parsed.config);
+        bestFile = entry.path();
+      }
+    }
+    const auto [shelves, movers, locks, goods] = Busyness(best);
+    std::fprintf(stderr, "busiest layout: %s (%zu shelves, %d movers, %d locks, %d goods)\n",
+                 bestFile.filename().c_str(), shelves, movers, locks, goods);
+    return best;
+  }();
+  return busiest;
+}
 
 engine::EngineOptions Options(uint64_t seed, bool draw = true) {
   engine::EngineOptions options;
@@ -31,9 +64,9 @@ engine::EngineOptions Options(uint64_t seed, bool draw = true) {
   return options;
 }
 
-void BootLevel(engine::Engine& e, int level) {
+void BootBusiestLayout(engine::Engine& e) {
   app::GamePlaySetup setup;
-  setup.level = level;
+  setup.layout = BusiestLayout();
   app::RegisterGamePlayScene(e, setup);
   e.scenes.LoadScene(app::kGamePlayScene);
   e.Step(kDt);
@@ -49,7 +82,7 @@ engine::Vec2 ScreenOf(engine::Engine& e, engine::Vec3 world) {
 // Argument 1: with the draw list (a window frame); 0: the board's own work (a headless frame).
 void BM_BoardFrameWhileDragging(benchmark::State& state) {
   engine::Engine e(Options(3, state.range(0) != 0));
-  BootLevel(e, kLargestLevel);
+  BootBusiestLayout(e);
   game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
   game::Item* item = board->IdleContainerList()[0]->FirstContainerLayer()->IdleItems().front();
   const engine::Vec2 a = ScreenOf(e, item->GetNode().Position());
@@ -68,7 +101,7 @@ BENCHMARK(BM_BoardFrameWhileDragging)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosec
 // A frame of play with nothing touched: what the board costs every frame it merely runs.
 void BM_BoardFrameIdlePlaying(benchmark::State& state) {
   engine::Engine e(Options(3, state.range(0) != 0));
-  BootLevel(e, kLargestLevel);
+  BootBusiestLayout(e);
   e.input.PointerDown({5, 5});  // the first touch starts the level (outside every shelf)
   e.Step(kDt);
   e.input.PointerUp({5, 5});

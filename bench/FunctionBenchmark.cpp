@@ -1,13 +1,15 @@
 // The board functions and the hint on the largest shipped board (most goods of every layout under
 // assets/Levels). Measures only.
 //   BM_FunctionUse/<kind>: the press (gathering, candidates, the start of the flight and the
-//     shower) and, as the counter impactFrameMs, the heaviest frame of the shower: the one in which
-//     the impact changes the board.
+//     shower) and, as the counter impactFrameMs, the heaviest frame of the shower (the one in which
+//     the impact changes the board) of the median use; worstFrameMs is that of the slowest use.
 //   BM_HintSearch: the copy of the live board and the solver's search for a winning line.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "app/GamePlayScene.h"
 #include "board/GameLevelManager.h"
@@ -67,7 +69,7 @@ engine::EngineOptions Options() {
 
 void BM_FunctionUse(benchmark::State& state) {
   const auto kind = static_cast<game::FunctionType>(state.range(0));
-  double worstFrame = 0;
+  std::vector<double> heaviestFrames;  // per use: the heaviest frame of its shower
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine e(Options());
@@ -84,14 +86,20 @@ void BM_FunctionUse(benchmark::State& state) {
     }
     state.PauseTiming();
     if (!acted) state.SkipWithError("the function found nothing to do on this board");
+    double heaviest = 0;
     for (int f = 0; f < 150; ++f) {
       const auto start = std::chrono::steady_clock::now();
       e.Step(kDt);
-      worstFrame = std::max(worstFrame, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      heaviest = std::max(heaviest,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    heaviestFrames.push_back(heaviest);
     state.ResumeTiming();
   }
-  state.counters["impactFrameMs"] = worstFrame;
+  // The median use, and the worst one (which on a shared machine also catches scheduling stalls).
+  std::sort(heaviestFrames.begin(), heaviestFrames.end());
+  state.counters["impactFrameMs"] = heaviestFrames.empty() ? 0 : heaviestFrames[heaviestFrames.size() / 2];
+  state.counters["worstFrameMs"] = heaviestFrames.empty() ? 0 : heaviestFrames.back();
   state.SetLabel("layout " + Largest());
 }
 BENCHMARK(BM_FunctionUse)

@@ -20,9 +20,13 @@ namespace {
 
 constexpr float kPieceHalfThickness = 0.035f;
 constexpr float kPieceDensity = 1;
-constexpr float kLinearDamping = 0.1f;
-constexpr float kAngularDamping = 0.4f;
+constexpr float kLinearDamping = 0.5f;
+constexpr float kAngularDamping = 1.5f;
 constexpr int16 kNoSelfCollision = -1;  // chain pieces never touch each other
+// A piece moved less than this keeps its picture where it is (a fraction of a pixel): a chain at
+// rest stops changing the picture, so the window can sleep.
+constexpr float kShownMove = 0.004f;
+constexpr float kShownTurnDegrees = 0.5f;
 
 b2Vec2 ToB2(Vec3 p) { return {p.x, p.y}; }
 
@@ -47,8 +51,9 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
     engine::LogError("Chain {} has no chain world or misses an anchor; it is left out", GetNode().Name());
     return false;
   }
-  space_ = chains->Space();
-  space_->chains.push_back(this);
+  _space = chains->Space();
+  _space->chains.push_back(this);
+  _space->unsettled = true;
   _startPoint = startPoint;
   _endPoint = endPoint;
   GetNode().SetName(fmt::format("Chain: L{0}, {1}, {2}", kSortingOrder, startPoint->Name(), endPoint->Name()));
@@ -60,16 +65,16 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
   pieceCount = std::clamp(static_cast<int>(std::ceil(length / eachPieceLength)), 1, kMaxPieceCount);
   const float angle = std::atan2(span.y, span.x);
   const float step = length / static_cast<float>(pieceCount);
-  b2World& world = space_->world;
+  b2World& world = _space->world;
 
   b2BodyDef holderDef;
   holderDef.type = b2_kinematicBody;
   holderDef.position = start;
-  startHolder_.body = world.CreateBody(&holderDef);
+  _startHolder.body = world.CreateBody(&holderDef);
   holderDef.position = end;
-  endHolder_.body = world.CreateBody(&holderDef);
-  startHolder_.node = MakePart(holderPrefab);
-  endHolder_.node = MakePart(holderPrefab);
+  _endHolder.body = world.CreateBody(&holderDef);
+  _startHolder.node = MakePart(holderPrefab);
+  _endHolder.node = MakePart(holderPrefab);
 
   // Each piece's body origin is its hinge; its box reaches one step towards the end anchor.
   b2PolygonShape box;
@@ -78,7 +83,7 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
   fixture.shape = &box;
   fixture.density = kPieceDensity;
   fixture.filter.groupIndex = kNoSelfCollision;
-  b2Body* previous = startHolder_.body;
+  b2Body* previous = _startHolder.body;
   for (int k = 0; k < pieceCount; ++k) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -91,44 +96,44 @@ bool ChainSimulation::Init(engine::Node* startPoint, engine::Node* endPoint) {
     b2RevoluteJointDef hinge;
     hinge.Initialize(previous, body, def.position);
     b2Joint* joint = world.CreateJoint(&hinge);
-    if (k == 0) startHolder_.joint = joint;
-    pieceBodies_.push_back(body);
-    pieceNodes_.push_back(MakePart(piecePrefab));
+    if (k == 0) _startHolder.joint = joint;
+    _pieceBodies.push_back(body);
+    _pieceNodes.push_back(MakePart(piecePrefab));
     previous = body;
   }
-  pieceNodes_.back()->SetActive(false);  // the last piece sits inside the end holder
+  _pieceNodes.back()->SetActive(false);  // the last piece sits inside the end holder
   b2RevoluteJointDef hinge;
-  hinge.Initialize(previous, endHolder_.body, end);
-  endHolder_.joint = world.CreateJoint(&hinge);
+  hinge.Initialize(previous, _endHolder.body, end);
+  _endHolder.joint = world.CreateJoint(&hinge);
   SyncPieces();
   return true;
 }
 
 void ChainSimulation::OnDestroy() {
-  if (!space_) return;
-  std::erase(space_->chains, this);
+  if (!_space) return;
+  std::erase(_space->chains, this);
   // Destroying a body also destroys the joints on it.
-  for (b2Body* body : pieceBodies_) space_->world.DestroyBody(body);
-  for (Holder* holder : {&startHolder_, &endHolder_})
-    if (holder->body != nullptr) space_->world.DestroyBody(holder->body);
-  pieceBodies_.clear();
-  startHolder_ = endHolder_ = {};
-  space_.reset();
+  for (b2Body* body : _pieceBodies) _space->world.DestroyBody(body);
+  for (Holder* holder : {&_startHolder, &_endHolder})
+    if (holder->body != nullptr) _space->world.DestroyBody(holder->body);
+  _pieceBodies.clear();
+  _startHolder = _endHolder = {};
+  _space.reset();
 }
 
 void ChainSimulation::Release(Holder& holder, engine::Ref<engine::Node>& anchor) {
-  if (!anchor || !space_) return;
+  if (!anchor || !_space) return;
   anchor = {};
-  space_->world.DestroyBody(holder.body);  // and its hinge
+  _space->world.DestroyBody(holder.body);  // and its hinge
   holder.body = nullptr;
   holder.joint = nullptr;
   if (holder.node != nullptr) holder.node->SetActive(false);
-  for (b2Body* body : pieceBodies_) body->SetAwake(true);
+  for (b2Body* body : _pieceBodies) body->SetAwake(true);
   if (IsReleased()) DetachFromLock();
 }
 
-void ChainSimulation::ReleaseStart() { Release(startHolder_, _startPoint); }
-void ChainSimulation::ReleaseEnd() { Release(endHolder_, _endPoint); }
+void ChainSimulation::ReleaseStart() { Release(_startHolder, _startPoint); }
+void ChainSimulation::ReleaseEnd() { Release(_endHolder, _endPoint); }
 void ChainSimulation::ReleaseAll() {
   ReleaseStart();
   ReleaseEnd();
@@ -147,30 +152,35 @@ void ChainSimulation::FollowAnchor(Holder& holder, const engine::Ref<engine::Nod
 
 void ChainSimulation::FollowAnchors(float dt) {
   if (dt <= 0) return;
-  FollowAnchor(startHolder_, _startPoint, dt);
-  FollowAnchor(endHolder_, _endPoint, dt);
+  FollowAnchor(_startHolder, _startPoint, dt);
+  FollowAnchor(_endHolder, _endPoint, dt);
 }
 
 void ChainSimulation::SyncPieces() {
   const float z = GetNode().Position().z;
   auto place = [z](engine::Node* node, const b2Body* body, b2Vec2 at) {
+    const Vec3 shown = node->Position();
+    const float degrees = body->GetAngle() * 180 / std::numbers::pi_v<float>;
+    if (shown.z == z && std::abs(shown.x - at.x) < kShownMove && std::abs(shown.y - at.y) < kShownMove &&
+        std::abs(node->Rotation() - degrees) < kShownTurnDegrees)
+      return;
     node->SetPosition({at.x, at.y, z});
     const float parent = node->Parent() != nullptr ? node->Parent()->Rotation() : 0;
-    node->SetLocalRotation(body->GetAngle() * 180 / std::numbers::pi_v<float> - parent);
+    node->SetLocalRotation(degrees - parent);
   };
-  for (size_t k = 0; k < pieceBodies_.size(); ++k)
-    place(pieceNodes_[k], pieceBodies_[k], pieceBodies_[k]->GetWorldCenter());
-  for (Holder* holder : {&startHolder_, &endHolder_})
+  for (size_t k = 0; k < _pieceBodies.size(); ++k)
+    place(_pieceNodes[k], _pieceBodies[k], _pieceBodies[k]->GetWorldCenter());
+  for (Holder* holder : {&_startHolder, &_endHolder})
     if (holder->body != nullptr) place(holder->node, holder->body, holder->body->GetPosition());
 }
 
 bool ChainSimulation::IsBelow(float y) const {
-  return std::all_of(pieceBodies_.begin(), pieceBodies_.end(), [y](const b2Body* b) { return b->GetPosition().y < y; });
+  return std::all_of(_pieceBodies.begin(), _pieceBodies.end(), [y](const b2Body* b) { return b->GetPosition().y < y; });
 }
 
 Vec3 ChainSimulation::PiecePosition(size_t index) const {
-  if (index >= pieceBodies_.size()) return {};
-  const b2Vec2 p = pieceBodies_[index]->GetWorldCenter();
+  if (index >= _pieceBodies.size()) return {};
+  const b2Vec2 p = _pieceBodies[index]->GetWorldCenter();
   return {p.x, p.y, 0};
 }
 

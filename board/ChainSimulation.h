@@ -45,7 +45,7 @@ class ChainSimulation : public engine::Behaviour {
   bool IsEndAttached() const { return static_cast<bool>(_endPoint); }
   // True when every piece lies below world y.
   bool IsBelow(float y) const;
-  const std::vector<engine::Node*>& Pieces() const { return pieceNodes_; }
+  const std::vector<engine::Node*>& Pieces() const { return _pieceNodes; }
   engine::Vec3 PiecePosition(size_t index) const;
 
  private:
@@ -60,14 +60,14 @@ class ChainSimulation : public engine::Behaviour {
   // Leaves the lock for the chain world's node, so that a hidden lock does not hide the fall.
   void DetachFromLock();
 
-  std::shared_ptr<ChainSpace> space_;
+  std::shared_ptr<ChainSpace> _space;
   // The anchors on the lock's frame and padlock; a fallen chain lives under the chain world.
   engine::Ref<engine::Node> _startPoint;
   engine::Ref<engine::Node> _endPoint;
-  Holder startHolder_;
-  Holder endHolder_;
-  std::vector<b2Body*> pieceBodies_;
-  std::vector<engine::Node*> pieceNodes_;
+  Holder _startHolder;
+  Holder _endHolder;
+  std::vector<b2Body*> _pieceBodies;
+  std::vector<engine::Node*> _pieceNodes;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ struct ChainSpace {
   static constexpr float kGravity = -9.8f;
   b2World world{b2Vec2(0, kGravity)};
   std::vector<ChainSimulation*> chains;
+  bool unsettled = false;  // a chain was made since the last step: let it come to rest first
 };
 
 }  // namespace game

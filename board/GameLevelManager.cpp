@@ -1,11 +1,9 @@
 #include "board/GameLevelManager.h"
 
-#include <set>
-
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
+#include "content/BaseChallengeLevelManager.h"
 #include "content/LevelManager.h"
-#include "content/TableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -21,22 +19,10 @@ void GameLevelManager::InitData() {
 }
 
 namespace {
-// The challenge tracks' layout names, straight from their tables; numbers past a table wrap back
-// to its first level.
-template <class Row>
-std::optional<LevelBean> ChallengeBean(int level) {
-  TableLoader tables;
-  tables.Load();
-  const std::vector<Row>& rows = tables.GetList<Row>();
-  std::set<int> ids;
-  for (const Row& row : rows) ids.insert(row.ID);
-  const int count = static_cast<int>(ids.size());
-  engine::LogInfo("levelCount : {}", count);
-  const std::optional<int> wrapped = LevelManager::WrapLevel(level, count, 1);
-  if (!wrapped) return std::nullopt;
-  for (const Row& row : rows)
-    if (row.ID == *wrapped) return LevelBean(level, 0, row.LevelName);
-  return std::nullopt;
+// A challenge level's layout name from its track's row (numbers beyond the table wrap round).
+std::optional<LevelBean> ChallengeBean(const ChallengeLevelDesign* row, int level) {
+  if (row == nullptr) return std::nullopt;
+  return LevelBean(level, 0, row->LevelName);
 }
 }  // namespace
 
@@ -59,8 +45,8 @@ std::optional<LevelBean> GameLevelManager::GetLevelData(LevelType levelType, int
         if (row.ID == level) return LevelBean(level, row.Type, row.LevelName);
       return std::nullopt;
     }
-    case LevelType::Hard: return ChallengeBean<HardLevelDesign>(level);
-    case LevelType::SuperHard: return ChallengeBean<SuperHardLevelDesign>(level);
+    case LevelType::Hard: return ChallengeBean(HardLevelManager::Instance()->GetLevelDesign(level), level);
+    case LevelType::SuperHard: return ChallengeBean(SuperHardLevelManager::Instance()->GetLevelDesign(level), level);
   }
   return std::nullopt;
 }

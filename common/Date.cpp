@@ -39,6 +39,20 @@ DateTime Date::ConvertIntDateTime(double d, bool isSeconds) {
   return ConvertLongToDateTime(static_cast<int64_t>(std::floor(seconds)));
 }
 
+bool Date::IsLaterLocalDay(int64_t earlier, int64_t later) {
+  return ConvertLongToDateTime(later).DayNumber() > ConvertLongToDateTime(earlier).DayNumber();
+}
+
+int64_t Date::NextLocalMidnight(int64_t seconds) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  tm.tm_mday += 1;
+  tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+  tm.tm_isdst = -1;  // the zone's rule for that date decides
+  return static_cast<int64_t>(std::mktime(&tm));
+}
+
 std::string Date::SecondToString(int64_t seconds) {
   if (seconds <= 0) return "00:00:00";
   return fmt::format("{:02d}:{:02d}:{:02d}", seconds / 3600, (seconds / 60) % 60, seconds % 60);

@@ -26,6 +26,11 @@ class Date {
   static int64_t GetEpochTimeSeconds();
   static DateTime ConvertLongToDateTime(int64_t seconds);
   static DateTime ConvertIntDateTime(double d, bool isSeconds = true);
+  // Whether the local calendar day of `later` comes after that of `earlier` (a new year counts
+  // even when its day of the year is smaller). Both are read in the current time zone.
+  static bool IsLaterLocalDay(int64_t earlier, int64_t later);
+  // Unix seconds of the local midnight that begins the day after `seconds`.
+  static int64_t NextLocalMidnight(int64_t seconds);
   // "HH:MM:SS", hours not wrapped at 24; "00:00:00" for zero or less.
   static std::string SecondToString(int64_t seconds);
 };

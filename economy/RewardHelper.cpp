@@ -12,4 +12,15 @@ std::optional<FunctionType> RewardHelper::GetFunctionType(RewardType type) {
   }
 }
 
+std::string_view RewardHelper::TypeName(RewardType type) {
+  static constexpr std::string_view kNames[] = {
+      "None",      "Coin",     "Diamond",     "Star",       "Container",   "Hint",
+      "Undo",      "Shuffle",  "SwitchImage", "TimeFreeze", "RemoveItems", "Smash",
+      "Swap",      "Bomb",     "Magnet",      "ViewZoom",   "ExtraSpeed",  "ScoreMultiplier",
+      "Refresh",   "Movement", "RoleSkin",    "Exp",        "ExtraHole",   "DoubleContainer",
+      "MagicStick"};
+  const auto index = static_cast<int32_t>(type);
+  return index >= 0 && index <= kLastRewardType ? kNames[index] : "Unknown";
+}
+
 }  // namespace game

@@ -12,4 +12,10 @@ inline int SaturatingAdd(int a, int b) {
   return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+inline int SaturatingMultiply(int a, int b) {
+  const int64_t product = int64_t{a} * b;
+  return static_cast<int>(
+      std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace game

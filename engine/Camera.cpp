@@ -7,9 +7,11 @@
 namespace engine {
 
 Camera* Camera::Main(Engine& engine) {
-  std::vector<Camera*> cameras;
-  for (Node* root : engine.world.Roots())
-    if (!root->IsDestroyed() && root->ActiveSelf()) root->GetComponentsInChildren(cameras);
+  const World& world = engine.world;
+  const auto& cameras = engine.world.cameraCache.Get(world, [&](std::vector<Camera*>& out) {
+    for (Node* root : world.Roots())
+      if (!root->IsDestroyed() && root->ActiveSelf()) root->GetComponentsInChildren(out);
+  });
   for (Camera* c : cameras)
     if (c->IsEnabled()) return c;
   return nullptr;

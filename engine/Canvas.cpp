@@ -94,8 +94,10 @@ Canvas* Canvas::Of(const Node& node) {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
-  std::vector<Canvas*> canvases;
-  for (Node* root : engine.world.Roots()) FindCanvases(root, canvases);
+  const World& world = engine.world;
+  std::vector<Canvas*> canvases = engine.world.canvasCache.Get(world, [&](std::vector<Canvas*>& out) {
+    for (Node* root : world.Roots()) FindCanvases(root, out);
+  });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

@@ -37,6 +37,12 @@ bool RoutineHandle::IsRunning() const {
   return owner != nullptr && owner->IsRoutineRunning(_id);
 }
 
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_node != nullptr) _node->GetWorld().ShapeChanged();
+}
+
 // ---- Behaviour ----
 
 Behaviour::~Behaviour() = default;

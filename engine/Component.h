@@ -25,7 +25,7 @@ class Component {
   NodeHandle GetHandle() const;
   Engine& GetEngine() const;
   bool IsEnabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  void SetEnabled(bool enabled);
 
  private:
   friend class Node;

@@ -7,72 +7,87 @@
 namespace engine {
 
 Node::Node(World& world, NodeHandle handle, std::string name)
-    : world_(world), handle_(handle), name_(std::move(name)) {}
+    : _world(world), _handle(handle), _name(std::move(name)) {}
 
 Node::~Node() = default;
 
-Engine& Node::GetEngine() const { return world_.GetEngine(); }
+Engine& Node::GetEngine() const { return _world.GetEngine(); }
+
+void Node::SetActive(bool active) {
+  if (_active == active) return;
+  _active = active;
+  _world.ShapeChanged();
+}
+
+void Node::Moved() {
+  if (_worldMatrixStale) return;
+  _worldMatrixStale = true;
+  for (Node* child : _children) child->Moved();
+}
 
 bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n != nullptr; n = n->parent_)
-    if (!n->active_) return false;
+  for (const Node* n = this; n != nullptr; n = n->_parent)
+    if (!n->_active) return false;
   return true;
 }
 
 bool Node::IsPersistent() const {
   const Node* n = this;
-  while (n->parent_ != nullptr) n = n->parent_;
-  return n->persistentRoot_;
+  while (n->_parent != nullptr) n = n->_parent;
+  return n->_persistentRoot;
 }
 
 void Node::DetachFromParent() {
-  auto& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  auto& siblings = _parent != nullptr ? _parent->_children : _world._roots;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  parent_ = nullptr;
+  _parent = nullptr;
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
-  if (parent == parent_ || parent == this) return;
-  for (Node* p = parent; p != nullptr; p = p->parent_)
+  if (parent == _parent || parent == this) return;
+  for (Node* p = parent; p != nullptr; p = p->_parent)
     if (p == this) return;  // would make a cycle
 
   const Affine world = WorldMatrix();
   const Vec3 worldPos = Position();
   const Vec3 worldScale = LossyScale();
+  _world.ShapeChanged();
+  Moved();
   DetachFromParent();
-  parent_ = parent;
-  (parent != nullptr ? parent->children_ : world_.roots_).push_back(this);
-  if (parent != nullptr && parent->markedForDestroy_ && !markedForDestroy_) world_.Destroy(this);
+  _parent = parent;
+  (parent != nullptr ? parent->_children : _world._roots).push_back(this);
+  if (parent != nullptr && parent->_markedForDestroy && !_markedForDestroy) _world.Destroy(this);
   if (!keepWorldPosition) return;
 
-  persistentRoot_ = persistentRoot_ && parent == nullptr;
+  _persistentRoot = _persistentRoot && parent == nullptr;
   if (parent == nullptr) {
-    localPosition_ = worldPos;
-    localScale_ = worldScale;
-    localRotation_ = world.RotationDegrees();
+    _localPosition = worldPos;
+    _localScale = worldScale;
+    _localRotation = world.RotationDegrees();
     return;
   }
   const Affine parentWorld = parent->WorldMatrix();
   const Vec2 local = parentWorld.Inverse().Apply({world.tx, world.ty});
   const Vec3 parentScale = parent->LossyScale();
   auto safeDiv = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-  localPosition_ = {local.x, local.y, worldPos.z - parent->Position().z};
-  localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+  _localPosition = {local.x, local.y, worldPos.z - parent->Position().z};
+  _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                  safeDiv(worldScale.z, parentScale.z)};
-  localRotation_ = world.RotationDegrees() - parentWorld.RotationDegrees();
+  _localRotation = world.RotationDegrees() - parentWorld.RotationDegrees();
 }
 
 int Node::SiblingIndex() const {
-  const auto& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  const auto& siblings = _parent != nullptr ? _parent->_children : _world._roots;
   auto it = std::find(siblings.begin(), siblings.end(), this);
   return static_cast<int>(it - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-  auto& siblings = parent_ != nullptr ? parent_->children_ : world_.roots_;
+  auto& siblings = _parent != nullptr ? _parent->_children : _world._roots;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   const size_t at = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+  _world.ShapeChanged();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -81,8 +96,8 @@ Node* Node::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     const Node* next = nullptr;
-    for (Node* child : current->children_)
-      if (child->name_ == part && !child->markedForDestroy_) {
+    for (Node* child : current->_children)
+      if (child->_name == part && !child->_markedForDestroy) {
         next = child;
         break;
       }
@@ -94,44 +109,49 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Affine Node::WorldMatrix() const {
-  const Affine local = Affine::Make(localPosition_.XY(), localRotation_, localScale_.XY());
-  return parent_ != nullptr ? parent_->WorldMatrix() * local : local;
+  if (_worldMatrixStale) {
+    const Affine local = Affine::Make(_localPosition.XY(), _localRotation, _localScale.XY());
+    _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * local : local;
+    _worldMatrixStale = false;
+  }
+  return _worldMatrix;
 }
 
 Vec3 Node::Position() const {
   const Affine m = WorldMatrix();
   float z = 0;
-  for (const Node* n = this; n != nullptr; n = n->parent_) z += n->localPosition_.z;
+  for (const Node* n = this; n != nullptr; n = n->_parent) z += n->_localPosition.z;
   return {m.tx, m.ty, z};
 }
 
 void Node::SetPosition(Vec3 world) {
-  if (parent_ == nullptr) {
-    localPosition_ = world;
+  if (_parent == nullptr) {
+    SetLocalPosition(world);
     return;
   }
-  const Vec2 local = parent_->WorldMatrix().Inverse().Apply(world.XY());
-  localPosition_ = {local.x, local.y, world.z - parent_->Position().z};
+  const Vec2 local = _parent->WorldMatrix().Inverse().Apply(world.XY());
+  SetLocalPosition({local.x, local.y, world.z - _parent->Position().z});
 }
 
 Vec3 Node::LossyScale() const {
-  Vec3 s = localScale_;
-  for (const Node* n = parent_; n != nullptr; n = n->parent_)
-    s = {s.x * n->localScale_.x, s.y * n->localScale_.y, s.z * n->localScale_.z};
+  Vec3 s = _localScale;
+  for (const Node* n = _parent; n != nullptr; n = n->_parent)
+    s = {s.x * n->_localScale.x, s.y * n->_localScale.y, s.z * n->_localScale.z};
   return s;
 }
 
 float Node::Rotation() const {
   float r = 0;
-  for (const Node* n = this; n != nullptr; n = n->parent_) r += n->localRotation_;
+  for (const Node* n = this; n != nullptr; n = n->_parent) r += n->_localRotation;
   return r;
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
   component->_node = this;
   Component& ref = *component;
-  components_.push_back(std::move(component));
-  world_.OnComponentAdded(*this, ref);
+  _components.push_back(std::move(component));
+  _world.ShapeChanged();
+  _world.OnComponentAdded(*this, ref);
 }
 
 }  // namespace engine

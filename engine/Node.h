@@ -23,24 +23,24 @@ class Node {
   Node& operator=(const Node&) = delete;
   ~Node();
 
-  NodeHandle Handle() const { return handle_; }
-  World& GetWorld() const { return world_; }
+  NodeHandle Handle() const { return _handle; }
+  World& GetWorld() const { return _world; }
   Engine& GetEngine() const;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
 
-  bool ActiveSelf() const { return active_; }
+  bool ActiveSelf() const { return _active; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
-  bool IsDestroyed() const { return markedForDestroy_; }
+  void SetActive(bool active);
+  bool IsDestroyed() const { return _markedForDestroy; }
   bool IsPersistent() const;
 
   // Tree.
-  Node* Parent() const { return parent_; }
-  const std::vector<Node*>& Children() const { return children_; }
+  Node* Parent() const { return _parent; }
+  const std::vector<Node*>& Children() const { return _children; }
   void SetParent(Node* parent, bool keepWorldPosition = true);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -49,15 +49,24 @@ class Node {
   Node* Find(std::string_view path) const;
 
   // Local transform.
-  Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
-  float LocalRotation() const { return localRotation_; }  // degrees about z
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(Vec3 p) {
+    _localPosition = p;
+    Moved();
+  }
+  Vec3 LocalScale() const { return _localScale; }
+  void SetLocalScale(Vec3 s) {
+    _localScale = s;
+    Moved();
+  }
+  void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
+  float LocalRotation() const { return _localRotation; }  // degrees about z
+  void SetLocalRotation(float degrees) {
+    _localRotation = degrees;
+    Moved();
+  }
 
-  // World transform, derived through the parents.
+  // World transform, derived through the parents and kept until this node or a parent moves.
   Affine WorldMatrix() const;
   Vec3 Position() const;
   void SetPosition(Vec3 world);
@@ -76,14 +85,14 @@ class Node {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
+    for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (auto* t = GetComponent<T>()) return t;
-    for (Node* child : children_) {
+    for (Node* child : _children) {
       if (!includeInactive && !child->ActiveSelf()) continue;
       if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     }
@@ -91,31 +100,36 @@ class Node {
   }
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    for (auto& c : components_)
+    for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Node* child : children_)
+    for (Node* child : _children)
       if (includeInactive || child->ActiveSelf()) child->GetComponentsInChildren(out, includeInactive);
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
  private:
   friend class World;
   void Attach(std::unique_ptr<Component> component);
   void DetachFromParent();
+  // The world matrices of this subtree are out of date. A node whose matrix is out of date has
+  // every descendant out of date too, so the walk stops at the first one already marked.
+  void Moved();
 
-  World& world_;
-  NodeHandle handle_;
-  std::string name_;
-  std::string tag_;
-  bool active_ = true;
-  bool markedForDestroy_ = false;
-  bool persistentRoot_ = false;
-  Node* parent_ = nullptr;
-  std::vector<Node*> children_;
-  Vec3 localPosition_{};
-  Vec3 localScale_ = Vec3::One();
-  float localRotation_ = 0;
-  std::vector<std::unique_ptr<Component>> components_;
+  World& _world;
+  NodeHandle _handle;
+  std::string _name;
+  std::string _tag;
+  bool _active = true;
+  bool _markedForDestroy = false;
+  bool _persistentRoot = false;
+  Node* _parent = nullptr;
+  std::vector<Node*> _children;
+  Vec3 _localPosition{};
+  Vec3 _localScale = Vec3::One();
+  float _localRotation = 0;
+  std::vector<std::unique_ptr<Component>> _components;
+  mutable Affine _worldMatrix;
+  mutable bool _worldMatrixStale = true;
 };
 
 }  // namespace engine

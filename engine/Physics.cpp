@@ -11,9 +11,11 @@ namespace engine {
 std::optional<RaycastHit> Physics::Raycast(const Camera& camera, Vec2 screen, std::string_view group,
                                            float maxDistance) {
   const Vec3 origin = camera.ScreenToWorldPoint({screen.x, screen.y, 0});
-  std::vector<BoxCollider*> colliders;
-  for (Node* root : camera.GetEngine().world.Roots())
-    if (!root->IsDestroyed() && root->ActiveSelf()) root->GetComponentsInChildren(colliders);
+  World& world = camera.GetEngine().world;
+  const auto& colliders = world.colliderCache.Get(world, [&](std::vector<BoxCollider*>& out) {
+    for (Node* root : world.Roots())
+      if (!root->IsDestroyed() && root->ActiveSelf()) root->GetComponentsInChildren(out);
+  });
   std::optional<RaycastHit> best;
   for (BoxCollider* c : colliders) {
     if (!c->IsEnabled() || c->GetNode().IsDestroyed() || (!group.empty() && c->group != group)) continue;

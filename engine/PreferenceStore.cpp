@@ -122,6 +122,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   sqlite3_reset(delete_);
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  if (store_.transactionDepth_++ == 0) store_.Exec("BEGIN IMMEDIATE");
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (--store_.transactionDepth_ == 0) store_.Exec("COMMIT");
+}
+
 void PreferenceStore::DeleteAll() { Exec("DELETE FROM prefs"); }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() const {

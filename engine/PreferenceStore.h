@@ -1,6 +1,8 @@
 #pragma once
 // Integer, float and string entries by key in one SQLite file. Every set is committed before it
-// returns (WAL journal), so a killed process loses no completed write.
+// returns (WAL journal), so a killed process loses no completed write. Sets that must land
+// together (a grant and the record that it was granted) go inside one Transaction: a process
+// killed before it ends keeps none of them.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +46,19 @@ class PreferenceStore {
 
   const std::filesystem::path& File() const { return file_; }
 
+  // Groups the sets made while it lives into one commit at its end. Nested transactions join
+  // the outermost one.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
  private:
   std::optional<Value> Read(std::string_view key) const;
   void Write(std::string_view key, const Value& value);
@@ -55,6 +70,7 @@ class PreferenceStore {
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  int transactionDepth_ = 0;
 };
 
 }  // namespace engine

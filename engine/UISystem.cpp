@@ -40,15 +40,15 @@ UISystem::Hit UISystem::HitTest(Engine& engine, Vec2 screen) {
 }
 
 UIElement* UISystem::Resolve(NodeHandle node, UIElement* element) const {
-  return element != nullptr && engine_ != nullptr && engine_->world.IsAlive(node) ? element : nullptr;
+  return element != nullptr && _engine != nullptr && _engine->world.IsAlive(node) ? element : nullptr;
 }
 
-UIElement* UISystem::PressedElement() const { return Resolve(pressedNode_, pressed_); }
-UIElement* UISystem::SelectedElement() const { return Resolve(selectedNode_, selected_); }
+UIElement* UISystem::PressedElement() const { return Resolve(_pressedNode, _pressed); }
+UIElement* UISystem::SelectedElement() const { return Resolve(_selectedNode, _selected); }
 
 void UISystem::SetSelectedElement(UIElement* element) {
-  selected_ = element;
-  selectedNode_ = element != nullptr ? element->GetHandle() : NodeHandle{};
+  _selected = element;
+  _selectedNode = element != nullptr ? element->GetHandle() : NodeHandle{};
 }
 
 void UISystem::Release(Engine& engine, Vec2 screen, bool canceled) {
@@ -61,28 +61,28 @@ void UISystem::Release(Engine& engine, Vec2 screen, bool canceled) {
       e->OnPointerUp(*canvas, screen, inside);
     }
   }
-  pressed_ = nullptr;
-  pressedNode_ = {};
+  _pressed = nullptr;
+  _pressedNode = {};
 }
 
 void UISystem::Process(Engine& engine) {
-  engine_ = &engine;
+  _engine = &engine;
   const Input& input = engine.input;
-  const Vec2 pointer = input.PointerPosition();
-  overUI_ = HitTest(engine, pointer).element != nullptr;
+  // Without a touch nothing can be pressed: no hit test.
   if (input.TouchCount() == 0) {
-    touchOwned_ = false;
+    _overUI = _touchOwned = false;
     return;
   }
   const Touch& touch = input.GetTouch(0);
+  const Hit hit = HitTest(engine, touch.position);
+  _overUI = hit.element != nullptr;
   switch (touch.phase) {
     case TouchPhase::Began: {
-      const Hit hit = HitTest(engine, touch.position);
-      touchOwned_ = hit.element != nullptr;
-      UIElement* target = touchOwned_ && hit.state.interactable ? PressableFor(&hit.element->GetNode()) : nullptr;
-      pressed_ = target;
-      pressedNode_ = target != nullptr ? target->GetHandle() : NodeHandle{};
-      pressStart_ = touch.position;
+      _touchOwned = hit.element != nullptr;
+      UIElement* target = _touchOwned && hit.state.interactable ? PressableFor(&hit.element->GetNode()) : nullptr;
+      _pressed = target;
+      _pressedNode = target != nullptr ? target->GetHandle() : NodeHandle{};
+      _pressStart = touch.position;
       SetSelectedElement(target);
       if (target != nullptr) target->OnPointerDown(*hit.canvas, touch.position);
       break;
@@ -93,13 +93,13 @@ void UISystem::Process(Engine& engine) {
       const Canvas* canvas = e != nullptr ? Canvas::Of(e->GetNode()) : nullptr;
       if (canvas == nullptr) break;
       ScrollList* list = dynamic_cast<ScrollList*>(e) == nullptr ? ScrollListAbove(*e) : nullptr;
-      const float dragged = (touch.position - pressStart_).Length() / canvas->ScaleFactor();
+      const float dragged = (touch.position - _pressStart).Length() / canvas->ScaleFactor();
       if (list != nullptr && dragged >= kDragThreshold) {
         e->OnPressStolen();
-        pressed_ = list;
-        pressedNode_ = list->GetHandle();
+        _pressed = list;
+        _pressedNode = list->GetHandle();
         SetSelectedElement(list);
-        list->OnPointerDown(*canvas, pressStart_);
+        list->OnPointerDown(*canvas, _pressStart);
         e = list;
       }
       e->OnPointerDrag(*canvas, touch.position, e->ContainsScreenPoint(*canvas, touch.position));

@@ -1,6 +1,6 @@
 #pragma once
-// Routes touch 0 to the interface before anything else sees it. Each frame, right after input,
-// it finds the topmost raycast-target element under the pointer; a press that begins over one
+// Routes touch 0 to the interface before anything else sees it. Each frame with a touch, right
+// after input, it finds the topmost raycast-target element under it; a press that begins over one
 // goes to the nearest pressable element at or above it (Button, Slider, Toggle, ScrollList) and
 // the whole touch then belongs to the interface: IsPointerOverUI() stays true until it ends, so
 // board code (and Physics::RaycastPointer) leaves it alone.
@@ -18,9 +18,9 @@ class UISystem {
   // Called by the engine after Input::BeginFrame.
   void Process(Engine& engine);
 
-  // True while the pointer is over a raycast target, and for the whole of a touch that began
-  // over one.
-  bool IsPointerOverUI() const { return overUI_ || touchOwned_; }
+  // True while the touch is over a raycast target, and for the whole of a touch that began over
+  // one.
+  bool IsPointerOverUI() const { return _overUI || _touchOwned; }
   // The element that holds the current press, or nullptr.
   UIElement* PressedElement() const;
   // The element the last press went to (cleared by a press on nothing), or nullptr.
@@ -42,14 +42,14 @@ class UISystem {
   UIElement* Resolve(NodeHandle node, UIElement* element) const;
   void Release(Engine& engine, Vec2 screen, bool canceled);
 
-  Engine* engine_ = nullptr;
-  bool overUI_ = false;
-  bool touchOwned_ = false;
-  NodeHandle pressedNode_;
-  UIElement* pressed_ = nullptr;
-  Vec2 pressStart_;
-  NodeHandle selectedNode_;
-  UIElement* selected_ = nullptr;
+  Engine* _engine = nullptr;
+  bool _overUI = false;
+  bool _touchOwned = false;
+  NodeHandle _pressedNode;
+  UIElement* _pressed = nullptr;
+  Vec2 _pressStart;
+  NodeHandle _selectedNode;
+  UIElement* _selected = nullptr;
 };
 
 }  // namespace engine

@@ -7,58 +7,61 @@
 
 namespace engine {
 
-World::World(Engine& engine) : engine_(engine) {}
+World::World(Engine& engine) : _engine(engine) {}
 
 World::~World() {
-  for (Node* root : roots_) MarkSubtree(root);
+  for (Node* root : _roots) MarkSubtree(root);
   FlushDestroyed();
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {
   uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
+  if (!_freeSlots.empty()) {
+    index = _freeSlots.back();
+    _freeSlots.pop_back();
   } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
+    index = static_cast<uint32_t>(_slots.size());
+    _slots.emplace_back();
   }
-  Slot& slot = slots_[index];
+  Slot& slot = _slots[index];
   slot.node = std::make_unique<Node>(*this, NodeHandle{index, slot.generation}, std::move(name));
   Node* node = slot.node.get();
-  ++liveCount_;
-  roots_.push_back(node);
+  ++_liveCount;
+  ShapeChanged();
+  _roots.push_back(node);
   if (parent != nullptr) node->SetParent(parent, false);
   return node;
 }
 
 Node* World::Get(NodeHandle handle) const {
-  if (handle.index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[handle.index];
+  if (handle.index >= _slots.size()) return nullptr;
+  const Slot& slot = _slots[handle.index];
   return slot.generation == handle.generation ? slot.node.get() : nullptr;
 }
 
 void World::Destroy(Node* node) {
-  if (node == nullptr || node->markedForDestroy_) return;
+  if (node == nullptr || node->_markedForDestroy) return;
   MarkSubtree(node);
+  ShapeChanged();
 }
 
 void World::MarkSubtree(Node* node) {
-  if (node->markedForDestroy_) return;
-  node->markedForDestroy_ = true;
-  doomed_.push_back(node);
-  for (Node* child : node->children_) MarkSubtree(child);
+  if (node->_markedForDestroy) return;
+  node->_markedForDestroy = true;
+  _doomed.push_back(node);
+  for (Node* child : node->_children) MarkSubtree(child);
 }
 
 void World::MakePersistent(Node* node) {
   if (node == nullptr) return;
-  if (node->parent_ != nullptr) node->SetParent(nullptr, true);
-  node->persistentRoot_ = true;
+  if (node->_parent != nullptr) node->SetParent(nullptr, true);
+  node->_persistentRoot = true;
+  ShapeChanged();
 }
 
 Node* World::FindRoot(std::string_view name) const {
-  for (Node* root : roots_)
-    if (root->name_ == name && !root->markedForDestroy_) return root;
+  for (Node* root : _roots)
+    if (root->_name == name && !root->_markedForDestroy) return root;
   return nullptr;
 }
 
@@ -71,7 +74,7 @@ static Node* FindDeep(Node* node, std::string_view name) {
 }
 
 Node* World::FindByName(std::string_view name) const {
-  for (Node* root : roots_)
+  for (Node* root : _roots)
     if (Node* hit = FindDeep(root, name)) return hit;
   return nullptr;
 }
@@ -81,54 +84,54 @@ void World::OnComponentAdded(Node& node, Component& component) {
   if (behaviour == nullptr) return;
   if (dynamic_cast<SingletonTag*>(&component) != nullptr) {
     const std::type_index key(typeid(component));
-    auto it = singletons_.find(key);
-    if (it != singletons_.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
+    auto it = _singletons.find(key);
+    if (it != _singletons.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
       // A second instance removes itself before it wakes.
       behaviour->_destroyed = true;
       Destroy(&node);
       return;
     }
-    singletons_[key] = {node.Handle(), behaviour};
+    _singletons[key] = {node.Handle(), behaviour};
   }
-  pending_.push_back(behaviour);
+  _pending.push_back(behaviour);
   behaviour->Awake();
 }
 
 void World::RunUpdates(float dt) {
-  behaviours_.insert(behaviours_.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  // Behaviours created from here on wait in pending_ until the next frame.
-  const size_t count = behaviours_.size();
+  _behaviours.insert(_behaviours.end(), _pending.begin(), _pending.end());
+  _pending.clear();
+  // Behaviours created from here on wait in _pending until the next frame.
+  const size_t count = _behaviours.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = _behaviours[i];
     if (!b->_started && !b->_destroyed && b->GetNode().ActiveInHierarchy()) {
       b->_started = true;
       b->Start();
     }
   }
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = _behaviours[i];
     if (b->_started && !b->_destroyed && b->IsEnabled() && b->GetNode().ActiveInHierarchy()) b->Update(dt);
   }
 }
 
 void World::RunRoutines() {
-  const size_t count = behaviours_.size();
+  const size_t count = _behaviours.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = _behaviours[i];
     if (!b->_destroyed && !b->_routines.empty() && b->GetNode().ActiveInHierarchy()) b->ResumeRoutines();
   }
 }
 
 void World::FlushDestroyed() {
-  if (doomed_.empty()) return;
+  if (_doomed.empty()) return;
   std::vector<Node*> dying;
   // OnDestroy may destroy more nodes; keep going until nothing new is marked.
-  while (!doomed_.empty()) {
+  while (!_doomed.empty()) {
     std::vector<Node*> batch;
-    batch.swap(doomed_);
+    batch.swap(_doomed);
     for (Node* node : batch) {
-      for (auto& component : node->components_) {
+      for (auto& component : node->_components) {
         auto* b = dynamic_cast<Behaviour*>(component.get());
         if (b == nullptr) continue;
         const bool woke = !b->_destroyed;
@@ -140,11 +143,11 @@ void World::FlushDestroyed() {
     }
   }
   auto dead = [](Behaviour* b) { return b->_destroyed; };
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
-  for (auto it = singletons_.begin(); it != singletons_.end();) {
+  _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), dead), _behaviours.end());
+  _pending.erase(std::remove_if(_pending.begin(), _pending.end(), dead), _pending.end());
+  for (auto it = _singletons.begin(); it != _singletons.end();) {
     Node* n = Get(it->second.node);
-    it = (n == nullptr || n->markedForDestroy_) ? singletons_.erase(it) : std::next(it);
+    it = (n == nullptr || n->_markedForDestroy) ? _singletons.erase(it) : std::next(it);
   }
   // Children were marked after their parents: release in reverse so parents outlive children.
   for (auto it = dying.rbegin(); it != dying.rend(); ++it) Release(*it);
@@ -152,26 +155,27 @@ void World::FlushDestroyed() {
 
 void World::Release(Node* node) {
   node->DetachFromParent();
-  for (Node* child : node->children_) child->parent_ = nullptr;  // already released
-  const uint32_t index = node->handle_.index;
-  Slot& slot = slots_[index];
+  for (Node* child : node->_children) child->_parent = nullptr;  // already released
+  const uint32_t index = node->_handle.index;
+  Slot& slot = _slots[index];
   slot.node.reset();
   ++slot.generation;
-  freeSlots_.push_back(index);
-  --liveCount_;
+  _freeSlots.push_back(index);
+  --_liveCount;
+  ShapeChanged();
 }
 
 void World::DestroyNonPersistent() {
-  const std::vector<Node*> roots = roots_;
+  const std::vector<Node*> roots = _roots;
   for (Node* root : roots)
-    if (!root->persistentRoot_) Destroy(root);
+    if (!root->_persistentRoot) Destroy(root);
   FlushDestroyed();
 }
 
 bool World::HasRunningRoutines() const {
   auto running = [](const Behaviour* b) { return b->RunningRoutineCount() > 0; };
-  return std::any_of(behaviours_.begin(), behaviours_.end(), running) ||
-         std::any_of(pending_.begin(), pending_.end(), running);
+  return std::any_of(_behaviours.begin(), _behaviours.end(), running) ||
+         std::any_of(_pending.begin(), _pending.end(), running);
 }
 
 }  // namespace engine

@@ -11,11 +11,15 @@
 
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "engine/TreeCache.h"
 
 namespace engine {
 
 class Engine;
 class Behaviour;
+class BoxCollider;
+class Camera;
+class Canvas;
 
 // Marks a behaviour as a scene singleton: the first live instance of its type wins, a later one
 // removes its own node before it wakes.
@@ -31,7 +35,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  Engine& GetEngine() const { return engine_; }
+  Engine& GetEngine() const { return _engine; }
 
   Node* CreateNode(std::string name, Node* parent = nullptr);
   // Marks the node and its subtree; they die at the end of the frame.
@@ -40,7 +44,16 @@ class World {
   Node* Get(NodeHandle handle) const;
   bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
 
-  const std::vector<Node*>& Roots() const { return roots_; }
+  const std::vector<Node*>& Roots() const { return _roots; }
+  // Grows whenever the tree's shape changes: a node made, destroyed, moved to another parent or
+  // place, shown or hidden, a component added, enabled or disabled. Searches of the tree
+  // (TreeCache) keep their answer until it grows.
+  uint64_t ShapeRevision() const { return _shapeRevision; }
+  void ShapeChanged() { ++_shapeRevision; }
+  // The tree searches that every frame asks (Camera::Main, Canvas::InDrawOrder, Physics).
+  TreeCache<Camera> cameraCache;
+  TreeCache<Canvas> canvasCache;
+  TreeCache<BoxCollider> colliderCache;
   // Root nodes marked persistent survive scene loads (only roots can be persistent).
   void MakePersistent(Node* node);
   Node* FindRoot(std::string_view name) const;
@@ -48,7 +61,7 @@ class World {
   Node* FindByName(std::string_view name) const;
   template <class T>
   T* FindObjectOfType() const {
-    for (Node* root : roots_)
+    for (Node* root : _roots)
       if (!root->IsDestroyed())
         if (auto* t = root->GetComponentInChildren<T>(true)) return t;
     return nullptr;
@@ -57,13 +70,13 @@ class World {
   // Singletons by type.
   template <class T>
   T* FindSingleton() const {
-    auto it = singletons_.find(std::type_index(typeid(T)));
-    if (it == singletons_.end() || !IsAlive(it->second.node)) return nullptr;
+    auto it = _singletons.find(std::type_index(typeid(T)));
+    if (it == _singletons.end() || !IsAlive(it->second.node)) return nullptr;
     return static_cast<T*>(it->second.behaviour);
   }
 
-  size_t NodeCount() const { return liveCount_; }
-  size_t BehaviourCount() const { return behaviours_.size() + pending_.size(); }
+  size_t NodeCount() const { return _liveCount; }
+  size_t BehaviourCount() const { return _behaviours.size() + _pending.size(); }
   // Whether any behaviour has a routine that has not finished.
   bool HasRunningRoutines() const;
 
@@ -89,15 +102,16 @@ class World {
     Behaviour* behaviour;
   };
 
-  Engine& engine_;
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
-  std::vector<Node*> roots_;
-  std::vector<Behaviour*> behaviours_;  // insertion order is update order
-  std::vector<Behaviour*> pending_;     // added since the last update pass
-  std::vector<Node*> doomed_;
-  std::unordered_map<std::type_index, SingletonEntry> singletons_;
-  size_t liveCount_ = 0;
+  Engine& _engine;
+  std::vector<Slot> _slots;
+  std::vector<uint32_t> _freeSlots;
+  std::vector<Node*> _roots;
+  std::vector<Behaviour*> _behaviours;  // insertion order is update order
+  std::vector<Behaviour*> _pending;     // added since the last update pass
+  std::vector<Node*> _doomed;
+  std::unordered_map<std::type_index, SingletonEntry> _singletons;
+  size_t _liveCount = 0;
+  uint64_t _shapeRevision = 1;
 };
 
 }  // namespace engine

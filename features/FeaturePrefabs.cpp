@@ -1,6 +1,7 @@
 #include "features/FeaturePrefabs.h"
 
 #include "features/AdvancedShopPanel.h"
+#include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankBar.h"
 
@@ -10,6 +11,7 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   PiggyBankBar::RegisterPrefab(engine);
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
+  DailySignInPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -17,6 +17,18 @@ using engine::Node;
 
 namespace {
 
+// A square side button with a caption under it and a red mark at its corner.
+engine::Button* MakeSideButton(Node* screen, const char* name, ButtonStyle style, engine::Vec2 at, const char* icon,
+                               const char* caption, engine::Node** mark) {
+  engine::Button* button = ThemeWidgets::MakeButton(screen, name, style, at, {100, 100}, "", icon);
+  ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption", caption, {0, -62}, {120, 36}, Theme::SMALL_SIZE);
+  if (mark != nullptr)
+    *mark =
+        &ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {38, 38}, {30, 30}, Theme::Colors(ButtonStyle::Red).face, 15)
+             ->GetNode();
+  return button;
+}
+
 Canvas* MakeCanvas(Node& owner, const char* name, int order) {
   return owner.GetEngine().world.CreateNode(name, &owner)->AddComponent<Canvas>(order);
 }
@@ -49,17 +61,13 @@ HomeLayout HomeLayout::Build(Node& owner) {
   const float x = Canvas::kWidth / 2 - 70;
   l.settingsButton =
       ThemeWidgets::MakeButton(screen, "SettingsBtn", ButtonStyle::Blue, {x, 470}, {100, 100}, "\xE2\x9A\x99");
-  l.coinShopButton =
-      ThemeWidgets::MakeButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, {100, 100}, "", "Textures/UI/Coin");
-  ThemeWidgets::MakeOutlinedText(&l.coinShopButton->GetNode(), "Caption", "Home/Button/Shop", {0, -62}, {120, 36},
-                                 Theme::SMALL_SIZE);
-  l.styleShopButton = ThemeWidgets::MakeButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, {100, 100}, "",
-                                               "Textures/UI/Star");
-  ThemeWidgets::MakeOutlinedText(&l.styleShopButton->GetNode(), "Caption", "Home/Button/Styles", {0, -62}, {120, 36},
-                                 Theme::SMALL_SIZE);
-  l.styleShopMark = &ThemeWidgets::MakeBox(&l.styleShopButton->GetNode(), "Mark", {38, 38}, {30, 30},
-                                           Theme::Colors(ButtonStyle::Red).face, 15)
-                         ->GetNode();
+  l.coinShopButton = MakeSideButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, "Textures/UI/Coin",
+                                    "Home/Button/Shop", nullptr);
+  l.styleShopButton = MakeSideButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, "Textures/UI/Star",
+                                     "Home/Button/Styles", &l.styleShopMark);
+  // The daily features stand in a column at the left edge, under the star counter.
+  l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69",
+                                  "Home/Button/Daily", &l.signInMark);
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

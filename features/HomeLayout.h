@@ -1,6 +1,7 @@
 #pragma once
 // The nodes of the home screen, built once per home scene: the screen canvas with the game's
-// name, the level label, the play button and the side buttons (settings, coin shop, style shop); the dialog
+// name, the level label, the play button and the side buttons (settings, coin shop, style shop at
+// the right; daily reward at the left); the dialog
 // canvas; and the top bar canvas with the lives, coin and star counters. The screen's buttons are
 // reached as "Home/..." and the counters' add buttons as "HealthBar/AddBtn" and "CoinBar/AddBtn".
 namespace engine {
@@ -29,6 +30,8 @@ struct HomeLayout {
   engine::Button* coinShopButton = nullptr;
   engine::Button* styleShopButton = nullptr;
   engine::Node* styleShopMark = nullptr;  // shown while something in the style shop can be bought
+  engine::Button* signInButton = nullptr;
+  engine::Node* signInMark = nullptr;  // shown while today's sign-in reward waits
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

@@ -3,17 +3,22 @@
 #include <fmt/format.h>
 
 #include "board/GameLevelManager.h"
+#include "common/CollectCurrencyShower.h"
 #include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
+#include "economy/RewardHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "features/AdvancedShopManager.h"
 #include "features/AdvancedShopPanel.h"
+#include "features/DailySignInHelper.h"
+#include "features/DailySignInPanel.h"
+#include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
@@ -51,8 +56,13 @@ void HomeUIManager::Start() {
   ConnectDialogs();
   ResetTopBarUI();
   RefreshAdvancedShopMark();
+  RefreshSignInMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
-  if (level <= 1) GoGamePlay(LevelType::Normal, 1);
+  if (level <= 1) {
+    GoGamePlay(LevelType::Normal, 1);
+    return;
+  }
+  if (DailySignInHelper::IsCanDailySignIn()) ShowDailySignInPanel(false);
 }
 
 void HomeUIManager::ConnectButtons() {
@@ -65,6 +75,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.settingsButton, [this] { ShowSettingsPanel(); });
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
+  ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -154,6 +165,36 @@ void HomeUIManager::ShowIAPShopPanel() {
 void HomeUIManager::ShowAdvancedShopPanel() {
   if (_styleShop != nullptr) _styleShop->Show();
 }
+
+void HomeUIManager::ShowDailySignInPanel(bool isShowClose) {
+  DailySignInPanel* panel = DailySignInPanel::ShowByPanel(isShowClose);
+  if (panel != nullptr) panel->SetGetRewardCallback([this](const DailySignInRewardInfo& r) { OnDailySignInReward(r); });
+}
+
+void HomeUIManager::OnDailySignInReward(const DailySignInRewardInfo& reward) {
+  engine::LogInfo("获得每日奖励：{}; 数量：{}", RewardHelper::TypeName(reward.type), reward.count);
+  const bool granted = HomeRewardGrant::Grant(RewardInfo(reward.type, reward.count), RewardSource::DailySignIn);
+  if (granted && reward.type == RewardType::Coin) PlayCoinFlight();
+}
+
+// The marks that follow the clock are refreshed about once a second.
+void HomeUIManager::Update(float dt) {
+  _markTimer += dt;
+  if (_markTimer <= 1.0f) return;
+  _markTimer = 0;
+  RefreshSignInMark();
+}
+
+void HomeUIManager::PlayCoinFlight() {
+  const engine::Ref<CoinBar> coinBar = _layout.coinBar;
+  CollectCurrencyShower::Instance()->CollectCurrency(_layout.canvas->GetNode().Position(),
+                                                     _layout.coinBar->CoinIconPosition(), COIN_FLIGHT_COUNT, [coinBar] {
+                                                       if (CoinBar* bar = coinBar.Get())
+                                                         bar->UpdateCoin(CoinManager::Instance()->GetCoin(), true);
+                                                     });
+}
+
+void HomeUIManager::RefreshSignInMark() { _layout.signInMark->SetActive(DailySignInHelper::IsCanDailySignIn()); }
 
 void HomeUIManager::RefreshAdvancedShopMark() {
   const AdvancedShopManager* shop = AdvancedShopManager::TryInstance();

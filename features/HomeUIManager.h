@@ -10,6 +10,7 @@
 namespace game {
 
 class AdvancedShopPanel;
+struct DailySignInRewardInfo;
 class IAPShopPanel;
 class LevelStartBoosterSelectorPanel;
 class OutOfLivesPanel;
@@ -20,9 +21,11 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   static constexpr int REFILL_LIFE_CURRENCY = 250;
   static constexpr const char* LEVEL_TERM = "Game/Level/Title";
   static constexpr const char* GAME_PLAY_SCENE = "GamePlay";
+  static constexpr int COIN_FLIGHT_COUNT = 12;
 
   void Awake() override;
   void Start() override;
+  void Update(float dt) override;
 
   // Hands the level over and loads the game scene. Every road from home passes here.
   void GoGamePlay(LevelType levelType, int level);
@@ -33,8 +36,12 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
   void ShowAdvancedShopPanel();
+  // The sign-in dialog, with its reward handed to the home screen; the automatic opening at
+  // start has no close button.
+  void ShowDailySignInPanel(bool isShowClose);
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
+  void RefreshSignInMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -46,6 +53,9 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   T* MakeDialog(const char* prefab);
   void ConnectButtons();
   void ConnectDialogs();
+  void OnDailySignInReward(const DailySignInRewardInfo& reward);
+  // Twelve coins fly from the screen's centre to the coin counter, which then refreshes.
+  void PlayCoinFlight();
 
   HomeLayout _layout;
   SettingsPanel* _settings = nullptr;
@@ -54,6 +64,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   engine::Subscription _coinChanged;
+  float _markTimer = 0;
 };
 
 }  // namespace game

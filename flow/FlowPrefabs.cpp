@@ -4,6 +4,9 @@
 #include "common/RiseText.h"
 #include "flow/AdBannerBar.h"
 #include "flow/AdOverlayPanel.h"
+#include "flow/AppRateFeedbackPanel.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
@@ -38,6 +41,9 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
   AdBannerBar::RegisterPrefab(engine);
+  AppRatePanel::RegisterPrefab(engine);
+  AppRateFeedbackPanel::RegisterPrefab(engine);
+  AppRateThanksPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include "common/AudioManager.h"
 #include "common/GameAudioClips.h"
 #include "common/ObjectPool.h"
-#include "content/ChallengeLevelDataHelper.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/DiamondManager.h"
 #include "economy/HealthEvents.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
@@ -21,6 +23,7 @@
 #include "flow/GlobalToastManager.h"
 #include "flow/PiggyBankSource.h"
 #include "flow/UIManager.h"
+#include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -28,15 +31,23 @@ namespace game {
 
 namespace {
 
-// A challenge level passed: its record in the track's save file is marked completed.
+// A challenge level passed: its track records the completion; the level's prizes are paid on
+// the first completion only.
 void CompleteChallengeLevel(LevelType type, int level) {
   const auto track = static_cast<ChallengeLevelType>(type);
-  ChallengeLevelRecords records = ChallengeLevelDataHelper::GetLevelRecordDataInfosByLevel(track);
-  ChallengeLevelRecordDataInfo& record = records[level];
-  record.level = level;
-  record.isUnlocked = true;
-  record.isCompleted = true;
-  ChallengeLevelDataHelper::SaveLevelData(track, records);
+  const ChallengeLevelManager* challenges = ChallengeLevelManager::Instance();
+  const bool first = !challenges->IsCompleted(track, level);
+  challenges->CompleteLevel(track, level);
+  const BaseChallengeLevelInfo* info = challenges->GetChallengeLevelInfoByLevel(track, level);
+  if (!first || info == nullptr) return;
+  for (const RewardInfo& reward : info->rewards) {
+    if (reward.Type() == RewardType::Coin)
+      CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
+    else if (reward.Type() == RewardType::Diamond)
+      DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
+    else if (!FunctionManager::Instance()->AddRewardFunction(reward))
+      engine::LogWarn("Challenge level {}: prize kind {} is not granted", level, static_cast<int>(reward.Type()));
+  }
 }
 
 }  // namespace

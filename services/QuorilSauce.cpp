@@ -1,9 +1,9 @@
 #include "services/QuorilSauce.h"
 
 #include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
 #include "services/AdsManager.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilAnalytics.h"
@@ -69,10 +69,19 @@ bool QuorilSauce::RateUsApp() {
     engine::LogWarn("QuorilSauce: no store identifier; the store page cannot open");
     return false;
   }
+  if (!engine::Engine::Current().Urls().Open(url)) return false;  // nothing opened, nothing changed
   AdsManager::Instance()->SetRateJustOpen();
-  if (engine::Engine::Current().Urls().Open(url)) return true;
-  AdsManager::Instance()->ResetJustOpen();  // nothing opened, so no return from it
-  return false;
+  return true;
+}
+
+QuorilSauce::MailOutcome QuorilSauce::SendFeedbackMail(std::string_view contactEmail, std::string_view body) {
+  if (contactEmail.empty()) return MailOutcome::NotSet;
+  const std::string url = MailtoUrl(contactEmail, FEEDBACK_MAIL_TITLE, body);
+  if (url.empty()) {
+    engine::LogWarn("QuorilSauce: '{}' is not a mail address; no feedback mail", contactEmail);
+    return MailOutcome::Failed;
+  }
+  return engine::Engine::Current().Urls().Open(url) ? MailOutcome::Sent : MailOutcome::Failed;
 }
 
 void QuorilSauce::ShowBanner(std::function<void()> onBannerDisplayed) {

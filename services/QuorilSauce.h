@@ -28,6 +28,12 @@ class QuorilSauce {
   static bool RateUsApp();
   static constexpr const char* STORE_PAGE = "market://details?id=";
   static std::string StorePageUrl(std::string_view storeId);
+  // The feedback mail: a plain-text mail to the contact address with the body given, its address
+  // and text escaped. NotSet (nothing done) for an empty address; Failed (logged) when the address
+  // is not one or the system did not take the mail.
+  enum class MailOutcome { Sent, NotSet, Failed };
+  static constexpr const char* FEEDBACK_MAIL_TITLE = "Send your idea!";
+  static MailOutcome SendFeedbackMail(std::string_view contactEmail, std::string_view body);
 
   static void ShowBanner(std::function<void()> onBannerDisplayed);
   static void HideBanner();

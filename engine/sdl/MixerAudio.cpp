@@ -51,6 +51,18 @@ class StderrToLog {
   int _saved = -1;
 };
 
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+// Opens the device and lays out the mixer channels; false (the mixer's error set) when it fails.
+bool OpenDevice() {
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return false;
+  Mix_AllocateChannels(MixerAudio::kMixerChannels);
+  Mix_ReserveChannels(MixerAudio::kChannels);
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> MixerAudio::Open() {
@@ -59,7 +71,7 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
     LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
     return std::make_unique<HeadlessAudio>();
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!OpenDevice()) {
     LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<HeadlessAudio>();
@@ -67,22 +79,20 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
-  Mix_AllocateChannels(kMixerChannels);
-  Mix_ReserveChannels(kChannels);
   const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   LogInfo("Audio: {} Hz, {} channels", frequency, channels);
   return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, bytesPerSecond));
 }
 
 MixerAudio::MixerAudio(int frequency, int bytesPerSecond)
-    : frequency_(frequency), bytesPerSecond_(bytesPerSecond), parts_(kChannels, nullptr) {}
+    : _frequency(frequency), _bytesPerSecond(bytesPerSecond), _parts(kChannels, nullptr) {}
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
-  for (Mix_Chunk* part : parts_)
+  if (!_asleep) Mix_HaltChannel(-1);
+  for (Mix_Chunk* part : _parts)
     if (part != nullptr) Mix_FreeChunk(part);
-  for (Mix_Chunk* clip : clips_) Mix_FreeChunk(clip);
-  Mix_CloseAudio();
+  for (Mix_Chunk* clip : _clips) Mix_FreeChunk(clip);
+  if (!_asleep) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -92,34 +102,34 @@ ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
     LogWarn("Audio: cannot read '{}': {}", file.string(), Mix_GetError());
     return -1;
   }
-  clips_.push_back(chunk);
-  return static_cast<ClipId>(clips_.size() - 1);
+  _clips.push_back(chunk);
+  return static_cast<ClipId>(_clips.size() - 1);
 }
 
 double MixerAudio::ClipLength(ClipId clip) const {
-  if (clip < 0 || static_cast<size_t>(clip) >= clips_.size() || bytesPerSecond_ <= 0) return 0;
-  return static_cast<double>(clips_[static_cast<size_t>(clip)]->alen) / bytesPerSecond_;
+  if (clip < 0 || static_cast<size_t>(clip) >= _clips.size() || _bytesPerSecond <= 0) return 0;
+  return static_cast<double>(_clips[static_cast<size_t>(clip)]->alen) / _bytesPerSecond;
 }
 
 ChannelId MixerAudio::CreateChannel() {
-  if (channels_.size() >= static_cast<size_t>(kChannels)) {
+  if (_channels.size() >= static_cast<size_t>(kChannels)) {
     LogError("Audio: all {} channels are in use; this one stays silent", kChannels);
     return -1;
   }
-  channels_.emplace_back();
-  return static_cast<ChannelId>(channels_.size() - 1);
+  _channels.emplace_back();
+  return static_cast<ChannelId>(_channels.size() - 1);
 }
 
 MixerAudio::Channel* MixerAudio::Find(ChannelId c) {
-  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+  return c >= 0 && static_cast<size_t>(c) < _channels.size() ? &_channels[static_cast<size_t>(c)] : nullptr;
 }
 const MixerAudio::Channel* MixerAudio::Find(ChannelId c) const {
-  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+  return c >= 0 && static_cast<size_t>(c) < _channels.size() ? &_channels[static_cast<size_t>(c)] : nullptr;
 }
 
 void MixerAudio::SetClip(ChannelId c, ClipId clip) {
   if (auto* ch = Find(c)) {
-    ch->clip = clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clip : -1;
+    ch->clip = clip >= 0 && static_cast<size_t>(clip) < _clips.size() ? clip : -1;
     ch->start = 0;
   }
 }
@@ -131,6 +141,7 @@ void MixerAudio::SetGain(ChannelId c, float gain) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->gain = std::clamp(gain, 0.f, 1.f);
+  if (_asleep) return;  // the volume is set again when a sound starts
   Mix_Volume(c, Volume(ch->gain));
   for (int shot : ch->oneShots) Mix_Volume(shot, Volume(ch->gain));
 }
@@ -140,9 +151,9 @@ float MixerAudio::Gain(ChannelId c) const {
 }
 
 Mix_Chunk* MixerAudio::StartPart(ClipId clip, double seconds) {
-  Mix_Chunk* whole = clips_[static_cast<size_t>(clip)];
-  const int frameBytes = std::max(1, bytesPerSecond_ / std::max(1, frequency_));
-  Uint32 offset = static_cast<Uint32>(seconds * bytesPerSecond_) / static_cast<Uint32>(frameBytes) *
+  Mix_Chunk* whole = _clips[static_cast<size_t>(clip)];
+  const int frameBytes = std::max(1, _bytesPerSecond / std::max(1, _frequency));
+  Uint32 offset = static_cast<Uint32>(seconds * _bytesPerSecond) / static_cast<Uint32>(frameBytes) *
                   static_cast<Uint32>(frameBytes);
   if (offset == 0 || offset >= whole->alen) return whole;
   // A chunk that borrows the samples: freeing it leaves the clip's buffer alone.
@@ -153,15 +164,14 @@ Mix_Chunk* MixerAudio::StartPart(ClipId clip, double seconds) {
 void MixerAudio::Start(ChannelId id, Channel& ch) {
   ch.delay = -1;
   ch.paused = false;
-  if (ch.clip < 0) return;
+  if (ch.clip < 0 || !Wake()) return;
   Mix_HaltChannel(id);
-  Mix_Chunk*& part = parts_[static_cast<size_t>(id)];
+  Mix_Chunk*& part = _parts[static_cast<size_t>(id)];
   if (part != nullptr) Mix_FreeChunk(part);
   part = nullptr;
   Mix_Chunk* chunk = StartPart(ch.clip, ch.start);
-  if (chunk != clips_[static_cast<size_t>(ch.clip)]) part = chunk;
+  if (chunk != _clips[static_cast<size_t>(ch.clip)]) part = chunk;
   Mix_Volume(id, Volume(ch.gain));
-  Wake();
   if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
 }
 
@@ -169,7 +179,7 @@ void MixerAudio::Play(ChannelId c, double delaySeconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   if (delaySeconds > 0) {
-    Mix_HaltChannel(c);
+    if (!_asleep) Mix_HaltChannel(c);
     ch->delay = delaySeconds;
     ch->paused = false;
     return;
@@ -181,18 +191,17 @@ void MixerAudio::Seek(ChannelId c, double seconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->start = std::max(0.0, seconds);
-  if (Mix_Playing(c) != 0) Start(c, *ch);
+  if (!_asleep && Mix_Playing(c) != 0) Start(c, *ch);
 }
 
 void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   auto* ch = Find(c);
-  if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
-  Wake();
-  const int shot = Mix_PlayChannel(-1, clips_[static_cast<size_t>(clip)], 0);
+  if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= _clips.size() || !Wake()) return;
+  const int shot = Mix_PlayChannel(-1, _clips[static_cast<size_t>(clip)], 0);
   if (shot < 0) return;  // every mixer channel is busy: drop this one
   Mix_Volume(shot, Volume(ch->gain * gainScale));
   // A mixer channel serves one engine channel at a time.
-  for (auto& other : channels_) std::erase(other.oneShots, shot);
+  for (auto& other : _channels) std::erase(other.oneShots, shot);
   ch->oneShots.push_back(shot);
 }
 
@@ -200,6 +209,7 @@ void MixerAudio::Pause(ChannelId c) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->paused = true;
+  if (_asleep) return;
   Mix_Pause(c);
   for (int shot : ch->oneShots) Mix_Pause(shot);
 }
@@ -208,6 +218,7 @@ void MixerAudio::Unpause(ChannelId c) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->paused = false;
+  if (_asleep) return;
   Mix_Resume(c);
   for (int shot : ch->oneShots) Mix_Resume(shot);
 }
@@ -217,47 +228,72 @@ void MixerAudio::Stop(ChannelId c) {
   if (ch == nullptr) return;
   ch->delay = -1;
   ch->paused = false;
-  Mix_HaltChannel(c);
-  for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+  if (!_asleep) {
+    Mix_HaltChannel(c);
+    for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+  }
   ch->oneShots.clear();
 }
 
 bool MixerAudio::IsPlaying(ChannelId c) const {
   const auto* ch = Find(c);
   if (ch == nullptr || ch->paused) return false;
-  return ch->delay >= 0 || Mix_Playing(c) != 0;
+  return ch->delay >= 0 || (!_asleep && Mix_Playing(c) != 0);
 }
 
 size_t MixerAudio::OneShotCount(ChannelId c) const {
   const auto* ch = Find(c);
-  if (ch == nullptr) return 0;
+  if (ch == nullptr || _asleep) return 0;
   return static_cast<size_t>(
       std::count_if(ch->oneShots.begin(), ch->oneShots.end(), [](int shot) { return Mix_Playing(shot) != 0; }));
 }
 
 void MixerAudio::Update(double dt) {
-  for (size_t i = 0; i < channels_.size(); ++i) {
-    Channel& ch = channels_[i];
-    std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
+  for (size_t i = 0; i < _channels.size(); ++i) {
+    Channel& ch = _channels[i];
+    if (!_asleep) std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
     if (ch.delay < 0 || ch.paused) continue;
     ch.delay -= dt;
     if (ch.delay <= 0) Start(static_cast<ChannelId>(i), ch);
   }
-  SleepWhenQuiet();
+  SleepWhenQuiet(dt);
 }
 
-void MixerAudio::Wake() {
-  if (!asleep_) return;
-  SDL_PauseAudio(0);
-  asleep_ = false;
+bool MixerAudio::Wake() {
+  _quietSeconds = 0;
+  if (!_asleep) return true;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  StderrToLog quiet;
+  // The clips were converted for the first device: a device of another format cannot play them.
+  if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
+      frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != _bytesPerSecond ||
+      frequency != _frequency) {
+    LogWarn("Audio: the device does not open again as before ({}); this sound is dropped", Mix_GetError());
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
+    return false;
+  }
+  _asleep = false;
+  return true;
 }
 
-void MixerAudio::SleepWhenQuiet() {
-  if (asleep_ || Mix_Playing(-1) != 0) return;
-  for (const Channel& ch : channels_)
-    if (ch.delay >= 0) return;
-  SDL_PauseAudio(1);
-  asleep_ = true;
+void MixerAudio::SleepWhenQuiet(double dt) {
+  if (_asleep || Mix_Playing(-1) != 0) {
+    _quietSeconds = 0;
+    return;
+  }
+  for (const Channel& ch : _channels)
+    if (ch.delay >= 0) {
+      _quietSeconds = 0;
+      return;
+    }
+  _quietSeconds += dt;
+  if (_quietSeconds < kQuietSecondsBeforeClose) return;
+  // Closed, the device has no thread mixing silence; a device that does not pace its writes
+  // would otherwise keep a core busy.
+  Mix_CloseAudio();
+  for (Channel& ch : _channels) ch.oneShots.clear();
+  _asleep = true;
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // Audio through SDL_mixer. Each engine channel owns one mixer channel for its clip; one-shots
 // take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
 // them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
-// way in (the clip's samples are shared, not copied). While nothing sounds or waits to start, the
-// device is paused so the mixer does not wake to mix silence.
+// way in (the clip's samples are shared, not copied). After kQuietSecondsBeforeClose with nothing
+// sounding or waiting to start, the device is closed (its mixing thread ends) and opened again
+// by the next sound.
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ class MixerAudio final : public AudioDevice {
   // Engine channels that can each hold a clip; one-shots share the other mixer channels.
   static constexpr int kChannels = 16;
   static constexpr int kMixerChannels = 48;
+  static constexpr double kQuietSecondsBeforeClose = 2;
+
+  // Whether the device is closed for quiet.
+  bool Asleep() const { return _asleep; }
 
  private:
   MixerAudio(int frequency, int bytesPerSecond);
@@ -58,16 +63,18 @@ class MixerAudio final : public AudioDevice {
   const Channel* Find(ChannelId channel) const;
   void Start(ChannelId id, Channel& channel);
   Mix_Chunk* StartPart(ClipId clip, double seconds);
-  // Resumes the device before a sound starts; pauses it when all is quiet.
-  void Wake();
-  void SleepWhenQuiet();
+  // Opens the device again before a sound starts (false: it cannot, the sound is dropped);
+  // closes it after a quiet while.
+  bool Wake();
+  void SleepWhenQuiet(double dt);
 
-  int frequency_;
-  int bytesPerSecond_;
-  std::vector<Mix_Chunk*> clips_;
-  std::vector<Mix_Chunk*> parts_;  // views into clips for seeks, one per engine channel
-  std::vector<Channel> channels_;
-  bool asleep_ = false;
+  int _frequency;
+  int _bytesPerSecond;
+  std::vector<Mix_Chunk*> _clips;
+  std::vector<Mix_Chunk*> _parts;  // views into clips for seeks, one per engine channel
+  std::vector<Channel> _channels;
+  bool _asleep = false;
+  double _quietSeconds = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,11 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
@@ -40,23 +43,40 @@ double MillisSinceProcessStart() {
 #endif
 }
 
+// Whether a graphics card can draw for us. Without one the OpenGL stack only rasterises on the
+// processor, slower and at three times the memory of SDL's own software renderer, and trying it
+// makes SDL create the window a second time.
+bool HasGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      forced != nullptr && *forced != 0 && std::string_view(forced) != "0")
+    return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
-  if (engine_ != nullptr) {
-    engine_->SetPresenter(nullptr);
+  if (_engine != nullptr) {
+    _engine->SetPresenter(nullptr);
     // The mixer closes while SDL is still up.
-    engine_->SetAudio(std::make_unique<HeadlessAudio>());
-    engine_->SetUrlOpener(std::make_unique<UrlOpener>());
+    _engine->SetAudio(std::make_unique<HeadlessAudio>());
+    _engine->SetUrlOpener(std::make_unique<UrlOpener>());
   }
-  presenter_.reset();
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (ttfStarted_) TTF_Quit();
-  if (imageStarted_) IMG_Quit();
-  if (videoStarted_) SDL_Quit();
+  _presenter.reset();
+  if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+  if (_window != nullptr) SDL_DestroyWindow(_window);
+  if (_ttfStarted) TTF_Quit();
+  if (_imageStarted) IMG_Quit();
+  if (_videoStarted) SDL_Quit();
 }
 
 void SdlBackend::SetWindowIcon(const Resources& resources, std::string_view icon) {
@@ -66,12 +86,12 @@ void SdlBackend::SetWindowIcon(const Resources& resources, std::string_view icon
     LogWarn("Window: no icon '{}'", icon);
     return;
   }
-  SDL_SetWindowIcon(window_, picture);
+  SDL_SetWindowIcon(_window, picture);
   SDL_FreeSurface(picture);
 }
 
 bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
-  options_ = options;
+  _options = options;
   // Touches arrive as finger events only, the mouse as mouse events only.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -79,60 +99,62 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The software renderer draws straight into the window's pixels; without this hint SDL would
   // first load the whole OpenGL stack to see whether it could draw them through a texture.
+  // A renderer named by the user is taken as asked; otherwise software without a graphics card.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = options.softwareRenderer || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0);
+  const bool software =
+      options.softwareRenderer || (driver != nullptr ? SDL_strcasecmp(driver, "software") == 0 : !HasGraphicsCard());
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     LogError("Window: SDL cannot start: {}", SDL_GetError());
     return false;
   }
-  videoStarted_ = true;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  _videoStarted = true;
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ == nullptr) {
+  if (_window == nullptr) {
     LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
     return false;
   }
   SetWindowIcon(engine.resources, options.icon);
-  if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) {
+  if (!software) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (_renderer == nullptr) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (renderer_ == nullptr) {
+  if (_renderer == nullptr) {
     LogError("Window: no renderer: {}", SDL_GetError());
     return false;
   }
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_GetRendererInfo(_renderer, &info);
+  _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   LogInfo("Window: {} x {} on {} ({}), renderer {}{}", options.width, options.height, SDL_GetCurrentVideoDriver(),
-          SDL_GetPlatform(), info.name, vsync_ ? " with vsync" : "");
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          SDL_GetPlatform(), info.name, _vsync ? " with vsync" : "");
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
-  imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!imageStarted_) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
-  ttfStarted_ = TTF_Init() == 0;
-  if (!ttfStarted_) LogWarn("Text: SDL_ttf cannot start: {}", TTF_GetError());
+  _imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!_imageStarted) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
+  _ttfStarted = TTF_Init() == 0;
+  if (!_ttfStarted) LogWarn("Text: SDL_ttf cannot start: {}", TTF_GetError());
 
-  engine_ = &engine;
+  _engine = &engine;
   engine.SetAudio(MixerAudio::Open());
   engine.SetHaptics(std::make_unique<LoggingHaptics>());
   engine.SetUrlOpener(std::make_unique<SdlUrlOpener>());
-  presenter_ = std::make_unique<SdlPresenter>(renderer_, engine.resources);
-  engine.SetPresenter(presenter_.get());
+  _presenter = std::make_unique<SdlPresenter>(_renderer, engine.resources);
+  engine.SetPresenter(_presenter.get());
   UpdateScreenSize();
   return true;
 }
 
 void SdlBackend::UpdateScreenSize() {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
   if (w > 0 && h > 0) {
-    engine_->screen.width = w;  // the safe area stays as the command line set it
-    engine_->screen.height = h;
+    _engine->screen.width = w;  // the safe area stays as the command line set it
+    _engine->screen.height = h;
   }
-  presenter_->Invalidate();
+  _presenter->Invalidate();
 }
 
 // Window coordinates (top-left origin) to engine screen pixels (bottom-left origin, y up).
@@ -145,47 +167,47 @@ static Vec2 ToScreen(SDL_Window* window, const Screen& screen, float x, float y)
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
-  Input& input = engine_->input;
-  const Screen& screen = engine_->screen;
+  Input& input = _engine->input;
+  const Screen& screen = _engine->screen;
   switch (e.type) {
-    case SDL_QUIT: engine_->RequestQuit(); break;
+    case SDL_QUIT: _engine->RequestQuit(); break;
     case SDL_WINDOWEVENT:
       // The window manager's close button ends the game the way SIGTERM does: the loop stops and
       // the screenshot, record and state dump are written.
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_->RequestQuit();
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) _engine->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_->Invalidate();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _presenter->Invalidate();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
-        finger_.reset();
+        _finger.reset();
         input.PointerCancel();
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
-        input.PointerDown(ToScreen(window_, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        input.PointerDown(ToScreen(_window, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
-        input.PointerUp(ToScreen(window_, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        input.PointerUp(ToScreen(_window, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
-      input.PointerMove(ToScreen(window_, screen, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      input.PointerMove(ToScreen(_window, screen, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     // Touch coordinates are 0..1 across the window; the first finger down is touch 0 until it
     // lifts, other fingers are ignored.
     case SDL_FINGERDOWN:
-      if (!finger_) {
-        finger_ = static_cast<int64_t>(e.tfinger.fingerId);
+      if (!_finger) {
+        _finger = static_cast<int64_t>(e.tfinger.fingerId);
         input.PointerDown({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
       }
       break;
     case SDL_FINGERMOTION:
-      if (finger_ == static_cast<int64_t>(e.tfinger.fingerId))
+      if (_finger == static_cast<int64_t>(e.tfinger.fingerId))
         input.PointerMove({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
       break;
     case SDL_FINGERUP:
-      if (finger_ == static_cast<int64_t>(e.tfinger.fingerId)) {
-        finger_.reset();
+      if (_finger == static_cast<int64_t>(e.tfinger.fingerId)) {
+        _finger.reset();
         input.PointerUp({e.tfinger.x * screen.width, (1 - e.tfinger.y) * screen.height});
       }
       break;
@@ -194,19 +216,19 @@ void SdlBackend::Handle(const SDL_Event& e) {
 }
 
 int SdlBackend::Run() {
-  Engine& engine = *engine_;
+  Engine& engine = *_engine;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool idle = false;
   bool reportedFirstFrame = false;
   // A counted run (--frames, --screenshot) steps whole 1/60 s frames back to back: no sleeping
   // on a still screen and no pacing, so N frames take as long as computing them.
-  const bool counted = options_.frames.has_value() || !options_.screenshot.empty();
-  const std::optional<double> fixedStep = options_.fixedFrameTime ? options_.fixedFrameTime
+  const bool counted = _options.frames.has_value() || !_options.screenshot.empty();
+  const std::optional<double> fixedStep = _options.fixedFrameTime ? _options.fixedFrameTime
                                           : counted               ? std::optional<double>(kFrameCap)
                                                                   : std::nullopt;
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
-    if (options_.frames && frame >= *options_.frames) break;
+    if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;
     // A still screen sleeps until something happens or a timer may be due.
     double slept = 0;
@@ -229,20 +251,23 @@ int SdlBackend::Run() {
       for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
       engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
     }
-    idle = !presenter_->DrewLastFrame();
-    if (!reportedFirstFrame && presenter_->FramesDrawn() > 0) {
+    idle = !_presenter->DrewLastFrame();
+    if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (!idle) _frameTimes.Add(busy * 1000);
     if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
-  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, presenter_->FramesDrawn());
-  if (!options_.screenshot.empty()) {
+  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, _presenter->FramesDrawn());
+  LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
+          _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
+  if (!_options.screenshot.empty()) {
     // The last frame's list, drawn once more into the file.
-    presenter_->RequestScreenshot(options_.screenshot);
-    presenter_->Draw(engine);
-    if (!presenter_->ScreenshotSaved()) return 1;
+    _presenter->RequestScreenshot(_options.screenshot);
+    _presenter->Draw(engine);
+    if (!_presenter->ScreenshotSaved()) return 1;
   }
   return 0;
 }

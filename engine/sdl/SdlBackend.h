@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FrameTimes.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -58,16 +60,17 @@ class SdlBackend {
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
 
-  Engine* engine_ = nullptr;
-  WindowOptions options_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlPresenter> presenter_;
-  bool vsync_ = false;
-  std::optional<int64_t> finger_;  // the SDL finger that is touch 0
-  bool videoStarted_ = false;
-  bool ttfStarted_ = false;
-  bool imageStarted_ = false;
+  Engine* _engine = nullptr;
+  WindowOptions _options;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<SdlPresenter> _presenter;
+  bool _vsync = false;
+  FrameTimes _frameTimes;          // step and draw of every drawn frame
+  std::optional<int64_t> _finger;  // the SDL finger that is touch 0
+  bool _videoStarted = false;
+  bool _ttfStarted = false;
+  bool _imageStarted = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,24 @@ Rect Bounds(const Vec2 (&c)[4]) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// An upright quad (not turned, not mirrored) as an SDL rectangle (y down); none for any other.
+std::optional<SDL_FRect> UprightRect(const Vec2 (&c)[4], int screenHeight) {
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return std::nullopt;
+  if (c[1].x <= c[0].x || c[3].y <= c[0].y) return std::nullopt;
+  return SDL_FRect{c[0].x, static_cast<float>(screenHeight) - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
+}
+
+// Whether a command would draw the same picture as the one drawn before: the same in all but
+// corners that moved less than kShownMovePixels.
+bool LooksTheSame(const DrawCommand& a, const DrawCommand& b) {
+  for (int i = 0; i < 4; ++i)
+    if (std::abs(a.corners[i].x - b.corners[i].x) >= SdlPresenter::kShownMovePixels ||
+        std::abs(a.corners[i].y - b.corners[i].y) >= SdlPresenter::kShownMovePixels)
+      return false;
+  return a.kind == b.kind && a.color == b.color && a.texture == b.texture && a.uv == b.uv && a.text == b.text &&
+         a.style == b.style && a.clip == b.clip;
+}
+
 void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screenHeight) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -38,54 +56,106 @@ void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screen
 }  // namespace
 
 SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), textures_(renderer, resources), texts_(renderer, resources) {}
+    : _renderer(renderer), _textures(renderer, resources), _texts(renderer, resources) {
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
-  screenshot_ = std::move(file);
-  screenshotSaved_ = false;
-  invalid_ = true;
+  _screenshot = std::move(file);
+  _screenshotSaved = false;
+  _invalid = true;
+}
+
+bool SdlPresenter::LooksAsDrawn(const DrawList& list) const {
+  if (list.Background() != _drawnBackground || list.Commands().size() != _drawn.size()) return false;
+  for (size_t i = 0; i < _drawn.size(); ++i)
+    if (!LooksTheSame(list.Commands()[i], _drawn[i])) return false;
+  return true;
 }
 
 void SdlPresenter::Draw(Engine& engine) {
   const DrawList& list = engine.drawList;
-  drew_ = invalid_ || !list.Unchanged();
-  if (!drew_) return;
-  invalid_ = false;
+  _drew = _invalid || (!list.Unchanged() && !LooksAsDrawn(list));
+  if (!_drew) return;
+  _invalid = false;
+  _drawn = list.Commands();
+  _drawnBackground = list.Background();
   const int height = engine.screen.height;
   const SDL_Color bg = ToSdl(list.Background());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(_renderer);
   for (const DrawCommand& cmd : list.Commands()) {
-    SetClip(renderer_, cmd.clip, height);
+    SetClip(_renderer, cmd.clip, height);
     if (cmd.kind == DrawCommand::Kind::Quad)
       DrawQuad(cmd, height);
     else
       DrawText(cmd, height);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.EndFrame();
-  if (screenshot_) SaveScreenshot();
-  SDL_RenderPresent(renderer_);
-  ++framesDrawn_;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _texts.EndFrame();
+  _textures.EndFrame();
+  if (_screenshot) SaveScreenshot();
+  SDL_RenderPresent(_renderer);
+  ++_framesDrawn;
+}
+
+std::optional<SDL_Rect> SdlPresenter::PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const {
+  if (pixels.w <= TextureCache::kLargestBake && pixels.h <= TextureCache::kLargestBake) return std::nullopt;
+  // A quad larger than a bake (a background many screens wide) bakes only the part on screen,
+  // to the nearest pixel of its picture.
+  SDL_Rect screen{0, 0, 0, 0}, visible;
+  SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (!SDL_IntersectRect(&pixels, &screen, &visible)) return std::nullopt;
+  const double kx = static_cast<double>(w) / pixels.w, ky = static_cast<double>(h) / pixels.h;
+  const int x0 = static_cast<int>(std::floor((visible.x - pixels.x) * kx));
+  const int y0 = static_cast<int>(std::floor((visible.y - pixels.y) * ky));
+  const int x1 = static_cast<int>(std::ceil((visible.x + visible.w - pixels.x) * kx));
+  const int y1 = static_cast<int>(std::ceil((visible.y + visible.h - pixels.y) * ky));
+  pixels = visible;
+  return SDL_Rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
   SDL_Texture* texture = nullptr;
-  if (!cmd.texture.empty() && (texture = textures_.Get(cmd.texture)) == nullptr) return;
+  if (!cmd.texture.empty() && (texture = _textures.Get(cmd.texture)) == nullptr) return;
   const SDL_Color color = ToSdl(cmd.color);
   const Rect& uv = cmd.uv;
+  // Upright quads are filled as rectangles, and in software copied one to one from a picture
+  // baked at their size: there both are many times cheaper than two textured triangles.
+  if (const std::optional<SDL_FRect> dst = UprightRect(cmd.corners, screenHeight)) {
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(_renderer, &*dst);
+      return;
+    }
+    SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
+                    static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
+    const std::optional<SDL_Rect> part = PartOnScreen(texture, pixels);
+    SDL_Texture* baked = _software && uv == Rect{0, 0, 1, 1}
+                             ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
+                             : nullptr;
+    if (baked != nullptr) {
+      SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(baked, color.a);
+      SDL_RenderCopy(_renderer, baked, nullptr, &pixels);
+      return;
+    }
+  }
   const SDL_FPoint tex[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {Flip(cmd.corners[i], screenHeight), color, tex[i]};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
 }
 
 void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
   const TextStyle& style = cmd.style;
   const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-  const TextCache::Line& line = texts_.Get(style.font, size, 0, cmd.text);
+  const TextCache::Line& line = _texts.Get(style.font, size, 0, cmd.text);
   if (line.texture == nullptr) return;
   const Rect box = Bounds(cmd.corners);
   float x = box.x;
@@ -97,12 +167,12 @@ void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
     const SDL_FRect dst{std::round(x + dx), std::round(top + dy), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
   };
   if (style.shadowColor.a > 0)
     blit(line.texture, line.width, line.height, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
   if (style.outlinePixels > 0) {
-    const TextCache::Line& stroke = texts_.Get(style.font, size, style.outlinePixels, cmd.text);
+    const TextCache::Line& stroke = _texts.Get(style.font, size, style.outlinePixels, cmd.text);
     const float o = static_cast<float>(style.outlinePixels);
     if (stroke.texture != nullptr) blit(stroke.texture, stroke.width, stroke.height, -o, -o, style.outlineColor);
   }
@@ -110,19 +180,19 @@ void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
 }
 
 void SdlPresenter::SaveScreenshot() {
-  const std::filesystem::path file = *screenshot_;
-  screenshot_.reset();
+  const std::filesystem::path file = *_screenshot;
+  _screenshot.reset();
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (surface == nullptr) {
     LogError("Screenshot: no memory for {} x {}", w, h);
     return;
   }
-  screenshotSaved_ =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+  _screenshotSaved =
+      SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
       IMG_SavePNG(surface, file.c_str()) == 0;
-  if (screenshotSaved_)
+  if (_screenshotSaved)
     LogInfo("Screenshot saved to {}", file.string());
   else
     LogError("Screenshot: cannot save '{}': {}", file.string(), SDL_GetError());

@@ -1,8 +1,13 @@
 #pragma once
-// Turns the frame's DrawList into SDL renderer calls. When the list is the same as last frame's
-// and nothing asked for a redraw (window exposed or resized), the frame is not drawn again.
+// Turns the frame's DrawList into SDL renderer calls. When the list would draw the same picture
+// as the one on screen (equal, or only moved by less than kShownMovePixels, as a slow countdown
+// bar does from one frame to the next) and nothing asked for a redraw (window exposed or
+// resized), the frame is not drawn again.
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/Engine.h"
 #include "engine/sdl/TextCache.h"
@@ -14,32 +19,40 @@ namespace engine {
 
 class SdlPresenter final : public Presenter {
  public:
+  static constexpr float kShownMovePixels = 0.25f;
+
   SdlPresenter(SDL_Renderer* renderer, const Resources& resources);
 
   void Draw(Engine& engine) override;
   // The next frame is drawn even when its list is unchanged.
-  void Invalidate() { invalid_ = true; }
+  void Invalidate() { _invalid = true; }
   // Saves the next drawn frame as a PNG (and makes sure it is drawn).
   void RequestScreenshot(std::filesystem::path file);
   // Whether the last Draw drew (false: the picture on screen was still right).
-  bool DrewLastFrame() const { return drew_; }
-  uint64_t FramesDrawn() const { return framesDrawn_; }
+  bool DrewLastFrame() const { return _drew; }
+  uint64_t FramesDrawn() const { return _framesDrawn; }
   // Whether the last requested screenshot was written.
-  bool ScreenshotSaved() const { return screenshotSaved_; }
+  bool ScreenshotSaved() const { return _screenshotSaved; }
 
  private:
   void DrawQuad(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
+  bool LooksAsDrawn(const DrawList& list) const;
+  // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
+  std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
 
-  SDL_Renderer* renderer_;
-  TextureCache textures_;
-  TextCache texts_;
-  std::optional<std::filesystem::path> screenshot_;
-  bool invalid_ = true;
-  bool drew_ = false;
-  bool screenshotSaved_ = false;
-  uint64_t framesDrawn_ = 0;
+  SDL_Renderer* _renderer;
+  TextureCache _textures;
+  TextCache _texts;
+  std::optional<std::filesystem::path> _screenshot;
+  std::vector<DrawCommand> _drawn;  // the commands of the picture on screen
+  Color _drawnBackground;
+  bool _software = false;  // SDL's software renderer: upright pictures are baked at their size
+  bool _invalid = true;
+  bool _drew = false;
+  bool _screenshotSaved = false;
+  uint64_t _framesDrawn = 0;
 };
 
 }  // namespace engine

@@ -9,22 +9,68 @@
 namespace engine {
 
 TextureCache::~TextureCache() {
-  for (auto& [path, texture] : textures_)
+  for (auto& [path, texture] : _textures)
     if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [path, picture] : _pictures)
+    if (picture != nullptr) SDL_FreeSurface(picture);
+  for (auto& [key, bake] : _baked) SDL_DestroyTexture(bake.texture);
 }
 
 SDL_Texture* TextureCache::Get(std::string_view path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = _textures.find(path); it != _textures.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (auto file = resources_.Find(path, ".png")) {
-    texture = IMG_LoadTexture(renderer_, file->c_str());
+  if (auto file = _resources.Find(path, ".png")) {
+    texture = IMG_LoadTexture(_renderer, file->c_str());
     if (texture == nullptr) LogWarn("Textures: cannot read '{}': {}", file->string(), IMG_GetError());
   } else {
     LogWarn("Textures: no picture '{}'", path);
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  textures_.emplace(std::string(path), texture);
+  _textures.emplace(std::string(path), texture);
   return texture;
+}
+
+SDL_Surface* TextureCache::Picture(std::string_view path) {
+  if (auto it = _pictures.find(path); it != _pictures.end()) return it->second;
+  SDL_Surface* picture = nullptr;
+  if (auto file = _resources.Find(path, ".png"))
+    if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
+      picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  _pictures.emplace(std::string(path), picture);
+  return picture;
+}
+
+SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
+  if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake || Get(path) == nullptr) return nullptr;
+  const SDL_Rect whole{0, 0, -1, -1};
+  const SDL_Rect& p = part != nullptr ? *part : whole;
+  auto key = std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h);
+  if (auto it = _baked.find(key); it != _baked.end()) {
+    it->second.lastUsed = _frame;
+    return it->second.texture;
+  }
+  SDL_Surface* picture = Picture(path);
+  if (picture == nullptr) return nullptr;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = nullptr;
+  if (scaled != nullptr && SDL_SoftStretchLinear(picture, part, scaled, nullptr) == 0)
+    texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  SDL_FreeSurface(scaled);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  _baked.emplace(std::move(key), Bake{texture, _frame});
+  return texture;
+}
+
+void TextureCache::EndFrame() {
+  ++_frame;
+  std::erase_if(_baked, [this](const auto& entry) {
+    if (_frame - entry.second.lastUsed <= kKeepBakedFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -2,11 +2,18 @@
 // Textures by resource path ("Textures/NewItems/7" -> assets/Textures/NewItems/7.png), loaded on
 // first use through SDL_image and kept for the renderer's lifetime. A missing or unreadable
 // picture logs one line and is remembered as missing, so it draws nothing without retrying.
+// For the software renderer a picture can also be baked at the size it is shown: copying a
+// texture one to one is many times cheaper there than scaling it on every frame. Bakes not used
+// for kKeepBakedFrames frames are dropped.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -15,18 +22,36 @@ class Resources;
 
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, const Resources& resources) : renderer_(renderer), resources_(resources) {}
+  static constexpr uint64_t kKeepBakedFrames = 120;
+  static constexpr int kLargestBake = 1024;  // pixels a side; larger quads are scaled as they draw
+
+  TextureCache(SDL_Renderer* renderer, const Resources& resources) : _renderer(renderer), _resources(resources) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // nullptr when the picture is missing.
   SDL_Texture* Get(std::string_view path);
+  // The picture, or the part of it in pixels, scaled to exactly width x height pixels; nullptr
+  // when it is missing or the size is not bakeable (then draw Get's texture scaled).
+  SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr);
+  // Drops the bakes that were not used lately.
+  void EndFrame();
+  size_t BakedCount() const { return _baked.size(); }
 
  private:
-  SDL_Renderer* renderer_;
-  const Resources& resources_;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  struct Bake {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  SDL_Surface* Picture(std::string_view path);
+
+  SDL_Renderer* _renderer;
+  const Resources& _resources;
+  std::map<std::string, SDL_Texture*, std::less<>> _textures;
+  std::map<std::string, SDL_Surface*, std::less<>> _pictures;                    // 32-bit ARGB, for baking
+  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> _baked;  // path, size, part
+  uint64_t _frame = 0;
 };
 
 }  // namespace engine

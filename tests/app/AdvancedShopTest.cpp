@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/HomeScene.h"
+#include "common/Date.h"
 #include "content/ContainerManager.h"
 #include "content/EnvironmentManager.h"
 #include "economy/CoinManager.h"
@@ -28,6 +29,8 @@ class AdvancedShopTest : public ::testing::Test {
   // At home on saved level 20 (environments 1..3 open with the shipped tables).
   void Boot(int coins) {
     t.engine.prefs.SetInt("Level", 20);
+    // Signed in today, so no sign-in dialog greets the player.
+    t.engine.prefs.SetString("last_daily_signin_time", std::to_string(Date::GetEpochTimeSeconds()));
     t.engine.prefs.SetInt("Coin", coins);
     t.engine.scenes.LoadScene(app::RegisterGameScenes(t.engine, {}));
     t.Frames(3);

@@ -14,6 +14,7 @@
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "engine/Text.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
@@ -32,6 +33,7 @@ class HomeSceneTest : public ::testing::Test {
     int savedLevel = 1;
     int lives = game::HealthConstants::MAX_HEALTH_COUNT;
     int coins = 0;
+    bool signedInToday = true;  // false: the sign-in dialog greets the player at home
   };
 
   void Boot(Start start, app::GamePlaySetup setup = {}) {
@@ -42,6 +44,7 @@ class HomeSceneTest : public ::testing::Test {
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
+    if (start.signedInToday) E().prefs.SetString("last_daily_signin_time", std::to_string(kNow));
     E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
     Steps(3);
   }
@@ -231,6 +234,48 @@ TEST_F(HomeSceneTest, RoundTripsBetweenHomeAndALevelLeakNothing) {
   EXPECT_EQ(E().world.NodeCount(), nodes);
   EXPECT_EQ(E().tweens.ActiveCount(), tweens);
   EXPECT_EQ(E().world.BehaviourCount(), behaviours);
+}
+
+}  // namespace
+
+namespace {
+
+// Saved level 2 and no claim today: the sign-in dialog greets the player, without a close
+// button; a claim pays day 1 of the first week once, records it and closes the dialog.
+TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
+  Boot({.savedLevel = 2, .signedInToday = false});
+  ASSERT_TRUE(IsOpen("DailySignInPanel"));
+  EXPECT_FALSE(CanPress("DailySignInPanel/CloseBtn"));
+  EXPECT_FALSE(CanPress("Home/PlayBtn"));
+  Press("DailySignInPanel/GetBtn");
+  ASSERT_TRUE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));  // a second tap while it plays out
+  Steps(60);
+  EXPECT_FALSE(IsOpen("DailySignInPanel"));
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(E().prefs.GetInt("daily_signin_total_day_count"), 1);
+  EXPECT_EQ(E().prefs.GetInt("daily_signin_week_day_count"), 1);
+  EXPECT_EQ(E().prefs.GetString("last_daily_signin_time"), std::to_string(kNow));
+  Steps(120);  // the coins fly to the counter, which then shows them
+  EXPECT_EQ(E().world.FindByName("CoinBar")->Find("Value")->GetComponent<engine::Text>()->text, "50");
+  // The home button opens it again with its close button and today's reward taken.
+  Press("Home/SignInBtn");
+  ASSERT_TRUE(IsOpen("DailySignInPanel"));
+  EXPECT_FALSE(CanPress("DailySignInPanel/GetBtn"));
+  Press("DailySignInPanel/CloseBtn");
+  EXPECT_FALSE(IsOpen("DailySignInPanel"));
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(HomeSceneTest, AWatchedVideoMultipliesTheClaim) {
+  Boot({.savedLevel = 2, .signedInToday = false});
+  Steps(120);  // a video loads
+  Press("DailySignInPanel/GetMultipleBtn");
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Steps(11 * 60);
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(60);
+  EXPECT_EQ(Coins(), 100);  // 50 × 2
+  EXPECT_EQ(E().prefs.GetInt("daily_signin_total_day_count"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/GameConfigs.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/LevelDataManager.h"
 #include "engine/Text.h"
 #include "flow/PanelManager.h"
@@ -59,6 +60,20 @@ TEST_F(LivesTest, ACampaignWinAdvancesTheSavedLevelAndAChallengeWinMarksItsRecor
   TouchBoard();
   Flow()->LevelPassed(false);
   EXPECT_EQ(game::LevelDataManager::GetLevel(), 1) << "the campaign does not move";
+}
+
+TEST_F(LivesTest, AChallengeLevelPaysItsPrizesOnTheFirstCompletionOnly) {
+  Boot({.level = 1, .track = game::LevelType::Hard});  // hard level 1 pays 50 coins
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    EXPECT_TRUE(game::ChallengeLevelManager::Instance()->IsCompleted(game::ChallengeLevelType::Hard, 1));
+    EXPECT_EQ(Coins(), 50);
+    E().scenes.LoadScene(app::kGamePlayScene);  // the same level again
+    Steps(2);
+  }
+  EXPECT_EQ(game::HardLevelManager::Instance()->CompletedLevels(), std::vector<int>{1});
 }
 
 TEST_F(LivesTest, PassingAnEarlierChosenLevelGoesOnFromItWithoutLoweringTheCampaign) {

@@ -38,6 +38,10 @@ class TextTermsTest : public ::testing::TestWithParam<const char*> {
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     E().scenes.LoadScene(app::RegisterGameScenes(E(), {}));
     Steps(3);
+    // A returning player is greeted by the daily reward; taking it clears the way.
+    Steps(30);
+    Look("the start");
+    if (game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn")) Steps(60 * 3);
   }
   void TearDown() override { game::GlobalData::Reset(); }
 
@@ -78,6 +82,8 @@ TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
   Press("AdvancedShopPanel/FreeCoinBtn", 60 * 11);
   Press("AdOverlayPanel/CloseBtn");
   Press("AdvancedShopPanel/CloseBtn");
+  Press("Home/SignInBtn");
+  Press("DailySignInPanel/CloseBtn");
   Press("Home/PlayBtn");
   EXPECT_TRUE(untermed_.empty()) << Report();
 }

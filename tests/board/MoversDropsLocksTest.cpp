@@ -419,6 +419,20 @@ TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
   EXPECT_NE(chain(1), nullptr);
 }
 
+// A still board lets the window sleep only when its picture stops changing: new chains are shown
+// hanging at rest, not swinging into place for many seconds.
+TEST_F(LockTest, HangingChainsAtRestLeaveThePictureStill) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{5, 5, 0}}), Shelf(kNormal, 3, 0, {{5, 0, 0}})}, 1));
+  ASSERT_EQ(Board()->IdleContainerLockList().size(), 1u);
+  Seconds(1);
+  int changed = 0;
+  for (int i = 0; i < 180; ++i) {
+    Steps(1);
+    changed += E().drawList.Unchanged() ? 0 : 1;
+  }
+  EXPECT_EQ(changed, 0);
+}
+
 TEST_F(LockTest, ChainsOfALockedMoverTravelWithIt) {
   Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, -3, 0, 1.5f)}, 1));
   game::ContainerLock* lock = Board()->IdleContainerLockList().at(0);

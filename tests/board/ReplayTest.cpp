@@ -30,6 +30,11 @@ TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
       {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "advanceClock": 60}]})", "needs \"clock\""},
       {R"({"seed": 1, "frames": 5, "clock": 9, "events": [{"frame": 1, "advanceClock": "1h"}]})",
        "events[0].advanceClock"},
+      {R"({"seed": 1, "frames": 5, "track": {"type": "easy", "level": 1}, "events": []})", "track"},
+      {R"({"seed": 1, "frames": 5, "track": {"type": "hard", "level": 0}, "events": []})", "track"},
+      {R"({"seed": 1, "frames": 5, "track": "hard", "events": []})", "track"},
+      {R"({"seed": 1, "frames": 5, "level": 2, "track": {"type": "hard", "level": 1}, "events": []})",
+       "cannot be combined"},
   };
   for (const auto& c : cases) {
     const app::ReplayParse parsed = app::ParseReplay(c.json, ".");
@@ -177,6 +182,35 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
                 {"HealthBar/AddBtn", "CoinBar/AddBtn", "LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
 }
 
+// A challenge level entered from a replay and from the command line: the dump tells the track,
+// the level on the board and whether each track can be played.
+TEST(ReplayBinaryTest, ChallengeLevelsAreEnteredByTrackAndShowInTheDump) {
+  testing_support::TempDir dir;
+  const auto replay = dir.Path() / "hard.json";
+  std::ofstream(replay) << R"({"seed": 5, "frames": 5, "track": {"type": "superhard", "level": 3},
+    "prefs": {"Level": 40}, "events": []})";
+  const auto out = dir.Path() / "dump.json";
+  std::string command =
+      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "superhard"}, {"level", 3}}));
+  EXPECT_EQ(dump["challenge"]["hard"], nlohmann::ordered_json::parse(R"({"available": true, "completed": []})"))
+      << "campaign level 40 opens the feature and reaches the hard track";
+  EXPECT_EQ(dump["challenge"]["superHard"]["available"], false) << "no hard level completed";
+
+  command = "'" SHELFTRIO_BINARY "' --headless --data-dir '" + dir.Path().string() +
+            "' --track hard 31 --frames 3 --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", 31}}));
+  EXPECT_EQ(dump["challenge"]["hard"]["available"], false) << "campaign level 1";
+  EXPECT_FALSE(dump["containers"].empty()) << "level 31 wraps round to the track's first row";
+  EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track medium 2 --frames 1 > /dev/null 2>&1"), 0);
+  EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track hard 2 --level 3 --frames 1 > /dev/null 2>&1"), 0);
+}
+
 TEST(ReplayBinaryTest, ABadReplayStopsWithItsReason) {
   testing_support::TempDir dir;
   const auto replay = dir.Path() / "bad.json";
@@ -198,11 +232,18 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
   };
   const Case cases[] = {
       {R"({"seed": 5, "frames": 5, "events": []})", "GamePlay", "GamePlay/BackBtn"},
-      {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "Home/PlayBtn"},
-      {R"({"seed": 5, "frames": 30, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
+      // A returning player is greeted by the sign-in dialog; once today's reward is taken, home.
+      {R"({"seed": 5, "frames": 5, "prefs": {"Level": 3}, "events": []})", "Home", "DailySignInPanel/GetBtn"},
+      {R"({"seed": 5, "frames": 5, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"}, "events": []})",
+       "Home", "Home/PlayBtn"},
+      {R"({"seed": 5, "frames": 30, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
        "Home", "LevelStartBoosterSelectorPanel/PlayBtn"},
-      {R"({"seed": 5, "frames": 40, "prefs": {"Level": 3}, "events": [{"frame": 3, "press": "Home/PlayBtn"},
-          {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
+      {R"({"seed": 5, "frames": 40, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {

@@ -91,6 +91,17 @@ TEST(CameraTest, MainIsTheFirstActiveEnabledCamera) {
   Node* live = t->world.CreateNode("Live");
   auto* camera = live->AddComponent<Camera>();
   EXPECT_EQ(Camera::Main(*t), camera);
+  // The answer is kept between questions and follows every change of the tree.
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(*t), nullptr);
+  off->SetActive(true);
+  EXPECT_EQ(Camera::Main(*t), off->GetComponent<Camera>());
+  t->world.Destroy(off);
+  EXPECT_EQ(Camera::Main(*t), nullptr);
+  Node* late = t->world.CreateNode("Late", live);
+  live->SetActive(true);
+  auto* lateCamera = late->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(*t), lateCamera);
 }
 
 }  // namespace

@@ -78,6 +78,33 @@ TEST(NodeTest, SetPositionUnderScaledParentAndFindByPath) {
   EXPECT_EQ(t->world.FindByName("B"), b);
 }
 
+// World matrices are kept between questions: every move of the node or of any parent, and every
+// change of parent, must show in the next answer.
+TEST(NodeTest, WorldTransformFollowsEveryMoveAboveIt) {
+  testing_support::TestEngine t;
+  Node* root = t->world.CreateNode("Root");
+  Node* mid = t->world.CreateNode("Mid", root);
+  Node* leaf = t->world.CreateNode("Leaf", mid);
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->Position(), {1, 0, 0});
+  root->SetLocalPosition({10, 0, 0});
+  ExpectNear(leaf->Position(), {11, 0, 0});
+  mid->SetLocalRotation(90);
+  ExpectNear(leaf->Position(), {10, 1, 0});
+  root->SetLocalScale(2);
+  ExpectNear(leaf->Position(), {10, 2, 0});
+  mid->SetPosition({0, 0, 0});  // through the parent's inverse
+  ExpectNear(leaf->Position(), {0, 2, 0});
+  Node* other = t->world.CreateNode("Other");
+  other->SetLocalPosition({-5, 0, 0});
+  leaf->SetParent(other, false);
+  ExpectNear(leaf->Position(), {-4, 0, 0});
+  other->SetLocalPosition({-6, 0, 0});
+  ExpectNear(leaf->Position(), {-5, 0, 0});
+  mid->SetLocalRotation(0);  // no longer above the leaf
+  ExpectNear(leaf->Position(), {-5, 0, 0});
+}
+
 TEST(NodeTest, ReparentingUnderOwnDescendantIsRefused) {
   testing_support::TestEngine t;
   Node* a = t->world.CreateNode("A");

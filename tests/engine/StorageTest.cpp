@@ -75,6 +75,51 @@ TEST(PreferenceStoreTest, KilledWriterLosesNoCompletedWrite) {
   EXPECT_GE(std::stoi(prefs.GetString("text", "0")), last);
 }
 
+// A writer killed inside a transaction keeps none of its sets; one killed after it keeps all.
+TEST(PreferenceStoreTest, AKilledTransactionLandsWholeOrNotAtAll) {
+  for (const bool commitFirst : {false, true}) {
+    SCOPED_TRACE(commitFirst ? "killed after the commit" : "killed inside the transaction");
+    testing_support::TempDir dir;
+    const auto file = dir.Path() / "prefs.sqlite";
+    PreferenceStore(file).SetInt("Coin", 100);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      PreferenceStore prefs(file);
+      {
+        PreferenceStore::Transaction grant(prefs);
+        prefs.SetInt("Coin", 150);
+        {
+          PreferenceStore::Transaction nested(prefs);  // joins the outer one
+          prefs.SetString("last_claim", "42");
+        }
+        if (!commitFirst) {
+          const char ready = 1;
+          if (::write(pipeFds[1], &ready, 1) != 1) ::_exit(1);
+          for (;;) ::pause();
+        }
+      }
+      const char ready = 1;
+      if (::write(pipeFds[1], &ready, 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+
+    PreferenceStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("Coin"), commitFirst ? 150 : 100);
+    EXPECT_EQ(prefs.GetString("last_claim"), commitFirst ? "42" : "");
+  }
+}
+
 TEST(PreferenceStoreTest, UnopenableFileFallsBackToMemory) {
   testing_support::TestEngine t;
   PreferenceStore prefs("/proc/definitely/not/here.sqlite");

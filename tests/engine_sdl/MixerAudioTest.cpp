@@ -63,6 +63,39 @@ TEST_F(MixerAudioTest, StopSilencesTheChannelItsOneShotsAndADelayedStart) {
   EXPECT_TRUE(mixer->IsPlaying(music));
 }
 
+TEST_F(MixerAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
+  const ChannelId ch = mixer->CreateChannel();
+  mixer->SetClip(ch, clip);
+  mixer->SetLoop(ch, true);
+  mixer->Play(ch, 0);
+  mixer->Update(MixerAudio::kQuietSecondsBeforeClose + 1);
+  EXPECT_FALSE(mixer->Asleep()) << "a sound plays";
+  mixer->Stop(ch);
+  mixer->Update(MixerAudio::kQuietSecondsBeforeClose * 0.75);
+  EXPECT_FALSE(mixer->Asleep()) << "not quiet for long enough yet";
+  mixer->Update(MixerAudio::kQuietSecondsBeforeClose * 0.5);
+  ASSERT_TRUE(mixer->Asleep());
+
+  // Closed, every call is answered without the device.
+  mixer->SetGain(ch, 0.5f);
+  mixer->Pause(ch);
+  mixer->Unpause(ch);
+  mixer->Seek(ch, 0.5);
+  mixer->Stop(ch);
+  EXPECT_FALSE(mixer->IsPlaying(ch));
+  EXPECT_EQ(mixer->OneShotCount(ch), 0u);
+  mixer->Play(ch, 0.2);
+  mixer->Update(0.1);
+  EXPECT_TRUE(mixer->Asleep()) << "a delayed start opens the device only when it starts";
+  EXPECT_TRUE(mixer->IsPlaying(ch));
+  mixer->Update(0.2);
+  EXPECT_FALSE(mixer->Asleep());
+  EXPECT_TRUE(mixer->IsPlaying(ch));
+  EXPECT_FLOAT_EQ(mixer->Gain(ch), 0.5f);
+  mixer->PlayOneShot(ch, clip, 1);
+  EXPECT_EQ(mixer->OneShotCount(ch), 1u);
+}
+
 TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
   const ChannelId ch = mixer->CreateChannel();
   mixer->SetClip(ch, 99);

@@ -27,6 +27,9 @@
 #include "features/FeaturePrefabs.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankDataManager.h"
+#include "flow/AppRateFeedbackPanel.h"
+#include "flow/AppRatePanel.h"
+#include "flow/AppRateThanksPanel.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
 #include "flow/ExtraFunctionPanel.h"
@@ -100,10 +103,17 @@ engine::Node* BuildScreen(engine::Engine& e) {
   return canvasNode;
 }
 
-// Home's play button, then the level-start selector's once it stands still.
+// Takes the daily reward that greets a returning player, if it does.
+void TakeDailyReward(engine::Engine& e) {
+  game::DelayedCallManager::SetTimeout(0.8, [&e] { game::OpenPanels::Press(e, "DailySignInPanel/GetBtn"); });
+}
+
+// Home's play button once the daily reward is taken, then the level-start selector's once it
+// stands still.
 void PlayFromHome(engine::Engine& e, engine::Node*) {
-  game::OpenPanels::Press(e, "Home/PlayBtn");
-  game::DelayedCallManager::SetTimeout(0.8,
+  TakeDailyReward(e);
+  game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/PlayBtn"); });
+  game::DelayedCallManager::SetTimeout(3.8,
                                        [&e] { game::OpenPanels::Press(e, "LevelStartBoosterSelectorPanel/PlayBtn"); });
 }
 
@@ -205,22 +215,38 @@ const std::vector<Shot>& Shots() {
        }},
       {"IAPShopPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) { Make<game::IAPShopPanel>(e, game::IAPShopPanel::PREFAB, c)->Show(); }},
-      {"AdvancedShopPanel-Environments", 1.0,
-       [](engine::Engine& e, engine::Node*) { game::OpenPanels::Press(e, "Home/StyleShopBtn"); }, 9},
-      {"AdvancedShopPanel-Shelves", 1.5,
+      {"AdvancedShopPanel-Environments", 4.0,
        [](engine::Engine& e, engine::Node*) {
-         game::OpenPanels::Press(e, "Home/StyleShopBtn");
-         game::DelayedCallManager::SetTimeout(
-             0.8, [&e] { game::OpenPanels::Press(e, "AdvancedShopPanel/ContainerTabBtn"); });
+         TakeDailyReward(e);
+         game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/StyleShopBtn"); });
        },
        9},
-      {"Home", 0.5, [](engine::Engine&, engine::Node*) {}, 9},
-      {"GamePlay", 2.0, PlayFromHome, 9},
-      {"GamePlay-Level2", 2.0, PlayFromHome, 2},
+      {"AdvancedShopPanel-Shelves", 4.5,
+       [](engine::Engine& e, engine::Node*) {
+         TakeDailyReward(e);
+         game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/StyleShopBtn"); });
+         game::DelayedCallManager::SetTimeout(
+             3.8, [&e] { game::OpenPanels::Press(e, "AdvancedShopPanel/ContainerTabBtn"); });
+       },
+       9},
+      {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
+      {"DailySignInPanel", 1.0, [](engine::Engine&, engine::Node*) {}, 9},
+      {"GamePlay", 5.0, PlayFromHome, 9},
+      {"GamePlay-Level2", 5.0, PlayFromHome, 2},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
        }},
+      {"AppRatePanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(); }},
+      {"AppRatePanel-ThreeStars", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show()->ChooseStar(2); }},
+      {"AppRatePanel-Style2", 0.5,
+       [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(game::AppRatePanelStyle::Style2); }},
+      {"AppRateFeedbackPanel", 0.5,
+       [](engine::Engine&, engine::Node*) {
+         game::AppRateFeedbackPanel::Show()->Choose(game::FeedbackReason::ToManyAds);
+       }},
+      {"AppRateThanksPanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRateThanksPanel::Show(); }},
   };
   return shots;
 }

@@ -1,0 +1,33 @@
+#include "features/DailySignInHelper.h"
+
+#include "common/Date.h"
+#include "features/DailySignInDataManager.h"
+
+namespace game {
+
+bool DailySignInHelper::IsCanDailySignIn() {
+  const int64_t last = DailySignInDataManager::GetLastSignInTime();
+  if (last == 0) return true;
+  const int64_t now = Date::GetEpochTimeSeconds();
+  if (last >= now) return false;
+  return Date::IsLaterLocalDay(last, now);
+}
+
+void DailySignInHelper::DailySignIn() {
+  DailySignInDataManager::SetTotalDayCount(DailySignInDataManager::GetTotalDayCount() + 1);
+  DailySignInDataManager::SetWeekDayCount(DailySignInDataManager::GetWeekDayCount() + 1);
+  DailySignInDataManager::SetLastSignInTime(Date::GetEpochTimeSeconds());
+}
+
+int64_t DailySignInHelper::GetNextDailySignInCountdown() {
+  const int64_t last = DailySignInDataManager::GetLastSignInTime();
+  if (last == 0) return 0;
+  const int64_t left = Date::NextLocalMidnight(last) - Date::GetEpochTimeSeconds();
+  return left > 0 ? left : 0;
+}
+
+std::string DailySignInHelper::GetNextDailySignInCountdownShow() {
+  return Date::SecondToString(GetNextDailySignInCountdown());
+}
+
+}  // namespace game
