@@ -4,6 +4,7 @@
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "features/FeatureModules.h"
 #include "features/FeaturePrefabs.h"
 #include "features/FunctionModuleManager.h"
 #include "features/HomeGameManager.h"
@@ -33,7 +34,9 @@ void RegisterHomeScene(Engine& engine) {
 }
 
 const char* RegisterGameScenes(Engine& engine, GamePlaySetup setup) {
-  // The listed modules (looks, style shop) exist for the whole run.
+  // The listed modules (looks, rewards, the wheel, the chests, the style shop) exist for the
+  // whole run; the wheel refills its free spin as it is made.
+  game::FeatureModules::Register();
   game::FunctionManagementModuleManager::Instance();
   game::FunctionModuleManager::Instance();
   const bool direct = setup.level.has_value() || setup.track.has_value() || setup.layout.has_value();

@@ -15,6 +15,12 @@
 #include "engine/Engine.h"
 #include "features/DailySignInDataManager.h"
 #include "features/DailySignInHelper.h"
+#include "features/LuckyWheelDataManager.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelManager.h"
+#include "features/PiggyBankHelper.h"
+#include "features/StageChestHelper.h"
+#include "features/StageChestManager.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
@@ -113,13 +119,32 @@ ordered_json Looks() {
   return looks;
 }
 
+ordered_json OrNull(std::optional<int> value) { return value ? ordered_json(*value) : ordered_json(); }
+
 // The reward features: the sign-in day to claim next (1..7), claims in all and whether a claim
-// is open now.
+// is open now; the wheel's free spins, the video spins left today (null: no limit) and the slot
+// of this run's last spin; each chest's progress and threshold; the piggy bank's coins and
+// whether it can be broken.
+ordered_json Chest(game::StageChestType type) {
+  const game::StageChestManager* chests = game::StageChestManager::TryInstance();
+  return {{"current", game::StageChestHelper::GetCurrentValue(type)},
+          {"condition", chests != nullptr ? ordered_json(chests->GetChestCondition(type)) : ordered_json()},
+          {"canOpen", chests != nullptr && game::StageChestHelper::CanOpenChest(type)}};
+}
+
 ordered_json Rewards() {
   ordered_json rewards;
+  const game::LuckyWheelManager* wheel = game::LuckyWheelManager::TryInstance();
   rewards["signIn"] = {{"day", game::DailySignInDataManager::GetWeekDayCount() + 1},
                        {"total", game::DailySignInDataManager::GetTotalDayCount()},
                        {"canClaim", game::DailySignInHelper::IsCanDailySignIn()}};
+  rewards["wheel"] = {
+      {"free", game::LuckyWheelDataManager::GetLuckyWheelCount()},
+      {"videoLeft", wheel != nullptr ? OrNull(game::LuckyWheelHelper::VideoSpinsLeft(wheel->GetSettings())) : nullptr},
+      {"lastSlot", wheel != nullptr ? OrNull(wheel->LastSlot()) : nullptr}};
+  rewards["chests"] = {{"level", Chest(game::StageChestType::Level)}, {"star", Chest(game::StageChestType::Star)}};
+  rewards["piggyBank"] = {{"coins", game::PiggyBankHelper::GetPiggyBankCoin()},
+                          {"canBreak", game::PiggyBankHelper::IsPiggyBankCanOpen()}};
   return rewards;
 }
 

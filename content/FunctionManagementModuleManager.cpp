@@ -2,6 +2,7 @@
 
 #include "content/ContainerManager.h"
 #include "content/EnvironmentManager.h"
+#include "content/ManagementModuleMakers.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -23,7 +24,8 @@ void FunctionManagementModuleManager::Load(const std::vector<ManagementModuleTyp
       case ManagementModuleType::Environment: EnvironmentManager::Instance(); break;
       case ManagementModuleType::Container: ContainerManager::Instance(); break;
       default:
-        engine::LogInfo("FunctionManagementModuleManager: module {} has no manager here", static_cast<int>(type));
+        if (!ManagementModuleMakers::Instance().Make(type))
+          engine::LogInfo("FunctionManagementModuleManager: module {} has no manager here", static_cast<int>(type));
     }
   }
   _isLoaded = true;

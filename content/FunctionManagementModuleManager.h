@@ -1,7 +1,8 @@
 #pragma once
 // The module loader: creates, once, the manager of every module the game lists, so a feature
 // exists only when listed. The list is the settings record "ModuleSettings/ManagementModules"
-// ({"useModules": [2, 7]}); types without a manager here are ignored.
+// ({"useModules": [2, 7, 102, 103, 106]}); modules of higher layers are made through their
+// registered makers (ManagementModuleMakers); types without a manager are ignored.
 #include <vector>
 
 #include "content/ManagementModuleType.h"

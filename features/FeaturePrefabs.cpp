@@ -3,7 +3,10 @@
 #include "features/AdvancedShopPanel.h"
 #include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankBar.h"
+#include "features/PiggyBankPanel.h"
+#include "features/UnlockChestRewardPanel.h"
 
 namespace game {
 
@@ -12,6 +15,9 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
+  LuckyWheelPanel::RegisterPrefab(engine);
+  UnlockChestRewardPanel::RegisterPrefab(engine);
+  PiggyBankPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/StageChestBar.h"
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
 #include "flow/ScreenButtons.h"
@@ -35,11 +37,11 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
 
 void BuildTitle(Node* screen) {
   Node* title = ThemeWidgets::MakeNode(screen, "Title", {0, 170});
-  // Narrow enough to leave the side buttons at the right edge free.
-  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {460, 190}, {0, 0, 0, 0.25f}, 60);
-  ThemeWidgets::MakeBox(title, "Bg", {}, {460, 190}, Theme::RIBBON, 60);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Home/Title/Name", {0, 22}, {430, 100}, 76);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "Home/Title/Tagline", {0, -54}, {420, 44}, Theme::BODY_SIZE);
+  // Narrow enough to leave the side buttons at both edges free.
+  ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {400, 180}, {0, 0, 0, 0.25f}, 56);
+  ThemeWidgets::MakeBox(title, "Bg", {}, {400, 180}, Theme::RIBBON, 56);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Home/Title/Name", {0, 20}, {380, 96}, 70);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "Home/Title/Tagline", {0, -52}, {370, 44}, 32);
 }
 
 }  // namespace
@@ -68,6 +70,11 @@ HomeLayout HomeLayout::Build(Node& owner) {
   // The daily features stand in a column at the left edge, under the star counter.
   l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69",
                                   "Home/Button/Daily", &l.signInMark);
+  l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
+                                      "Home/Button/Wheel", &l.luckyWheelMark);
+  l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
+  l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
+  l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

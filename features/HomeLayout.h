@@ -1,7 +1,8 @@
 #pragma once
 // The nodes of the home screen, built once per home scene: the screen canvas with the game's
 // name, the level label, the play button and the side buttons (settings, coin shop, style shop at
-// the right; daily reward at the left); the dialog
+// the right with the piggy bank; daily reward and lucky wheel at the left), the two stage
+// chests above the level label;; the dialog
 // canvas; and the top bar canvas with the lives, coin and star counters. The screen's buttons are
 // reached as "Home/..." and the counters' add buttons as "HealthBar/AddBtn" and "CoinBar/AddBtn".
 namespace engine {
@@ -14,6 +15,8 @@ class Text;
 namespace game {
 
 class CoinBar;
+class PiggyBankHomeBtn;
+class StageChestBar;
 class HealthBar;
 class StarBar;
 
@@ -32,6 +35,11 @@ struct HomeLayout {
   engine::Node* styleShopMark = nullptr;  // shown while something in the style shop can be bought
   engine::Button* signInButton = nullptr;
   engine::Node* signInMark = nullptr;  // shown while today's sign-in reward waits
+  engine::Button* luckyWheelButton = nullptr;
+  engine::Node* luckyWheelMark = nullptr;  // shown while a free spin waits
+  PiggyBankHomeBtn* piggyBankButton = nullptr;
+  StageChestBar* levelChest = nullptr;
+  StageChestBar* starChest = nullptr;
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

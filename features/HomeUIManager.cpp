@@ -20,6 +20,11 @@
 #include "features/DailySignInPanel.h"
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
+#include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelPanel.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/PiggyBankPanel.h"
+#include "features/StageChestBar.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/GlobalData.h"
@@ -44,6 +49,8 @@ void HomeUIManager::Awake() {
   _settings = MakeDialog<SettingsPanel>(SettingsPanel::PREFAB);
   _outOfLives = MakeDialog<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
+  _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
+  _piggyBank = MakeDialog<PiggyBankPanel>(PiggyBankPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
   _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
@@ -55,8 +62,10 @@ void HomeUIManager::Start() {
   ConnectButtons();
   ConnectDialogs();
   ResetTopBarUI();
+  PrepareStageChests();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
+  RefreshLuckyWheelMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
     GoGamePlay(LevelType::Normal, 1);
@@ -76,6 +85,8 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.coinShopButton, [this] { ShowIAPShopPanel(); });
   ClickSound::Bind(_layout.styleShopButton, [this] { ShowAdvancedShopPanel(); });
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
+  ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
+  ClickSound::Bind(_layout.piggyBankButton->Button(), [this] { OnBtnShowPiggyBankPanel(); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -109,6 +120,11 @@ void HomeUIManager::ConnectDialogs() {
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
   }
+  if (_luckyWheel != nullptr) {
+    _luckyWheel->SetFlyTarget(_layout.coinBar);
+    _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
+  }
+  if (_piggyBank != nullptr) _piggyBank->SetBreakCallback([this](int) { PlayCoinFlight(); });
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
     _coinShop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
@@ -185,6 +201,39 @@ void HomeUIManager::Update(float dt) {
   RefreshSignInMark();
 }
 
+void HomeUIManager::ShowLuckyWheelPanel() {
+  if (_luckyWheel != nullptr) _luckyWheel->Show();
+}
+
+void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
+  RefreshLuckyWheelMark();
+  engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
+}
+
+void HomeUIManager::OnBtnShowPiggyBankPanel() {
+  if (_piggyBank == nullptr) return;
+  _piggyBank->SetPanelOpenWay(PanelOpenWay::Manual);
+  _piggyBank->Show();
+}
+
+// Both chests pay into the home screen, doubled for a video, and show their progress.
+void HomeUIManager::PrepareStageChests() {
+  for (StageChestBar* chest : {_layout.levelChest, _layout.starChest}) {
+    chest->SetRewardMultiple(CHEST_REWARD_MULTIPLE, CHEST_DAILY_VIDEO_LIMIT);
+    chest->SetRewardCallback([this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
+    chest->UpdateProgress();
+  }
+}
+
+void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) {
+  for (const RewardInfo& reward : rewards)
+    engine::LogInfo("获得宝箱奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
+  HomeRewardGrant::GrantAll(rewards, RewardSource::StageChest);
+}
+
+void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
+
 void HomeUIManager::PlayCoinFlight() {
   const engine::Ref<CoinBar> coinBar = _layout.coinBar;
   CollectCurrencyShower::Instance()->CollectCurrency(_layout.canvas->GetNode().Position(),
@@ -214,8 +263,8 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_settings, _outOfLives, _styleShop, _boosterSelector, _coinShop})
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop,
+                                                            _boosterSelector, _coinShop, _piggyBank})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -84,6 +84,16 @@ TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
   Press("AdvancedShopPanel/CloseBtn");
   Press("Home/SignInBtn");
   Press("DailySignInPanel/CloseBtn");
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn", 60 * 10);
+  Press("LuckyWheelPanel/CloseBtn");
+  Press("Home/PiggyBankBtn");
+  Press("PiggyBankPanel/CloseBtn");
+  if (game::OpenPanels::Press(E(), "Home/LevelChestBtn")) {
+    Steps(60 * 3);
+    Look("Home/LevelChestBtn");
+    Press("UnlockChestRewardPanel/CloseBtn");
+  }
   Press("Home/PlayBtn");
   EXPECT_TRUE(untermed_.empty()) << Report();
 }

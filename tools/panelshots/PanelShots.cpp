@@ -108,6 +108,12 @@ void TakeDailyReward(engine::Engine& e) {
   game::DelayedCallManager::SetTimeout(0.8, [&e] { game::OpenPanels::Press(e, "DailySignInPanel/GetBtn"); });
 }
 
+// A home button once the daily reward is taken.
+void OpenFromHome(engine::Engine& e, const char* button) {
+  TakeDailyReward(e);
+  game::DelayedCallManager::SetTimeout(3.0, [&e, button] { game::OpenPanels::Press(e, button); });
+}
+
 // Home's play button once the daily reward is taken, then the level-start selector's once it
 // stands still.
 void PlayFromHome(engine::Engine& e, engine::Node*) {
@@ -229,6 +235,10 @@ const std::vector<Shot>& Shots() {
              3.8, [&e] { game::OpenPanels::Press(e, "AdvancedShopPanel/ContainerTabBtn"); });
        },
        9},
+      {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
+       10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
       {"DailySignInPanel", 1.0, [](engine::Engine&, engine::Node*) {}, 9},
       {"GamePlay", 5.0, PlayFromHome, 9},

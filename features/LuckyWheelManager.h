@@ -1,0 +1,28 @@
+#pragma once
+// The lucky wheel's settings, kept across scenes. Made at app start by the module loader, it
+// loads the record and runs the daily refill of the free spin (only then: a run that stays open
+// past midnight gets its next free spin at the next start).
+#include <optional>
+
+#include "engine/Singleton.h"
+#include "features/LuckyWheelSettings.h"
+
+namespace game {
+
+class LuckyWheelManager : public engine::SceneSingleton<LuckyWheelManager> {
+ public:
+  void Awake() override;
+  // An empty wheel when the record is missing or damaged.
+  const LuckyWheelSettings& GetSettings() const { return _settings; }
+  bool IsLoaded() const { return _isLoaded; }
+  // The slot the last spin of this run landed on.
+  std::optional<int> LastSlot() const { return _lastSlot; }
+  void SetLastSlot(int slot) { _lastSlot = slot; }
+
+ private:
+  LuckyWheelSettings _settings;
+  bool _isLoaded = false;
+  std::optional<int> _lastSlot;
+};
+
+}  // namespace game

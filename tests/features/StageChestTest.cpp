@@ -1,0 +1,199 @@
+// The stage chests and the piggy bank at home: thresholds at their edges, opening records the
+// chest at once, two different rewards drawn from the pool, taking them once (doubled copies
+// leave the pool as authored), the daily reset of the chest video count, and breaking the bank.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "economy/StarManager.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Clock.h"
+#include "engine/Text.h"
+#include "features/FeaturePrefabs.h"
+#include "features/HomeRewardGrant.h"
+#include "features/PiggyBankHomeBtn.h"
+#include "features/PiggyBankPanel.h"
+#include "features/StageChestBar.h"
+#include "features/StageChestDataManager.h"
+#include "features/StageChestHelper.h"
+#include "features/StageChestManager.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/OpenPanels.h"
+#include "flow/ScreenButtons.h"
+#include "powerups/FunctionManager.h"
+#include "support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+class StageChestTest : public ::testing::Test {
+ protected:
+  StageChestTest() {
+    auto clock = std::make_unique<engine::ManualWallClock>(int64_t{1'750'000'000} * 1000);
+    clock_ = clock.get();
+    t->SetWallClock(std::move(clock));
+    FlowPrefabs::Register(*t);
+    FeaturePrefabs::Register(*t);
+    canvas = t->world.CreateNode("Canvas");
+    canvas->AddComponent<engine::Canvas>(0);
+    canvas->AddComponent<ScreenButtons>("Home");
+  }
+  StageChestBar* MakeBar(StageChestType type) {
+    StageChestBar* bar = StageChestBar::Create(canvas, type, {0, 0});
+    bar->SetRewardMultiple(2, -1);
+    bar->SetRewardCallback(
+        [](const std::vector<RewardInfo>& r) { HomeRewardGrant::GrantAll(r, RewardSource::StageChest); });
+    t.Frames(1);
+    bar->UpdateProgress();
+    return bar;
+  }
+  std::string Progress(StageChestBar* bar) {
+    return bar->GetNode().Find("ProgressText")->GetComponent<engine::Text>()->text;
+  }
+  bool IsOpen(const char* panel) {
+    for (const std::string& name : OpenPanels::Names(*t))
+      if (name == panel) return true;
+    return false;
+  }
+  // Dialogs pop in: the tap comes once they stand still.
+  void Press(const char* path) {
+    t.Seconds(0.5);
+    ASSERT_TRUE(OpenPanels::Press(*t, path)) << path;
+    t.Frames(2);
+  }
+  void SetPool(std::vector<StageChestReward> pool) {
+    StageChestSettings settings;
+    settings.rewards = std::move(pool);
+    StageChestManager::Instance()->SetSettings(settings);
+  }
+
+  testing_support::TestEngine t;
+  engine::ManualWallClock* clock_ = nullptr;
+  engine::Node* canvas = nullptr;
+};
+
+TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) {
+  struct Case {
+    int last, threshold;
+  };
+  for (const Case& c : {Case{0, 5}, Case{3, 5}, Case{5, 10}, Case{7, 5}, Case{10, 15}}) {
+    t->prefs.SetInt("LevelChestLastGetLevel", c.last);
+    EXPECT_EQ(StageChestManager::Instance()->GetChestCondition(StageChestType::Level), c.threshold) << c.last;
+  }
+  t->prefs.SetInt("LevelChestLastGetLevel", 0);
+  t->prefs.SetInt("Level", 1);
+  StageChestBar* bar = MakeBar(StageChestType::Level);
+  EXPECT_EQ(Progress(bar), "1/5");
+  EXPECT_FALSE(OpenPanels::Press(*t, "Home/LevelChestBtn")) << "locked below the threshold";
+
+  // Level 17 with the chest last opened at 5: 10 and then 15 are both reached.
+  t->prefs.SetInt("Level", 17);
+  t->prefs.SetInt("LevelChestLastGetLevel", 5);
+  bar->UpdateProgress();
+  EXPECT_EQ(Progress(bar), "17/10");
+  Press("Home/LevelChestBtn");
+  EXPECT_TRUE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(t->prefs.GetInt("LevelChestLastGetLevel"), 10) << "recorded at the opening, before any take";
+  Press("UnlockChestRewardPanel/CloseBtn");  // leaves the rewards
+  t.Frames(2);
+  EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(Progress(bar), "17/15");
+  Press("Home/LevelChestBtn");
+  Press("UnlockChestRewardPanel/CloseBtn");
+  t.Frames(2);
+  EXPECT_EQ(Progress(bar), "17/20");
+}
+
+TEST_F(StageChestTest, TheStarChestSpendsItsThreshold) {
+  for (const auto& [stars, left] : {std::pair{620, 120}, std::pair{500, 0}}) {
+    t->prefs.SetInt("Star", stars);
+    ASSERT_TRUE(StageChestHelper::CanOpenChest(StageChestType::Star));
+    StageChestHelper::ClaimChest(StageChestType::Star);
+    EXPECT_EQ(StarManager::Instance()->GetStar(), left);
+  }
+  t->prefs.SetInt("Star", 499);
+  EXPECT_FALSE(StageChestHelper::CanOpenChest(StageChestType::Star));
+}
+
+TEST_F(StageChestTest, AChestHoldsTwoDifferentPoolEntries) {
+  StageChestManager* chests = StageChestManager::Instance();
+  ASSERT_TRUE(chests->IsLoaded());
+  for (int draw = 0; draw < 20; ++draw) {
+    const auto rewards = chests->GetChestRewardListByRandom();
+    ASSERT_TRUE(rewards);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_FALSE((*rewards)[0].Type() == (*rewards)[1].Type() &&
+                 (*rewards)[0].RewardCount() == (*rewards)[1].RewardCount());
+  }
+  SetPool({{RewardType::Coin, 30}});
+  EXPECT_TRUE(chests->GetChestRewardListByRandom()->empty()) << "a pool of one";
+  chests->SetSettings(std::nullopt);
+  EXPECT_FALSE(chests->GetChestRewardListByRandom()) << "no record";
+}
+
+// A doubled take of 30 coins and 2 smashes grants 60 and 4, once, however often it is pressed;
+// the next chest shows the authored counts again.
+TEST_F(StageChestTest, TakingPaysOnceAndDoublingLeavesThePoolAsAuthored) {
+  SetPool({{RewardType::Coin, 30}, {RewardType::Smash, 2}});
+  t->prefs.SetInt("Star", 1000);
+  MakeBar(StageChestType::Star);
+  const int smash = FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash);
+  Press("Home/StarChestBtn");
+  t.Seconds(1.2);  // the chest opens and the rewards rise
+  ASSERT_TRUE(OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn"));
+  OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn");  // a second tap as it closes
+  t.Frames(4);
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), 30);
+  EXPECT_EQ(FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash), smash + 2);
+  EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(StarManager::Instance()->GetStar(), 500);
+  // The doubled copies never reach the pool.
+  const auto next = StageChestManager::Instance()->GetChestRewardListByRandom();
+  for (const RewardInfo& reward : *next) EXPECT_EQ(reward.RewardCount(), reward.Type() == RewardType::Coin ? 30 : 2);
+}
+
+TEST_F(StageChestTest, TheChestVideoCountStartsAgainOnANewLocalDay) {
+  StageChestHelper::CheckAndResetStageChestData(false);
+  t->prefs.SetInt("stage_chest_today_ads_count", 3);
+  clock_->Advance(60 * 1000);
+  StageChestHelper::CheckAndResetStageChestData(false);
+  EXPECT_EQ(StageChestDataManager::GetTodayAdsCount(), 3) << "same day";
+  clock_->Advance(int64_t{2} * 86400 * 1000);
+  StageChestHelper::CheckAndResetStageChestData(false);
+  EXPECT_EQ(StageChestDataManager::GetTodayAdsCount(), 0);
+}
+
+// The bank breaks from half full: the coins move to the player and the bank starts from 0, once.
+TEST_F(StageChestTest, ThePiggyBankBreaksFromHalfFullOnce) {
+  t->prefs.SetInt("Level", 4);
+  PiggyBankHomeBtn* button = PiggyBankHomeBtn::Create(canvas, {0, 300});
+  auto* panel = t->resources.Instantiate(*t, PiggyBankPanel::PREFAB, canvas)->GetComponent<PiggyBankPanel>();
+  t.Frames(2);
+  EXPECT_FALSE(button->Button()->GetNode().ActiveSelf()) << "hidden below the opening level 5";
+  t->prefs.SetInt("Level", 5);
+  t->prefs.SetInt("piggy_bank_coin", 299);
+  button->Refresh();
+  EXPECT_TRUE(button->Button()->GetNode().ActiveSelf());
+  EXPECT_FALSE(button->IsWobbling());
+  panel->Show();
+  t.Seconds(0.5);
+  EXPECT_FALSE(OpenPanels::Press(*t, "PiggyBankPanel/BreakBtn")) << "below half";
+  t->prefs.SetInt("piggy_bank_coin", 300);
+  panel->Refresh();
+  button->Refresh();
+  EXPECT_TRUE(button->IsWobbling());
+  Press("PiggyBankPanel/BreakBtn");
+  OpenPanels::Press(*t, "PiggyBankPanel/BreakBtn");
+  t.Frames(2);
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), 300);
+  EXPECT_EQ(t->prefs.GetInt("piggy_bank_coin"), 0);
+  EXPECT_FALSE(button->IsWobbling()) << "the button follows the emptied bank";
+  EXPECT_EQ(t->prefs.GetString("last_piggy_bank_show_time"), "1750000000");
+}
+
+}  // namespace
