@@ -34,6 +34,7 @@
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilBehaviour.h"
@@ -192,6 +193,15 @@ ordered_json Boosters(engine::Engine& engine) {
   return all;
 }
 
+// The boosters whose showers still run on the board, by name.
+ordered_json ActiveBoosters(const game::GoodsSortLevel* board) {
+  ordered_json names = ordered_json::array();
+  if (board != nullptr)
+    for (game::BoosterType type : board->InBoosterList())
+      if (const auto name = game::BoosterConstants::TypeName(type)) names.push_back(std::string(*name));
+  return names;
+}
+
 ordered_json AdsState() {
   ordered_json ads = game::QuorilAds::Instance()->DumpState();
   ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
@@ -202,6 +212,7 @@ ordered_json AdsState() {
 ordered_json ServicesState(const engine::Engine& engine) {
   const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
   const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::CmpManager* cmp = game::CmpManager::TryInstance();
   const game::AnalyticsService::Consent consent = analytics.GetConsent();
   ordered_json launch = ordered_json::object();
   for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
@@ -217,6 +228,7 @@ ordered_json ServicesState(const engine::Engine& engine) {
           {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
                       : consent == game::AnalyticsService::Consent::Declined ? "declined"
                                                                              : "unknown"},
+          {"consentStatus", cmp != nullptr ? game::ToString(cmp->Status()) : "Unknown"},
           {"launch", launch}};
 }
 
@@ -236,6 +248,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
   j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
   j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
+  j["activeBoosters"] = ActiveBoosters(board);
+  j["isDoubleStar"] = board != nullptr && board->IsDoubleStarBooster();
   j["ended"] = Ended(flow);
   ordered_json containers = ordered_json::array();
   if (board != nullptr)

@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 
 namespace {
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     if (replay->layout) cmd.layout = *replay->layout;
     if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
+    // A replay plays the same on every machine: the locale's country does not ask for consent.
+    game::CmpManager::SetDeviceRegion(std::string{});
   }
 
   engine::EngineOptions options;

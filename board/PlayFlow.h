@@ -2,6 +2,9 @@
 // What the board asks of the play flow that owns the level attempt.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "content/BoosterType.h"
 
 namespace game {
 
@@ -17,6 +20,12 @@ enum class GameStatus : int {
 enum class LevelFailReason : int { None = 0, OutOfSpace = 1, TimeUp = 2 };
 
 const char* ToString(LevelFailReason reason);
+
+// The boosters chosen for the level being built; a video grant takes nothing from the stocks.
+struct StartBoosters {
+  std::vector<BoosterType> types;
+  bool isByVideo = false;
+};
 
 class PlayFlow {
  public:
@@ -34,6 +43,9 @@ class PlayFlow {
   // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
   // video the flow tells the player so.
   virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;
+  // Hands the chosen boosters to the board just built, once: the chosen list is emptied, so a
+  // later restart starts without boosters unless the selector chooses again. None by default.
+  virtual StartBoosters TakeStartBoosters() { return {}; }
 };
 
 }  // namespace game

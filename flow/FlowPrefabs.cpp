@@ -10,6 +10,8 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ConsentPanel.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
@@ -35,6 +37,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  ExtraBoosterPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
@@ -44,6 +47,7 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   AppRatePanel::RegisterPrefab(engine);
   AppRateFeedbackPanel::RegisterPrefab(engine);
   AppRateThanksPanel::RegisterPrefab(engine);
+  ConsentPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

@@ -330,6 +330,13 @@ void GameManager::ShowRewardedVideo(const std::string& placement, std::function<
   });
 }
 
+StartBoosters GameManager::TakeStartBoosters() {
+  GlobalData& data = GlobalData::Instance();
+  StartBoosters chosen{data.GetStartBoosterTypes(), data.GetIsBoosterByVideo()};
+  data.SetStartBoosterTypes({});
+  return chosen;
+}
+
 void GameManager::OnGameStarted(int level) {
   if (currentLevelType == LevelType::Normal)
     QuorilSauce::OnGameStarted(level, 0);

@@ -48,6 +48,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void ShowLowTimeAlert(bool show) override;
   float PlayAreaBottomY() const override { return GetGamePlayBottomWorldPosition().y; }
   void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) override;
+  StartBoosters TakeStartBoosters() override;
 
   GameStatus GetStatus() const { return _gameStatus; }
   bool IsIdle() const { return _gameStatus == GameStatus::Idle; }

@@ -11,6 +11,7 @@
 #include "flow/SettingSwitches.h"
 #include "flow/ThemeWidgets.h"
 #include "powerups/FunctionDataManager.h"
+#include "services/CmpManager.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void SettingsPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* language = SettingSwitches::MakeLabelRow(window, "Language", LANGUAGE_LABEL, -210);
     ThemeWidgets::MakeButton(language, "LanguageBtn", ButtonStyle::Blue, {130, 0}, {230, 72}, LANGUAGE_NAME);
     ThemeWidgets::MakeText(window, "AssistHint", "Game/Settings/AssistHint", {0, -260}, {540, 40}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeText(window, "VersionText", "", {0, -360}, {400, 40}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeButton(window, "PrivacyBtn", ButtonStyle::Blue, {0, -250}, {360, 84}, PRIVACY_LABEL);
+    ThemeWidgets::MakeText(window, "VersionText", "", {0, -395}, {400, 36}, Theme::SMALL_SIZE);
     panel->AddComponent<SettingsPanel>();
     panel->SetActive(false);
     return panel;
@@ -49,6 +51,8 @@ void SettingsPanel::Awake() {
   ClickSound::Bind(close, [this] { Close(); });
   if (engine::Button* language = ThemeWidgets::FindButton(*window, "LanguageRow/LanguageBtn"))
     ClickSound::Bind(language, [this] { ChooseNextLanguage(); });
+  if (engine::Button* privacy = ThemeWidgets::FindButton(*window, "PrivacyBtn"))
+    ClickSound::Bind(privacy, [] { CmpManager::Instance()->ShowPrivacyOptionsForm(); });
 }
 
 // The languages take turns; the choice is saved and every open text redraws in it at once.
@@ -67,8 +71,12 @@ void SettingsPanel::Show(bool isShowMusic) {
     if (engine::Node* music = GetNode().Find("Window/MusicRow")) music->SetActive(isShowMusic);
     if (engine::Node* window = GetNode().Find("Window")) {
       SettingSwitches::Stack(*window, 230, 110, {"MusicRow", "SoundRow", "VibrationRow", "LanguageRow", "AssistRow"});
-      // The hint belongs under its switch.
-      window->Find("AssistHint")->SetLocalPosition({0, window->Find("AssistRow")->LocalPosition().y - 72, 0});
+      // The assist row's hint stays right under it, the privacy button under the hint.
+      engine::Node* row = window->Find("AssistRow");
+      engine::Node* hint = window->Find("AssistHint");
+      engine::Node* privacy = window->Find("PrivacyBtn");
+      if (row != nullptr && hint != nullptr) hint->SetLocalPosition({0, row->LocalPosition().y - 76, 0});
+      if (hint != nullptr && privacy != nullptr) privacy->SetLocalPosition({0, hint->LocalPosition().y - 76, 0});
     }
   }
   if (engine::Node* window = GetNode().Find("Window")) SettingSwitches::DrawAudio(*window, TEXTURES);

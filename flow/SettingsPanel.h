@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog of both scenes: the sound and vibration switches (the music switch only
 // when asked), the "Hints and undo" switch of the extra board functions (AssistBtn), the app
-// version, LanguageBtn (the next language, saved) and CloseBtn.
+// version, LanguageBtn (the next language, saved), PrivacyBtn (the consent form again) and CloseBtn.
 #include "flow/BasePanel.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ class SettingsPanel : public BasePanel {
   static constexpr const char* LANGUAGE_LABEL = "Game/Settings/Language";
   // The name of the language shown, in itself: the language button's text.
   static constexpr const char* LANGUAGE_NAME = "Game/Settings/LanguageName";
+  static constexpr const char* PRIVACY_LABEL = "Function/Settings/Privacy";
   static void RegisterPrefab(engine::Engine& engine);
   // The app's version string.
   static const char* AppVersion();

@@ -9,15 +9,18 @@
 #include "app/HomeScene.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ChallengeLevelManager.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
+#include "features/ChallengeLevelPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
+#include "flow/UIManager.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -84,6 +87,15 @@ class HomeSceneTest : public ::testing::Test {
   }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) E().Step(kDt);
+  }
+  // What the challenge screen's page of a track says about opening it.
+  std::string ClosedTrackText(const std::string& track) {
+    const auto* panel = E().world.FindObjectOfType<game::ChallengeLevelPanel>();
+    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/Closed");
+    return closed != nullptr ? closed->GetComponent<engine::Text>()->text : "<none>";
+  }
+  std::vector<int> HardCompleted() {
+    return game::ChallengeLevelManager::Instance()->Track(game::ChallengeLevelType::Hard)->CompletedLevels();
   }
   int Countdown() { return game::GameLevelManager::Instance()->CurrentLevelModel()->Countdown(); }
 
@@ -279,3 +291,75 @@ TEST_F(HomeSceneTest, AWatchedVideoMultipliesTheClaim) {
 }
 
 }  // namespace
+
+// The challenge screen from the home button: a level bought with coins, played through the
+// selector as "Hard 2", passed back to the screen with its prize paid on the first pass only.
+TEST_F(HomeSceneTest, AChallengeLevelIsUnlockedPlayedAndCompletedFromTheChallengeScreen) {
+  Boot({.savedLevel = 15, .coins = 500});
+  Press("Home/ChallengeBtn");
+  ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
+  for (const char* path :
+       {"ChallengeLevelPanel/Hard1PlayBtn", "ChallengeLevelPanel/Hard2BuyBtn", "ChallengeLevelPanel/Hard3VideoBtn",
+        "ChallengeLevelPanel/SuperHardTabBtn", "ChallengeLevelPanel/CloseBtn"})
+    EXPECT_TRUE(CanPress(path)) << path;
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard2PlayBtn")) << "not before it is paid";
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard7PlayBtn")) << "opens at campaign level 16";
+
+  Press("ChallengeLevelPanel/Hard2BuyBtn");
+  EXPECT_EQ(Coins(), 360);
+  ASSERT_TRUE(CanPress("ChallengeLevelPanel/Hard2PlayBtn"));
+  Press("ChallengeLevelPanel/Hard2PlayBtn");
+  ASSERT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Flow()->currentLevelType, game::LevelType::Hard);
+  EXPECT_EQ(Flow()->currentLevel, 2);
+  EXPECT_EQ(game::UIManager::Instance()->GetLevelShowText(), "Hard 2");
+
+  for (int round = 0; round < 2; ++round) {
+    TouchBoard();
+    ASSERT_EQ(Flow()->GetStatus(), GameStatus::Playing);
+    Flow()->LevelPassed(false);
+    Steps(60);
+    ASSERT_EQ(Scene(), "Home");
+    EXPECT_TRUE(IsOpen("ChallengeLevelPanel")) << "back on the track's screen";
+    EXPECT_EQ(HardCompleted(), std::vector<int>{2});
+    EXPECT_EQ(Coins(), 420) << "the 60 coins of level 2 are paid once, round " << round;
+    if (round == 0) {
+      Press("ChallengeLevelPanel/Hard2PlayBtn");  // a completed level can be played again
+      Press("LevelStartBoosterSelectorPanel/PlayBtn");
+    }
+  }
+}
+
+TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
+  Boot({.savedLevel = 5});
+  Press("Home/ChallengeBtn");
+  ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
+  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open at level 10");
+
+  E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
+  Press("ChallengeLevelPanel/SuperHardTabBtn");
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
+  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels to open");
+  Press("ChallengeLevelPanel/CloseBtn");
+  EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
+}
+
+TEST_F(HomeSceneTest, AFailedChallengeLevelGoesBackToTheChallengeScreen) {
+  Boot({.savedLevel = 12});
+  Press("Home/ChallengeBtn");
+  Press("ChallengeLevelPanel/Hard1PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  TouchBoard();
+  Flow()->LevelFailed(game::LevelFailReason::TimeUp);
+  Steps(210);
+  Press("KeepPlayingPanel/CloseBtn");
+  Steps(120);
+  Press("LevelFailedPanel/CloseBtn");
+  ASSERT_EQ(Scene(), "Home");
+  EXPECT_TRUE(IsOpen("ChallengeLevelPanel"));
+  EXPECT_TRUE(HardCompleted().empty());
+}

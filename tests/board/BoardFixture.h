@@ -15,6 +15,7 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "flow/GameManager.h"
+#include "flow/GlobalData.h"
 #include "support/TestEngine.h"
 
 namespace board_test {
@@ -51,12 +52,20 @@ class BoardFixture : public ::testing::Test {
     setup.level = level;
     Boot(std::move(setup), seed);
   }
+  // A layout started with boosters chosen, as the level-start selector hands them over.
+  void PlayWithBoosters(game::LevelConfig layout, std::vector<game::BoosterType> boosters, bool isByVideo = false) {
+    startBoosters_ = {std::move(boosters), isByVideo};
+    Play(std::move(layout));
+    startBoosters_ = {};
+  }
   void Boot(app::GamePlaySetup setup, uint64_t seed) {
     test_.reset();  // one engine at a time
     frame_ = 0;
     test_ = std::make_unique<testing_support::TestEngine>(seed);
     E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));  // lives' times repeat
     app::RegisterGamePlayScene(E(), std::move(setup));
+    game::GlobalData::Instance().SetStartBoosterTypes(startBoosters_.types);
+    game::GlobalData::Instance().SetIsBoosterByVideo(startBoosters_.isByVideo);
     E().scenes.LoadScene(app::kGamePlayScene);
     Steps(2);  // the scene is built at the end of the first frame, the level in the second
     ASSERT_NE(Board(), nullptr);
@@ -110,6 +119,7 @@ class BoardFixture : public ::testing::Test {
 
   std::unique_ptr<testing_support::TestEngine> test_;
   int64_t frame_ = 0;
+  game::StartBoosters startBoosters_;
 };
 
 }  // namespace board_test

@@ -213,7 +213,7 @@ TEST_F(ComboTest, ChainsPayOneTwoThreeAndDoubleStarsDoubleThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.doubleStar);
     PlayChain();
-    Board()->SetDoubleStarBooster(c.doubleStar);
+    if (c.doubleStar) Board()->DoBoosterDoubleStar();
     const float windows[] = {27, 26, 25};
     for (int k = 0; k < 3; ++k) {
       MergeShelf(k);

@@ -138,7 +138,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   testing_support::TempDir dir;
   const auto replay = dir.Path() / "win.json";
-  std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "events": [
+  // A fixed clock: the launch times in the dump would otherwise follow the wall clock's second.
+  std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "clock": 1750000000, "events": [
     {"frame": 20, "drag": {"from": [1, 0], "to": 0}}]})";
   std::string dumps[2];
   for (int run = 0; run < 2; ++run) {
