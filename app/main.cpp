@@ -74,8 +74,6 @@ int main(int argc, char** argv) {
     if (replay->layout) cmd.layout = *replay->layout;
     if (replay->track) cmd.track = replay->track;
     if (replay->ads) cmd.ads = replay->ads;
-    // A replay plays the same on every machine: the locale's country does not ask for consent.
-    game::CmpManager::SetDeviceRegion(std::string{});
   }
 
   engine::EngineOptions options;
@@ -117,6 +115,10 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  // Consent is asked where the locale's country requires it; a replay plays the same everywhere.
+  if (!replay)
+    game::CmpManager::SetDeviceRegion(game::LocalConsentService::RegionFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;

@@ -171,6 +171,10 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   CheckAndActiveBoosters();
 }
 
+void GoodsSortLevel::CheckGuide() {
+  if (PlayFlow* flow = Flow()) flow->CheckGuide();
+}
+
 BaseContainer* GoodsSortLevel::GetContainerByIndex(int index) const {
   if (index < 0 || index >= static_cast<int>(_idleContainerList.size())) return nullptr;
   return _idleContainerList[static_cast<size_t>(index)];

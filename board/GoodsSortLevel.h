@@ -104,7 +104,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // Row and column movers travel by the frame time and wrap round behind their line.
   void MoveHorizontalMoveContainers(float dt);
   void MoveVerticalMoveContainers(float dt);
-  void CheckGuide() {}
+  // After every accepted drop: a running level guide moves on.
+  void CheckGuide();
   void UnContainerLockChainConnect();
   void UnlockContainer(ContainerLock* lock);
   void UnContainerAllLockChainConnect(ContainerLock* lock);
@@ -115,6 +116,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void UpdateStatus(GoodsSortLevelStatus status) { _levelStatus = status; }
   bool IsOpenCombo() const { return true; }
   virtual void CheckAlertReminderStatus() = 0;
+  LevelType LevelTypeInPlay() const { return _levelType; }
   bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
 
   int Countdown() const { return _countdown; }

@@ -15,6 +15,8 @@
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GuideManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -44,6 +46,9 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
   AdBannerBar::RegisterPrefab(engine);
+  GuideManager::RegisterPrefab(engine);
+  UnlockFunctionPanel::RegisterPrefab(engine);
+  UnlockGameElementPanel::RegisterPrefab(engine);
   AppRatePanel::RegisterPrefab(engine);
   AppRateFeedbackPanel::RegisterPrefab(engine);
   AppRateThanksPanel::RegisterPrefab(engine);

@@ -23,8 +23,10 @@
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -300,12 +302,36 @@ void UIManager::ResetAll() {
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
+  GuideManager::Instance()->ShowGuideUI(GameManager::IsNeedGuide());
 }
 
 void UIManager::OnLevelCreated() {
+  ShowIntroduction();
   const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
+}
+
+// A campaign level that first presents a function or a board element introduces it, once; of
+// both, the function comes first and the element at the next start.
+void UIManager::ShowIntroduction() {
+  if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
+  const int level = PlayedLevel();
+  FunctionGuideManager* functions = FunctionGuideManager::Instance();
+  if (functions->IsGuideLevel(level)) {
+    if (UnlockFunctionPanel* panel =
+            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
+      panel->SetGetCallback([] {});
+    functions->CompleteFunctionGuide(level);
+    return;
+  }
+  GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  if (elements->IsGuideLevel(level)) {
+    if (UnlockGameElementPanel* panel =
+            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
+      panel->SetCloseCallback([] {});
+    elements->CompleteGameElementGuide(level);
+  }
 }
 
 void UIManager::StartGame() {
@@ -319,6 +345,7 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
+  GuideManager::Instance()->ShowGuideUI(false);
   // A challenge level has no pass screen: the player goes back to its track's challenge screen.
   if (PlayedTrack() != LevelType::Normal) {
     GoHome(true);

@@ -76,6 +76,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void GoHome(bool isShowInterstitial = true);
   void ShowInterstitial();
 
+  void ShowIntroduction();
   void ShowBossLevel(bool isBossLevel);
   void ShowBossLevelStartPanel();
   void ResetTopBarUI();

@@ -1,7 +1,5 @@
 #include "services/CmpManager.h"
 
-#include <cstdlib>
-
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,10 +7,10 @@
 
 namespace game {
 namespace {
-std::optional<std::string> deviceRegion;  // unset: the locale's
+std::string deviceRegion;
 }  // namespace
 
-void CmpManager::SetDeviceRegion(std::optional<std::string> region) { deviceRegion = std::move(region); }
+void CmpManager::SetDeviceRegion(std::string region) { deviceRegion = std::move(region); }
 
 void CmpManager::Awake() {
   if (GetNode().Parent() != nullptr) engine::LogError("{}", NOT_AT_ROOT);
@@ -23,10 +21,7 @@ void CmpManager::Awake() {
     engine::LogWarn("CmpManager: '{}' is not a settings record ({})", GDRPSettings::PATH, e.what());
   }
   if (!_settings) engine::LogError("{}", MISSING_SETTINGS);
-  _service =
-      LocalConsentService(deviceRegion ? *deviceRegion
-                                       : LocalConsentService::RegionFromLocale(
-                                             std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+  _service = LocalConsentService(deviceRegion);
   // What is saved already counts before the check has run: a declined answer writes nothing.
   ApplyToAnalytics();
 }

@@ -21,6 +21,8 @@
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
+#include "powerups/BoosterManager.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -48,6 +50,7 @@ class HomeSceneTest : public ::testing::Test {
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
     if (start.signedInToday) E().prefs.SetString("last_daily_signin_time", std::to_string(kNow));
+    testing_support::TurnTeachingOff();
     E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
     Steps(3);
   }
@@ -127,6 +130,37 @@ TEST_F(HomeSceneTest, ALaterLevelStartsAtHomeAndPlayEntersTheSavedLevel) {
   EXPECT_EQ(game::GlobalData::Instance().GetCurrentLevel(), 4);
   EXPECT_EQ(Flow()->currentLevel, 4);
   EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
+}
+
+// Boosters chosen at home reach the board that is built next: an empty one is bought first in
+// the top-up the selector opens, and each chosen one is spent as the board activates it.
+TEST_F(HomeSceneTest, BoostersChosenAtHomeActOnTheNextBoardAndAreSpent) {
+  E().prefs.SetInt("Booster_AddTimeAmount", 0);
+  E().prefs.SetInt("Booster_FreeAddTimeAmount", 0);
+  Boot({.savedLevel = 7, .coins = 200});
+  Press("Home/PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
+  ASSERT_TRUE(IsOpen("ExtraBoosterPanel"));
+  Press("ExtraBoosterPanel/BuyByCoinBtn");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::AddTime), 1);
+  Press("ExtraBoosterPanel/CloseBtn");
+  Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
+  Press("LevelStartBoosterSelectorPanel/DoubleStarBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  const game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  const auto layout = game::ParseLevelConfig(*E().resources.LoadText("Levels/" + board->LevelBean()->LevelName()));
+  ASSERT_TRUE(layout.config);
+  EXPECT_EQ(board->TotalTime(), layout.config->time + 30);
+  EXPECT_EQ(board->Countdown(), layout.config->time + 30);
+  EXPECT_TRUE(board->IsDoubleStarBooster());
+  const auto& active = board->InBoosterList();
+  EXPECT_EQ(active, (std::vector<game::BoosterType>{game::BoosterType::AddTime, game::BoosterType::DoubleStar}));
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::AddTime), 0) << "the bought one";
+  EXPECT_EQ(game::BoosterManager::Instance()->GetFreeBoosterAmount(game::BoosterType::DoubleStar), 0) << "free first";
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::DoubleStar), 1);
+  EXPECT_TRUE(game::GlobalData::Instance().GetStartBoosterTypes().empty());
 }
 
 // A level chosen on the command line is played first; home then offers the saved level.

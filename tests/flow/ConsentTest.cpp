@@ -33,7 +33,7 @@ TEST(ConsentRegionTest, TheLocaleNamesTheCountry) {
 
 class ConsentTest : public PanelFixture {
  protected:
-  ~ConsentTest() override { CmpManager::SetDeviceRegion(std::nullopt); }
+  ~ConsentTest() override { CmpManager::SetDeviceRegion({}); }
   CmpManager* Check(const char* region) {
     CmpManager::SetDeviceRegion(std::string(region));
     CmpManager* cmp = CmpManager::Instance();
