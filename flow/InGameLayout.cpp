@@ -107,7 +107,7 @@ void BuildLevelLabel(InGameLayout& l) {
   // Settings at the far left of the label's row, pause at the far right.
   l.settingsButton =
       ThemeWidgets::MakeButton(label, "SettingsBtn", ButtonStyle::Blue, {-316, 0}, {76, 76}, "\xE2\x9A\x99");
-  l.pauseButton = ThemeWidgets::MakeButton(label, "PauseBtn", ButtonStyle::Blue, {316, 0}, {76, 76}, "II");
+  l.pauseButton = ThemeWidgets::MakeButton(label, "PauseBtn", ButtonStyle::Blue, {316, 0}, {76, 76}, "Game/Hud/Pause");
 }
 
 // Back (give up and go home) at the bottom left, restart at the bottom right, and between them the
@@ -115,9 +115,9 @@ void BuildLevelLabel(InGameLayout& l) {
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 80;
   l.backButton =
-      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Game/Hud/Back");
+      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-230, y}, {240, 96}, "Game/Hud/Back");
   l.restartButton =
-      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Game/Hud/Restart");
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {230, y}, {240, 96}, "Game/Hud/Restart");
   l.functionBar =
       FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
   l.skipLevelButton =
