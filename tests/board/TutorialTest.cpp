@@ -67,7 +67,7 @@ TEST_F(TutorialTest, TheBoardStaysPlayableUnderTheTutorial) {
 }
 
 TEST_F(TutorialTest, TheLevelPassedScreenShowsTheWayToTheNextElement) {
-  PlayLevel(5);  // level 5 lies between the introductions of goods behind (3) and the lock (8)
+  PlayLevel(5);  // before the first lock
   const game::GameElementGuideManager* elements = game::GameElementGuideManager::Instance();
   const auto progress = elements->GetCurrentGameElementUnlockProgress(5);
   ASSERT_TRUE(progress);
