@@ -24,7 +24,6 @@ NewElementBar* NewElementBar::Create(engine::Node* parent, engine::Vec2 at) {
   fill->color = engine::Color::FromHex("7BD35A");
   fill->fillAmount = 0;
   ThemeWidgets::MakeOutlinedText(node, "ProgressText", "", {30, 14}, {200, 34}, Theme::SMALL_SIZE);
-  ThemeWidgets::MakeOutlinedText(node, "NextText", "NEW", {222, 0}, {90, 40}, Theme::SMALL_SIZE);
   return node->AddComponent<NewElementBar>();
 }
 
