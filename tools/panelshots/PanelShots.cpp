@@ -21,8 +21,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/TextFit.h"
+#include "features/DailySignInPanel.h"
 #include "features/FeaturePrefabs.h"
+#include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankDataManager.h"
+#include "features/PiggyBankPanel.h"
+#include "features/UnlockChestRewardPanel.h"
 #include "flow/AppRateFeedbackPanel.h"
 #include "flow/AppRatePanel.h"
 #include "flow/AppRateThanksPanel.h"
@@ -175,6 +179,26 @@ const std::vector<Shot>& Shots() {
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
+       }},
+      {"DailySignInPanel", 0.6,
+       [](engine::Engine& e, engine::Node*) {
+         e.prefs.SetInt("daily_signin_week_day_count", 2);
+         game::DailySignInPanel::ShowByPanel(true);
+       }},
+      {"LuckyWheelPanel", 0.7,
+       [](engine::Engine& e, engine::Node* c) {
+         e.prefs.SetInt("lucky_wheel_count", 0);
+         Make<game::LuckyWheelPanel>(e, game::LuckyWheelPanel::PREFAB, c)->Show();
+       }},
+      {"UnlockChestRewardPanel", 1.4,
+       [](engine::Engine&, engine::Node*) {
+         game::UnlockChestRewardPanel::ShowByPanel(
+             {game::RewardInfo(game::RewardType::Coin, 100), game::RewardInfo(game::RewardType::MagicStick, 1)}, 2, {});
+       }},
+      {"PiggyBankPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         e.prefs.SetInt("piggy_bank_coin", 450);
+         Make<game::PiggyBankPanel>(e, game::PiggyBankPanel::PREFAB, c)->Show();
        }},
       {"AppRatePanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(); }},
       {"AppRatePanel-ThreeStars", 0.5,
