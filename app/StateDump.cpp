@@ -24,16 +24,20 @@
 #include "flow/BoosterItemBar.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
+#include "flow/GuideManager.h"
 #include "flow/HintManager.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
 #include "flow/SquareFunctionBtn.h"
 #include "flow/UIManager.h"
+#include "guides/FunctionGuideManager.h"
+#include "guides/GameElementGuideManager.h"
 #include "powerups/BoosterConstants.h"
 #include "powerups/BoosterManager.h"
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilBehaviour.h"
@@ -98,6 +102,46 @@ ordered_json Hint() {
   if (hints == nullptr || !hints->LastHint()) return {};
   const game::HintMove& move = *hints->LastHint();
   return {{"from", {move.fromIndex, move.fromSlot}}, {"to", move.toIndex}};
+}
+
+// The running level guide: its level and step, and the move it allows (layout indexes, as drags
+// name them); null while no guide runs.
+ordered_json Guide(const game::GoodsSortLevel* board, const game::GameManager* flow) {
+  const game::GuideManager* guide = game::GuideManager::TryInstance();
+  const game::GuideStep* step = flow != nullptr ? flow->CurrentGuideStep() : nullptr;
+  if (guide == nullptr || step == nullptr || !guide->IsShowHandGuide()) return {};
+  auto layoutIndex = [board](int listIndex) {
+    const game::BaseContainer* c = board != nullptr ? board->GetContainerByIndex(listIndex) : nullptr;
+    return c != nullptr ? c->Index() : listIndex;
+  };
+  return {{"level", flow->currentLevel},
+          {"step", guide->CurrentGuideStepIndex()},
+          {"from", {layoutIndex(step->guideStartContainerIndex), step->guideStartItemIndex}},
+          {"to", layoutIndex(step->guideEndContainerIndex)}};
+}
+
+// The introductions shown so far: per family the levels and what each introduced.
+ordered_json Introductions() {
+  ordered_json functions = ordered_json::array(), elements = ordered_json::array();
+  const game::FunctionGuideManager* fm = game::FunctionGuideManager::Instance();
+  for (const auto& [key, record] : fm->FunctionGuideRecordDataInfoByLevel()) {
+    if (!record.isThroughGuide) continue;
+    const game::FunctionGuideConfigSetting* setting = fm->GetFunctionGuideConfigSettingByLevel(record.level);
+    functions.push_back(
+        {{"level", record.level},
+         {"function", setting != nullptr ? game::FunctionTypeName(setting->functionType).value_or("") : ""}});
+  }
+  const game::GameElementGuideManager* em = game::GameElementGuideManager::Instance();
+  for (const auto& [key, record] : em->GameElementGuideRecordDataInfoByLevel()) {
+    if (!record.isThroughGuide) continue;
+    const game::GameElementGuideConfigSetting* setting = em->GetGameElementGuideConfigSettingByLevel(record.level);
+    elements.push_back(
+        {{"level", record.level}, {"element", setting != nullptr ? game::GameElementTypeName(setting->element) : ""}});
+  }
+  const auto byLevel = [](const ordered_json& a, const ordered_json& b) { return a["level"] < b["level"]; };
+  std::sort(functions.begin(), functions.end(), byLevel);
+  std::sort(elements.begin(), elements.end(), byLevel);
+  return {{"functions", functions}, {"elements", elements}};
 }
 
 // The selected environment and shelf style, and per item whether it is open, unlocked and how
@@ -192,6 +236,15 @@ ordered_json Boosters(engine::Engine& engine) {
   return all;
 }
 
+// The boosters whose showers still run on the board, by name.
+ordered_json ActiveBoosters(const game::GoodsSortLevel* board) {
+  ordered_json names = ordered_json::array();
+  if (board != nullptr)
+    for (game::BoosterType type : board->InBoosterList())
+      if (const auto name = game::BoosterConstants::TypeName(type)) names.push_back(std::string(*name));
+  return names;
+}
+
 ordered_json AdsState() {
   ordered_json ads = game::QuorilAds::Instance()->DumpState();
   ads["mode"] = game::LocalAdNetwork::Instance()->Mode().ToString();
@@ -202,6 +255,7 @@ ordered_json AdsState() {
 ordered_json ServicesState(const engine::Engine& engine) {
   const game::AnalyticsService& analytics = game::AnalyticsService::Instance();
   const game::QuorilBehaviour* behaviour = game::QuorilBehaviour::TryInstance();
+  const game::CmpManager* cmp = game::CmpManager::TryInstance();
   const game::AnalyticsService::Consent consent = analytics.GetConsent();
   ordered_json launch = ordered_json::object();
   for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
@@ -217,6 +271,7 @@ ordered_json ServicesState(const engine::Engine& engine) {
           {"consent", consent == game::AnalyticsService::Consent::Granted    ? "granted"
                       : consent == game::AnalyticsService::Consent::Declined ? "declined"
                                                                              : "unknown"},
+          {"consentStatus", cmp != nullptr ? game::ToString(cmp->Status()) : "Unknown"},
           {"launch", launch}};
 }
 
@@ -236,6 +291,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["comboCount"] = board != nullptr ? board->ComboCount() : 0;
   j["comboCountdown"] = board != nullptr ? board->ComboCountdown() : 0.0f;
   j["isTimeFreeze"] = board != nullptr && board->IsTimeFreeze();
+  j["activeBoosters"] = ActiveBoosters(board);
+  j["isDoubleStar"] = board != nullptr && board->IsDoubleStarBooster();
   j["ended"] = Ended(flow);
   ordered_json containers = ordered_json::array();
   if (board != nullptr)
@@ -248,6 +305,8 @@ ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flo
   j["buttons"] = game::OpenPanels::PressableButtons(engine);
   j["functions"] = Functions();
   j["hint"] = Hint();
+  j["guide"] = Guide(board, flow);
+  j["introductions"] = Introductions();
   j["looks"] = Looks();
   j["rewards"] = Rewards();
   j["ads"] = AdsState();

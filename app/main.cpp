@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "flow/GameManager.h"
 #include "services/AnalyticsService.h"
+#include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"
 
 namespace {
@@ -114,6 +115,10 @@ int main(int argc, char** argv) {
           value);
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
+  // Consent is asked where the locale's country requires it; a replay plays the same everywhere.
+  if (!replay)
+    game::CmpManager::SetDeviceRegion(game::LocalConsentService::RegionFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   if (cmd.noAnalytics) game::AnalyticsService::Instance().SetSinkEnabled(false);
 
   app::Replay recording;

@@ -77,17 +77,20 @@ void BaseContainer::CheckAndFillContainerLayer(bool isInit) {
   if (_containerMoveType == ContainerMoveType::Drop && IsEmpty()) BeCollected();
 }
 
+// Every empty layer takes the goods of the nearest filled layer behind it, or else the next
+// waiting layer: goods cleared out of back layers too (item removal) leave no gap in front.
 void BaseContainer::FillContainerLayers() {
   const size_t layers = _containerLayerList.size();
   for (size_t i = 0; i < layers; ++i) {
     ContainerLayer* layer = _containerLayerList[i];
     if (!layer->IsEmpty()) continue;
-    if (i + 1 == layers) {
+    size_t behind = i + 1;
+    while (behind < layers && _containerLayerList[behind]->IsEmpty()) ++behind;
+    if (behind == layers) {
       if (auto next = PopFirstItemsInLayer()) layer->GenerateItems(*next, i == 0);
       continue;
     }
-    ContainerLayer* behind = _containerLayerList[i + 1];
-    const std::vector<Item*> moving = behind->IdleItems();
+    const std::vector<Item*> moving = _containerLayerList[behind]->IdleItems();
     for (Item* item : moving) layer->MoveToOtherContainerLayer(item);
   }
   UpdateContainerLayerInfo();

@@ -10,7 +10,8 @@ namespace game {
 void BaseFunctionShower::Awake() {
   engine::Node& node = GetNode();
   picture_ = GetEngine().world.CreateNode("Picture", &node);
-  pictureRenderer_ = picture_->AddComponent<engine::SpriteRenderer>(PicturePath(), engine::Vec2{kPictureSize, kPictureSize});
+  pictureRenderer_ =
+      picture_->AddComponent<engine::SpriteRenderer>(PicturePath(), engine::Vec2{kPictureSize, kPictureSize});
   pictureRenderer_->sortingOrder = kSortingOrder;
   picture_->SetActive(false);
   node.SetActive(false);
@@ -57,6 +58,34 @@ engine::Vec3 BaseFunctionShower::LocalViewportPoint(float vx, float vy) const {
   const engine::Vec3 world = camera->ViewportToWorldPoint({vx, vy, 0});
   const engine::Vec3 origin = GetNode().Position();
   return {world.x - origin.x, world.y - origin.y, 0};
+}
+
+engine::Vec3 BaseFunctionShower::PictureWorldAt(engine::Vec2 screen) const {
+  const engine::Camera* camera = engine::Camera::Main(GetEngine());
+  const float z = picture_->Position().z;
+  if (camera == nullptr) return {0, 0, z};
+  const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return {world.x, world.y, z};
+}
+
+engine::Routine BaseFunctionShower::Pulse() {
+  auto& tweens = GetEngine().tweens;
+  auto pulse = tweens.MakeSequence();
+  pulse->Append(tweens.Scale(picture_, 1.25f, kPulseDuration / 2));
+  pulse->Append(tweens.Scale(picture_, 1.0f, kPulseDuration / 2));
+  co_await engine::Wait(kPulseDuration);
+}
+
+engine::Routine BaseFunctionShower::PulseAndFlyTo(std::optional<engine::Vec2> screenTarget) {
+  auto& tweens = GetEngine().tweens;
+  co_await Pulse();
+  co_await engine::Wait(kAfterPulseWait);
+  if (screenTarget) tweens.Move(picture_, PictureWorldAt(*screenTarget), kFlyDuration);
+  tweens.Scale(picture_, kFlyEndScale, kFlyDuration);
+  co_await engine::Wait(kFlyDuration);
+  HideShower();
+  FireEvent();
+  FireFinish();
 }
 
 }  // namespace game

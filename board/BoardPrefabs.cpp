@@ -8,6 +8,7 @@
 #include "board/GamePrefabs.h"
 #include "board/GameTextures.h"
 #include "board/InputManager.h"
+#include "board/IntroductionPictures.h"
 #include "board/Item.h"
 #include "board/Level.h"
 #include "board/OneSlotContainer.h"
@@ -127,6 +128,7 @@ void BoardPrefabs::Register(Engine& engine) {
   });
   r.RegisterPrefab(GamePrefabs::Item, MakeItem);
   ElementPrefabs::Register(engine);
+  IntroductionPictures::Register(engine);
   r.RegisterPrefab(std::string("Prefabs/") + GamePrefabs::ItemCollectPs, [](Engine& e, Node* parent) {
     Node* node = e.world.CreateNode("ItemCollectPs", parent);
     auto* burst = node->AddComponent<engine::ParticleBurst>();

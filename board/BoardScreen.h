@@ -18,6 +18,8 @@ class BoardScreen {
   virtual engine::Vec3 GetCollectFlyTargetPosition() const = 0;
   // Screen pixel position of the time display, where the time-freeze picture flies.
   virtual engine::Vec2 GetTimeDisplayScreenPosition() const = 0;
+  // Screen pixel position of the star counter's picture, where the double-star picture flies.
+  virtual engine::Vec2 GetStarCounterScreenPosition() const = 0;
 };
 
 }  // namespace game

@@ -1,12 +1,15 @@
 #pragma once
-// The four function showers of the game scene, one of each, on a node over the board. The
-// boosters' showers join them here.
+// The showers of the game scene, one of each, on a node over the board: the four functions' and
+// the three level-start boosters'.
 #include "engine/Singleton.h"
 
 namespace game {
 
+class AddTimeBoosterShower;
+class DoubleStarBoosterShower;
 class MagicStickFunctionShower;
 class RefreshFunctionShower;
+class SmashBoosterShower;
 class SmashFunctionShower;
 class TimeFreezeFunctionShower;
 
@@ -18,6 +21,9 @@ class FunctionShowers : public engine::SceneSingleton<FunctionShowers, false> {
   MagicStickFunctionShower* MagicStick() const { return _magicStick; }
   TimeFreezeFunctionShower* TimeFreeze() const { return _timeFreeze; }
   RefreshFunctionShower* Refresh() const { return _refresh; }
+  SmashBoosterShower* SmashBooster() const { return _smashBooster; }
+  AddTimeBoosterShower* AddTimeBooster() const { return _addTimeBooster; }
+  DoubleStarBoosterShower* DoubleStarBooster() const { return _doubleStarBooster; }
   // Whether any shower is running its sequence.
   bool IsAnyShowing() const;
 
@@ -26,6 +32,9 @@ class FunctionShowers : public engine::SceneSingleton<FunctionShowers, false> {
   MagicStickFunctionShower* _magicStick = nullptr;
   TimeFreezeFunctionShower* _timeFreeze = nullptr;
   RefreshFunctionShower* _refresh = nullptr;
+  SmashBoosterShower* _smashBooster = nullptr;
+  AddTimeBoosterShower* _addTimeBooster = nullptr;
+  DoubleStarBoosterShower* _doubleStarBooster = nullptr;
 };
 
 }  // namespace game

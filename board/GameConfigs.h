@@ -28,6 +28,7 @@ class GameConfigs {
   static constexpr float COMBO_COUNTDOWN_13 = 5;
 
   static constexpr int REVEVE_ADD_DURATION = 30;
+  static constexpr int BOOSTER_ADD_TIME = 30;  // seconds the add-time booster adds to the countdown and the total
   static constexpr int ALERT_REMINDER_SECONDS = 20;
   static constexpr float TIME_FREEZE_DURATION = 10;
   static constexpr float MOVE_SMOOTHING = 0.05f;

@@ -16,6 +16,7 @@ class GamePlayStarBar : public engine::Behaviour {
   void UpdateStar(int star, bool showAnimation = false);
   void SetDoubleStar(bool isDoubleStar);
   engine::Vec3 StarPicturePosition() const;
+  const engine::Node* StarPicture() const { return starPicture_; }
 
  private:
   engine::Text* starText_ = nullptr;

@@ -168,6 +168,11 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   _levelStatus = GoodsSortLevelStatus::Normal;
   FinishInitLevel();
   CheckAlertReminderStatus();
+  CheckAndActiveBoosters();
+}
+
+void GoodsSortLevel::CheckGuide() {
+  if (PlayFlow* flow = Flow()) flow->CheckGuide();
 }
 
 BaseContainer* GoodsSortLevel::GetContainerByIndex(int index) const {
@@ -336,11 +341,6 @@ bool GoodsSortLevel::StartTimeFreeze() {
   return true;
 }
 
-void GoodsSortLevel::SetDoubleStarBooster(bool isDoubleStar) {
-  _isDoubleStarBooster = isDoubleStar;
-  if (BoardScreen* screen = Screen()) screen->ShowDoubleStar(isDoubleStar);
-}
-
 void GoodsSortLevel::EndGame(bool isLevelPassed, LevelFailReason levelFailReason) {
   if (_isLevelEnded) return;  // the first report wins
   _isLevelEnded = true;
@@ -361,14 +361,14 @@ void GoodsSortLevel::DoRevive(LevelFailReason levelFailReason) {
   if (levelFailReason == LevelFailReason::TimeUp) {
     _countdown = GameConfigs::REVEVE_ADD_DURATION;
     if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, false);
-  } else if (levelFailReason == LevelFailReason::OutOfSpace) {
-    // Clearing goods for room is the item-removal booster's work; it plugs in here.
-    engine::LogWarn("Revive after OutOfSpace: the item-removal effect is not on this board yet");
+  } else if (levelFailReason == LevelFailReason::OutOfSpace && !RemoveItems(RemovalCandidates(true))) {
+    engine::LogWarn("Revive after OutOfSpace: no goods can be cleared");
   }
   StartGame();
   CheckAlertReminderStatus();
-  // What landed after the time ran out counts now: an emptied board is won, a full one fails.
-  if (levelFailReason == LevelFailReason::TimeUp) CheckLevelStatus();
+  // What landed after the time ran out counts now: an emptied board is won, a full one fails. After
+  // lack of space the goods still flying to the centre hold the check until the removal is done.
+  CheckLevelStatus();
 }
 
 void GoodsSortLevel::FinishMergeItems(Item* centerItem, Vec3 initWorldPosition) {
@@ -428,8 +428,10 @@ void GoodsSortLevel::CheckLevelStatus() {
 }
 
 bool GoodsSortLevel::IsAnythingInFlight() const {
-  const bool itemMoving = std::any_of(_idleItemList.begin(), _idleItemList.end(),
-                                      [](Item* i) { return i->Status() == ItemStatus::Moving; });
+  // Goods flying to the centre are about to be cleared (or dealt anew): their places are not taken.
+  const bool itemMoving = std::any_of(_idleItemList.begin(), _idleItemList.end(), [](Item* i) {
+    return i->Status() == ItemStatus::Moving || i->Status() == ItemStatus::FlyToCenter;
+  });
   if (itemMoving) return true;
   for (BaseContainer* container : _idleContainerList)
     if (const ContainerLayer* front = container->FirstContainerLayer(); front != nullptr && front->IsMerging())

@@ -10,6 +10,7 @@
 #include "board/BoardTypes.h"
 #include "board/LevelConfig.h"
 #include "board/PlayFlow.h"
+#include "content/BoosterType.h"
 #include "content/LevelConfigDesign.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -54,11 +55,28 @@ class GoodsSortLevel : public engine::Behaviour {
   // Undoes the last drag when CanRecall; the callback as above.
   void DoRecall(FunctionCallback callback);
   bool CanUseFunction() const;
+
+  // The level-start boosters (GoodsSortLevelBoosters.cpp). CheckAndActiveBoosters runs every
+  // booster the play flow hands over, at once; each chosen one is spent (unless a video granted
+  // it) whatever its effect reported. The board is InBooster while any booster shower runs.
+  void CheckAndActiveBoosters();
+  void ActiveBooster(BoosterType type);
+  void FinishBooster(BoosterType type);
+  // Unlike the functions these ask nothing of the board's or the flow's status.
+  void DoBoosterRemoveItems(FunctionCallback callback = {});
+  void DoBoosterAddTime(FunctionCallback callback = {});
+  void DoBoosterDoubleStar(FunctionCallback callback = {});
+  const std::vector<BoosterType>& InBoosterList() const { return _inBoosterList; }
+  bool IsDoubleStarBooster() const { return _isDoubleStarBooster; }
+  // Whether a revive after lack of space would clear goods (and so make room).
+  bool CanReviveMakeRoom() const { return !RemovalCandidates(true).empty(); }
   // Every live Normal or Move shelf whose front layer can merge merges it.
   void CheckAllContainerStatus();
-  std::vector<ValidTripleItemsInfo> GetValidItemsInfos() const { return BoardGoods::GetValidItemsInfos(_idleContainerList); }
+  std::vector<ValidTripleItemsInfo> GetValidItemsInfos() const {
+    return BoardGoods::GetValidItemsInfos(_idleContainerList);
+  }
   std::vector<ValidTripleItemsInfo> GetCanMergeValidTripleItemsInfosOrderByLayer(bool isAllFirstLayer = false,
-                                                                                bool isNeedThree = false) const {
+                                                                                 bool isNeedThree = false) const {
     return BoardGoods::GetCanMergeValidTripleItemsInfosOrderByLayer(_idleContainerList, isAllFirstLayer, isNeedThree);
   }
   std::vector<Item*> GetNormalAndMoveContainerAllItems(bool isIncludeLock = false) const {
@@ -70,7 +88,6 @@ class GoodsSortLevel : public engine::Behaviour {
   void ForgetDrag() { _lastDrag.reset(); }
   void NoteMerge() { ++_mergeCount; }
   bool CanRecall() const;
-  void SetDoubleStarBooster(bool isDoubleStar);
 
   void FinishMergeItems(Item* centerItem, engine::Vec3 initWorldPosition);
   // The end check: an empty board is won at once; lack of space is judged only when nothing is in
@@ -87,7 +104,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // Row and column movers travel by the frame time and wrap round behind their line.
   void MoveHorizontalMoveContainers(float dt);
   void MoveVerticalMoveContainers(float dt);
-  void CheckGuide() {}
+  // After every accepted drop: a running level guide moves on.
+  void CheckGuide();
   void UnContainerLockChainConnect();
   void UnlockContainer(ContainerLock* lock);
   void UnContainerAllLockChainConnect(ContainerLock* lock);
@@ -98,6 +116,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void UpdateStatus(GoodsSortLevelStatus status) { _levelStatus = status; }
   bool IsOpenCombo() const { return true; }
   virtual void CheckAlertReminderStatus() = 0;
+  LevelType LevelTypeInPlay() const { return _levelType; }
   bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
 
   int Countdown() const { return _countdown; }
@@ -151,6 +170,14 @@ class GoodsSortLevel : public engine::Behaviour {
   // Starts a function: InFunction, the last drag forgotten.
   void BeginFunction();
   void EndFunction() { _levelStatus = GoodsSortLevelStatus::Normal; }
+  static std::vector<std::vector<engine::NodeHandle>> HandlesOf(const std::vector<ValidTripleItemsInfo>& sets);
+  // Each set is merged out of its layers and pays once, as one merge.
+  void MergeOutSets(const std::vector<std::vector<engine::NodeHandle>>& sets);
+  // The kinds item removal takes: up to four all-front sets. The revive, which must make room,
+  // falls back to sets standing partly behind, the front-most first.
+  std::vector<ValidTripleItemsInfo> RemovalCandidates(bool isRevive) const;
+  // Item removal on those kinds: false when there are none.
+  bool RemoveItems(const std::vector<ValidTripleItemsInfo>& kinds);
 
   struct LastDrag {
     engine::NodeHandle item;
@@ -184,6 +211,7 @@ class GoodsSortLevel : public engine::Behaviour {
   int _starCount = 0;
   int _showStarCount = 0;
   bool _isDoubleStarBooster = false;
+  std::vector<BoosterType> _inBoosterList;
   bool _isLevelCheckPending = false;
   bool _isLevelEnded = false;
   float _timeFreezeCountdown = 10;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/BaseContainer.h"
+#include "board/BoardHandles.h"
 #include "board/BoardScreen.h"
 #include "board/ContainerLayer.h"
 #include "board/FunctionShowers.h"
@@ -19,28 +20,7 @@
 namespace game {
 
 namespace {
-
 constexpr int kMagicStickSets = 3;
-
-// Runs `act` on the board if it still exists when a shower step fires.
-template <class F>
-auto OnBoard(GoodsSortLevel& board, F act) {
-  return [handle = board.GetHandle(), &world = board.GetNode().GetWorld(), act] {
-    engine::Node* node = world.Get(handle);
-    if (auto* level = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr) act(*level);
-  };
-}
-
-Item* ItemOf(engine::World& world, engine::NodeHandle handle) {
-  engine::Node* node = world.Get(handle);
-  return node != nullptr ? node->GetComponent<Item>() : nullptr;
-}
-
-ContainerLayer* LayerOf(engine::World& world, engine::NodeHandle handle) {
-  engine::Node* node = world.Get(handle);
-  return node != nullptr ? node->GetComponent<ContainerLayer>() : nullptr;
-}
-
 }  // namespace
 
 bool GoodsSortLevel::CanUseFunction() const {
@@ -62,6 +42,32 @@ void GoodsSortLevel::CheckAllContainerStatus() {
   }
 }
 
+std::vector<std::vector<engine::NodeHandle>> GoodsSortLevel::HandlesOf(const std::vector<ValidTripleItemsInfo>& sets) {
+  std::vector<std::vector<engine::NodeHandle>> handles;
+  for (const ValidTripleItemsInfo& set : sets) {
+    handles.emplace_back();
+    for (const Item* item : set.items) handles.back().push_back(item->GetHandle());
+  }
+  return handles;
+}
+
+void GoodsSortLevel::MergeOutSets(const std::vector<std::vector<engine::NodeHandle>>& sets) {
+  engine::World& world = GetNode().GetWorld();
+  for (const std::vector<engine::NodeHandle>& set : sets) {
+    // The goods still on a shelf; one of them (the second when it can) pays for the set.
+    std::vector<Item*> items;
+    for (const engine::NodeHandle handle : set)
+      if (Item* item = ItemOf(world, handle);
+          item != nullptr && item->Status() != ItemStatus::Collected && item->BelongContainerLayer() != nullptr)
+        items.push_back(item);
+    const size_t center = items.size() > 1 ? 1 : 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      NoteMerge();
+      items[i]->BelongContainerLayer()->MergeItem(items[i], i == center);
+    }
+  }
+}
+
 void GoodsSortLevel::DoSmash(FunctionCallback callback) {
   if (!CanUseFunction()) return;
   const std::vector<ValidTripleItemsInfo> candidates = GetCanMergeValidTripleItemsInfosOrderByLayer(false, true);
@@ -73,22 +79,12 @@ void GoodsSortLevel::DoSmash(FunctionCallback callback) {
   BeginFunction();
   const std::vector<Item*> items = candidates.front().items;
   BoardGoods::FlyToScreenCenter(items, CollectItemParent(), GetEngine().random);
-  std::vector<engine::NodeHandle> handles;
-  for (Item* item : items) handles.push_back(item->GetHandle());
-  FunctionShowers::Instance()->Smash()->Show(OnBoard(*this,
-                                                     [handles](GoodsSortLevel& board) {
-                                                       engine::World& world = board.GetNode().GetWorld();
-                                                       for (size_t i = 0; i < handles.size(); ++i)
-                                                         if (Item* item = ItemOf(world, handles[i]))
-                                                           if (ContainerLayer* layer = item->BelongContainerLayer()) {
-                                                             board.NoteMerge();
-                                                             layer->MergeItem(item, i == 1);
-                                                           }
-                                                     }),
-                                             OnBoard(*this, [](GoodsSortLevel& board) {
-                                               board.EndFunction();
-                                               board.CheckLevelStatus();
-                                             }));
+  FunctionShowers::Instance()->Smash()->Show(
+      OnBoard(*this, [sets = HandlesOf({candidates.front()})](GoodsSortLevel& board) { board.MergeOutSets(sets); }),
+      OnBoard(*this, [](GoodsSortLevel& board) {
+        board.EndFunction();
+        board.CheckLevelStatus();
+      }));
   AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_SMASH());
   if (callback) callback(true);
 }
@@ -107,16 +103,16 @@ void GoodsSortLevel::DoMagicStick(FunctionCallback callback) {
   const int targetId = candidates.front().itemId;
   std::vector<engine::NodeHandle> handles;
   for (Item* item : items) handles.push_back(item->GetHandle());
-  FunctionShowers::Instance()->MagicStick()->Show(
-      items,
-      OnBoard(*this,
-              [handles, targetId](GoodsSortLevel& board) {
-                engine::World& world = board.GetNode().GetWorld();
-                for (const engine::NodeHandle handle : handles)
-                  if (Item* item = ItemOf(world, handle)) item->ChangeItemId(targetId);
-                board.CheckAllContainerStatus();
-              }),
-      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  FunctionShowers::Instance()->MagicStick()->Show(items,
+                                                  OnBoard(*this,
+                                                          [handles, targetId](GoodsSortLevel& board) {
+                                                            engine::World& world = board.GetNode().GetWorld();
+                                                            for (const engine::NodeHandle handle : handles)
+                                                              if (Item* item = ItemOf(world, handle))
+                                                                item->ChangeItemId(targetId);
+                                                            board.CheckAllContainerStatus();
+                                                          }),
+                                                  OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
   AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_MAGICSTICK());
   if (callback) callback(true);
 }
@@ -144,7 +140,8 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   const std::vector<Item*> items = GetNormalAndMoveContainerAllItems(false);
   // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.
   std::vector<std::pair<float, ItemInContainerInfo>> keyed;
-  for (const ItemInContainerInfo& place : BoardGoods::GetPlaces(items)) keyed.emplace_back(GetEngine().random.Value(), place);
+  for (const ItemInContainerInfo& place : BoardGoods::GetPlaces(items))
+    keyed.emplace_back(GetEngine().random.Value(), place);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   struct Deal {
     engine::NodeHandle item;
@@ -154,30 +151,33 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   std::vector<Deal> deals;
   for (size_t i = 0; i < items.size(); ++i)
     deals.push_back({items[i]->GetHandle(), keyed[i].second.containerLayer->GetHandle(), keyed[i].second.index});
-  BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random, [](Item* item) { item->GetNode().SetActive(false); });
-  FunctionShowers::Instance()->Refresh()->Show(
-      OnBoard(*this,
-              [deals](GoodsSortLevel& board) {
-                engine::World& world = board.GetNode().GetWorld();
-                // Every place is emptied first, so no layer ever holds a good twice.
-                for (const Deal& deal : deals)
-                  if (Item* item = ItemOf(world, deal.item))
-                    if (ContainerLayer* layer = item->BelongContainerLayer()) layer->RemoveIdleItem(item);
-                for (const Deal& deal : deals) {
-                  Item* item = ItemOf(world, deal.item);
-                  ContainerLayer* layer = LayerOf(world, deal.layer);
-                  if (item == nullptr || layer == nullptr) continue;
-                  item->ResetAll();
-                  item->SetIndex(deal.slot);
-                  layer->AddIdleItem(item, deal.slot);
-                  item->SetBelongContainerLayer(layer);
-                  item->GetNode().SetActive(true);
-                  const engine::Vec2 at = layer->GetLocalPositionByIndex(deal.slot);
-                  item->GetNode().SetLocalPosition({at.x, at.y, 0});
-                }
-                board.CheckAllContainerStatus();
-              }),
-      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random,
+                                [](Item* item) { item->GetNode().SetActive(false); });
+  FunctionShowers::Instance()->Refresh()->Show(OnBoard(*this,
+                                                       [deals](GoodsSortLevel& board) {
+                                                         engine::World& world = board.GetNode().GetWorld();
+                                                         // Every place is emptied first, so no layer ever holds a good
+                                                         // twice.
+                                                         for (const Deal& deal : deals)
+                                                           if (Item* item = ItemOf(world, deal.item))
+                                                             if (ContainerLayer* layer = item->BelongContainerLayer())
+                                                               layer->RemoveIdleItem(item);
+                                                         for (const Deal& deal : deals) {
+                                                           Item* item = ItemOf(world, deal.item);
+                                                           ContainerLayer* layer = LayerOf(world, deal.layer);
+                                                           if (item == nullptr || layer == nullptr) continue;
+                                                           item->ResetAll();
+                                                           item->SetIndex(deal.slot);
+                                                           layer->AddIdleItem(item, deal.slot);
+                                                           item->SetBelongContainerLayer(layer);
+                                                           item->GetNode().SetActive(true);
+                                                           const engine::Vec2 at =
+                                                               layer->GetLocalPositionByIndex(deal.slot);
+                                                           item->GetNode().SetLocalPosition({at.x, at.y, 0});
+                                                         }
+                                                         board.CheckAllContainerStatus();
+                                                       }),
+                                               OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
   AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_REFRESH());
   if (callback) callback(true);
 }

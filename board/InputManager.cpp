@@ -114,12 +114,14 @@ void InputManager::OnTouchBegan(Vec2 finger) {
   GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   Item* item = GetTouchItem();
   if (item != nullptr && item->IsCanTouch()) {
-    if (_guideStep) {
-      _guideEndContainer = board->GetContainerByIndex(_guideStep->guideEndContainerIndex);
-      if (_guideStep->guideStartContainerIndex != -1 && _guideStep->guideStartItemIndex != -1) {
-        BaseContainer* start = board->GetContainerByIndex(_guideStep->guideStartContainerIndex);
+    // A running level guide allows only its demonstrated move.
+    const PlayFlow* flow = GameLevelManager::Instance()->GetPlayFlow();
+    if (const GuideStep* step = flow != nullptr ? flow->CurrentGuideStep() : nullptr) {
+      _guideEndContainer = board->GetContainerByIndex(step->guideEndContainerIndex);
+      if (step->guideStartContainerIndex != -1 && step->guideStartItemIndex != -1) {
+        BaseContainer* start = board->GetContainerByIndex(step->guideStartContainerIndex);
         ContainerLayer* front = start != nullptr ? start->FirstContainerLayer() : nullptr;
-        if (front == nullptr || front->GetItemByIndex(_guideStep->guideStartItemIndex) != item) return;
+        if (front == nullptr || front->GetItemByIndex(step->guideStartItemIndex) != item) return;
       }
     }
     item->BePickUp();

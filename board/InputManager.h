@@ -1,8 +1,6 @@
 #pragma once
 // Reads touch 0 once per frame: picks a front item, drags it with a short smoothing lag, and drops
 // it into the nearest free slot of the container under the finger (or sends it back).
-#include <optional>
-
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
@@ -27,14 +25,6 @@ class InputManager : public engine::SceneSingleton<InputManager, false> {
   BaseContainer* GetTouchContainer() const;
   void Reset();
 
-  // The start and end of a guide step restrict picks and drops (empty until guides are on).
-  struct GuideStep {
-    int guideStartContainerIndex = -1;
-    int guideStartItemIndex = -1;
-    int guideEndContainerIndex = -1;
-  };
-  void SetGuideStep(std::optional<GuideStep> step) { _guideStep = step; }
-
   Item* DragItem() const;
   BaseContainer* TouchContainer() const { return _touchContainer.Get(); }
 
@@ -53,7 +43,6 @@ class InputManager : public engine::SceneSingleton<InputManager, false> {
   engine::Ref<BaseContainer> _touchDownVideoContainer;
   bool _isMouseDown = false;
   bool _isDrageItem = false;
-  std::optional<GuideStep> _guideStep;
 };
 
 }  // namespace game

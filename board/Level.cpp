@@ -11,4 +11,12 @@ void Level::CheckAlertReminderStatus() {
                          _countdown <= GameConfigs::ALERT_REMINDER_SECONDS && !_isTimeFreeze);
 }
 
+void Level::StartInitLevel() {
+  if (PlayFlow* flow = Flow()) flow->OnBoardInitStarted();
+}
+
+void Level::FinishInitLevel() {
+  if (PlayFlow* flow = Flow()) flow->OnBoardInitFinished(LevelTypeInPlay());
+}
+
 }  // namespace game

@@ -7,6 +7,10 @@ namespace game {
 class Level : public GoodsSortLevel {
  public:
   void CheckAlertReminderStatus() override;
+
+ protected:
+  void StartInitLevel() override;
+  void FinishInitLevel() override;
 };
 
 }  // namespace game

@@ -2,6 +2,11 @@
 // What the board asks of the play flow that owns the level attempt.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "board/BoardTypes.h"
+#include "content/BoosterType.h"
+#include "guides/GuideStep.h"
 
 namespace game {
 
@@ -17,6 +22,12 @@ enum class GameStatus : int {
 enum class LevelFailReason : int { None = 0, OutOfSpace = 1, TimeUp = 2 };
 
 const char* ToString(LevelFailReason reason);
+
+// The boosters chosen for the level being built; a video grant takes nothing from the stocks.
+struct StartBoosters {
+  std::vector<BoosterType> types;
+  bool isByVideo = false;
+};
 
 class PlayFlow {
  public:
@@ -34,6 +45,18 @@ class PlayFlow {
   // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
   // video the flow tells the player so.
   virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;
+
+  // The level guide. The move a running guide allows, nullptr while none runs or none is left.
+  virtual const GuideStep* CurrentGuideStep() const { return nullptr; }
+  // After every accepted drop the guide moves on.
+  virtual void CheckGuide() {}
+  // The board's start hook (the guide of the level is prepared and hidden) and finish hook (the
+  // guide shows when one is due on a Normal level).
+  virtual void OnBoardInitStarted() {}
+  virtual void OnBoardInitFinished(LevelType) {}
+  // Hands the chosen boosters to the board just built, once: the chosen list is emptied, so a
+  // later restart starts without boosters unless the selector chooses again. None by default.
+  virtual StartBoosters TakeStartBoosters() { return {}; }
 };
 
 }  // namespace game

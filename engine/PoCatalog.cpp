@@ -48,6 +48,15 @@ std::string HeaderLanguage(po_file_t file) {
   return language;
 }
 
+// A fatal error of the library jumps back here and reads as no file. No local changes between
+// setjmp and the jump, so none can be clobbered by it.
+po_file_t ReadGuarded(const char* name) {
+  std::jmp_buf fatal;
+  t_fatal = &fatal;
+  if (setjmp(fatal) != 0) return nullptr;
+  return po_file_read(name, &kHandler);
+}
+
 }  // namespace
 
 PoRead ReadPoFile(const std::filesystem::path& path) {
@@ -58,11 +67,8 @@ PoRead ReadPoFile(const std::filesystem::path& path) {
     return result;
   }
   const std::string name = path.string();
-  std::jmp_buf fatal;
   t_problems = &result.problems;
-  t_fatal = &fatal;
-  po_file_t file = nullptr;
-  if (setjmp(fatal) == 0) file = po_file_read(name.c_str(), &kHandler);
+  po_file_t file = ReadGuarded(name.c_str());
   t_problems = nullptr;
   t_fatal = nullptr;
   if (file == nullptr) return result;

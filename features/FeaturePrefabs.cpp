@@ -1,6 +1,7 @@
 #include "features/FeaturePrefabs.h"
 
 #include "features/AdvancedShopPanel.h"
+#include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInPanel.h"
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelPanel.h"
@@ -14,6 +15,7 @@ void FeaturePrefabs::Register(engine::Engine& engine) {
   PiggyBankBar::RegisterPrefab(engine);
   IAPShopPanel::RegisterPrefab(engine);
   AdvancedShopPanel::RegisterPrefab(engine);
+  ChallengeLevelPanel::RegisterPrefab(engine);
   DailySignInPanel::RegisterPrefab(engine);
   LuckyWheelPanel::RegisterPrefab(engine);
   UnlockChestRewardPanel::RegisterPrefab(engine);

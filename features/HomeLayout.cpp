@@ -74,6 +74,8 @@ HomeLayout HomeLayout::Build(Node& owner) {
   l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
   l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
   l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});
+  l.challengeButton = MakeSideButton(screen, "ChallengeBtn", ButtonStyle::Red, {-x, 70}, "Textures/UI/Boss",
+                                     "Trials", &l.challengeMark);
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

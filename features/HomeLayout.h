@@ -40,6 +40,8 @@ struct HomeLayout {
   PiggyBankHomeBtn* piggyBankButton = nullptr;
   StageChestBar* levelChest = nullptr;
   StageChestBar* starChest = nullptr;
+  engine::Button* challengeButton = nullptr;
+  engine::Node* challengeMark = nullptr;  // shown while a challenge level waits to be unlocked
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

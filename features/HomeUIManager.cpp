@@ -4,6 +4,7 @@
 
 #include "board/GameLevelManager.h"
 #include "common/CollectCurrencyShower.h"
+#include "content/ChallengeLevelManager.h"
 #include "content/ConfigManager.h"
 #include "content/LevelDataManager.h"
 #include "economy/CoinEvents.h"
@@ -16,6 +17,7 @@
 #include "engine/Text.h"
 #include "features/AdvancedShopManager.h"
 #include "features/AdvancedShopPanel.h"
+#include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInHelper.h"
 #include "features/DailySignInPanel.h"
 #include "features/HomeRewardGrant.h"
@@ -27,6 +29,7 @@
 #include "features/StageChestBar.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/GlobalData.h"
 #include "flow/HealthBar.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
@@ -51,9 +54,14 @@ void HomeUIManager::Awake() {
   _styleShop = MakeDialog<AdvancedShopPanel>(AdvancedShopPanel::PREFAB);
   _luckyWheel = MakeDialog<LuckyWheelPanel>(LuckyWheelPanel::PREFAB);
   _piggyBank = MakeDialog<PiggyBankPanel>(PiggyBankPanel::PREFAB);
+  _challenges = MakeDialog<ChallengeLevelPanel>(ChallengeLevelPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
+  _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);
   _coinShop = MakeDialog<IAPShopPanel>(IAPShopPanel::PREFAB);  // last: it opens over the others
-  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) { RefreshAdvancedShopMark(); });
+  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) {
+    RefreshAdvancedShopMark();
+    RefreshChallengeMark();
+  });
 }
 
 void HomeUIManager::Start() {
@@ -66,9 +74,16 @@ void HomeUIManager::Start() {
   RefreshAdvancedShopMark();
   RefreshSignInMark();
   RefreshLuckyWheelMark();
+  RefreshChallengeMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
     GoGamePlay(LevelType::Normal, 1);
+    return;
+  }
+  // Back from a challenge level, the player lands on its track's challenge screen.
+  const GlobalData& data = GlobalData::Instance();
+  if (data.GetCurrentLevelType() != LevelType::Normal) {
+    ShowChallengeLevelPanel(static_cast<ChallengeLevelType>(data.GetCurrentLevelType()));
     return;
   }
   if (DailySignInHelper::IsCanDailySignIn()) ShowDailySignInPanel(false);
@@ -87,6 +102,7 @@ void HomeUIManager::ConnectButtons() {
   ClickSound::Bind(_layout.signInButton, [this] { ShowDailySignInPanel(true); });
   ClickSound::Bind(_layout.luckyWheelButton, [this] { ShowLuckyWheelPanel(); });
   ClickSound::Bind(_layout.piggyBankButton->Button(), [this] { OnBtnShowPiggyBankPanel(); });
+  ClickSound::Bind(_layout.challengeButton, [this] { ShowChallengeLevelPanel(ChallengeLevelType::Hard); });
 }
 
 void HomeUIManager::ConnectDialogs() {
@@ -96,12 +112,12 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetAddLifeByCurrencyCallback([this] {
       HealthManager::Instance()->FillHealth();
       ResetTopBarUI();
-      ShowNormalLevelStartBoosterSelectorPanel();
+      ShowLevelStartBoosterSelectorPanel();
     });
     _outOfLives->SetAddLifeByVideoCallback([this] {
       HealthManager::Instance()->AddHealth();
       ResetTopBarUI();
-      ShowNormalLevelStartBoosterSelectorPanel();
+      ShowLevelStartBoosterSelectorPanel();
     });
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
@@ -114,17 +130,32 @@ void HomeUIManager::ConnectDialogs() {
       GlobalData& data = GlobalData::Instance();
       data.SetStartBoosterTypes(std::move(boosters));
       data.SetIsBoosterByVideo(isByVideo);
-      GoGamePlay(LevelType::Normal, LevelDataManager::GetLevel());
+      GoGamePlay(_chosenTrack, _chosenLevel);
     };
     _boosterSelector->SetPlayCallback([play](std::vector<BoosterType> boosters) { play(std::move(boosters), false); });
     _boosterSelector->SetPlayWithAllBoosterCallback(
         [play](std::vector<BoosterType> boosters) { play(std::move(boosters), true); });
+    _boosterSelector->SetClickAddCallback([this](BoosterType type) { ShowExtraBoosterPanel(type); });
+  }
+  if (_extraBooster != nullptr) {
+    _extraBooster->SetCurrencyNotEnoughCallback(notEnough);
+    _extraBooster->SellToStock([this](bool isShow) {
+      if (isShow)
+        PinnedTopBarUI(true, true, true);
+      else
+        ResetTopBarUI();
+    });
   }
   if (_luckyWheel != nullptr) {
     _luckyWheel->SetFlyTarget(_layout.coinBar);
     _luckyWheel->SetGetRewardCallback([this](const RewardInfo& reward) { OnLuckyWheelReward(reward); });
   }
   if (_piggyBank != nullptr) _piggyBank->SetBreakCallback([this](int) { PlayCoinFlight(); });
+  if (_challenges != nullptr) {
+    _challenges->SetCurrencyNotEnoughCallback(notEnough);
+    _challenges->SetHideCallback([this] { RefreshChallengeMark(); });
+    _challenges->SetPlayCallback([this](ChallengeLevelType type, int level) { PlayChallengeLevel(type, level); });
+  }
   if (_coinShop != nullptr) {
     _coinShop->SetFlyTarget(_layout.coinBar);
     _coinShop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
@@ -143,19 +174,40 @@ void HomeUIManager::GoGamePlay(LevelType levelType, int level) {
 }
 
 void HomeUIManager::ClickPlay() {
+  _chosenTrack = LevelType::Normal;
+  _chosenLevel = LevelDataManager::GetLevel();
+  PlayChosenLevel();
+}
+
+void HomeUIManager::PlayChallengeLevel(ChallengeLevelType type, int level) {
+  _chosenTrack = static_cast<LevelType>(type);
+  _chosenLevel = level;
+  PlayChosenLevel();
+}
+
+void HomeUIManager::PlayChosenLevel() {
   if (HealthManager::Instance()->HaveHealth()) {
-    ShowNormalLevelStartBoosterSelectorPanel();
+    ShowLevelStartBoosterSelectorPanel();
     return;
   }
   ShowOutOfLivesPanel();
 }
 
 void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
+  _chosenTrack = LevelType::Normal;
+  _chosenLevel = LevelDataManager::GetLevel();
+  ShowLevelStartBoosterSelectorPanel();
+}
+
+void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  const int level = LevelDataManager::GetLevel();
-  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(LevelType::Normal, level),
+  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
+}
+
+void HomeUIManager::ShowChallengeLevelPanel(ChallengeLevelType type) {
+  if (_challenges != nullptr) _challenges->Show(type);
 }
 
 void HomeUIManager::ShowOutOfLivesPanel() {
@@ -168,6 +220,12 @@ void HomeUIManager::HideOutOfLivesPanel() {
   if (_outOfLives == nullptr || !_outOfLives->IsOpen()) return;
   _outOfLives->Hide();
   ResetTopBarUI();
+}
+
+void HomeUIManager::ShowExtraBoosterPanel(BoosterType type) {
+  if (_extraBooster != nullptr)
+    _extraBooster->Show(type, ExtraBoosterPanel::EXTRA_BOOSTER_COST_CURRENCY,
+                        ExtraBoosterPanel::EXTRA_ADD_BOOSTER_COUNT);
 }
 
 void HomeUIManager::ShowSettingsPanel() {
@@ -245,6 +303,10 @@ void HomeUIManager::PlayCoinFlight() {
 
 void HomeUIManager::RefreshSignInMark() { _layout.signInMark->SetActive(DailySignInHelper::IsCanDailySignIn()); }
 
+void HomeUIManager::RefreshChallengeMark() {
+  _layout.challengeMark->SetActive(ChallengeLevelManager::Instance()->IsShowHomeBtnNotify());
+}
+
 void HomeUIManager::RefreshAdvancedShopMark() {
   const AdvancedShopManager* shop = AdvancedShopManager::TryInstance();
   _layout.styleShopMark->SetActive(shop != nullptr && shop->IsExistCanBuyItem());
@@ -263,8 +325,9 @@ void HomeUIManager::ResetTopBarUI() {
 }
 
 void HomeUIManager::HideAllPanels() {
-  for (BasePanel* panel : std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop,
-                                                            _boosterSelector, _coinShop, _piggyBank})
+  for (BasePanel* panel :
+       std::initializer_list<BasePanel*>{_settings, _luckyWheel, _outOfLives, _styleShop, _challenges, _boosterSelector,
+                                         _extraBooster, _coinShop, _piggyBank})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "content/BoosterType.h"
+#include "content/ChallengeLevelType.h"
 #include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "features/HomeLayout.h"
@@ -12,8 +14,10 @@
 namespace game {
 
 class AdvancedShopPanel;
+class ChallengeLevelPanel;
 struct DailySignInRewardInfo;
 class IAPShopPanel;
+class ExtraBoosterPanel;
 class LuckyWheelPanel;
 class PiggyBankPanel;
 class RewardInfo;
@@ -36,8 +40,13 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void GoGamePlay(LevelType levelType, int level);
   void ClickPlay();
   void ShowNormalLevelStartBoosterSelectorPanel();
+  // The road into a challenge level: the lives check, then the level-start selector for it.
+  void PlayChallengeLevel(ChallengeLevelType type, int level);
+  void ShowChallengeLevelPanel(ChallengeLevelType type);
   void ShowOutOfLivesPanel();
   void HideOutOfLivesPanel();
+  // The booster top-up (200 coins or a video for 1 unit), over the selector.
+  void ShowExtraBoosterPanel(BoosterType type);
   void ShowSettingsPanel();
   void ShowIAPShopPanel();
   void ShowAdvancedShopPanel();
@@ -54,6 +63,8 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void RefreshSignInMark();
   // The wheel button's mark: on while a free spin waits.
   void RefreshLuckyWheelMark();
+  // The challenge button's mark: on while some available track has a level waiting to be unlocked.
+  void RefreshChallengeMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);
   void ResetTopBarUI();
   void HideAllPanels();
@@ -65,6 +76,10 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   T* MakeDialog(const char* prefab);
   void ConnectButtons();
   void ConnectDialogs();
+  // The lives check for the level chosen last (the campaign's or a challenge level).
+  void PlayChosenLevel();
+  // The level-start selector for the level chosen last.
+  void ShowLevelStartBoosterSelectorPanel();
   void OnDailySignInReward(const DailySignInRewardInfo& reward);
   void OnLuckyWheelReward(const RewardInfo& reward);
   void OnStageChestRewards(const std::vector<RewardInfo>& rewards);
@@ -76,10 +91,15 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   SettingsPanel* _settings = nullptr;
   OutOfLivesPanel* _outOfLives = nullptr;
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
+  ExtraBoosterPanel* _extraBooster = nullptr;
   IAPShopPanel* _coinShop = nullptr;
   AdvancedShopPanel* _styleShop = nullptr;
   LuckyWheelPanel* _luckyWheel = nullptr;
   PiggyBankPanel* _piggyBank = nullptr;
+  ChallengeLevelPanel* _challenges = nullptr;
+  // The level the play button or a challenge cell chose; the selector's play enters it.
+  LevelType _chosenTrack = LevelType::Normal;
+  int _chosenLevel = 1;
   engine::Subscription _coinChanged;
   float _markTimer = 0;
 };

@@ -1,91 +1,34 @@
 #include "flow/ExtraFunctionPanel.h"
 
-#include "engine/Button.h"
+#include <optional>
+
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "flow/ClickSound.h"
-#include "flow/RevealAnimations.h"
-#include "flow/ThemeWidgets.h"
-#include "flow/VideoStatusIcon.h"
 #include "powerups/FunctionManager.h"
 
 namespace game {
 
 void ExtraFunctionPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
-    engine::Node* panel = e.world.CreateNode("ExtraFunctionPanel", parent);
-    ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 820}, "More Power");
-    ThemeWidgets::MakeCloseButton(window, {282, 380});
-    ThemeWidgets::MakeBox(window, "Well", {0, 165}, {520, 250}, Theme::WELL_FILL, 34);
-    ThemeWidgets::MakeIcon(window, "Picture", "", {0, 175}, {180, 180});
-    ThemeWidgets::MakeOutlinedText(window, "CountText", "", {170, 80}, {140, 60}, 44);
-    ThemeWidgets::MakeText(window, "NameText", "", {0, 0}, {540, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(window, "DescText", "", {0, -60}, {540, 70}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeButton(window, "BuyByCoinBtn", ButtonStyle::Gold, {0, -170}, {440, 112}, "", "Textures/UI/Coin");
-    engine::Button* video =
-        ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112}, "Free");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
+    engine::Node* panel = BuildLayout(e, parent, "ExtraFunctionPanel", "More Power");
     panel->AddComponent<ExtraFunctionPanel>();
-    panel->SetActive(false);
     return panel;
   });
 }
 
-void ExtraFunctionPanel::Awake() {
-  _coinButton = ThemeWidgets::FindButton(GetNode(), "Window/BuyByCoinBtn");
-  engine::Button* video = ThemeWidgets::FindButton(GetNode(), "Window/BuyByVideoBtn");
-  engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
-  if (_coinButton == nullptr || video == nullptr || close == nullptr) {
-    engine::LogError("ExtraFunctionPanel: the layout lacks its buttons");
-    return;
-  }
-  ClickSound::Bind(_coinButton, [this] { ClickBuyByCoin(); });
-  ClickSound::Bind(video, [this] { ClickBuyByVideo(); });
-  ClickSound::Bind(close, [this] { Hide(); });
-}
-
 void ExtraFunctionPanel::Show(FunctionType functionType, int getNeedCurrencyCount, int getFunctionCount) {
-  if (_coinButton == nullptr) return;
   _functionType = functionType;
-  _getNeedCurrencyCount = getNeedCurrencyCount;
-  _getFunctionCount = getFunctionCount;
-  Open();
-  // A kind without a description keeps what the dialog showed before.
-  if (const FunctionConfig* config = FunctionManager::Instance()->GetFunctionConfigByType(functionType)) {
-    if (engine::Text* name = ThemeWidgets::FindText(GetNode(), "Window/NameText")) name->text = config->Name();
-    if (engine::Text* desc = ThemeWidgets::FindText(GetNode(), "Window/DescText")) desc->text = config->Desc();
-    if (engine::Node* picture = GetNode().Find("Window/Picture"))
-      picture->GetComponent<engine::Image>()->texture = config->UseFunctionImage();
-  }
-  ThemeWidgets::Label(_coinButton)->text = std::to_string(getNeedCurrencyCount);
-  if (engine::Text* count = ThemeWidgets::FindText(GetNode(), "Window/CountText"))
-    count->text = "x" + std::to_string(getFunctionCount);
-  engine::Node* window = GetNode().Find("Window");
-  RevealAnimations::Prepare(window);
-  RevealAnimations::Pop(window, 1.05f, 0.2, 0.1);
-  if (showCallback) showCallback(true);
+  std::optional<Description> description;
+  if (const FunctionConfig* config = FunctionManager::Instance()->GetFunctionConfigByType(functionType))
+    description = Description{config->Name(), config->Desc(), config->UseFunctionImage()};
+  ShowStock(description ? &*description : nullptr, getNeedCurrencyCount, getFunctionCount);
 }
 
-void ExtraFunctionPanel::ClickBuyByCoin() {
-  if (!PayCoins(_getNeedCurrencyCount, _coinButton)) return;
-  if (getByCurrencyCallback) getByCurrencyCallback(_functionType);
+void ExtraFunctionPanel::OnGetByCurrency() {
+  if (_getByCurrencyCallback) _getByCurrencyCallback(_functionType);
 }
 
-void ExtraFunctionPanel::ClickBuyByVideo() {
-  WatchVideo(PLACEMENT.data(), [this] {
-    if (getByVideoCallback) getByVideoCallback(_functionType);
-  });
-}
-
-void ExtraFunctionPanel::Hide() {
-  const bool wasOpen = IsOpen();
-  RevealAnimations::Stop(GetNode().Find("Window"));
-  BasePanel::Hide();
-  if (wasOpen && showCallback) showCallback(false);
+void ExtraFunctionPanel::OnGetByVideo() {
+  if (_getByVideoCallback) _getByVideoCallback(_functionType);
 }
 
 }  // namespace game

@@ -10,9 +10,13 @@
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
 #include "flow/BossLevelStartPanel.h"
+#include "flow/ConsentPanel.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FailLoseItem.h"
 #include "flow/GiveUpConfirmPanel.h"
+#include "flow/GuideManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -35,15 +39,20 @@ void FlowPrefabs::Register(engine::Engine& engine) {
   OutOfLivesPanel::RegisterPrefab(engine);
   BossLevelStartPanel::RegisterPrefab(engine);
   ExtraFunctionPanel::RegisterPrefab(engine);
+  ExtraBoosterPanel::RegisterPrefab(engine);
   BoosterItem::RegisterPrefab(engine);
   LevelStartBoosterSelectorPanel::RegisterPrefab(engine);
   PausePanel::RegisterPrefab(engine);
   SettingsPanel::RegisterPrefab(engine);
   AdOverlayPanel::RegisterPrefab(engine);
   AdBannerBar::RegisterPrefab(engine);
+  GuideManager::RegisterPrefab(engine);
+  UnlockFunctionPanel::RegisterPrefab(engine);
+  UnlockGameElementPanel::RegisterPrefab(engine);
   AppRatePanel::RegisterPrefab(engine);
   AppRateFeedbackPanel::RegisterPrefab(engine);
   AppRateThanksPanel::RegisterPrefab(engine);
+  ConsentPanel::RegisterPrefab(engine);
 }
 
 }  // namespace game

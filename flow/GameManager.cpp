@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CameraManager.h"
+#include "board/GameElements.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "common/AudioManager.h"
@@ -21,8 +22,10 @@
 #include "flow/AlertReminder.h"
 #include "flow/GlobalData.h"
 #include "flow/GlobalToastManager.h"
+#include "flow/GuideManager.h"
 #include "flow/PiggyBankSource.h"
 #include "flow/UIManager.h"
+#include "guides/GameElementGuideManager.h"
 #include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
@@ -71,6 +74,14 @@ void GameManager::Awake() {
       HealthEvents::Instance().InfinityHealthChanged.Subscribe([this](bool on) { OnInfinityHealthChanged(on); });
   GameLevelManager* levels = GameLevelManager::Instance();
   levels->SetPlayFlow(this);
+  // The element introductions stand on the first campaign level of their element.
+  if (GameElementGuideManager* elements = GameElementGuideManager::Instance(); !elements->HasLevels()) {
+    const std::map<GameElementType, int> first = GameElements::FirstCampaignLevels();
+    elements->AssignLevels([&first](GameElementType element) {
+      auto it = first.find(element);
+      return it != first.end() ? it->second : 0;
+    });
+  }
   const GlobalData& data = GlobalData::Instance();
   levels->SetTestLayout(data.GetTestLevel(), data.GetTestLevelName());
   ResetData();
@@ -97,6 +108,7 @@ void GameManager::ResetData() {
   else
     currentLevel = data.GetLevelOverride().value_or(LevelDataManager::GetLevel());
   _isSkipLevel = false;
+  if (IsNeedGuide()) GuideManager::Instance()->ResetGuideData();
 }
 
 void GameManager::CreateSetup() {
@@ -108,8 +120,25 @@ void GameManager::CreateSetup() {
 }
 
 bool GameManager::IsNeedGuide() {
-  // The level guide comes with the tutorials; until then no level is a guide level.
-  return false;
+  const GameManager* flow = TryInstance();
+  return flow != nullptr && flow->currentLevelType == LevelType::Normal && !GlobalData::Instance().GetIsTestLevel() &&
+         GuideManager::Instance()->IsGuideLevel(flow->currentLevel);
+}
+
+const GuideStep* GameManager::CurrentGuideStep() const {
+  return IsNeedGuide() ? GuideManager::Instance()->GetCurrentGuideStep() : nullptr;
+}
+
+void GameManager::CheckGuide() { GuideManager::Instance()->CheckGuide(); }
+
+void GameManager::OnBoardInitStarted() {
+  GuideManager* guide = GuideManager::Instance();
+  guide->InitGuideData(currentLevel);
+  guide->ShowGuideUI(false);
+}
+
+void GameManager::OnBoardInitFinished(LevelType levelType) {
+  if (levelType == LevelType::Normal) GuideManager::Instance()->ShowGuideUI(IsNeedGuide());
 }
 
 void GameManager::CheckAndStartGame() {
@@ -328,6 +357,13 @@ void GameManager::ShowRewardedVideo(const std::string& placement, std::function<
   ads->ShowVideo(placement, [onSuccess = std::move(onSuccess)](bool watched) {
     if (watched && onSuccess) onSuccess();
   });
+}
+
+StartBoosters GameManager::TakeStartBoosters() {
+  GlobalData& data = GlobalData::Instance();
+  StartBoosters chosen{data.GetStartBoosterTypes(), data.GetIsBoosterByVideo()};
+  data.SetStartBoosterTypes({});
+  return chosen;
 }
 
 void GameManager::OnGameStarted(int level) {

@@ -48,6 +48,11 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void ShowLowTimeAlert(bool show) override;
   float PlayAreaBottomY() const override { return GetGamePlayBottomWorldPosition().y; }
   void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) override;
+  const GuideStep* CurrentGuideStep() const override;
+  void CheckGuide() override;
+  void OnBoardInitStarted() override;
+  void OnBoardInitFinished(LevelType levelType) override;
+  StartBoosters TakeStartBoosters() override;
 
   GameStatus GetStatus() const { return _gameStatus; }
   bool IsIdle() const { return _gameStatus == GameStatus::Idle; }
@@ -56,6 +61,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   bool IsEnded() const;
   bool IsSkipLevel() const { return _isSkipLevel; }
   LevelFailReason LastLevelFailReason() const { return _lastLevelFailReason; }
+  // A campaign level (not a test board) with an authored level guide.
   static bool IsNeedGuide();
 
   void CheckAndSpendHealth(const std::function<void()>& callback);

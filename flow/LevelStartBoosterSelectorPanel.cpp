@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Color kBossRibbon = engine::Color::FromBytes(0xD9, 0x3B, 0x3B);
 constexpr engine::Color kBossRibbonEdge = engine::Color::FromBytes(0x8E, 0x1C, 0x1C);
 constexpr engine::Color kBossFill = engine::Color::FromBytes(0xFF, 0xE4, 0xDC);
-constexpr float kPlayWithItemSpacing = 56;
+constexpr float kPlayWithItemSpacing = 44;
 }  // namespace
 
 void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
@@ -38,7 +38,7 @@ void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
         ThemeWidgets::MakeButton(window, "PlayWithAllBoosterBtn", ButtonStyle::Blue, {0, -290}, {440, 112}, "Play all");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&all->GetNode(), "VideoIcon", {-160, 4}), 70);
     ThemeWidgets::Label(all)->GetNode().SetLocalPosition({-30, 4, 0});
-    ThemeWidgets::MakeNode(&all->GetNode(), "BoosterPictures", {130, 4});
+    ThemeWidgets::MakeNode(&all->GetNode(), "BoosterPictures", {150, 4});  // clear of the label
     panel->AddComponent<LevelStartBoosterSelectorPanel>();
     panel->SetActive(false);
     return panel;

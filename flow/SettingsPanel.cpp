@@ -9,6 +9,7 @@
 #include "flow/SettingSwitches.h"
 #include "flow/ThemeWidgets.h"
 #include "powerups/FunctionDataManager.h"
+#include "services/CmpManager.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ void SettingsPanel::RegisterPrefab(engine::Engine& engine) {
     SettingSwitches::MakeRow(window, "Assist", ASSIST_LABEL, -100);
     ThemeWidgets::MakeText(window, "AssistHint", "Two more helpers on the function bar", {0, -260}, {540, 40},
                            Theme::SMALL_SIZE);
-    ThemeWidgets::MakeText(window, "VersionText", "", {0, -360}, {400, 40}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeButton(window, "PrivacyBtn", ButtonStyle::Blue, {0, -250}, {320, 84}, PRIVACY_LABEL);
+    ThemeWidgets::MakeText(window, "VersionText", "", {0, -395}, {400, 36}, Theme::SMALL_SIZE);
     panel->AddComponent<SettingsPanel>();
     panel->SetActive(false);
     return panel;
@@ -44,6 +46,8 @@ void SettingsPanel::Awake() {
   SettingSwitches::BindToggle(ThemeWidgets::FindButton(*window, "AssistRow/AssistBtn"), TEXTURES,
                               &FunctionDataManager::GetAssistFunctions, &FunctionDataManager::SetAssistFunctions);
   ClickSound::Bind(close, [this] { Close(); });
+  if (engine::Button* privacy = ThemeWidgets::FindButton(*window, "PrivacyBtn"))
+    ClickSound::Bind(privacy, [] { CmpManager::Instance()->ShowPrivacyOptionsForm(); });
 }
 
 void SettingsPanel::Show(bool isShowMusic) {
@@ -51,8 +55,13 @@ void SettingsPanel::Show(bool isShowMusic) {
   if (!_isInited) {
     _isInited = true;
     if (engine::Node* music = GetNode().Find("Window/MusicRow")) music->SetActive(isShowMusic);
-    if (engine::Node* window = GetNode().Find("Window"))
+    if (engine::Node* window = GetNode().Find("Window")) {
       SettingSwitches::Stack(*window, 230, 110, {"MusicRow", "SoundRow", "VibrationRow", "AssistRow"});
+      // The assist row's hint stays right under it.
+      engine::Node* row = window->Find("AssistRow");
+      engine::Node* hint = window->Find("AssistHint");
+      if (row != nullptr && hint != nullptr) hint->SetLocalPosition({0, row->LocalPosition().y - 76, 0});
+    }
   }
   if (engine::Node* window = GetNode().Find("Window")) SettingSwitches::DrawAudio(*window, TEXTURES);
 }

@@ -17,22 +17,25 @@
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
+#include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
-#include "powerups/FunctionManager.h"
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
+#include "powerups/FunctionManager.h"
 #include "services/AdsManager.h"
 #include "services/QuorilSauce.h"
 
@@ -58,6 +61,7 @@ void UIManager::Awake() {
   _bossLevelStart = MakeDialog<BossLevelStartPanel>(BossLevelStartPanel::PREFAB);
   _extraFunction = MakeDialog<ExtraFunctionPanel>(ExtraFunctionPanel::PREFAB);
   _boosterSelector = MakeDialog<LevelStartBoosterSelectorPanel>(LevelStartBoosterSelectorPanel::PREFAB);
+  _extraBooster = MakeDialog<ExtraBoosterPanel>(ExtraBoosterPanel::PREFAB);  // over the selector
   CameraManager::Instance()->SetUICanvas(_layout.canvas);
   EffectManager::Instance()->SetUIEffectParent(_layout.effects);
   GameLevelManager::Instance()->SetBoardScreen(this);
@@ -155,6 +159,7 @@ void UIManager::ConnectDialogs() {
   BasePanel::Callback notEnough;
   if (_hooks.openCoinShop) notEnough = [this] { _hooks.openCoinShop(); };
   if (_extraFunction != nullptr) _extraFunction->SetCurrencyNotEnoughCallback(notEnough);
+  if (_extraBooster != nullptr) _extraBooster->SetCurrencyNotEnoughCallback(notEnough);
 
   if (_levelPassed != nullptr) {
     _levelPassed->SetNextLevelCallback([this] { GoToNextLevel(); });
@@ -221,7 +226,9 @@ void UIManager::ConnectFunctionBar() {
     else
       ResetTopBarUI();
   });
-  auto add = [](FunctionType type) { FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false); };
+  auto add = [](FunctionType type) {
+    FunctionManager::Instance()->AddFunctionAmount(type, EXTRA_ADD_FUNCTION_COUNT, false);
+  };
   _extraFunction->SetGetByCurrencyCallback(add);
   _extraFunction->SetGetByVideoCallback(add);
 }
@@ -232,6 +239,18 @@ void UIManager::ConnectBoosterSelector() {
   _boosterSelector->SetPlayWithAllBoosterCallback(
       [this](std::vector<BoosterType> boosters) { PlayWithBoosters(boosters, true); });
   _boosterSelector->SetClickCloseCallback([this] { GoHome(true); });
+  if (_extraBooster == nullptr) return;
+  _boosterSelector->SetClickAddCallback([this](BoosterType type) {
+    _extraBooster->Show(type, ExtraBoosterPanel::EXTRA_BOOSTER_COST_CURRENCY,
+                        ExtraBoosterPanel::EXTRA_ADD_BOOSTER_COUNT);
+  });
+  // Unlike the function top-up it does not pause: nothing is being played under the selector.
+  _extraBooster->SellToStock([this](bool isShow) {
+    if (isShow)
+      PinnedTopBarUI(true, false);
+    else
+      ResetTopBarUI();
+  });
 }
 
 void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo) {
@@ -242,9 +261,9 @@ void UIManager::PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVid
 }
 
 void UIManager::HideAllPanels() {
-  for (BasePanel* panel :
-       std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm, _outOfLives,
-                                         _bossLevelStart, _boosterSelector, _extraFunction, _pause, _settings})
+  for (BasePanel* panel : std::initializer_list<BasePanel*>{_levelPassed, _keepPlaying, _levelFailed, _giveUpConfirm,
+                                                            _outOfLives, _bossLevelStart, _boosterSelector,
+                                                            _extraFunction, _extraBooster, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
@@ -283,12 +302,36 @@ void UIManager::ResetAll() {
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
+  GuideManager::Instance()->ShowGuideUI(GameManager::IsNeedGuide());
 }
 
 void UIManager::OnLevelCreated() {
+  ShowIntroduction();
   const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
+}
+
+// A campaign level that first presents a function or a board element introduces it, once; of
+// both, the function comes first and the element at the next start.
+void UIManager::ShowIntroduction() {
+  if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
+  const int level = PlayedLevel();
+  FunctionGuideManager* functions = FunctionGuideManager::Instance();
+  if (functions->IsGuideLevel(level)) {
+    if (UnlockFunctionPanel* panel =
+            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
+      panel->SetGetCallback([] {});
+    functions->CompleteFunctionGuide(level);
+    return;
+  }
+  GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  if (elements->IsGuideLevel(level)) {
+    if (UnlockGameElementPanel* panel =
+            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
+      panel->SetCloseCallback([] {});
+    elements->CompleteGameElementGuide(level);
+  }
 }
 
 void UIManager::StartGame() {
@@ -302,7 +345,13 @@ void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
-  if (PlayedTrack() != LevelType::Normal || _levelPassed == nullptr) return;
+  GuideManager::Instance()->ShowGuideUI(false);
+  // A challenge level has no pass screen: the player goes back to its track's challenge screen.
+  if (PlayedTrack() != LevelType::Normal) {
+    GoHome(true);
+    return;
+  }
+  if (_levelPassed == nullptr) return;
   ShowPlayControls(false);
   const GameManager* flow = Flow();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
@@ -315,6 +364,17 @@ void UIManager::LevelPassed() {
 void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   ResetByRevive();
   ShowPlayControls(false);
+  // A revive after lack of space clears goods; where none can be cleared it would change nothing,
+  // so none is offered (and nothing is paid): the fail screen comes at once.
+  const GameManager* flow = Flow();
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  if (flow != nullptr && flow->LastLevelFailReason() == LevelFailReason::OutOfSpace && board != nullptr &&
+      !board->CanReviveMakeRoom()) {
+    engine::LogInfo("UIManager: no goods to clear, so no revive is offered");
+    if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+    ResetTopBarUI();
+    return;
+  }
   if (_keepPlaying != nullptr) _keepPlaying->Show(info, GetFailLoseItemInfos(), REVIVE_CURRENCY_COUNT);
 }
 
@@ -399,7 +459,8 @@ void UIManager::SetTopBar(bool showCoin, bool showHealth) {
 void UIManager::ResetTopBarUI() {
   const GameManager* flow = Flow();
   const bool failed = flow != nullptr && flow->GetStatus() == GameStatus::LevelFailed;
-  if (_extraFunction != nullptr && _extraFunction->IsOpen()) {
+  if ((_extraFunction != nullptr && _extraFunction->IsOpen()) ||
+      (_extraBooster != nullptr && _extraBooster->IsOpen())) {
     SetTopBar(true, failed);
     return;
   }
@@ -449,10 +510,17 @@ void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleSt
 
 engine::Vec3 UIManager::GetCollectFlyTargetPosition() const { return _layout.starBar->StarPicturePosition(); }
 
-engine::Vec2 UIManager::GetTimeDisplayScreenPosition() const {
-  const engine::Node& node = _layout.timeBar->GetNode();
-  const engine::Canvas* canvas = engine::Canvas::Of(node);
-  return canvas != nullptr ? canvas->NodeToScreen(node).Apply({0, 0}) : engine::Vec2{};
+namespace {
+engine::Vec2 ScreenPositionOf(const engine::Node* node) {
+  const engine::Canvas* canvas = node != nullptr ? engine::Canvas::Of(*node) : nullptr;
+  return canvas != nullptr ? canvas->NodeToScreen(*node).Apply({0, 0}) : engine::Vec2{};
+}
+}  // namespace
+
+engine::Vec2 UIManager::GetTimeDisplayScreenPosition() const { return ScreenPositionOf(&_layout.timeBar->GetNode()); }
+
+engine::Vec2 UIManager::GetStarCounterScreenPosition() const {
+  return ScreenPositionOf(_layout.starBar->StarPicture());
 }
 
 }  // namespace game

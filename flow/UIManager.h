@@ -21,6 +21,7 @@
 namespace game {
 
 class BossLevelStartPanel;
+class ExtraBoosterPanel;
 class ExtraFunctionPanel;
 class GameManager;
 class GiveUpConfirmPanel;
@@ -75,6 +76,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void GoHome(bool isShowInterstitial = true);
   void ShowInterstitial();
 
+  void ShowIntroduction();
   void ShowBossLevel(bool isBossLevel);
   void ShowBossLevelStartPanel();
   void ResetTopBarUI();
@@ -93,6 +95,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ShowDoubleStar(bool isDoubleStar) override;
   engine::Vec3 GetCollectFlyTargetPosition() const override;
   engine::Vec2 GetTimeDisplayScreenPosition() const override;
+  engine::Vec2 GetStarCounterScreenPosition() const override;
 
   const InGameLayout& Layout() const { return _layout; }
   bool IsTopBarHealthShown() const;
@@ -131,6 +134,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   OutOfLivesPanel* _outOfLives = nullptr;
   BossLevelStartPanel* _bossLevelStart = nullptr;
   ExtraFunctionPanel* _extraFunction = nullptr;
+  ExtraBoosterPanel* _extraBooster = nullptr;
   LevelStartBoosterSelectorPanel* _boosterSelector = nullptr;
   PausePanel* _pause = nullptr;
   SettingsPanel* _settings = nullptr;

@@ -19,6 +19,7 @@ enum class ExtraFunctionAdsPlacement : int { AddExtraFunction = 0 };
 enum class ExtraBoosterAdsPlacement : int { AddExtraBooster = 0 };
 enum class AdvancedShopAdsPlacement : int { FreeGetAdvancedShopCurrency = 0, UnlockAdvancedShopItem = 1 };
 enum class IAPShopAdsPlacement : int { IAPRewardVideoCoin = 0 };
+enum class ChallengeLevelAdsPlacement : int { UnlockChallengeLevel = 0 };
 
 constexpr std::string_view PlacementName(InterstitialAdPlacement) { return "None"; }
 constexpr std::string_view PlacementName(RewardVideoPlacement p) {
@@ -43,5 +44,6 @@ constexpr std::string_view PlacementName(AdvancedShopAdsPlacement p) {
                                                                : "FreeGetAdvancedShopCurrency";
 }
 constexpr std::string_view PlacementName(IAPShopAdsPlacement) { return "IAPRewardVideoCoin"; }
+constexpr std::string_view PlacementName(ChallengeLevelAdsPlacement) { return "UnlockChallengeLevel"; }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/AnalyticsService.h"
+#include "services/QuorilBehaviour.h"
 #include "services/QuorilDataHelper.h"
 #include "services/QuorilDataManager.h"
 
@@ -22,7 +23,20 @@ bool Contains(const int (&table)[N], int value) {
   return std::find(std::begin(table), std::end(table), value) != std::end(table);
 }
 
+// Whether a channel of the service layer is on; without a started layer (tools, tests of the
+// events alone) every channel records.
+bool ChannelOn(const char* channel) {
+  const QuorilBehaviour* behaviour = QuorilBehaviour::TryInstance();
+  if (behaviour == nullptr || !behaviour->Settings()) return true;
+  if (std::string_view(channel) == "app_event") return behaviour->IsFacebookInitialized();
+  if (std::string_view(channel) == "design" || std::string_view(channel) == "progression" ||
+      std::string_view(channel) == "ad")
+    return behaviour->IsGameAnalyticsOn();
+  return true;
+}
+
 void Record(const std::string& name, const char* channel, ordered_json params = ordered_json::object()) {
+  if (!ChannelOn(channel)) return;
   ordered_json all = {{"channel", channel}};
   for (auto& [key, value] : params.items()) all[key] = value;
   AnalyticsService::Instance().Record(name, std::move(all));
@@ -162,6 +176,9 @@ void QuorilAnalytics::LaunchGame() {
     QuorilDataHelper::RetentionDay(now);
     QuorilDataHelper::ConsecutiveDaysFromFirst(now);
   }
+}
+
+void QuorilAnalytics::CheckAndReportFirebaseEventData() {
   engine::LogInfo("Firebase: 检测上报队列事件队列");
   AnalyticsService::Instance().Start();
 }

@@ -47,8 +47,10 @@ class QuorilAnalytics {
   static void TrackFacebookCustomEvent(const std::string& eventName, const nlohmann::ordered_json& properties = {});
   static void TrackFireEvent(const std::string& eventName, const nlohmann::ordered_json& parameters = {});
 
-  // The launch bookkeeping (once per app start), then the queued events go out.
+  // The launch bookkeeping, once per app start when the event channel has started.
   static void LaunchGame();
+  // The event channel is available: the queued events go out.
+  static void CheckAndReportFirebaseEventData();
 
  private:
   static void OnAdShown(bool isRewarded, std::string_view placement, bool isSuccess);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/AnalyticsService.h"
 #include "services/CmpManager.h"
 #include "services/QuorilAds.h"
 #include "services/QuorilAnalytics.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void QuorilBehaviour::Awake() {
+  if (GetNode().Parent() != nullptr) engine::LogError("{}", NOT_AT_ROOT);
   const auto json = GetEngine().resources.LoadJson(QuorilSettings::PATH);
   try {
     if (json) _settings = json->get<QuorilSettings>();
@@ -21,13 +23,56 @@ void QuorilBehaviour::Awake() {
     return;
   }
   engine::LogInfo("Initializing QuorilSauce v{} on {}", QuorilSauce::VERSION, GetNode().Name());
+  StartFacebook();
+  StartGameAnalytics();
+}
+
+void QuorilBehaviour::StartFacebook() {
+  FacebookSettings settings;
+  if (const auto json = GetEngine().resources.LoadJson(FacebookSettings::PATH); json && json->is_object())
+    settings = json->get<FacebookSettings>();
+  if (settings.AppId.empty()) {
+    engine::LogError("{}", APP_ID_EMPTY);
+    return;
+  }
+  if (settings.AppId == "0" && std::string_view(PRODUCT_NAME) != "QuorilSauce") {
+    engine::LogError("{}", APP_ID_UNCHANGED);
+    return;
+  }
+  engine::LogInfo("Initializing Facebook...");
+  if (_isFacebookInited) return;
+  // The local channel has nothing to connect to: it is ready once its id is set.
+  engine::LogInfo("Facebook：初始化");
+  _isFacebookInited = true;
+  engine::LogInfo("Facebook：初始化完成");
+}
+
+void QuorilBehaviour::StartGameAnalytics() {
+  engine::LogInfo("检查GameAnalytics Android配置");
+  const bool hasGameKey = !_settings->GameAnalyticsAndroidGameKey.empty();
+  const bool hasSecretKey = !_settings->GameAnalyticsAndroidSecretKey.empty();
+  if (hasGameKey != hasSecretKey) engine::LogError("{}", HALF_GAME_ANALYTICS_KEYS);
+  _isGameAnalyticsOn = hasGameKey && hasSecretKey;
+}
+
+void QuorilBehaviour::StartFireBase() {
+  // The event channel writes to the data folder; without one (a replay's in-memory run) it is
+  // not available and its events stay queued.
+  _isFireBaseAvailable = !GetEngine().DataDir().empty();
+  engine::LogInfo("FireBase SDK is initialized, task.Result : {}",
+                  _isFireBaseAvailable ? "Available" : "UnavailableOther");
+  if (!_isFireBaseAvailable) engine::LogError("Could not resolve all Firebase dependencies: {}", "UnavailableOther");
+  engine::LogInfo("InitFireBase Finish");
+  _isFireBaseInited = true;
+  QuorilAnalytics::LaunchGame();
+  if (_isFireBaseAvailable) QuorilAnalytics::CheckAndReportFirebaseEventData();
 }
 
 void QuorilBehaviour::Start() {
   if (_isInitialized || !_settings) return;
-  CmpManager::Instance();  // the consent check runs beside the ad start-up
-  QuorilAnalytics::LaunchGame();
+  StartFireBase();
   QuorilAds::Instance()->Init(_settings->androidAdmobsAdUnits, _settings->IsDebug);
+  CmpManager::Instance();  // the consent check runs beside the ad start-up, which does not wait for it
   _isInitialized = true;
 }
 

@@ -1,19 +1,39 @@
 #pragma once
-// The start-up object of the service layer: made with the first scene, it lives for the whole
-// run, loads the service settings and, on its first frame, runs the launch bookkeeping (then
-// the queued analytics events go out), asks for the consent state and starts the ads.
+// The start-up object of the service layer: made with the first scene at the root, it lives for
+// the whole run. On waking it loads the service settings and starts the app-event channel, then
+// the design-event channel (each needs its keys); on its first frame it starts the event channel
+// (whose completion runs the launch bookkeeping and then sends the queued events), the ads, and
+// the consent check beside them. Set-up faults are logged as errors with fixed messages and leave
+// the channel off; the game runs on.
 #include <optional>
+#include <string>
 
 #include "engine/Singleton.h"
 #include "services/QuorilSettings.h"
 
 namespace game {
 
+// The app-event channel's own settings record ("FacebookSettings").
+struct FacebookSettings {
+  static constexpr const char* PATH = "FacebookSettings";
+  std::string AppId;
+};
+GAME_JSON_RECORD_WITH_DEFAULT(FacebookSettings, AppId)
+
 class QuorilBehaviour : public engine::SceneSingleton<QuorilBehaviour> {
  public:
+  static constexpr const char* PRODUCT_NAME = "Shelf Trio";
+  static constexpr const char* NOT_AT_ROOT = "QuorilBehaviour prefab HAS to be at the ROOT level!";
   static constexpr const char* MISSING_SETTINGS =
       "Can't find QuorilSauce settings file. Please check you have created the file using Assets/Create/QuorilSauce/"
       "Settings File";
+  static constexpr const char* APP_ID_EMPTY =
+      "FacebookSettings AppId is empty. Please fill it in menu Facebook > Edit Settings > AppId";
+  static constexpr const char* APP_ID_UNCHANGED =
+      "FacebookSettings AppId has not been changed. Please change it in menu Facebook > Edit Settings > AppId";
+  static constexpr const char* HALF_GAME_ANALYTICS_KEYS =
+      "QuorilSauce Settings needs both Android game and secret keys! Go to Resources/QuorilSettings and set them, "
+      "or leave those fields empty to disable Android analytics.";
 
   void Awake() override;
   void Start() override;
@@ -21,10 +41,22 @@ class QuorilBehaviour : public engine::SceneSingleton<QuorilBehaviour> {
   const std::optional<QuorilSettings>& Settings() const { return _settings; }
   bool IsDebugMode() const { return _settings && _settings->IsDebug; }
   bool IsInitialized() const { return _isInitialized; }
+  bool IsFacebookInitialized() const { return _isFacebookInited; }
+  bool IsGameAnalyticsOn() const { return _isGameAnalyticsOn; }
+  bool IsFireBaseInited() const { return _isFireBaseInited; }
+  bool IsFireBaseAvailable() const { return _isFireBaseAvailable; }
 
  private:
+  void StartFacebook();
+  void StartGameAnalytics();
+  void StartFireBase();
+
   std::optional<QuorilSettings> _settings;
   bool _isInitialized = false;
+  bool _isFacebookInited = false;
+  bool _isGameAnalyticsOn = false;
+  bool _isFireBaseInited = false;
+  bool _isFireBaseAvailable = false;
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The settings record of the service layer ("QuorilSettings"): the debug flag, the levels after
 // which the rating prompt is offered, the keys and identifiers of the services and the ad units.
-// Keys are settings, never built into the code; the shipped record leaves the keys empty.
+// Keys are settings, never built into the code; the shipped record holds placeholder keys of the
+// local channels (a design-event channel needs both of its keys to be on).
 #include <string>
 #include <vector>
 

@@ -224,9 +224,7 @@ int SdlBackend::Run() {
   // A counted run (--frames, --screenshot) steps whole 1/60 s frames back to back: no sleeping
   // on a still screen and no pacing, so N frames take as long as computing them.
   const bool counted = _options.frames.has_value() || !_options.screenshot.empty();
-  const std::optional<double> fixedStep = _options.fixedFrameTime ? _options.fixedFrameTime
-                                          : counted               ? std::optional<double>(kFrameCap)
-                                                                  : std::nullopt;
+  const double fixedStep = _options.fixedFrameTime.value_or(counted ? kFrameCap : 0);  // 0: real time
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;
@@ -243,8 +241,8 @@ int SdlBackend::Run() {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
-    if (fixedStep) {
-      engine.Step(*fixedStep);  // recorded sessions and counted runs advance frame by frame
+    if (fixedStep > 0) {
+      engine.Step(fixedStep);  // recorded sessions and counted runs advance frame by frame
     } else {
       // A sleep we chose is no stall: its time goes in whole frames; what lies beyond is clamped.
       const int catchUp = static_cast<int>(std::ceil(slept / Time::kMaxFrameTime)) - 1;

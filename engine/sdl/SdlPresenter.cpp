@@ -31,6 +31,17 @@ std::optional<SDL_FRect> UprightRect(const Vec2 (&c)[4], int screenHeight) {
   return SDL_FRect{c[0].x, static_cast<float>(screenHeight) - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
 }
 
+// The texels of a picture that a uv rectangle covers (uv.y counts from the picture's top, as the
+// triangles of DrawQuad map it); none when it is empty or reaches outside the picture.
+std::optional<SDL_Rect> UvPart(SDL_Texture* texture, const Rect& uv) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const int x0 = static_cast<int>(std::lround(uv.x * w)), x1 = static_cast<int>(std::lround((uv.x + uv.w) * w));
+  const int y0 = static_cast<int>(std::lround(uv.y * h)), y1 = static_cast<int>(std::lround((uv.y + uv.h) * h));
+  if (x0 < 0 || y0 < 0 || x1 > w || y1 > h || x1 <= x0 || y1 <= y0) return std::nullopt;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether a command would draw the same picture as the one drawn before: the same in all but
 // corners that moved less than kShownMovePixels.
 bool LooksTheSame(const DrawCommand& a, const DrawCommand& b) {
@@ -134,13 +145,18 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
     }
     SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
                     static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
-    const std::optional<SDL_Rect> part = PartOnScreen(texture, pixels);
-    SDL_Texture* baked = _software && uv == Rect{0, 0, 1, 1}
-                             ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
+    // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
+    const bool whole = uv == Rect{0, 0, 1, 1};
+    const std::optional<SDL_Rect> part = whole ? PartOnScreen(texture, pixels) : UvPart(texture, uv);
+    bool opaque = false;
+    SDL_Texture* baked = _software && (whole || part)
+                             ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr, &opaque)
                              : nullptr;
     if (baked != nullptr) {
       SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
       SDL_SetTextureAlphaMod(baked, color.a);
+      // An opaque picture drawn at full strength is copied without blending, many times cheaper.
+      SDL_SetTextureBlendMode(baked, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(_renderer, baked, nullptr, &pixels);
       return;
     }

@@ -23,6 +23,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
     font = TTF_OpenFont(file->c_str(), pixelSize);
     if (font == nullptr) LogWarn("Text: cannot open font '{}': {}", file->string(), TTF_GetError());
     if (font != nullptr && outline > 0) TTF_SetFontOutline(font, outline);
+    if (font != nullptr) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   } else if (missingFonts_.insert(path).second) {
     LogWarn("Text: no font '{}'", path);
   }
@@ -36,7 +37,12 @@ const TextCache::Line& TextCache::Get(const std::string& font, int pixelSize, in
   if (it == lines_.end()) {
     Line line;
     if (TTF_Font* f = Font(font, pixelSize, outline)) {
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      // A text with line breaks is drawn as centred lines, one under the other.
+      const SDL_Color white{255, 255, 255, 255};
+      SDL_Surface* surface = text.find('\n') == std::string::npos
+                                 ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
+                                 : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+      if (surface != nullptr) {
         line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.width = surface->w;
         line.height = surface->h;

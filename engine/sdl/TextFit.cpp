@@ -23,8 +23,17 @@ std::vector<TextOverflow> FindOverflowingTexts(const DrawList& frame, const Reso
     if (font == nullptr)
       if (auto file = resources.Find(cmd.style.font, ".ttf")) font = TTF_OpenFont(file->c_str(), size);
     if (font == nullptr) continue;
+    // A text with line breaks needs its widest line and the height of all its lines.
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, cmd.text.c_str(), &w, &h) != 0) continue;
+    bool measured = true;
+    for (size_t start = 0; start <= cmd.text.size();) {
+      const size_t end = std::min(cmd.text.find('\n', start), cmd.text.size());
+      int lineW = 0, lineH = 0;
+      measured = measured && TTF_SizeUTF8(font, cmd.text.substr(start, end - start).c_str(), &lineW, &lineH) == 0;
+      w = std::max(w, lineW), h += lineH;
+      start = end + 1;
+    }
+    if (!measured) continue;
     float x0 = cmd.corners[0].x, x1 = x0, y0 = cmd.corners[0].y, y1 = y0;
     for (const Vec2& c : cmd.corners) {
       x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);

@@ -42,25 +42,43 @@ SDL_Surface* TextureCache::Picture(std::string_view path) {
   return picture;
 }
 
-SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
+namespace {
+
+bool IsOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & surface.format->Amask) != surface.format->Amask) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part, bool* opaque) {
   if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake || Get(path) == nullptr) return nullptr;
   const SDL_Rect whole{0, 0, -1, -1};
   const SDL_Rect& p = part != nullptr ? *part : whole;
   auto key = std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h);
   if (auto it = _baked.find(key); it != _baked.end()) {
     it->second.lastUsed = _frame;
+    if (opaque != nullptr) *opaque = it->second.opaque;
     return it->second.texture;
   }
   SDL_Surface* picture = Picture(path);
   if (picture == nullptr) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
-  if (scaled != nullptr && SDL_SoftStretchLinear(picture, part, scaled, nullptr) == 0)
+  bool isOpaque = false;
+  if (scaled != nullptr && SDL_SoftStretchLinear(picture, part, scaled, nullptr) == 0) {
     texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+    isOpaque = IsOpaque(*scaled);
+  }
   SDL_FreeSurface(scaled);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  _baked.emplace(std::move(key), Bake{texture, _frame});
+  _baked.emplace(std::move(key), Bake{texture, _frame, isOpaque});
+  if (opaque != nullptr) *opaque = isOpaque;
   return texture;
 }
 

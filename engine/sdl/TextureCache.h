@@ -33,8 +33,10 @@ class TextureCache {
   // nullptr when the picture is missing.
   SDL_Texture* Get(std::string_view path);
   // The picture, or the part of it in pixels, scaled to exactly width x height pixels; nullptr
-  // when it is missing or the size is not bakeable (then draw Get's texture scaled).
-  SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr);
+  // when it is missing or the size is not bakeable (then draw Get's texture scaled). `opaque`
+  // learns whether every baked pixel is opaque: such a bake may be copied without blending.
+  SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr,
+                        bool* opaque = nullptr);
   // Drops the bakes that were not used lately.
   void EndFrame();
   size_t BakedCount() const { return _baked.size(); }
@@ -43,6 +45,7 @@ class TextureCache {
   struct Bake {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
+    bool opaque = false;
   };
   SDL_Surface* Picture(std::string_view path);
 

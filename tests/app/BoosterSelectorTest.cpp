@@ -1,6 +1,7 @@
 // The level-start selector in the game scene, pressed as a player would: it opens before a
 // restart, shows each booster locked, free, counted or to be topped up, and hands the choice on.
 #include "app/StateDump.h"
+#include "economy/CoinManager.h"
 #include "engine/Text.h"
 #include "flow/BaseToastView.h"
 #include "flow/BoosterItem.h"
@@ -98,7 +99,39 @@ TEST_F(BoosterSelectorTest, TheBadgeFollowsTheStocksAndAnEmptyBoosterCannotBeCho
   EXPECT_EQ(Face(BoosterType::AddTime), "Picture AddSign");
   Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
   EXPECT_FALSE(Item(BoosterType::AddTime)->IsSelected());
-  boosters->AddBoosterAmount(BoosterType::AddTime, 1, true);
+  EXPECT_TRUE(IsOpen("ExtraBoosterPanel")) << "an empty booster asks for its top-up";
+}
+
+TEST_F(BoosterSelectorTest, TheTopUpSellsOneUnitForCoinsOrAVideoAndStaysOpen) {
+  OpenSelectorAt(7);
+  game::CoinManager::Instance()->AddCoin(300, false);
+  game::BoosterManager* boosters = game::BoosterManager::Instance();
+  boosters->SaveBoosterAmount(BoosterType::AddTime, 0);
+  boosters->SaveFreeBoosterAmount(BoosterType::AddTime, 0);
+  Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
+  ASSERT_TRUE(IsOpen("ExtraBoosterPanel"));
+  Seconds(0.5);  // the dialog pops in
+  EXPECT_TRUE(Screen()->IsTopBarCoinShown());
+  Press("ExtraBoosterPanel/BuyByCoinBtn");
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(boosters->GetBoosterAmount(BoosterType::AddTime), 1);
+  EXPECT_EQ(Face(BoosterType::AddTime), "Picture AmountBadge") << "the item redraws at once";
+  Press("ExtraBoosterPanel/BuyByCoinBtn");
+  EXPECT_EQ(Coins(), 100) << "100 coins buy nothing";
+  EXPECT_EQ(boosters->GetBoosterAmount(BoosterType::AddTime), 1);
+  ASSERT_TRUE(IsOpen("IAPShopPanel")) << "a short purse opens the coin shop";
+  Seconds(0.5);
+  Press("IAPShopPanel/CloseBtn");
+  Press("ExtraBoosterPanel/BuyByVideoBtn");
+  ASSERT_TRUE(game::LocalAdNetwork::Instance()->IsOverlayShowing());
+  Seconds(game::LocalAdNetwork::Instance()->Settings().rewardedSeconds + 0.1);
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(3);
+  EXPECT_EQ(boosters->GetBoosterAmount(BoosterType::AddTime), 2) << "the video gives the same unit";
+  EXPECT_TRUE(IsOpen("ExtraBoosterPanel"));
+  Press("ExtraBoosterPanel/CloseBtn");
+  EXPECT_FALSE(IsOpen("ExtraBoosterPanel"));
+  EXPECT_FALSE(Screen()->IsTopBarCoinShown());
   Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
   EXPECT_TRUE(Item(BoosterType::AddTime)->IsSelected()) << "bought, then chosen";
 }

@@ -9,17 +9,22 @@
 #include "app/HomeScene.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
+#include "content/ChallengeLevelManager.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
+#include "features/ChallengeLevelPanel.h"
 #include "features/StageChestManager.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
+#include "flow/UIManager.h"
+#include "powerups/BoosterManager.h"
 #include "powerups/FunctionManager.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -47,6 +52,7 @@ class HomeSceneTest : public ::testing::Test {
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     if (start.coins > 0) E().prefs.SetInt("Coin", start.coins);
     if (start.signedInToday) E().prefs.SetString("last_daily_signin_time", std::to_string(kNow));
+    testing_support::TurnTeachingOff();
     E().scenes.LoadScene(app::RegisterGameScenes(E(), std::move(setup)));
     Steps(3);
   }
@@ -87,6 +93,15 @@ class HomeSceneTest : public ::testing::Test {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) E().Step(kDt);
   }
+  // What the challenge screen's page of a track says about opening it.
+  std::string ClosedTrackText(const std::string& track) {
+    const auto* panel = E().world.FindObjectOfType<game::ChallengeLevelPanel>();
+    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/Closed");
+    return closed != nullptr ? closed->GetComponent<engine::Text>()->text : "<none>";
+  }
+  std::vector<int> HardCompleted() {
+    return game::ChallengeLevelManager::Instance()->Track(game::ChallengeLevelType::Hard)->CompletedLevels();
+  }
   int Countdown() { return game::GameLevelManager::Instance()->CurrentLevelModel()->Countdown(); }
 
   testing_support::TestEngine test_;
@@ -117,6 +132,37 @@ TEST_F(HomeSceneTest, ALaterLevelStartsAtHomeAndPlayEntersTheSavedLevel) {
   EXPECT_EQ(game::GlobalData::Instance().GetCurrentLevel(), 4);
   EXPECT_EQ(Flow()->currentLevel, 4);
   EXPECT_EQ(Flow()->GetStatus(), GameStatus::Idle);
+}
+
+// Boosters chosen at home reach the board that is built next: an empty one is bought first in
+// the top-up the selector opens, and each chosen one is spent as the board activates it.
+TEST_F(HomeSceneTest, BoostersChosenAtHomeActOnTheNextBoardAndAreSpent) {
+  E().prefs.SetInt("Booster_AddTimeAmount", 0);
+  E().prefs.SetInt("Booster_FreeAddTimeAmount", 0);
+  Boot({.savedLevel = 7, .coins = 200});
+  Press("Home/PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
+  ASSERT_TRUE(IsOpen("ExtraBoosterPanel"));
+  Press("ExtraBoosterPanel/BuyByCoinBtn");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::AddTime), 1);
+  Press("ExtraBoosterPanel/CloseBtn");
+  Press("LevelStartBoosterSelectorPanel/AddTimeBtn");
+  Press("LevelStartBoosterSelectorPanel/DoubleStarBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  const game::GoodsSortLevel* board = game::GameLevelManager::Instance()->CurrentLevelModel();
+  const auto layout = game::ParseLevelConfig(*E().resources.LoadText("Levels/" + board->LevelBean()->LevelName()));
+  ASSERT_TRUE(layout.config);
+  EXPECT_EQ(board->TotalTime(), layout.config->time + 30);
+  EXPECT_EQ(board->Countdown(), layout.config->time + 30);
+  EXPECT_TRUE(board->IsDoubleStarBooster());
+  const auto& active = board->InBoosterList();
+  EXPECT_EQ(active, (std::vector<game::BoosterType>{game::BoosterType::AddTime, game::BoosterType::DoubleStar}));
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::AddTime), 0) << "the bought one";
+  EXPECT_EQ(game::BoosterManager::Instance()->GetFreeBoosterAmount(game::BoosterType::DoubleStar), 0) << "free first";
+  EXPECT_EQ(game::BoosterManager::Instance()->GetBoosterAmount(game::BoosterType::DoubleStar), 1);
+  EXPECT_TRUE(game::GlobalData::Instance().GetStartBoosterTypes().empty());
 }
 
 // A level chosen on the command line is played first; home then offers the saved level.
@@ -332,3 +378,75 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
 }
 
 }  // namespace
+
+// The challenge screen from the home button: a level bought with coins, played through the
+// selector as "Hard 2", passed back to the screen with its prize paid on the first pass only.
+TEST_F(HomeSceneTest, AChallengeLevelIsUnlockedPlayedAndCompletedFromTheChallengeScreen) {
+  Boot({.savedLevel = 15, .coins = 500});
+  Press("Home/ChallengeBtn");
+  ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
+  for (const char* path :
+       {"ChallengeLevelPanel/Hard1PlayBtn", "ChallengeLevelPanel/Hard2BuyBtn", "ChallengeLevelPanel/Hard3VideoBtn",
+        "ChallengeLevelPanel/SuperHardTabBtn", "ChallengeLevelPanel/CloseBtn"})
+    EXPECT_TRUE(CanPress(path)) << path;
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard2PlayBtn")) << "not before it is paid";
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard7PlayBtn")) << "opens at campaign level 16";
+
+  Press("ChallengeLevelPanel/Hard2BuyBtn");
+  EXPECT_EQ(Coins(), 360);
+  ASSERT_TRUE(CanPress("ChallengeLevelPanel/Hard2PlayBtn"));
+  Press("ChallengeLevelPanel/Hard2PlayBtn");
+  ASSERT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Flow()->currentLevelType, game::LevelType::Hard);
+  EXPECT_EQ(Flow()->currentLevel, 2);
+  EXPECT_EQ(game::UIManager::Instance()->GetLevelShowText(), "Hard 2");
+
+  for (int round = 0; round < 2; ++round) {
+    TouchBoard();
+    ASSERT_EQ(Flow()->GetStatus(), GameStatus::Playing);
+    Flow()->LevelPassed(false);
+    Steps(60);
+    ASSERT_EQ(Scene(), "Home");
+    EXPECT_TRUE(IsOpen("ChallengeLevelPanel")) << "back on the track's screen";
+    EXPECT_EQ(HardCompleted(), std::vector<int>{2});
+    EXPECT_EQ(Coins(), 420) << "the 60 coins of level 2 are paid once, round " << round;
+    if (round == 0) {
+      Press("ChallengeLevelPanel/Hard2PlayBtn");  // a completed level can be played again
+      Press("LevelStartBoosterSelectorPanel/PlayBtn");
+    }
+  }
+}
+
+TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
+  Boot({.savedLevel = 5});
+  Press("Home/ChallengeBtn");
+  ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
+  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open at level 10");
+
+  E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
+  Press("ChallengeLevelPanel/SuperHardTabBtn");
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
+  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels to open");
+  Press("ChallengeLevelPanel/CloseBtn");
+  EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
+}
+
+TEST_F(HomeSceneTest, AFailedChallengeLevelGoesBackToTheChallengeScreen) {
+  Boot({.savedLevel = 12});
+  Press("Home/ChallengeBtn");
+  Press("ChallengeLevelPanel/Hard1PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn");
+  ASSERT_EQ(Scene(), "GamePlay");
+  TouchBoard();
+  Flow()->LevelFailed(game::LevelFailReason::TimeUp);
+  Steps(210);
+  Press("KeepPlayingPanel/CloseBtn");
+  Steps(120);
+  Press("LevelFailedPanel/CloseBtn");
+  ASSERT_EQ(Scene(), "Home");
+  EXPECT_TRUE(IsOpen("ChallengeLevelPanel"));
+  EXPECT_TRUE(HardCompleted().empty());
+}

@@ -23,6 +23,7 @@
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
 #include "services/LocalAdNetwork.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace app_test {
@@ -39,6 +40,7 @@ class PlayFlowFixture : public ::testing::Test {
     game::LevelType track = game::LevelType::Normal;
     int savedLevel = 1;        // the saved campaign level
     const char* ads = "fill";  // the local ad network's mode
+    bool teaching = false;     // the level guides and introductions are on
   };
 
   void Boot(Start start) {
@@ -51,6 +53,7 @@ class PlayFlowFixture : public ::testing::Test {
     E().prefs.SetInt("Level", start.savedLevel);
     E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
     game::LocalAdNetwork::Instance()->SetMode(*game::AdNetworkMode::Parse(start.ads));
+    if (!start.teaching) testing_support::TurnTeachingOff();
     app::GamePlaySetup setup;
     setup.level = start.level;
     app::RegisterGamePlayScene(E(), std::move(setup));

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a layout in the game's own "GamePlay" scene, headless, with input through drags and
 // touches the way a replay feeds them.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "flow/GameManager.h"
+#include "flow/GlobalData.h"
+#include "support/Teaching.h"
 #include "support/TestEngine.h"
 
 namespace board_test {
@@ -39,7 +42,9 @@ inline game::LevelConfig Layout(int time, std::vector<game::ContainerInfo> shelv
 class BoardFixture : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60;
-  static constexpr int64_t kNow = 1'750'000'000;  // the wall clock, Unix seconds
+  static constexpr int64_t kNow = 1'750'000'000;      // the wall clock, Unix seconds
+  bool teaching_ = false;                             // the level guides and introductions are on
+  std::function<void(engine::Engine&)> beforeScene_;  // e.g. the saved state of an earlier run, a track
 
   void Play(game::LevelConfig layout, uint64_t seed = 7) {
     app::GamePlaySetup setup;
@@ -51,12 +56,22 @@ class BoardFixture : public ::testing::Test {
     setup.level = level;
     Boot(std::move(setup), seed);
   }
+  // A layout started with boosters chosen, as the level-start selector hands them over.
+  void PlayWithBoosters(game::LevelConfig layout, std::vector<game::BoosterType> boosters, bool isByVideo = false) {
+    startBoosters_ = {std::move(boosters), isByVideo};
+    Play(std::move(layout));
+    startBoosters_ = {};
+  }
   void Boot(app::GamePlaySetup setup, uint64_t seed) {
     test_.reset();  // one engine at a time
     frame_ = 0;
     test_ = std::make_unique<testing_support::TestEngine>(seed);
     E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));  // lives' times repeat
+    if (!teaching_) testing_support::TurnTeachingOff();
     app::RegisterGamePlayScene(E(), std::move(setup));
+    game::GlobalData::Instance().SetStartBoosterTypes(startBoosters_.types);
+    game::GlobalData::Instance().SetIsBoosterByVideo(startBoosters_.isByVideo);
+    if (beforeScene_) beforeScene_(E());
     E().scenes.LoadScene(app::kGamePlayScene);
     Steps(2);  // the scene is built at the end of the first frame, the level in the second
     ASSERT_NE(Board(), nullptr);
@@ -110,6 +125,7 @@ class BoardFixture : public ::testing::Test {
 
   std::unique_ptr<testing_support::TestEngine> test_;
   int64_t frame_ = 0;
+  game::StartBoosters startBoosters_;
 };
 
 }  // namespace board_test

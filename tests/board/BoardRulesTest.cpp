@@ -126,21 +126,6 @@ TEST_F(DragTest, TapOnALockedShelfAsksForTheVideoButADragAwayDoesNot) {
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 0}));  // locked goods cannot be taken
 }
 
-TEST_F(DragTest, GuideStepRestrictsThePickAndTheDrop) {
-  Play(Layout(
-      60, {Shelf(kNormal, -3, 0, {{1, 2, 0}}), Shelf(kNormal, 3, 0, {{3, 0, 0}}), Shelf(kNormal, 0, 4, {{0, 0, 0}})}));
-  game::InputManager::Instance()->SetGuideStep(game::InputManager::GuideStep{0, 1, 1});
-  Drag(0, 0, 1);  // not the named item
-  Drag(0, 1, 2);  // the named item, but not onto the named target
-  Seconds(0.2);
-  EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 0}));
-  EXPECT_EQ(Ids(2), (std::vector<int>{0, 0, 0}));
-  Drag(0, 1, 1);
-  Seconds(0.3);
-  EXPECT_EQ(Ids(0), (std::vector<int>{1, 0, 0}));
-  EXPECT_EQ(Ids(1), (std::vector<int>{3, 2, 0}));
-}
-
 class MergeTest : public BoardFixture {};
 
 TEST_F(MergeTest, MergesAfterTheArrivalAndRefillsFromBehindLater) {
@@ -213,7 +198,7 @@ TEST_F(ComboTest, ChainsPayOneTwoThreeAndDoubleStarsDoubleThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.doubleStar);
     PlayChain();
-    Board()->SetDoubleStarBooster(c.doubleStar);
+    if (c.doubleStar) Board()->DoBoosterDoubleStar();
     const float windows[] = {27, 26, 25};
     for (int k = 0; k < 3; ++k) {
       MergeShelf(k);

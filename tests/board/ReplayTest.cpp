@@ -138,7 +138,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   testing_support::TempDir dir;
   const auto replay = dir.Path() / "win.json";
-  std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "events": [
+  // A fixed clock: the launch times in the dump would otherwise follow the wall clock's second.
+  std::ofstream(replay) << R"({"seed": 5, "frames": 200, "level": 1, "clock": 1750000000, "events": [
     {"frame": 20, "drag": {"from": [1, 0], "to": 0}}]})";
   std::string dumps[2];
   for (int run = 0; run < 2; ++run) {
@@ -162,7 +163,8 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
   const auto replay = dir.Path() / "lose.json";
   std::ofstream(replay) << R"({"seed": 5, "frames": 7500, "level": 2, "clock": 1750000000,
     "prefs": {"health_count": 1, "health_use_time": "1750000000"},
-    "events": [{"frame": 10, "touch": "began", "world": [0, -3]}, {"frame": 11, "touch": "ended", "world": [0, -3]},
+    "events": [{"frame": 5, "press": "UnlockFunctionPanel/GetBtn"},
+               {"frame": 10, "touch": "began", "world": [0, -3]}, {"frame": 11, "touch": "ended", "world": [0, -3]},
                {"frame": 20, "advanceClock": 1800}, {"frame": 7400, "press": "KeepPlayingPanel/CloseBtn"}]})";
   const auto out = dir.Path() / "dump.json";
   const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
@@ -241,9 +243,15 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
           "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
        "Home", "LevelStartBoosterSelectorPanel/PlayBtn"},
+      // Level 3 is the first with goods behind the front layer: their introduction opens first.
       {R"({"seed": 5, "frames": 40, "clock": 1750000000,
           "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
+       "GamePlay", "UnlockGameElementPanel/CloseBtn"},
+      {R"({"seed": 5, "frames": 50, "clock": 1750000000,
+          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"},
+                     {"frame": 40, "press": "UnlockGameElementPanel/CloseBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {

@@ -53,6 +53,20 @@ TEST_F(AdsFixture, PacingWaitsBeforeTheFirstInterstitialThenTimeOrGames) {
   }
 }
 
+TEST_F(AdsFixture, PacingFollowsTheAppClockNotTheWallClock) {
+  t->prefs.DeleteAll();
+  Pacing pacing;
+  SetAppClock(100);
+  pacing.InterstitialDisplayed();
+  SetAppClock(130);
+  for (const int64_t jump : {int64_t{6 * 3600}, int64_t{-48 * 3600}}) {
+    AdvanceWallClock(jump);
+    EXPECT_FALSE(pacing.AreConditionsMet()) << "wall clock moved by " << jump << " s";
+  }
+  SetAppClock(160);
+  EXPECT_TRUE(pacing.AreConditionsMet());
+}
+
 // The wait between a failed load and the next request, read off the network's queue.
 double WaitForNextLoad(testing_support::TestEngine& t, ads_test::ScriptedNetwork& network, AdType type) {
   for (int frame = 0; frame < 64 * 8; ++frame) {

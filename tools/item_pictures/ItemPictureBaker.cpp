@@ -1,7 +1,8 @@
 // Bakes the goods pictures and the goods tables from goods.csv: one 128 x 128 transparent PNG per
 // goods kind rendered from the colour emoji font, the ItemConfigDesign table and the "ItemConfig"
-// record, and a copy of the font's licence beside the pictures. With --functions it also bakes the
-// function pictures (name,emoji rows) into Textures/UI/FunctionBtn/. Run by hand:
+// record, and a copy of the font's licence beside the pictures. With --functions and --boosters it
+// also bakes the button pictures (name,emoji rows) into Textures/UI/FunctionBtn/ and
+// Textures/UI/BoosterBtn/. Run by hand:
 //   cmake --build build/dev --target item_pictures
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,7 +56,7 @@ std::string Utf8(char32_t c) {
 }
 
 // name,emoji rows: one picture per function button.
-std::vector<Goods> ReadFunctionPictures(const fs::path& file) {
+std::vector<Goods> ReadButtonPictures(const fs::path& file) {
   auto csv = game::CsvFile::Read(file);
   if (!csv || csv->rows.size() < 2) throw std::runtime_error("no pictures in " + file.string());
   std::vector<Goods> pictures;
@@ -130,8 +131,9 @@ int main(int argc, char** argv) {
   fs::path assets = "assets";
   fs::path fontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
   fs::path licence = "/usr/share/doc/fonts-noto-color-emoji/copyright";
-  fs::path functionsFile;
+  fs::path functionsFile, boostersFile;
   app.add_option("--functions", functionsFile, "function pictures (name,emoji)")->check(CLI::ExistingFile);
+  app.add_option("--boosters", boostersFile, "booster pictures (name,emoji)")->check(CLI::ExistingFile);
   app.add_option("--goods", goodsFile, "goods list (id,emoji,name,kind,colors)")->check(CLI::ExistingFile);
   app.add_option("--assets", assets, "assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--font", fontFile, "colour emoji font")->check(CLI::ExistingFile);
@@ -152,12 +154,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "goods %d (%s): %s\n", g.id, g.name.c_str(), SDL_GetError());
         ++failed;
       }
-    if (!functionsFile.empty()) {
-      const fs::path buttons = assets / "Textures" / "UI" / "FunctionBtn";
+    for (const auto& [file, folder] :
+         {std::pair{functionsFile, "FunctionBtn"}, std::pair{boostersFile, "BoosterBtn"}}) {
+      if (file.empty()) continue;
+      const fs::path buttons = assets / "Textures" / "UI" / folder;
       fs::create_directories(buttons);
-      for (const Goods& g : ReadFunctionPictures(functionsFile))
+      for (const Goods& g : ReadButtonPictures(file))
         if (!BakePicture(font, g, buttons / (g.name + ".png"))) {
-          std::fprintf(stderr, "function picture %s: %s\n", g.name.c_str(), SDL_GetError());
+          std::fprintf(stderr, "button picture %s: %s\n", g.name.c_str(), SDL_GetError());
           ++failed;
         }
       fs::copy_file(licence, buttons / "LICENSE-NotoColorEmoji.txt", fs::copy_options::overwrite_existing);

@@ -32,6 +32,7 @@
 #include "flow/AppRateThanksPanel.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
+#include "flow/ConsentPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
@@ -208,6 +209,17 @@ const std::vector<Shot>& Shots() {
       {"AppRateFeedbackPanel", 0.5,
        [](engine::Engine&, engine::Node*) {
          game::AppRateFeedbackPanel::Show()->Choose(game::FeedbackReason::ToManyAds);
+       }},
+      {"ConsentPanel", 0.5,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ConsentPanel>(e, game::ConsentForm::PREFAB, c)->ShowForm({}, {}, {});
+       }},
+      {"ConsentPanel-Options", 0.5,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ConsentPanel>(e, game::ConsentForm::PREFAB, c)
+             ->ShowForm({.accepted = true, .canClose = true}, {}, {});
+         for (int frame = 0; frame < 30; ++frame) e.Step(1.0 / 60);  // the window has popped up
+         game::OpenPanels::Press(e, "ConsentPanel/OptionsBtn");
        }},
       {"AppRateThanksPanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRateThanksPanel::Show(); }},
   };

@@ -1,0 +1,289 @@
+#include "features/ChallengeLevelPanel.h"
+
+#include <fmt/format.h>
+
+#include "content/ChallengeLevelManager.h"
+#include "economy/CoinEvents.h"
+#include "economy/CoinManager.h"
+#include "economy/RewardHelper.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "flow/ClickSound.h"
+#include "flow/RevealAnimations.h"
+#include "flow/SlicedImage.h"
+#include "flow/ThemeWidgets.h"
+#include "flow/VideoStatusIcon.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Color kOpenBg = engine::Color::FromBytes(0xF3, 0xE0, 0xC0);
+constexpr engine::Color kCompletedBg = engine::Color::FromBytes(0xC8, 0xEE, 0xC0);
+constexpr engine::Color kNotOpenBg = engine::Color::FromBytes(0xC9, 0xC2, 0xB8);
+constexpr float kCellTextSize = 24;
+
+const ChallengeLevelManager& Challenges() { return *ChallengeLevelManager::Instance(); }
+
+std::string CellName(ChallengeLevelType type, int level) {
+  return ChallengeLevelPanel::TrackName(type) + std::to_string(level);
+}
+
+// "+50 coins", "+2 TimeFreeze": the prizes of a first completion.
+std::string RewardsText(const std::vector<RewardInfo>& rewards) {
+  std::string text;
+  for (const RewardInfo& reward : rewards) {
+    if (!text.empty()) text += " ";
+    const std::string_view kind = reward.Type() == RewardType::Coin ? "coins" : RewardHelper::TypeName(reward.Type());
+    text += fmt::format("+{} {}", reward.RewardCount(), kind);
+  }
+  return text;
+}
+
+// What opens a level that is not opened yet.
+std::string OpenRuleText(const BaseChallengeLevelInfo& info) {
+  switch (info.openType) {
+    case OpenType::Level: return fmt::format("Lv.{}", info.openCondition);
+    case OpenType::HardLevel: return fmt::format("{} hard", info.openCondition);
+    case OpenType::Default: break;
+  }
+  return "";
+}
+
+// What makes a track available, said to the player while it is not.
+std::string AvailabilityText(ChallengeLevelType type) {
+  const ChallengeLevelManager& challenges = Challenges();
+  if (!challenges.IsChallengeLevelFunctionOpen())
+    return fmt::format("Challenges open at level {}", challenges.GetChallengeLevelFunctionOpenCondition());
+  const int condition = challenges.GetChallengeLevelUnlockConditionByType(type);
+  const bool reach = challenges.GetChallengeLevelUnlockActionTypeByType(type) == ChallengeLevelUnlockActionType::Reach;
+  switch (challenges.GetChallengeLevelUnlockTypeByType(type)) {
+    case ChallengeLevelUnlockType::Normal:
+      return reach ? fmt::format("Reach level {} to open", condition) : fmt::format("Pass level {} to open", condition);
+    case ChallengeLevelUnlockType::Hard:
+      return fmt::format("Complete {} hard levels to open", reach ? condition - 1 : condition);
+    case ChallengeLevelUnlockType::SuperHard:
+      return fmt::format("Complete {} super-hard levels to open", reach ? condition - 1 : condition);
+    case ChallengeLevelUnlockType::None: break;
+  }
+  return "";
+}
+
+bool IsAvailable(ChallengeLevelType type) {
+  return Challenges().IsChallengeLevelFunctionOpen() && Challenges().IsChallengeLevelTypeUnlocked(type);
+}
+
+void SetActive(engine::Node& cell, const std::string& child, bool active) {
+  if (engine::Node* node = cell.Find(child)) node->SetActive(active);
+}
+
+}  // namespace
+
+std::string ChallengeLevelPanel::TrackName(ChallengeLevelType type) {
+  return type == ChallengeLevelType::SuperHard ? "SuperHard" : type == ChallengeLevelType::Hard ? "Hard" : "None";
+}
+
+void ChallengeLevelPanel::RegisterPrefab(engine::Engine& engine) {
+  engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
+    engine::Node* panel = e.world.CreateNode("ChallengeLevelPanel", parent);
+    ThemeWidgets::Backdrop(panel);
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Challenges");
+    ThemeWidgets::MakeCloseButton(window, {312, 540});
+    ThemeWidgets::MakeNode(window, "Tabs", {0, 440});
+    ThemeWidgets::MakeNode(window, "Pages");
+    panel->AddComponent<ChallengeLevelPanel>();
+    panel->SetActive(false);
+    return panel;
+  });
+}
+
+void ChallengeLevelPanel::Awake() {
+  engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
+  if (close == nullptr) {
+    engine::LogError("ChallengeLevelPanel: the layout lacks its close button");
+    return;
+  }
+  ClickSound::Bind(close, [this] { Hide(); });
+  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) {
+    if (IsOpen()) RefreshAll();  // a price may come into reach or out of it
+  });
+}
+
+void ChallengeLevelPanel::Show(ChallengeLevelType type) {
+  Open();
+  if (!_isBuilt) Build();
+  RefreshAll();
+  size_t tab = 0;
+  for (size_t i = 0; i < _tabs.size(); ++i)
+    if (_tabs[i].type == type) tab = i;
+  SelectTab(tab);
+  engine::Node* window = GetNode().Find("Window");
+  RevealAnimations::Prepare(window);
+  RevealAnimations::Pop(window, 1.05f, 0.2, 0.1);
+}
+
+void ChallengeLevelPanel::Hide() {
+  const bool wasOpen = IsOpen();
+  RevealAnimations::Stop(GetNode().Find("Window"));
+  BasePanel::Hide();
+  if (wasOpen && _hideCallback) _hideCallback();
+}
+
+ChallengeLevelType ChallengeLevelPanel::ActiveTrack() const {
+  return _activeTab < _tabs.size() ? _tabs[_activeTab].type : ChallengeLevelType::None;
+}
+
+// The tabs and pages, once: one per configured track, in the settings' order.
+void ChallengeLevelPanel::Build() {
+  _isBuilt = true;
+  const ChallengeLevelSettings* settings = Challenges().GetSettings();
+  if (settings == nullptr) return;
+  engine::Node* window = GetNode().Find("Window");
+  engine::Node* tabs = window->Find("Tabs");
+  const auto& configs = settings->challengeLevelConfigs;
+  const float tabWidth = 300, gap = 20;
+  const float left = -(static_cast<float>(configs.size()) * (tabWidth + gap) - gap) / 2 + tabWidth / 2;
+  for (size_t i = 0; i < configs.size(); ++i) {
+    const ChallengeLevelType type = configs[i].Type();
+    engine::Button* button = ThemeWidgets::MakeButton(tabs, TrackName(type) + "TabBtn", ButtonStyle::Orange,
+                                                      {left + static_cast<float>(i) * (tabWidth + gap), 0},
+                                                      {tabWidth, 80}, configs[i].Name());
+    ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {tabWidth / 2 - 12, 28}, {30, 30},
+                          Theme::Colors(ButtonStyle::Red).face, 15);
+    button->onClick = [this, i] {
+      ClickSound::Play();
+      RefreshAll();
+      SelectTab(i);
+    };
+    engine::Node* page = ThemeWidgets::MakeNode(window->Find("Pages"), TrackName(type) + "Page", {0, 330});
+    _tabs.push_back({type, button->GetNode().Handle(), page->Handle()});
+    BuildPage(_tabs.back());
+  }
+}
+
+void ChallengeLevelPanel::BuildPage(const Tab& tab) {
+  engine::Node* page = GetEngine().world.Get(tab.page);
+  ThemeWidgets::MakeText(page, "Closed", "", {0, -300}, {560, 200}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
+  engine::Node* grid = ThemeWidgets::MakeNode(page, "Levels");
+  const std::vector<BaseChallengeLevelInfo>* infos = Challenges().GetAllItemList(tab.type);
+  if (infos == nullptr) return;
+  for (size_t i = 0; i < infos->size(); ++i) {
+    const int level = (*infos)[i].id;
+    const float x = (static_cast<float>(i % COLUMNS) - (COLUMNS - 1) / 2.0f) * COLUMN_STEP;
+    const float y = -static_cast<float>(i / COLUMNS) * ROW_STEP;
+    const std::string name = CellName(tab.type, level);
+    engine::Node* cell = ThemeWidgets::MakeNode(grid, name, {x, y});
+    ThemeWidgets::MakeBox(cell, "Bg", {}, {CELL_WIDTH, CELL_HEIGHT}, kOpenBg, 22);
+    ThemeWidgets::MakeText(cell, "Number", std::to_string(level), {0, 40}, {110, 50}, Theme::TITLE_SIZE,
+                           Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(cell, "State", "", {0, -2}, {118, 30}, kCellTextSize, Theme::TEXT_DARK, true);
+    const engine::Vec2 at{0, -44}, size{110, 48};
+    engine::Button* play = ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Play");
+    engine::Button* buy =
+        ThemeWidgets::MakeButton(cell, name + "BuyBtn", ButtonStyle::Gold, at, size, "", "Textures/UI/Coin");
+    engine::Button* poor =
+        ThemeWidgets::MakeButton(cell, name + "NotEnoughBtn", ButtonStyle::Red, at, size, "", "Textures/UI/Coin");
+    engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-32, 2}), 32);
+    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({14, 2, 0});
+    for (engine::Button* button : {play, buy, poor, video}) ThemeWidgets::Label(button)->fontSize = kCellTextSize;
+    _cells.push_back({tab.type, level, cell->Handle()});
+    const size_t index = _cells.size() - 1;
+    ClickSound::Bind(play, [this, index] { ClickPlay(_cells[index]); });
+    ClickSound::Bind(buy, [this, index, buy] { ClickBuy(_cells[index], buy); });
+    ClickSound::Bind(poor, [this, index, poor] { ClickBuy(_cells[index], poor); });
+    ClickSound::Bind(video, [this, index] { ClickVideo(_cells[index]); });
+  }
+}
+
+void ChallengeLevelPanel::SelectTab(size_t tab) {
+  if (_tabs.empty()) return;
+  _activeTab = tab < _tabs.size() ? tab : 0;
+  for (size_t i = 0; i < _tabs.size(); ++i) {
+    if (engine::Node* page = GetEngine().world.Get(_tabs[i].page)) page->SetActive(i == _activeTab);
+    if (engine::Node* button = GetEngine().world.Get(_tabs[i].button))
+      button->GetComponent<engine::Button>()->interactable = i != _activeTab;  // the shown tab stands pressed
+  }
+}
+
+void ChallengeLevelPanel::RefreshAll() {
+  for (const Tab& tab : _tabs) RefreshTab(tab);
+  for (const Cell& cell : _cells) Refresh(cell);
+}
+
+// Availability is asked on every refresh: it follows the campaign and the completed counts.
+void ChallengeLevelPanel::RefreshTab(const Tab& tab) {
+  engine::Node* page = GetEngine().world.Get(tab.page);
+  if (page == nullptr) return;
+  const bool available = IsAvailable(tab.type);
+  page->Find("Levels")->SetActive(available);
+  ThemeWidgets::FindText(*page, "Closed")->text = available ? "" : AvailabilityText(tab.type);
+  if (engine::Node* button = GetEngine().world.Get(tab.button))
+    SetActive(*button, "Mark", Challenges().IsShowTabNotify(tab.type));
+}
+
+void ChallengeLevelPanel::Refresh(const Cell& cell) {
+  engine::Node* node = GetEngine().world.Get(cell.node);
+  const ChallengeLevelManager& challenges = Challenges();
+  const BaseChallengeLevelInfo* info = challenges.GetChallengeLevelInfoByLevel(cell.type, cell.level);
+  if (node == nullptr || info == nullptr) return;
+  const std::string name = CellName(cell.type, cell.level);
+  const bool opened = challenges.IsOpened(cell.type, cell.level);
+  const bool unlocked = challenges.IsUnlocked(cell.type, cell.level);
+  const bool completed = challenges.IsCompleted(cell.type, cell.level);
+  const bool locked = opened && !unlocked;
+  const bool byCoins = locked && info->unlockType == UnlockType::Currency;
+  const bool canPay = CoinManager::Instance()->CanAfford(info->unlockCondition);
+  const BaseChallengeLevelManager* track = challenges.Track(cell.type);
+  std::string state;
+  if (!opened)
+    state = OpenRuleText(*info);
+  else if (completed)
+    state = fmt::format("Best {}", track->GetLevelBestScore(cell.level));
+  else if (unlocked)
+    state = RewardsText(info->rewards);
+  node->Find("Bg")->GetComponent<SlicedImage>()->color = !opened ? kNotOpenBg : completed ? kCompletedBg : kOpenBg;
+  ThemeWidgets::FindText(*node, "State")->text = state;
+  SetActive(*node, name + "PlayBtn", opened && unlocked);
+  SetActive(*node, name + "BuyBtn", byCoins && canPay);
+  SetActive(*node, name + "NotEnoughBtn", byCoins && !canPay);
+  SetActive(*node, name + "VideoBtn", locked && info->unlockType == UnlockType::Video);
+  const std::string price = std::to_string(info->unlockCondition);
+  for (const char* kind : {"BuyBtn", "NotEnoughBtn"})
+    ThemeWidgets::Label(node->Find(name + kind)->GetComponent<engine::Button>())->text = price;
+  const ChallengeLevelRecordDataInfo* record = track->GetLevelRecordInfo(cell.level);
+  ThemeWidgets::Label(node->Find(name + "VideoBtn")->GetComponent<engine::Button>())->text =
+      fmt::format("{}/{}", record != nullptr ? record->unlockProgress : 0, info->unlockCondition);
+}
+
+// A level is unlocked only once its price is paid.
+void ChallengeLevelPanel::ClickBuy(const Cell& cell, engine::Button* button) {
+  const ChallengeLevelManager& challenges = Challenges();
+  const BaseChallengeLevelInfo* info = challenges.GetChallengeLevelInfoByLevel(cell.type, cell.level);
+  if (info == nullptr || !challenges.IsOpened(cell.type, cell.level) || challenges.IsUnlocked(cell.type, cell.level))
+    return;
+  if (!PayCoins(info->unlockCondition, button)) return;
+  challenges.UnlockLevelItem(cell.type, cell.level);
+  RefreshAll();
+}
+
+// Only a video watched to the end counts, once.
+void ChallengeLevelPanel::ClickVideo(const Cell& cell) {
+  const ChallengeLevelType type = cell.type;
+  const int level = cell.level;
+  WatchVideo(UNLOCK_PLACEMENT, [this, type, level] {
+    Challenges().IncreaseUnlockProgress(type, level);
+    RefreshAll();
+  });
+}
+
+void ChallengeLevelPanel::ClickPlay(const Cell& cell) {
+  if (!IsAvailable(cell.type) || !Challenges().IsOpened(cell.type, cell.level) ||
+      !Challenges().IsUnlocked(cell.type, cell.level))
+    return;
+  engine::LogInfo("ChallengeLevelPanel: {} {} chosen", TrackName(cell.type), cell.level);
+  if (_playCallback) _playCallback(cell.type, cell.level);
+}
+
+}  // namespace game

@@ -1,0 +1,212 @@
+// The level guides of the first levels, and the introductions of functions and board elements.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/GameElements.h"
+#include "engine/Text.h"
+#include "flow/GlobalData.h"
+#include "flow/GuideManager.h"
+#include "flow/OpenPanels.h"
+#include "guides/FunctionGuideManager.h"
+#include "guides/GameElementGuideManager.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class TeachingTest : public BoardFixture {
+ protected:
+  TeachingTest() { teaching_ = true; }
+  nlohmann::ordered_json Dump() { return app::BuildStateDump(E(), Flow()); }
+  std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
+  // A tap once the dialog has popped up.
+  void Press(const std::string& path) {
+    Seconds(0.5);
+    ASSERT_TRUE(game::OpenPanels::Press(E(), path)) << path;
+    Steps(2);
+  }
+  game::GuideManager* Guide() { return game::GuideManager::Instance(); }
+  // All goods ids of the board's front layers, container by container.
+  std::vector<std::vector<int>> Fronts() {
+    std::vector<std::vector<int>> all;
+    for (int c = 0; c < static_cast<int>(Board()->IdleContainerList().size()); ++c) all.push_back(Ids(c));
+    return all;
+  }
+};
+
+TEST_F(TeachingTest, TheLevelGuideAllowsOnlyItsMoveStepByStepAndThenFreesTheBoard) {
+  PlayLevel(2);
+  Press("UnlockFunctionPanel/GetBtn");  // level 2 also introduces smash
+  EXPECT_TRUE(Guide()->IsShowHandGuide());
+  EXPECT_TRUE(Guide()->IsHandAnimating());
+  EXPECT_EQ(Dump()["guide"], nlohmann::ordered_json::parse(R"({"level": 2, "step": 0, "from": [2, 0], "to": 0})"));
+
+  const auto before = Fronts();
+  Drag(0, 0, 1);  // another item
+  Drag(2, 1, 1);  // another item of the named shelf
+  Drag(2, 0, 1);  // the named item onto another shelf
+  Seconds(0.3);
+  EXPECT_EQ(Fronts(), before);
+  EXPECT_EQ(Dump()["guide"]["step"], 0);
+
+  Drag(2, 0, 0);  // the demonstrated move: a merge, and the second step
+  Seconds(1);
+  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Dump()["guide"], nlohmann::ordered_json::parse(R"({"level": 2, "step": 1, "from": [1, 0], "to": 2})"));
+  EXPECT_TRUE(Guide()->IsShowHandGuide());
+
+  Drag(1, 0, 2);
+  Seconds(1.5);
+  EXPECT_TRUE(Dump()["guide"].is_null());
+  EXPECT_FALSE(Guide()->IsShowHandGuide());
+  EXPECT_FALSE(Guide()->IsHandAnimating());
+  EXPECT_EQ(Ended(), "passed");
+}
+
+TEST_F(TeachingTest, AGuideEndsAtItsLastStepAndStartsAgainWhenTheLevelIsPlayedAgain) {
+  PlayLevel(1);
+  EXPECT_EQ(Dump()["guide"]["step"], 0);
+  Drag(1, 0, 0);
+  Seconds(1);
+  EXPECT_TRUE(Dump()["guide"].is_null());
+  game::GlobalData::Instance().SetLevelOverride(1);  // the passed level once more
+  Flow()->Restart();
+  Steps(2);
+  EXPECT_EQ(Dump()["guide"], nlohmann::ordered_json::parse(R"({"level": 1, "step": 0, "from": [1, 0], "to": 0})"));
+}
+
+TEST_F(TeachingTest, GuideLevelsStepsAndTheMessageBar) {
+  PlayLevel(1);
+  game::GuideManager* guide = Guide();
+  EXPECT_TRUE(guide->IsGuideLevel(1));
+  EXPECT_TRUE(guide->IsGuideLevel(2));
+  EXPECT_FALSE(guide->IsGuideLevel(3));
+  EXPECT_EQ(guide->GetGuideStepByIndex(-1), nullptr);
+  EXPECT_EQ(guide->GetGuideStepByIndex(1), nullptr);
+  ASSERT_NE(guide->GetGuideStepByIndex(0), nullptr);
+  EXPECT_TRUE(guide->IsCurrentGuideStartItem(0));
+  EXPECT_TRUE(guide->IsCurrentGuideEndItem(2));
+
+  // A step without a start item shows no hand; a message shows only its non-empty texts.
+  game::GuideConfigSetting setting;
+  setting.level = 1;
+  setting.guideSteps = {game::GuideStep(-1, 2, 1, 0, {}, {})};
+  setting.isShowMessage = true;
+  setting.messageContent = "Tap\\nhere";
+  guide->ShowGuideUI(false);
+  guide->SetGuideConfigSettings({setting});
+  guide->ResetGuideData();
+  guide->InitGuideData(1);
+  guide->ShowGuideUI(true);
+  EXPECT_FALSE(guide->IsHandAnimating());
+  engine::Node* bar = guide->GetNode().Find("GuideUI/GuideMessageBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->ActiveSelf());
+  EXPECT_EQ(bar->Find("ContentText")->GetComponent<engine::Text>()->text, "Tap\nhere");
+  EXPECT_TRUE(bar->Find("ContentText")->ActiveSelf());
+  EXPECT_FALSE(bar->Find("DescText")->ActiveSelf());
+}
+
+TEST_F(TeachingTest, NoGuideOnAChallengeLevelOrATestBoard) {
+  beforeScene_ = [](engine::Engine&) {
+    game::GlobalData::Instance().SetCurrentLevelType(game::LevelType::Hard);
+    game::GlobalData::Instance().SetCurrentLevel(1);
+  };
+  PlayLevel(1);
+  EXPECT_EQ(Flow()->currentLevelType, game::LevelType::Hard);
+  EXPECT_FALSE(game::GameManager::IsNeedGuide());
+  EXPECT_TRUE(Dump()["guide"].is_null());
+  beforeScene_ = nullptr;
+  Play(Layout(60, {Shelf(0, 0, 0, {{1, 1, 0}}), Shelf(0, 6, 0, {{1, 0, 0}})}));  // level 1's own shape
+  EXPECT_FALSE(game::GameManager::IsNeedGuide());
+  EXPECT_TRUE(Panels().empty());
+}
+
+// The saved records of one run, handed to the next.
+struct SavedIntroductions {
+  std::string functions, elements;
+};
+
+TEST_F(TeachingTest, AnIntroductionShowsOnceAcrossReplaysOfItsLevelAndRestartsOfTheApp) {
+  PlayLevel(8);  // refresh unlocks and the first lock stands on level 8
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
+  EXPECT_EQ(E().prefs.GetString("function_guide_data"), R"({"8":{"level":8,"isThroughGuide":true}})");
+  Press("UnlockFunctionPanel/GetBtn");
+  EXPECT_TRUE(Panels().empty());
+  Flow()->Restart();  // the same level again: now the element
+  Steps(2);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
+  Press("UnlockGameElementPanel/CloseBtn");
+  EXPECT_EQ(Dump()["introductions"],
+            nlohmann::ordered_json::parse(R"({"functions": [{"level": 8, "function": "Refresh"}],
+      "elements": [{"level": 8, "element": "LockedShelf"}]})"));
+  const SavedIntroductions saved{E().prefs.GetString("function_guide_data"),
+                                 E().prefs.GetString("game_element_guide_data")};
+
+  Flow()->Restart();
+  Steps(2);
+  EXPECT_TRUE(Panels().empty());
+
+  beforeScene_ = [saved](engine::Engine& e) {  // a new start of the app on the same saved state
+    e.prefs.SetString("function_guide_data", saved.functions);
+    e.prefs.SetString("game_element_guide_data", saved.elements);
+  };
+  PlayLevel(8);
+  EXPECT_TRUE(Panels().empty());
+  PlayLevel(4);  // another level still has its own
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
+}
+
+TEST_F(TeachingTest, AnIntroductionDialogHoldsTheFirstTouch) {
+  PlayLevel(4);
+  Touch(app::ReplayEvent::Kind::Began, {0, -3});
+  Touch(app::ReplayEvent::Kind::Ended, {0, -3});
+  EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Idle);
+  EXPECT_EQ(game::OpenPanels::PressableButtons(E()), std::vector<std::string>{"UnlockFunctionPanel/GetBtn"});
+}
+
+TEST_F(TeachingTest, ElementIntroductionsStandOnTheFirstCampaignLevelOfTheirElement) {
+  PlayLevel(3);
+  const game::GameElementGuideManager* elements = game::GameElementGuideManager::Instance();
+  const auto& list = elements->GuideConfigSettingList();
+  ASSERT_FALSE(list.empty());
+  std::set<int> levels;
+  for (const game::GameElementGuideConfigSetting& setting : list) {
+    SCOPED_TRACE(game::GameElementTypeName(setting.element));
+    levels.insert(setting.level);
+    for (const game::LevelBean& bean : game::GameLevelManager::Instance()->NormalLevelList()) {
+      if (bean.Level() > setting.level) continue;
+      const auto text = E().resources.LoadText("Levels/" + bean.LevelName());
+      ASSERT_TRUE(text);
+      EXPECT_EQ(game::GameElements::Has(*game::ParseLevelConfig(*text).config, setting.element),
+                bean.Level() == setting.level)
+          << "level " << bean.Level();
+    }
+  }
+  EXPECT_EQ(levels.size(), list.size()) << "every element has a level of its own";
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
+}
+
+TEST(ElementLookAheadTest, ProgressTowardsTheNextIntroduction) {
+  testing_support::TestEngine test;
+  game::GameElementGuideManager* elements = game::GameElementGuideManager::Instance();
+  std::vector<game::GameElementGuideConfigSetting> settings(3);
+  settings[0].level = 10, settings[1].level = 5, settings[2].level = 20;
+  elements->SetGuideConfigSettings(settings);
+  EXPECT_EQ(elements->GetNextGuideLevel(10), 20);
+  EXPECT_EQ(elements->GetNextGuideLevel(25), 0);
+  const struct {
+    int level;
+    std::optional<game::GameElementUnlockProgress> progress;
+  } cases[] = {{7, {{3, 5}}}, {3, {{3, 4}}}, {19, {{10, 10}}}, {20, std::nullopt}, {5, {{1, 5}}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(elements->GetCurrentGameElementUnlockProgress(c.level), c.progress) << c.level;
+    EXPECT_EQ(elements->GetNextGameElementGuideConfigSetting(c.level) != nullptr, c.progress.has_value()) << c.level;
+  }
+  elements->SetGuideConfigSettings({});
+  EXPECT_EQ(elements->GetCurrentGameElementUnlockProgress(1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace board_test

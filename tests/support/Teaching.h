@@ -1,0 +1,16 @@
+#pragma once
+// Cases about something else play without the level guides and introductions: called before the
+// game scene loads, it leaves every manager of them with no authored guide.
+#include "flow/GuideManager.h"
+#include "guides/FunctionGuideManager.h"
+#include "guides/GameElementGuideManager.h"
+
+namespace testing_support {
+
+inline void TurnTeachingOff() {
+  game::GuideManager::Instance()->SetGuideConfigSettings({});
+  game::FunctionGuideManager::Instance()->SetGuideConfigSettings({});
+  game::GameElementGuideManager::Instance()->SetGuideConfigSettings({});
+}
+
+}  // namespace testing_support
