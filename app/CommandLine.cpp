@@ -96,6 +96,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   auto* replayOpt =
       cli.add_option("--replay", replay, "Run recorded input headless (a replay file)")->check(CLI::ExistingFile);
   cli.add_option("--record", record, "Write the input of this session to a replay file")->excludes(replayOpt);
+  cli.add_flag("--keep-data", out.keepData,
+               "With --replay: play against the saved data of --data-dir instead of a fresh in-memory store")
+      ->needs(replayOpt);
   cli.add_option("--dump-state", out.dumpState,
                  "After the last frame, write the board state as JSON to FILE (- for stdout)");
   std::string safeArea;

@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<int> level;                // --level N: play catalogue level N
   std::optional<TrackLevel> track;         // --track hard|superhard N: play a challenge level
   std::filesystem::path replay;            // --replay FILE: headless run of recorded input
+  bool keepData = false;                   // --keep-data: the replay uses --data-dir, not a fresh store
   std::filesystem::path record;            // --record FILE: write the input of this session
   std::string dumpState;                   // --dump-state FILE|-: the final board state as JSON
   std::optional<game::AdNetworkMode> ads;  // --ads MODE: how the local ad network behaves

@@ -15,6 +15,7 @@
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
+#include "flow/StorageAlert.h"
 #include "flow/UIManager.h"
 #include "flow/WorldManager.h"
 #include "services/QuorilAnalytics.h"
@@ -74,6 +75,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
     game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
     game::HealthManager::Instance();    // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

@@ -10,6 +10,7 @@
 #include "features/HomeGameManager.h"
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
+#include "flow/StorageAlert.h"
 #include "flow/WorldManager.h"
 #include "services/QuorilBehaviour.h"
 
@@ -23,6 +24,7 @@ void RegisterHomeScene(Engine& engine) {
   engine.scenes.Register(kHomeScene, [](Engine& e) {
     game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
     game::HealthManager::Instance();    // lives regained while the game was closed are counted first
+    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
     Node* cameraNode = e.world.CreateNode("Main Camera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");

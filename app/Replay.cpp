@@ -1,7 +1,9 @@
 #include "app/Replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "board/BaseContainer.h"
@@ -34,33 +36,97 @@ const char* TouchName(ReplayEvent::Kind kind) {
   }
 }
 
-bool IsIntPair(const ordered_json& j) {
-  return j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer();
+// Every integer and number is range-checked here, so later arithmetic (clock milliseconds,
+// frame counts, the store's 32-bit entries) cannot overflow.
+struct FieldError {
+  std::string message;
+};
+
+int64_t IntIn(const ordered_json& j, const std::string& field, int64_t min, int64_t max) {
+  bool inRange = false;
+  if (j.is_number_unsigned())
+    inRange = j.get<uint64_t>() <= static_cast<uint64_t>(max) &&
+              (min <= 0 || j.get<uint64_t>() >= static_cast<uint64_t>(min));
+  else if (j.is_number_integer())
+    inRange = j.get<int64_t>() >= min && j.get<int64_t>() <= max;
+  else
+    throw FieldError{field + ": expected an integer"};
+  if (!inRange)
+    throw FieldError{field + ": expected an integer from " + std::to_string(min) + " to " + std::to_string(max)};
+  return j.get<int64_t>();
 }
-bool IsPoint(const ordered_json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
 
-}  // namespace
+int IntMember(const ordered_json& j, const std::string& field, int min = 0) {
+  return static_cast<int>(IntIn(j, field, min, std::numeric_limits<int>::max()));
+}
 
-ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path& baseDir) {
-  const ordered_json j = ordered_json::parse(jsonText, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return {std::nullopt, "not a JSON object"};
+double NumberIn(const ordered_json& j, const std::string& field, double limit) {
+  if (!j.is_number() || !std::isfinite(j.get<double>()) || std::abs(j.get<double>()) > limit)
+    throw FieldError{field + ": expected a number within ±" + fmt::format("{:g}", limit)};
+  return j.get<double>();
+}
+
+engine::Vec2 Point(const ordered_json& j, const std::string& field) {
+  if (!j.is_array() || j.size() != 2) throw FieldError{field + ": expected [x, y]"};
+  const double limit = std::numeric_limits<float>::max();
+  return {static_cast<float>(NumberIn(j[0], field + "[0]", limit)),
+          static_cast<float>(NumberIn(j[1], field + "[1]", limit))};
+}
+
+engine::PreferenceStore::Value PrefValue(const ordered_json& value, const std::string& field) {
+  if (value.is_number_integer())
+    return static_cast<int>(IntIn(value, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (value.is_number_float()) return static_cast<float>(NumberIn(value, field, std::numeric_limits<float>::max()));
+  if (value.is_string()) return value.get<std::string>();
+  throw FieldError{field + ": expected an int, float or string"};
+}
+
+ReplayEvent ParseEvent(const ordered_json& e, const std::string& where, bool hasClock) {
+  if (!e.is_object() || !e.contains("frame")) throw FieldError{where + ".frame: expected a non-negative integer"};
+  ReplayEvent event;
+  event.frame = IntIn(e["frame"], where + ".frame", 0, kMaxReplayFrames);
+  if (e.contains("touch")) {
+    auto kind = e["touch"].is_string() ? TouchKind(e["touch"].get<std::string>()) : std::nullopt;
+    if (!kind) throw FieldError{where + ".touch: expected began, moved or ended"};
+    if (!e.contains("world")) throw FieldError{where + ".world: expected [x, y]"};
+    event.kind = *kind;
+    event.world = Point(e["world"], where + ".world");
+  } else if (e.contains("drag")) {
+    const ordered_json& d = e["drag"];
+    if (!d.is_object() || !d.contains("from") || !d["from"].is_array() || d["from"].size() != 2 || !d.contains("to"))
+      throw FieldError{where + ".drag: expected {\"from\": [container, slot], \"to\": container}"};
+    event.kind = ReplayEvent::Kind::Drag;
+    event.fromContainer = IntMember(d["from"][0], where + ".drag.from[0]");
+    event.fromSlot = IntMember(d["from"][1], where + ".drag.from[1]");
+    event.toContainer = IntMember(d["to"], where + ".drag.to");
+  } else if (e.contains("press")) {
+    if (!e["press"].is_string() || e["press"].get<std::string>().find('/') == std::string::npos)
+      throw FieldError{where + ".press: expected \"PanelName/ButtonName\""};
+    event.kind = ReplayEvent::Kind::Press;
+    event.path = e["press"].get<std::string>();
+  } else if (e.contains("advanceClock")) {
+    if (!hasClock) throw FieldError{where + ".advanceClock: needs \"clock\""};
+    event.kind = ReplayEvent::Kind::AdvanceClock;
+    event.seconds = NumberIn(e["advanceClock"], where + ".advanceClock", static_cast<double>(kMaxClockSeconds));
+  } else {
+    throw FieldError{where + ": expected touch, drag, press or advanceClock"};
+  }
+  return event;
+}
+
+Replay ParseFields(const ordered_json& j, const std::filesystem::path& baseDir) {
   Replay r;
-  if (!j.contains("seed") || !j["seed"].is_number_integer()) return {std::nullopt, "seed: expected an integer"};
-  r.seed = j["seed"].get<uint64_t>();
+  if (!j.contains("seed")) throw FieldError{"seed: expected an integer"};
+  r.seed = static_cast<uint64_t>(IntIn(j["seed"], "seed", 0, std::numeric_limits<int64_t>::max()));
   if (j.contains("dt")) {
-    if (!j["dt"].is_number() || j["dt"].get<double>() <= 0) return {std::nullopt, "dt: expected a positive number"};
-    r.dt = j["dt"].get<double>();
+    if (!j["dt"].is_number() || j["dt"].get<double>() <= 0) throw FieldError{"dt: expected a positive number"};
+    r.dt = NumberIn(j["dt"], "dt", 1e6);
   }
-  if (!j.contains("frames") || !j["frames"].is_number_integer() || j["frames"].get<int64_t>() < 0)
-    return {std::nullopt, "frames: expected a non-negative integer"};
-  r.frames = j["frames"].get<int64_t>();
-  if (j.contains("level")) {
-    if (!j["level"].is_number_integer() || j["level"].get<int>() < 1)
-      return {std::nullopt, "level: expected an integer from 1"};
-    r.level = j["level"].get<int>();
-  }
+  if (!j.contains("frames")) throw FieldError{"frames: expected a non-negative integer"};
+  r.frames = IntIn(j["frames"], "frames", 0, kMaxReplayFrames);
+  if (j.contains("level")) r.level = IntMember(j["level"], "level", 1);
   if (j.contains("layout")) {
-    if (!j["layout"].is_string()) return {std::nullopt, "layout: expected a path"};
+    if (!j["layout"].is_string()) throw FieldError{"layout: expected a path"};
     r.layout = baseDir / j["layout"].get<std::string>();
   }
   if (j.contains("track")) {
@@ -68,73 +134,37 @@ ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path
     const auto type = t.is_object() && t.contains("type") && t["type"].is_string()
                           ? TrackTypeFromName(t["type"].get<std::string>())
                           : std::nullopt;
-    if (!type || !t.contains("level") || !t["level"].is_number_integer() || t["level"].get<int>() < 1)
-      return {std::nullopt, R"(track: expected {"type": "hard" or "superhard", "level": an integer from 1})"};
-    if (r.level || r.layout) return {std::nullopt, "track: cannot be combined with level or layout"};
-    r.track = TrackLevel{*type, t["level"].get<int>()};
+    if (!type || !t.contains("level") || !t["level"].is_number_integer() || t["level"].get<int64_t>() < 1)
+      throw FieldError{R"(track: expected {"type": "hard" or "superhard", "level": an integer from 1})"};
+    if (r.level || r.layout) throw FieldError{"track: cannot be combined with level or layout"};
+    r.track = TrackLevel{*type, IntMember(t["level"], "track.level", 1)};
   }
   if (j.contains("prefs")) {
-    if (!j["prefs"].is_object()) return {std::nullopt, "prefs: expected an object"};
-    for (const auto& [key, value] : j["prefs"].items()) {
-      if (value.is_number_integer())
-        r.prefs.emplace_back(key, value.get<int>());
-      else if (value.is_number_float())
-        r.prefs.emplace_back(key, value.get<float>());
-      else if (value.is_string())
-        r.prefs.emplace_back(key, value.get<std::string>());
-      else
-        return {std::nullopt, "prefs." + key + ": expected an int, float or string"};
-    }
+    if (!j["prefs"].is_object()) throw FieldError{"prefs: expected an object"};
+    for (const auto& [key, value] : j["prefs"].items()) r.prefs.emplace_back(key, PrefValue(value, "prefs." + key));
   }
-  if (j.contains("clock")) {
-    if (!j["clock"].is_number_integer() || j["clock"].get<int64_t>() < 0)
-      return {std::nullopt, "clock: expected Unix seconds"};
-    r.clock = j["clock"].get<int64_t>();
-  }
+  if (j.contains("clock")) r.clock = IntIn(j["clock"], "clock", 0, kMaxClockSeconds);
   if (j.contains("ads")) {
     r.ads = j["ads"].is_string() ? game::AdNetworkMode::Parse(j["ads"].get<std::string>()) : std::nullopt;
-    if (!r.ads) return {std::nullopt, "ads: expected fill, none, fail, slow or random:P"};
+    if (!r.ads) throw FieldError{"ads: expected fill, none, fail, slow or random:P"};
   }
-  if (!j.contains("events") || !j["events"].is_array()) return {std::nullopt, "events: expected a list"};
-  for (size_t i = 0; i < j["events"].size(); ++i) {
-    const ordered_json& e = j["events"][i];
-    const std::string where = "events[" + std::to_string(i) + "]";
-    if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<int>() < 0)
-      return {std::nullopt, where + ".frame: expected a non-negative integer"};
-    ReplayEvent event;
-    event.frame = e["frame"].get<int>();
-    if (e.contains("touch")) {
-      auto kind = e["touch"].is_string() ? TouchKind(e["touch"].get<std::string>()) : std::nullopt;
-      if (!kind) return {std::nullopt, where + ".touch: expected began, moved or ended"};
-      if (!e.contains("world") || !IsPoint(e["world"])) return {std::nullopt, where + ".world: expected [x, y]"};
-      event.kind = *kind;
-      event.world = {e["world"][0].get<float>(), e["world"][1].get<float>()};
-    } else if (e.contains("drag")) {
-      const ordered_json& d = e["drag"];
-      if (!d.is_object() || !d.contains("from") || !IsIntPair(d["from"]) || !d.contains("to") ||
-          !d["to"].is_number_integer())
-        return {std::nullopt, where + ".drag: expected {\"from\": [container, slot], \"to\": container}"};
-      event.kind = ReplayEvent::Kind::Drag;
-      event.fromContainer = d["from"][0].get<int>();
-      event.fromSlot = d["from"][1].get<int>();
-      event.toContainer = d["to"].get<int>();
-    } else if (e.contains("press")) {
-      if (!e["press"].is_string() || e["press"].get<std::string>().find('/') == std::string::npos)
-        return {std::nullopt, where + ".press: expected \"PanelName/ButtonName\""};
-      event.kind = ReplayEvent::Kind::Press;
-      event.path = e["press"].get<std::string>();
-    } else if (e.contains("advanceClock")) {
-      if (!e["advanceClock"].is_number()) return {std::nullopt, where + ".advanceClock: expected seconds"};
-      if (!r.clock) return {std::nullopt, where + ".advanceClock: needs \"clock\""};
-      event.kind = ReplayEvent::Kind::AdvanceClock;
-      event.seconds = e["advanceClock"].get<double>();
-    } else {
-      return {std::nullopt, where + ": expected touch, drag, press or advanceClock"};
-    }
-    r.events.push_back(event);
-  }
+  if (!j.contains("events") || !j["events"].is_array()) throw FieldError{"events: expected a list"};
+  for (size_t i = 0; i < j["events"].size(); ++i)
+    r.events.push_back(ParseEvent(j["events"][i], "events[" + std::to_string(i) + "]", r.clock.has_value()));
   std::stable_sort(r.events.begin(), r.events.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
-  return {std::move(r), {}};
+  return r;
+}
+
+}  // namespace
+
+ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path& baseDir) {
+  const ordered_json j = ordered_json::parse(jsonText, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return {std::nullopt, "not a JSON object (or a number out of range)"};
+  try {
+    return {ParseFields(j, baseDir), {}};
+  } catch (const FieldError& e) {
+    return {std::nullopt, e.message};
+  }
 }
 
 ReplayParse LoadReplayFile(const std::filesystem::path& file) {
@@ -157,7 +187,7 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
     j["layout"] = std::filesystem::relative(std::filesystem::absolute(*r.layout), layoutBase).generic_string();
   if (r.track) j["track"] = {{"type", TrackTypeName(r.track->type)}, {"level", r.track->level}};
   ordered_json prefs = ordered_json::object();
-  for (const auto& [key, value] : r.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  for (const auto& pref : r.prefs) std::visit([&](const auto& v) { prefs[pref.first] = v; }, pref.second);
   if (!prefs.empty()) j["prefs"] = prefs;
   if (r.clock) j["clock"] = *r.clock;
   if (r.ads) j["ads"] = r.ads->ToString();
@@ -187,6 +217,12 @@ void ReplayDriver::InstallClock(engine::Engine& engine) {
   auto clock = std::make_unique<engine::ManualWallClock>(*clockStart_ * 1000);
   clock_ = clock.get();
   engine.SetWallClock(std::move(clock));
+}
+
+// The replay's wall clock at a frame, kept within 0 .. kMaxClockSeconds however far it was moved.
+int64_t ReplayDriver::ClockMillis(int64_t frame) const {
+  const double elapsed = std::min(static_cast<double>(frame) * dt_ * 1000, kMaxClockSeconds * 1000.0);
+  return std::clamp<int64_t>(*clockStart_ * 1000 + std::llround(elapsed) + clockJumps_, 0, kMaxClockSeconds * 1000);
 }
 
 void ReplayDriver::Feed(engine::Engine& engine, const Touch& touch) {
@@ -222,8 +258,7 @@ void ReplayDriver::ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, i
 }
 
 void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
-  if (clock_ != nullptr)
-    clock_->Set(*clockStart_ * 1000 + std::llround(static_cast<double>(frame) * dt_ * 1000) + clockJumps_);
+  if (clock_ != nullptr) clock_->Set(ClockMillis(frame));
   if (auto due = scheduled_.find(frame); due != scheduled_.end()) {
     for (const Touch& touch : due->second) Feed(engine, touch);
     scheduled_.erase(due);
@@ -234,8 +269,9 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
       case ReplayEvent::Kind::Drag: ExpandDrag(engine, e, frame); break;
       case ReplayEvent::Kind::Press: game::OpenPanels::Press(engine, e.path); break;
       case ReplayEvent::Kind::AdvanceClock:
-        clockJumps_ += std::llround(e.seconds * 1000);
-        if (clock_ != nullptr) clock_->Advance(std::llround(e.seconds * 1000));
+        clockJumps_ = std::clamp<int64_t>(clockJumps_ + std::llround(e.seconds * 1000), -kMaxClockSeconds * 1000,
+                                          kMaxClockSeconds * 1000);
+        if (clock_ != nullptr) clock_->Set(ClockMillis(frame));
         break;
       default: Feed(engine, {e.kind, e.world});
     }
@@ -259,7 +295,7 @@ void ReplayRecorder::Update(float) {
   const engine::Camera* camera = engine::Camera::Main(engine);
   if (camera == nullptr || touch.phase == engine::TouchPhase::Stationary) return;
   ReplayEvent e;
-  e.frame = static_cast<int>(engine.time.frameCount) - 1;
+  e.frame = static_cast<int64_t>(engine.time.frameCount) - 1;
   e.kind = touch.phase == engine::TouchPhase::Began   ? ReplayEvent::Kind::Began
            : touch.phase == engine::TouchPhase::Moved ? ReplayEvent::Kind::Moved
                                                       : ReplayEvent::Kind::Ended;

@@ -31,9 +31,13 @@ class Engine;
 
 namespace app {
 
+// Bounds of a replay's numbers: frames and the clock stay far from 64-bit overflow in milliseconds.
+inline constexpr int64_t kMaxReplayFrames = int64_t{1} << 40;
+inline constexpr int64_t kMaxClockSeconds = 253402300799;  // 9999-12-31 23:59:59 UTC
+
 struct ReplayEvent {
   enum class Kind { Began, Moved, Ended, Drag, Press, AdvanceClock };
-  int frame = 0;
+  int64_t frame = 0;
   Kind kind = Kind::Began;
   engine::Vec2 world;                                    // touches
   int fromContainer = 0, fromSlot = 0, toContainer = 0;  // drags
@@ -83,6 +87,7 @@ class ReplayDriver {
     engine::Vec2 world;
   };
   void Feed(engine::Engine& engine, const Touch& touch);
+  int64_t ClockMillis(int64_t frame) const;
   void ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, int64_t frame);
 
   std::vector<ReplayEvent> events_;

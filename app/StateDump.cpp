@@ -277,6 +277,10 @@ ordered_json ServicesState(const engine::Engine& engine) {
 
 }  // namespace
 
+std::string JsonText(const ordered_json& json) {
+  return json.dump(1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow) {
   ordered_json j;
   j["frame"] = engine.time.frameCount;

@@ -1,5 +1,7 @@
 #pragma once
 // The state of the game after a run, as one JSON object (see the README for the fields).
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,6 +13,10 @@ class GameManager;
 }
 
 namespace app {
+
+// Indented JSON text; bytes that are not UTF-8 (a damaged saved string) become U+FFFD instead of
+// stopping the game.
+std::string JsonText(const nlohmann::ordered_json& json);
 
 nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const game::GameManager* flow);
 

@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay = std::move(parsed.replay);
-    cmd.headless = cmd.screenshot.empty();  // with a screenshot the replay plays in a window
-    cmd.dataDir.clear();                    // a fresh, in-memory preference store
+    cmd.headless = cmd.screenshot.empty();   // with a screenshot the replay plays in a window
+    if (!cmd.keepData) cmd.dataDir.clear();  // a fresh, in-memory preference store
     cmd.seed = replay->seed;
     if (replay->level) cmd.level = replay->level;
     if (replay->layout) cmd.layout = *replay->layout;
@@ -170,10 +170,10 @@ int main(int argc, char** argv) {
     recording.frames = static_cast<int64_t>(engine.time.frameCount);
     recording.events = recorder->events;
     const auto base = std::filesystem::absolute(cmd.record).parent_path();
-    if (!WriteText(cmd.record.string(), app::ReplayToJson(recording, base).dump(1))) code = code != 0 ? code : 1;
+    if (!WriteText(cmd.record.string(), app::JsonText(app::ReplayToJson(recording, base)))) code = code != 0 ? code : 1;
   }
   if (!cmd.dumpState.empty()) {
-    if (!WriteText(cmd.dumpState, app::BuildStateDump(engine, game::GameManager::TryInstance()).dump(1)))
+    if (!WriteText(cmd.dumpState, app::JsonText(app::BuildStateDump(engine, game::GameManager::TryInstance()))))
       code = code != 0 ? code : 1;
   }
   engine::LogInfo("Shelf Trio stopped after {} frames", engine.time.frameCount);

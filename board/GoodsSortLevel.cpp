@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "board/BaseContainer.h"
 #include "board/BoardScreen.h"
@@ -64,6 +65,17 @@ bool GoodsSortLevel::RemapItemIds(LevelConfig& config, std::vector<int> pool, en
   return true;
 }
 
+void GoodsSortLevel::WarnUnknownItemIds(const LevelConfig& config, const std::vector<int>& pool) {
+  if (pool.empty()) return;
+  std::set<int> unknown;
+  for (const ContainerInfo& container : config.containers)
+    for (const ItemsInLayer& layer : container.itemsInLayer)
+      for (int id : layer.items)
+        if (id != 0 && std::find(pool.begin(), pool.end(), id) == pool.end()) unknown.insert(id);
+  if (!unknown.empty())
+    engine::LogWarn("Layout goods ids {} are not in the goods table; they show no picture", fmt::join(unknown, ", "));
+}
+
 void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLevelBean& levelBean,
                                std::optional<LevelConfig> layout) {
   engine::Engine& engine = GetEngine();
@@ -72,6 +84,12 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   _level = level;
   if (const LevelConfigDesign* row = LevelManager::Instance()->GetLevelConfigDesignByLevelName(levelBean.LevelName()))
     _levelConfigDesign = *row;
+  if (_levelConfigDesign &&
+      !(std::isfinite(_levelConfigDesign->OrthographicSize) && _levelConfigDesign->OrthographicSize > 0)) {
+    engine::LogError("Level {}: OrthographicSize {} is not a positive number; using {}", levelBean.LevelName(),
+                     _levelConfigDesign->OrthographicSize, kDefaultOrthographicSize);
+    _levelConfigDesign->OrthographicSize = kDefaultOrthographicSize;
+  }
   if (!layout) {
     const std::string path = "Levels/" + levelBean.LevelName();
     if (auto text = engine.resources.LoadText(path)) {
@@ -94,7 +112,8 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
 
   if (layout) {
     _totalTime = _countdown = layout->time;
-    if (level >= 2) RemapItemIds(*layout, ConfigManager::Instance()->NewItemIds(), engine.random);
+    const std::vector<int>& pool = ConfigManager::Instance()->NewItemIds();
+    if (level < 2 || !RemapItemIds(*layout, pool, engine.random)) WarnUnknownItemIds(*layout, pool);
 
     std::vector<BaseContainer*> lockCandidates;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -191,9 +210,9 @@ BaseContainer* GoodsSortLevel::GetContainerByPoint(Point point) const {
   return it != _idleContainerDictByPoint.end() ? it->second : nullptr;
 }
 
+// Each container joins once, when the board builds it, so no search is needed.
 void GoodsSortLevel::AddIdleContainer(BaseContainer* container) {
-  if (std::find(_idleContainerList.begin(), _idleContainerList.end(), container) == _idleContainerList.end())
-    _idleContainerList.push_back(container);
+  _idleContainerList.push_back(container);
   _idleContainerDictByPoint.try_emplace(container->CurrentPoint(), container);
   const Point point = container->CurrentPoint();
   switch (container->MoveType()) {

@@ -144,6 +144,8 @@ class GoodsSortLevel : public engine::Behaviour {
   // The goods ids of a layout, replaced by goods drawn from the shuffled id pool: equal ids stay
   // equal, different ids stay different. False when the pool is too small (the layout is kept).
   static bool RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random);
+  // Layout ids kept as written that the goods table does not know are logged (they draw nothing).
+  static void WarnUnknownItemIds(const LevelConfig& config, const std::vector<int>& pool);
 
  protected:
   virtual void StartInitLevel() {}

@@ -139,45 +139,48 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   BeginFunction();
   const std::vector<Item*> items = GetNormalAndMoveContainerAllItems(false);
   // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.
-  std::vector<std::pair<float, ItemInContainerInfo>> keyed;
-  for (const ItemInContainerInfo& place : BoardGoods::GetPlaces(items))
-    keyed.emplace_back(GetEngine().random.Value(), place);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The keys are drawn now; the places are read at the impact, where the goods then stand: a
+  // shelf that refills during the flight has moved some of them (and brought in goods from its
+  // queue, which must not be dealt over).
   struct Deal {
     engine::NodeHandle item;
-    engine::NodeHandle layer;
-    int slot;
+    float key;
   };
   std::vector<Deal> deals;
-  for (size_t i = 0; i < items.size(); ++i)
-    deals.push_back({items[i]->GetHandle(), keyed[i].second.containerLayer->GetHandle(), keyed[i].second.index});
+  for (Item* item : items) deals.push_back({item->GetHandle(), GetEngine().random.Value()});
   BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random,
                                 [](Item* item) { item->GetNode().SetActive(false); });
-  FunctionShowers::Instance()->Refresh()->Show(OnBoard(*this,
-                                                       [deals](GoodsSortLevel& board) {
-                                                         engine::World& world = board.GetNode().GetWorld();
-                                                         // Every place is emptied first, so no layer ever holds a good
-                                                         // twice.
-                                                         for (const Deal& deal : deals)
-                                                           if (Item* item = ItemOf(world, deal.item))
-                                                             if (ContainerLayer* layer = item->BelongContainerLayer())
-                                                               layer->RemoveIdleItem(item);
-                                                         for (const Deal& deal : deals) {
-                                                           Item* item = ItemOf(world, deal.item);
-                                                           ContainerLayer* layer = LayerOf(world, deal.layer);
-                                                           if (item == nullptr || layer == nullptr) continue;
-                                                           item->ResetAll();
-                                                           item->SetIndex(deal.slot);
-                                                           layer->AddIdleItem(item, deal.slot);
-                                                           item->SetBelongContainerLayer(layer);
-                                                           item->GetNode().SetActive(true);
-                                                           const engine::Vec2 at =
-                                                               layer->GetLocalPositionByIndex(deal.slot);
-                                                           item->GetNode().SetLocalPosition({at.x, at.y, 0});
-                                                         }
-                                                         board.CheckAllContainerStatus();
-                                                       }),
-                                               OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
+  FunctionShowers::Instance()->Refresh()->Show(
+      OnBoard(*this,
+              [deals](GoodsSortLevel& board) {
+                engine::World& world = board.GetNode().GetWorld();
+                std::vector<Item*> dealt;
+                std::vector<std::pair<float, ItemInContainerInfo>> keyed;
+                for (const Deal& deal : deals)
+                  if (Item* item = ItemOf(world, deal.item);
+                      item != nullptr && item->BelongContainerLayer() != nullptr) {
+                    dealt.push_back(item);
+                    keyed.emplace_back(deal.key, BoardGoods::GetPlaces({item}).front());
+                  }
+                std::stable_sort(keyed.begin(), keyed.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                // Every place is emptied first, so no layer ever holds a good twice.
+                for (Item* item : dealt) item->BelongContainerLayer()->RemoveIdleItem(item);
+                for (size_t i = 0; i < dealt.size(); ++i) {
+                  Item* item = dealt[i];
+                  ContainerLayer* layer = keyed[i].second.containerLayer;
+                  const int slot = keyed[i].second.index;
+                  item->ResetAll();
+                  item->SetIndex(slot);
+                  layer->AddIdleItem(item, slot);
+                  item->SetBelongContainerLayer(layer);
+                  item->GetNode().SetActive(true);
+                  const engine::Vec2 at = layer->GetLocalPositionByIndex(slot);
+                  item->GetNode().SetLocalPosition({at.x, at.y, 0});
+                }
+                board.CheckAllContainerStatus();
+              }),
+      OnBoard(*this, [](GoodsSortLevel& board) { board.EndFunction(); }));
   AudioManager::Instance()->PlayOneShot(GameAudioClips::FUNCTION_REFRESH());
   if (callback) callback(true);
 }

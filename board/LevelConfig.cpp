@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "board/ContainerKinds.h"
 
 namespace game {
 namespace {
@@ -56,6 +59,8 @@ ContainerInfo ReadContainer(const Json& value, const std::string& path) {
   info.moveType = ReadIntMember(value, prefix, "moveType");
   const Json& speed = Member(value, prefix, "speed");
   if (!speed.is_number()) throw FieldError(prefix + "speed: not a number");
+  if (std::abs(speed.get<double>()) > std::numeric_limits<float>::max())
+    throw FieldError(prefix + "speed: out of range");
   info.speed = speed.get<float>();
   const Json& layers = ReadArrayMember(value, prefix, "itemsInLayer");
   for (size_t l = 0; l < layers.size(); ++l) {
@@ -63,8 +68,15 @@ ContainerInfo ReadContainer(const Json& value, const std::string& path) {
     RequireObject(layers[l], layerPath);
     const Json& items = ReadArrayMember(layers[l], layerPath + ".", "items");
     ItemsInLayer layer;
+    const size_t slots = static_cast<size_t>(SlotCount(KindOf(info.containerType)));
+    if (items.size() > slots)
+      throw FieldError(layerPath + ".items: " + std::to_string(items.size()) + " goods for " + std::to_string(slots) +
+                       " slots");
     for (size_t i = 0; i < items.size(); ++i) {
-      layer.items.push_back(ReadInt(items[i], layerPath + ".items[" + std::to_string(i) + "]"));
+      const std::string itemPath = layerPath + ".items[" + std::to_string(i) + "]";
+      const int id = ReadInt(items[i], itemPath);
+      if (id < 0) throw FieldError(itemPath + ": negative goods id");
+      layer.items.push_back(id);
     }
     info.itemsInLayer.push_back(std::move(layer));
   }
@@ -74,22 +86,23 @@ ContainerInfo ReadContainer(const Json& value, const std::string& path) {
 }  // namespace
 
 LevelConfigParse ParseLevelConfig(const std::string& jsonText) {
-  Json root;
-  try {
-    root = Json::parse(jsonText);
-  } catch (const Json::parse_error& e) {
-    return {std::nullopt, std::string("not valid JSON: ") + e.what()};
-  }
+  // Without exceptions the parser also turns numbers beyond a double (1e999) into a refusal.
+  const Json root = Json::parse(jsonText, nullptr, false);
+  if (root.is_discarded()) return {std::nullopt, "not valid JSON, or a number out of range"};
   try {
     RequireObject(root, "");
     LevelConfig config;
     config.time = ReadIntMember(root, "", "time");
+    if (config.time < 0) throw FieldError("time: negative");
     config.lockContainerCount = ReadIntMember(root, "", "lockContainerCount");
     config.hiddenItemCount = ReadIntMember(root, "", "hiddenItemCount");
     const Json& containers = ReadArrayMember(root, "", "containers");
     for (size_t c = 0; c < containers.size(); ++c) {
       config.containers.push_back(ReadContainer(containers[c], "containers[" + std::to_string(c) + "]"));
     }
+    if (config.lockContainerCount < 0 || static_cast<size_t>(config.lockContainerCount) > config.containers.size())
+      throw FieldError("lockContainerCount: " + std::to_string(config.lockContainerCount) + " is outside 0.." +
+                       std::to_string(config.containers.size()) + " (the number of shelves)");
     return {std::move(config), {}};
   } catch (const FieldError& e) {
     return {std::nullopt, e.what()};

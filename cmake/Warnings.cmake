@@ -12,3 +12,9 @@ if(SHELFTRIO_SANITIZE)
   target_compile_options(shelftrio_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(shelftrio_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SHELFTRIO_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  # Clang 14 cannot emit the function-type check in coroutines built with coverage ("Cannot
+  # represent a difference across sections"); the rest of the undefined checks stay.
+  target_compile_options(shelftrio_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

@@ -17,6 +17,14 @@ const T* Find(const std::map<int, T>& byId, int id) {
   return it == byId.end() ? nullptr : &it->second;
 }
 
+bool IsLevelNumber(std::string_view name, int* id = nullptr) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (name.empty() || error != std::errc{} || end != name.data() + name.size()) return false;
+  if (id != nullptr) *id = value;
+  return true;
+}
+
 }  // namespace
 
 void LevelManager::Awake() {
@@ -24,6 +32,9 @@ void LevelManager::Awake() {
   const auto& levels = tables_.GetList<LevelDesign>();
   engine::LogInfo("levelDesigns : {}", levels.size());
   for (const LevelDesign& row : levels) {
+    if (!IsLevelNumber(row.LevelName))
+      engine::LogError("LevelDesign {}: LevelName '{}' is not a level number; the level has no settings row", row.ID,
+                       row.LevelName);
     levelInfoList_.push_back(row);
     levelDesignById_.try_emplace(row.ID, row);
   }
@@ -46,9 +57,7 @@ const LevelConfigDesign* LevelManager::GetLevelConfigDesignById(int levelId) con
 
 const LevelConfigDesign* LevelManager::GetLevelConfigDesignByLevelName(std::string_view levelName) const {
   int id = 0;
-  const auto [end, error] = std::from_chars(levelName.data(), levelName.data() + levelName.size(), id);
-  if (levelName.empty() || error != std::errc{} || end != levelName.data() + levelName.size()) return nullptr;
-  return GetLevelConfigDesignById(id);
+  return IsLevelNumber(levelName, &id) ? GetLevelConfigDesignById(id) : nullptr;
 }
 
 std::optional<int> LevelManager::WrapLevel(int level, int levelCount, int loopStartLevel) {

@@ -27,6 +27,11 @@ Engine::Engine(EngineOptions options)
       tweens(world),
       previous_(g_current) {
   g_current = this;
+  // The store opened before this engine became current: its findings go into this run's log here.
+  if (prefs.GetTrouble() == PreferenceStore::Trouble::SetAside)
+    LogError("PreferenceStore: the damaged store was kept as {}; a fresh one started", prefs.SetAsidePath().string());
+  else if (prefs.GetTrouble() == PreferenceStore::Trouble::CannotSave)
+    LogError("PreferenceStore: {} cannot be used; this run keeps progress in memory", prefs.File().string());
   for (const std::string& problem : localization.Load(options_.assetsDir / "Localization"))
     LogWarn("Localization: {}", problem);
   const std::string saved = prefs.GetString(kLanguageKey);

@@ -10,6 +10,27 @@
 
 namespace engine {
 
+namespace {
+
+// "shelftrio.log" -> "shelftrio.2.log".
+std::filesystem::path Earlier(const std::filesystem::path& file, size_t run) {
+  return file.parent_path() / (file.stem().string() + "." + std::to_string(run) + file.extension().string());
+}
+
+// Each run starts a new file: the last one becomes NAME.1.log, that one NAME.2.log, and so on;
+// the oldest beyond Log::kKeptRuns is removed.
+void KeepEarlierRuns(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0) return;
+  std::filesystem::remove(Earlier(file, Log::kKeptRuns - 1), ec);
+  for (size_t run = Log::kKeptRuns - 1; run-- > 1;)
+    if (std::filesystem::exists(Earlier(file, run), ec))
+      std::filesystem::rename(Earlier(file, run), Earlier(file, run + 1), ec);
+  std::filesystem::rename(file, Earlier(file, 1), ec);
+}
+
+}  // namespace
+
 Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr, bool echoInfo) {
   std::vector<spdlog::sink_ptr> sinks;
   if (echo && echoToStderr)
@@ -20,6 +41,7 @@ Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr, bool e
   if (!file.empty()) {
     try {
       std::filesystem::create_directories(file.parent_path());
+      KeepEarlierRuns(file);
       sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false));
     } catch (const std::exception& e) {
       fmt::print(stderr, "log: cannot open {}: {}\n", file.string(), e.what());

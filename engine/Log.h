@@ -37,6 +37,8 @@ class Log {
   void ClearLines();
 
   static constexpr size_t kKeptLines = 4096;
+  // Log files kept: this run's and those of the runs before it (NAME.1.log is the last one).
+  static constexpr size_t kKeptRuns = 4;
 
  private:
   std::shared_ptr<spdlog::logger> logger_;

@@ -1,6 +1,10 @@
 #include "engine/PreferenceStore.h"
 
+#include <fmt/chrono.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "engine/Log.h"
 
@@ -9,25 +13,131 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
+// The first row of a query as text, or empty.
+std::string QueryText(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string text;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) text = t;
+  sqlite3_finalize(stmt);
+  return text;
+}
+
+// A usable store holds no tables at all, or exactly the prefs table with its three columns.
+bool SchemaFits(sqlite3* db) {
+  const std::string tables = QueryText(db, "SELECT group_concat(name) FROM sqlite_schema WHERE type = 'table'");
+  if (tables.empty()) return true;
+  if (tables != "prefs") return false;
+  return QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')") == "key,kind,value";
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-  int rc = SQLITE_CANTOPEN;
+  Opened opened = Opened::Failed;
   if (!file.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    rc = sqlite3_open(file.string().c_str(), &db_);
+    const bool notAFile = std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec);
+    opened = notAFile ? Opened::Damaged : OpenFile();
+    if (opened == Opened::Damaged) {
+      SetAsideDamagedFile();
+      opened = trouble_ == Trouble::SetAside ? OpenFile() : Opened::Failed;
+    }
+    if (opened != Opened::Ok) {
+      LogError("PreferenceStore: cannot use {}; progress is kept in memory only", file.string());
+      trouble_ = Trouble::CannotSave;
+    }
   }
+  if (opened != Opened::Ok) OpenMemoryCopy();
+  PrepareStatements();
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (!RetryPending()) LogError("PreferenceStore: {} writes could not be saved to {}", pending_.size(), file_.string());
+  FinalizeStatements();
+  sqlite3_close(db_);
+}
+
+PreferenceStore::Opened PreferenceStore::OpenFile() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    if (!file.empty()) LogError("PreferenceStore: cannot open {}: {}", file.string(), db_ ? sqlite3_errmsg(db_) : "?");
+    LogError("PreferenceStore: cannot open {}: {}", file_.string(), db_ ? sqlite3_errmsg(db_) : "?");
     sqlite3_close(db_);
     db_ = nullptr;
-    sqlite3_open(":memory:", &db_);
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
   }
   sqlite3_busy_timeout(db_, 2000);
-  Exec("PRAGMA journal_mode=WAL");
-  Exec("PRAGMA synchronous=NORMAL");
-  Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+  const std::string check = QueryText(db_, "PRAGMA quick_check");
+  const int code = sqlite3_extended_errcode(db_) & 0xff;
+  if (check != "ok" || !SchemaFits(db_)) {
+    // A check that ran (or a file that is no database) means damage; anything else is an I/O failure.
+    const bool damaged = !check.empty() || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    LogError("PreferenceStore: {} fails its check: {}", file_.string(), check.empty() ? sqlite3_errmsg(db_) : check);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return damaged ? Opened::Damaged : Opened::Failed;
+  }
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec(kCreateTable)) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return Opened::Failed;
+  }
+  return Opened::Ok;
+}
+
+// Moves the file (and its journal files) to "prefs.damaged-<UTC time>.sqlite" beside it.
+void PreferenceStore::SetAsideDamagedFile() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string stem = file_.stem().string() + ".damaged-" + fmt::format("{:%Y%m%d-%H%M%S}", now);
+  std::error_code ec;
+  std::filesystem::path target = file_.parent_path() / (stem + file_.extension().string());
+  for (int n = 2; std::filesystem::exists(target, ec); ++n)
+    target = file_.parent_path() / fmt::format("{}-{}{}", stem, n, file_.extension().string());
+  std::filesystem::rename(file_, target, ec);
+  if (ec) {
+    LogError("PreferenceStore: cannot move the damaged {} aside: {}", file_.string(), ec.message());
+    return;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    std::filesystem::path journal = file_, journalTarget = target;
+    journal += suffix;
+    journalTarget += suffix;
+    if (std::filesystem::exists(journal, ignored)) std::filesystem::rename(journal, journalTarget, ignored);
+  }
+  setAside_ = target;
+  trouble_ = Trouble::SetAside;
+  LogError("PreferenceStore: {} was damaged; kept as {} and a fresh store started", file_.string(), target.string());
+}
+
+// A store in memory, holding a copy of whatever the file still gives when it can be read.
+void PreferenceStore::OpenMemoryCopy() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  sqlite3_open(":memory:", &db_);
+  std::error_code ec;
+  if (file_.empty() || !std::filesystem::is_regular_file(file_, ec)) return;
+  sqlite3* source = nullptr;
+  const std::string uri = "file:" + file_.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+      QueryText(source, "PRAGMA quick_check") == "ok" && SchemaFits(source)) {
+    if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main")) {
+      sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      LogInfo("PreferenceStore: read {} into memory", file_.string());
+    }
+  }
+  sqlite3_close(source);
+}
+
+void PreferenceStore::PrepareStatements() {
+  Exec(kCreateTable);
   select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   upsert_ = Prepare(
       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -35,19 +145,19 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
-PreferenceStore::~PreferenceStore() {
+void PreferenceStore::FinalizeStatements() {
   sqlite3_finalize(select_);
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
-  sqlite3_close(db_);
+  select_ = upsert_ = delete_ = nullptr;
 }
 
-void PreferenceStore::Exec(const char* sql) const {
+bool PreferenceStore::Exec(const char* sql) const {
   char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    LogError("PreferenceStore: {}: {}", sql, error ? error : "?");
-    sqlite3_free(error);
-  }
+  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
+  if (!ok) LogError("PreferenceStore: {}: {}", sql, error ? error : "?");
+  sqlite3_free(error);
+  return ok;
 }
 
 sqlite3_stmt* PreferenceStore::Prepare(const char* sql) const {
@@ -57,7 +167,10 @@ sqlite3_stmt* PreferenceStore::Prepare(const char* sql) const {
   return stmt;
 }
 
+bool PreferenceStore::IntegrityOk() const { return QueryText(db_, "PRAGMA integrity_check") == "ok"; }
+
 std::optional<PreferenceStore::Value> PreferenceStore::Read(std::string_view key) const {
+  if (auto waiting = pending_.find(key); waiting != pending_.end()) return waiting->second;
   if (select_ == nullptr) return std::nullopt;
   sqlite3_reset(select_);
   sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -76,18 +189,40 @@ std::optional<PreferenceStore::Value> PreferenceStore::Read(std::string_view key
   return result;
 }
 
-void PreferenceStore::Write(std::string_view key, const Value& value) {
-  if (upsert_ == nullptr) return;
-  sqlite3_reset(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-  if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 3, *i);
-  if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 3, *f);
-  if (const auto* s = std::get_if<std::string>(&value))
-    sqlite3_bind_text(upsert_, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(upsert_) != SQLITE_DONE)
-    LogError("PreferenceStore: cannot write '{}': {}", key, sqlite3_errmsg(db_));
-  sqlite3_reset(upsert_);
+// One committed statement: an upsert, or a deletion for an empty value.
+bool PreferenceStore::Store(std::string_view key, const std::optional<Value>& value) {
+  sqlite3_stmt* stmt = value ? upsert_ : delete_;
+  if (stmt == nullptr) return false;
+  sqlite3_reset(stmt);
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (value) {
+    sqlite3_bind_int(stmt, 2, static_cast<int>(value->index()));
+    if (const int* i = std::get_if<int>(&*value)) sqlite3_bind_int(stmt, 3, *i);
+    if (const float* f = std::get_if<float>(&*value)) sqlite3_bind_double(stmt, 3, *f);
+    if (const auto* s = std::get_if<std::string>(&*value))
+      sqlite3_bind_text(stmt, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  }
+  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+  if (!ok) LogError("PreferenceStore: cannot write '{}': {}", key, sqlite3_errmsg(db_));
+  sqlite3_reset(stmt);
+  if (ok && inTransaction_) transactionWrites_.insert_or_assign(std::string(key), value);
+  return ok;
+}
+
+bool PreferenceStore::RetryPending() {
+  while (!pending_.empty()) {
+    auto first = pending_.begin();
+    if (!Store(first->first, first->second)) return false;
+    pending_.erase(first);
+  }
+  return true;
+}
+
+void PreferenceStore::Write(std::string_view key, const std::optional<Value>& value) {
+  // Earlier failed writes go first, so the file never holds a newer value under an older one.
+  if (RetryPending() && Store(key, value)) return;
+  auto [it, added] = pending_.try_emplace(std::string(key), value);
+  if (!added) it->second = value;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -108,38 +243,49 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
   return s ? *s : std::string(defaultValue);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, Value{value}); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, Value{value}); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, Value{std::string(value)}); }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-  if (delete_ == nullptr) return;
-  sqlite3_reset(delete_);
-  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_step(delete_);
-  sqlite3_reset(delete_);
+void PreferenceStore::DeleteKey(std::string_view key) { Write(key, std::nullopt); }
+
+void PreferenceStore::DeleteAll() {
+  for (const Entry& entry : All()) DeleteKey(entry.key);
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
-  if (store_.transactionDepth_++ == 0) store_.Exec("BEGIN IMMEDIATE");
+  if (store_.transactionDepth_++ == 0) store_.inTransaction_ = store_.db_ != nullptr && store_.Exec("BEGIN IMMEDIATE");
 }
 
 PreferenceStore::Transaction::~Transaction() {
-  if (--store_.transactionDepth_ == 0) store_.Exec("COMMIT");
+  if (--store_.transactionDepth_ == 0) store_.EndTransaction();
 }
 
-void PreferenceStore::DeleteAll() { Exec("DELETE FROM prefs"); }
+void PreferenceStore::EndTransaction() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  std::map<std::string, std::optional<Value>, std::less<>> written;
+  written.swap(transactionWrites_);
+  if (Exec("COMMIT")) return;
+  // Nothing of the group reached the file: all of it waits for the retry like any failed write.
+  Exec("ROLLBACK");
+  for (auto& [key, value] : written) pending_.insert_or_assign(key, std::move(value));
+}
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() const {
-  std::vector<Entry> entries;
-  sqlite3_stmt* stmt = Prepare("SELECT key FROM prefs ORDER BY key");
-  if (stmt == nullptr) return entries;
   std::vector<std::string> keys;
-  while (sqlite3_step(stmt) == SQLITE_ROW)
-    keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-  sqlite3_finalize(stmt);
+  if (sqlite3_stmt* stmt = Prepare("SELECT key FROM prefs ORDER BY key")) {
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+  }
+  const auto stored = static_cast<std::ptrdiff_t>(keys.size());
+  for (const auto& entry : pending_)
+    if (!std::binary_search(keys.begin(), keys.begin() + stored, entry.first)) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end());
+  std::vector<Entry> entries;
   for (auto& key : keys)
     if (auto v = Read(key)) entries.push_back({std::move(key), std::move(*v)});
   return entries;

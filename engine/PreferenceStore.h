@@ -3,7 +3,15 @@
 // returns (WAL journal), so a killed process loses no completed write. Sets that must land
 // together (a grant and the record that it was granted) go inside one Transaction: a process
 // killed before it ends keeps none of them.
+//
+// A damaged file (not a database, failing its integrity check, or holding other tables) is never
+// written over: it is renamed aside ("prefs.damaged-<UTC time>.sqlite") and a fresh store starts.
+// A folder that cannot hold the file gives a store in memory (with what could still be read).
+// A write that fails (or a transaction whose commit fails) stays in memory, is read back from
+// there, and is retried before every later write and by RetryPending(); Trouble() tells the game
+// so it can tell the player.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +30,13 @@ class PreferenceStore {
     std::string key;
     Value value;
   };
+  enum class Trouble {
+    None,
+    SetAside,   // the saved file was damaged, kept aside, and a fresh store started
+    CannotSave  // progress is kept in memory only (folder unusable, or writes failing)
+  };
 
-  // Opens or creates the file; an empty path or a file that cannot be opened gives a store in
-  // memory (logged), so the game still runs.
+  // Opens or creates the file; an empty path gives a store in memory without trouble.
   explicit PreferenceStore(const std::filesystem::path& file);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -41,10 +53,19 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Every entry in key order.
+  // Every entry in key order (writes still waiting included).
   std::vector<Entry> All() const;
 
   const std::filesystem::path& File() const { return file_; }
+  // Writes waiting for a retry count as CannotSave until they are saved.
+  Trouble GetTrouble() const { return pending_.empty() ? trouble_ : Trouble::CannotSave; }
+  // Where a damaged file was moved, when it was.
+  const std::filesystem::path& SetAsidePath() const { return setAside_; }
+  size_t PendingWrites() const { return pending_.size(); }
+  // Writes the waiting entries; true when none is left.
+  bool RetryPending();
+  // Whether the file passes SQLite's integrity check (for tests and tools).
+  bool IntegrityOk() const;
 
   // Groups the sets made while it lives into one commit at its end. Nested transactions join
   // the outermost one.
@@ -60,17 +81,32 @@ class PreferenceStore {
   };
 
  private:
+  enum class Opened { Ok, Damaged, Failed };
+  Opened OpenFile();
+  void SetAsideDamagedFile();
+  void OpenMemoryCopy();
+  void PrepareStatements();
+  void FinalizeStatements();
+  void EndTransaction();
   std::optional<Value> Read(std::string_view key) const;
-  void Write(std::string_view key, const Value& value);
+  void Write(std::string_view key, const std::optional<Value>& value);
+  bool Store(std::string_view key, const std::optional<Value>& value);
   sqlite3_stmt* Prepare(const char* sql) const;
-  void Exec(const char* sql) const;
+  bool Exec(const char* sql) const;
 
   std::filesystem::path file_;
+  std::filesystem::path setAside_;
+  Trouble trouble_ = Trouble::None;  // found when the file was opened
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  // Writes that failed, in key order; an empty value is a deletion.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
   int transactionDepth_ = 0;
+  bool inTransaction_ = false;  // BEGIN succeeded; false: the sets go to the file one by one
+  // What the open transaction wrote: kept for the retry should its commit fail.
+  std::map<std::string, std::optional<Value>, std::less<>> transactionWrites_;
 };
 
 }  // namespace engine

@@ -149,13 +149,28 @@ void World::FlushDestroyed() {
     Node* n = Get(it->second.node);
     it = (n == nullptr || n->_markedForDestroy) ? _singletons.erase(it) : std::next(it);
   }
-  // Children were marked after their parents: release in reverse so parents outlive children.
+  // Unlink the dying from the lists of the living in one pass per list (a pass per node would make
+  // tearing down a wide tree quadratic), then release children before their parents.
+  std::vector<Node*> survivingParents;
+  bool rootDies = false;
+  for (Node* node : dying) {
+    if (node->_parent == nullptr)
+      rootDies = true;
+    else if (!node->_parent->_markedForDestroy)
+      survivingParents.push_back(node->_parent);
+  }
+  std::sort(survivingParents.begin(), survivingParents.end());
+  survivingParents.erase(std::unique(survivingParents.begin(), survivingParents.end()), survivingParents.end());
+  auto marked = [](const Node* n) { return n->_markedForDestroy; };
+  for (Node* parent : survivingParents) std::erase_if(parent->_children, marked);
+  if (rootDies) std::erase_if(_roots, marked);
   for (auto it = dying.rbegin(); it != dying.rend(); ++it) Release(*it);
 }
 
 void World::Release(Node* node) {
-  node->DetachFromParent();
-  for (Node* child : node->_children) child->_parent = nullptr;  // already released
+  // Already unlinked from the living; its children (all dying) went before it.
+  node->_parent = nullptr;
+  node->_children.clear();
   const uint32_t index = node->_handle.index;
   Slot& slot = _slots[index];
   slot.node.reset();

@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "features/AdvancedShopManager.h"
 #include "flow/ClickSound.h"
 #include "flow/RevealAnimations.h"
@@ -217,26 +218,27 @@ void AdvancedShopPanel::ClickBuy(const Cell& cell, engine::Button* button) {
 void AdvancedShopPanel::ClickVideo(const Cell& cell) {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
   const AdvancedShopType type = cell.type;
   const int id = cell.info.id;
-  ads->ShowVideo(UNLOCK_PLACEMENT, [this, self, type, id](bool watched) {
-    if (!watched || !GetEngine().world.IsAlive(self)) return;
+  // The shop may be gone when the video ends: only the reference is asked then, never `this`.
+  ads->ShowVideo(UNLOCK_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this), type, id](bool watched) {
+    AdvancedShopPanel* shop = self.Get();
+    if (!watched || shop == nullptr) return;
     const ManagementModuleType module = ModuleOf(type);
     ManagementModuleHelper::IncreaseUnlockProgress(module, id);
     if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
-    RefreshAll();
+    shop->RefreshAll();
   });
 }
 
 void AdvancedShopPanel::ClickFreeCoin() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(FREE_CURRENCY_PLACEMENT, [this, self](bool watched) {
-    if (!watched || !GetEngine().world.IsAlive(self)) return;
+  ads->ShowVideo(FREE_CURRENCY_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this)](bool watched) {
+    AdvancedShopPanel* shop = self.Get();
+    if (!watched || shop == nullptr) return;
     CoinManager::Instance()->AddCoin(AdvancedShopManager::Instance()->FreeVideoCurrency(), false, true);
-    RefreshAll();
+    shop->RefreshAll();
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Tween.h"
 #include "features/IAPShopConstants.h"
 #include "features/IAPShopDataHelper.h"
@@ -109,9 +110,10 @@ void IAPShopPanel::ClickFreeCoin() {
 void IAPShopPanel::ClickVideoCoin() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(IAPShopConstants::REWARD_VIDEO_PLACEMENT, [this, self](bool watched) {
-    if (watched && GetEngine().world.IsAlive(self)) TakeCoins(IAPShopManager::Instance()->GetRewardVideoCoin());
+  // The shop may be gone when the video ends: only the reference is asked then, never `this`.
+  ads->ShowVideo(IAPShopConstants::REWARD_VIDEO_PLACEMENT, [self = engine::Ref<IAPShopPanel>(this)](bool watched) {
+    if (IAPShopPanel* shop = self.Get(); watched && shop != nullptr)
+      shop->TakeCoins(IAPShopManager::Instance()->GetRewardVideoCoin());
   });
 }
 

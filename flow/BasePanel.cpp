@@ -4,6 +4,7 @@
 #include "economy/CoinManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "flow/GlobalPanelManager.h"
 #include "flow/GlobalToastManager.h"
 #include "flow/PanelManager.h"
@@ -76,9 +77,10 @@ void BasePanel::WatchVideo(const char* placement, Callback then) {
     GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
     return;
   }
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(placement, [this, self, then = std::move(then)](bool success) {
-    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen()) return;
+  // The dialog may be gone when the video ends: only the reference is asked then, never `this`.
+  ads->ShowVideo(placement, [self = engine::Ref<BasePanel>(this), then = std::move(then)](bool success) {
+    const BasePanel* panel = self.Get();
+    if (!success || panel == nullptr || !panel->IsOpen()) return;
     if (then) then();
   });
 }

@@ -16,6 +16,7 @@
 #include "economy/DiamondManager.h"
 #include "economy/HealthEvents.h"
 #include "economy/HealthManager.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -174,7 +175,7 @@ void GameManager::RecordPass() {
     case LevelType::Normal:
       // A test board plays outside the campaign, and replaying an earlier level never lowers it.
       if (!GlobalData::Instance().GetIsTestLevel())
-        LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+        LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), SaturatingAdd(currentLevel, 1)));
       HealthManager::Instance()->AddHealth();
       MoveLevelOverrideOn();
       break;
@@ -186,7 +187,7 @@ void GameManager::RecordPass() {
 // A session on a chosen campaign level goes on with the level after it.
 void GameManager::MoveLevelOverrideOn() {
   GlobalData& data = GlobalData::Instance();
-  if (data.GetLevelOverride()) data.SetLevelOverride(currentLevel + 1);
+  if (data.GetLevelOverride()) data.SetLevelOverride(SaturatingAdd(currentLevel, 1));
 }
 
 bool GameManager::IsEnded() const {
@@ -214,7 +215,7 @@ engine::Routine GameManager::PassSequence(bool isSkip) {
 
 void GameManager::SkipBossLevel() {
   engine::LogInfo("Boss level {} skipped", currentLevel);
-  LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), currentLevel + 1));
+  LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), SaturatingAdd(currentLevel, 1)));
   MoveLevelOverrideOn();
   OnGameFinished(currentLevel, true);
   if (UIManager* screen = Screen())

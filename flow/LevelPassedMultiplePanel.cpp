@@ -10,6 +10,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
@@ -191,11 +192,12 @@ void LevelPassedMultiplePanel::ClickMultipleCollect() {
 
 engine::Routine LevelPassedMultiplePanel::PlayVideoAfterDelay() {
   co_await engine::Wait(VIDEO_DELAY);
-  const engine::NodeHandle self = GetHandle();
-  AdsManager::Instance()->ShowVideo(PLACEMENT, [this, self](bool success) {
-    // The screen may have gone meanwhile; a failed or skipped video pays nothing.
-    if (!success || !GetEngine().world.IsAlive(self) || !IsOpen() || _isCollecting) return;
-    Collect(_bar->CurrentMultipleValue(), false);
+  AdsManager::Instance()->ShowVideo(PLACEMENT, [self = engine::Ref<LevelPassedMultiplePanel>(this)](bool success) {
+    // The screen may have gone meanwhile (only the reference is asked then); a failed or skipped
+    // video pays nothing.
+    LevelPassedMultiplePanel* panel = self.Get();
+    if (!success || panel == nullptr || !panel->IsOpen() || panel->_isCollecting) return;
+    panel->Collect(panel->_bar->CurrentMultipleValue(), false);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/ClickSound.h"
@@ -114,10 +115,10 @@ void UIManager::ConnectScreenButtons() {
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
-  const engine::NodeHandle self = GetHandle();
-  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [this, self](bool watched) {
-    if (!watched || !GetEngine().world.IsAlive(self)) return;
-    if (GameManager* flow = Flow()) flow->LevelPassed(true);
+  ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
+    UIManager* screen = self.Get();  // the screen may be gone when the video ends
+    if (!watched || screen == nullptr) return;
+    if (GameManager* flow = screen->Flow()) flow->LevelPassed(true);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "services/AdOverlay.h"
 
 namespace game {
@@ -236,8 +237,8 @@ bool LocalAdNetwork::OpenOverlay(AdType type, AdOverlayHandlers handlers) {
     _pausedTimeScale = engine.time.timeScale;
     engine.time.timeScale = 0;
   }
-  handlers.closed = [this, self = GetHandle(), closed = std::move(handlers.closed)] {
-    if (GetEngine().world.IsAlive(self)) ResumeGameTime();
+  handlers.closed = [self = engine::Ref<LocalAdNetwork>(this), closed = std::move(handlers.closed)] {
+    if (LocalAdNetwork* network = self.Get()) network->ResumeGameTime();
     if (closed) closed();
   };
   overlay->ShowAd(request, std::move(handlers));

@@ -89,6 +89,10 @@ void QuorilAnalytics::TrackFacebookCustomEvent(const std::string& eventName, con
 }
 
 void QuorilAnalytics::TrackFireEvent(const std::string& eventName, const ordered_json& parameters) {
+  if (AnalyticsService::Instance().IsStarted())
+    engine::LogInfo("Firebase: eventName : {}", eventName);
+  else
+    engine::LogInfo("Firebase：Error:还没初始化完成，添加到队列，EventName:{}", eventName);
   Record(eventName, "event", parameters.is_object() ? parameters : ordered_json::object());
 }
 

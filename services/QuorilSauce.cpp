@@ -1,6 +1,7 @@
 #include "services/QuorilSauce.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,7 +16,8 @@ namespace game {
 
 void QuorilSauce::AddGameCount() {
   engine::PreferenceStore& prefs = engine::Engine::Current().prefs;
-  prefs.SetInt(GAME_COUNT_KEY, GetGameCount() + 1);
+  const int count = GetGameCount();
+  if (count < std::numeric_limits<int>::max()) prefs.SetInt(GAME_COUNT_KEY, count + 1);
 }
 
 int QuorilSauce::GetGameCount() { return engine::Engine::Current().prefs.GetInt(GAME_COUNT_KEY, 0); }

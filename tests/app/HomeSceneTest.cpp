@@ -326,10 +326,6 @@ TEST_F(HomeSceneTest, AWatchedVideoMultipliesTheClaim) {
   EXPECT_EQ(E().prefs.GetInt("daily_signin_total_day_count"), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // At home the star chest's rewards come doubled for a watched video, and only once.
 TEST_F(HomeSceneTest, AChestTakenForAVideoPaysTwiceItsRewardsOnce) {
   E().prefs.SetInt("Star", 600);
@@ -376,8 +372,6 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
   EXPECT_FALSE(IsOpen("LuckyWheelPanel"));
   EXPECT_TRUE(CanPress("Home/PlayBtn"));
 }
-
-}  // namespace
 
 // The challenge screen from the home button: a level bought with coins, played through the
 // selector as "Hard 2", passed back to the screen with its prize paid on the first pass only.
@@ -450,3 +444,25 @@ TEST_F(HomeSceneTest, AFailedChallengeLevelGoesBackToTheChallengeScreen) {
   EXPECT_TRUE(IsOpen("ChallengeLevelPanel"));
   EXPECT_TRUE(HardCompleted().empty());
 }
+
+// Only a video watched to the end counts: a skipped one leaves the level locked.
+TEST_F(HomeSceneTest, AChallengeLevelUnlocksByAVideoWatchedToTheEnd) {
+  Boot({.savedLevel = 15});
+  Steps(120);  // a video loads
+  Press("Home/ChallengeBtn");
+  Press("ChallengeLevelPanel/Hard3VideoBtn");
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Steps(4 * 60);
+  Press("AdOverlayPanel/SkipBtn");
+  Steps(120);  // the next video loads
+  EXPECT_TRUE(CanPress("ChallengeLevelPanel/Hard3VideoBtn"));
+  Press("ChallengeLevelPanel/Hard3VideoBtn");
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Steps(11 * 60);
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(60);
+  EXPECT_TRUE(CanPress("ChallengeLevelPanel/Hard3PlayBtn"));
+  EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard3VideoBtn"));
+}
+
+}  // namespace

@@ -23,7 +23,8 @@ class BoardFunctionsTest : public BoardFixture {
   // Goods ids of every layer of a container, front first.
   std::vector<std::vector<int>> AllIds(int container) {
     std::vector<std::vector<int>> layers;
-    for (size_t k = 0; k < C(container)->ContainerLayerList().size(); ++k) layers.push_back(Ids(container, static_cast<int>(k)));
+    for (size_t k = 0; k < C(container)->ContainerLayerList().size(); ++k)
+      layers.push_back(Ids(container, static_cast<int>(k)));
     return layers;
   }
   static int Count(const std::vector<int>& ids) {
@@ -52,7 +53,8 @@ TEST_F(BoardFunctionsTest, SmashTakesTheAllFrontSetBeforeOneMetEarlier) {
 }
 
 TEST_F(BoardFunctionsTest, SixOfAKindIsNoCandidate) {
-  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 2}}), Shelf(kNormal, 3, 0, {{1, 1, 2}}), Shelf(kNormal, 0, 4, {{1, 1, 3}})}));
+  Play(Layout(
+      0, {Shelf(kNormal, -3, 0, {{1, 1, 2}}), Shelf(kNormal, 3, 0, {{1, 1, 2}}), Shelf(kNormal, 0, 4, {{1, 1, 3}})}));
   EXPECT_TRUE(Board()->GetCanMergeValidTripleItemsInfosOrderByLayer(false, true).empty());
   EXPECT_EQ(Board()->GetCanMergeValidTripleItemsInfosOrderByLayer().size(), 1u) << "six is a multiple of three";
   EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), false);
@@ -62,8 +64,8 @@ TEST_F(BoardFunctionsTest, SixOfAKindIsNoCandidate) {
 }
 
 TEST_F(BoardFunctionsTest, MagicStickTurnsThreeSetsIntoTheFirstAndTheFullLayersMerge) {
-  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, -3, 4, {{1, 2, 4}}),
-                  Shelf(kNormal, 3, 4, {{3, 4, 4}})}));
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}),
+                  Shelf(kNormal, -3, 4, {{1, 2, 4}}), Shelf(kNormal, 3, 4, {{3, 4, 4}})}));
   EXPECT_EQ(Run(&game::GoodsSortLevel::DoMagicStick), true);
   Steps(60);
   EXPECT_EQ(game::FunctionShowers::Instance()->MagicStick()->ActiveLineCount(), 18) << "two lines per listed item";
@@ -107,6 +109,31 @@ TEST_F(BoardFunctionsTest, RefreshDealsAnewOverTheSamePlacesAndLeavesLockedAndOn
     EXPECT_EQ(dealt, had) << "the same goods";
     EXPECT_EQ(Ids(2), (std::vector<int>{4, 4, 0}));
     EXPECT_EQ(Ids(3), (std::vector<int>{5}));
+  }
+}
+
+TEST_F(BoardFunctionsTest, RefreshWhileAShelfRefillsAfterAMergeLosesNoGoods) {
+  // The merge empties the front of shelf 0; its refill (goods from behind move up, the waiting
+  // layer comes in) falls into the refresh's flight at one of these moments.
+  for (int delay : {0, 10, 20, 40}) {
+    Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 0}, {2, 3, 0}, {4, 5, 0}}), Shelf(kNormal, 3, 0, {{1, 6, 6}}),
+                    Shelf(kNormal, 0, 4, {{2, 3, 0}, {4, 5, 0}})}));
+    Drag(1, 0, 0);
+    Steps(delay);
+    EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), true) << "delay " << delay;
+    Seconds(3);
+    std::map<int, int> goods{{1, 0}};  // the three 1s merge, or stay when the refresh takes them first
+    for (int c : {0, 1, 2}) {
+      for (const auto& layer : AllIds(c))
+        for (int id : layer)
+          if (id != 0) ++goods[id];
+      for (const game::ItemsInLayer& waiting : C(c)->WaitItemsInLayerList())
+        for (int id : waiting.items)
+          if (id != 0) ++goods[id];
+    }
+    EXPECT_TRUE(goods[1] == 0 || goods[1] == 3) << "delay " << delay << ": " << goods[1] << " of goods 1";
+    goods.erase(1);
+    EXPECT_EQ(goods, (std::map<int, int>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}})) << "delay " << delay;
   }
 }
 

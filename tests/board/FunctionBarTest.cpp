@@ -2,16 +2,16 @@
 // hint that wins, and recall.
 #include <algorithm>
 
+#include "board/GamePlayTimeBar.h"
 #include "economy/CoinManager.h"
 #include "engine/Text.h"
 #include "flow/ExtraFunctionPanel.h"
+#include "flow/FunctionBar.h"
 #include "flow/HintManager.h"
 #include "flow/OpenPanels.h"
-#include "board/GamePlayTimeBar.h"
 #include "flow/UIManager.h"
 #include "powerups/FunctionDataManager.h"
 #include "powerups/FunctionManager.h"
-#include "flow/FunctionBar.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {
@@ -127,6 +127,23 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   EXPECT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
 }
 
+TEST_F(FunctionBarTest, AVideoThatEndsAfterItsDialogIsGonePaysNothingAndTouchesNoFreedDialog) {
+  PlayLevel(8);
+  SetStock(FunctionType::Smash, 0);
+  Seconds(1);  // the first video loads
+  Press("GamePlay/SmashBtn");
+  Seconds(0.5);
+  Press("ExtraFunctionPanel/BuyByVideoBtn");
+  ASSERT_EQ(Panels(), (std::vector<std::string>{"ExtraFunctionPanel", "AdOverlayPanel"}));
+  E().scenes.LoadScene(app::kGamePlayScene);  // the dialog goes while the video plays
+  Steps(2);
+  for (int second = 0; second < 12; ++second) {
+    if (Listed("AdOverlayPanel/CloseBtn")) Press("AdOverlayPanel/CloseBtn");
+    Seconds(1);
+  }
+  EXPECT_EQ(Stock(FunctionType::Smash), 0);
+}
+
 // Small boards that can be won; following the hints alone must win each.
 TEST_F(FunctionBarTest, FollowingHintsAloneWinsEveryWinnableBoard) {
   const std::vector<game::LevelConfig> boards{
@@ -162,7 +179,8 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
 
   // Every shelf full, nothing can move: no winning line.
-  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
+  Play(Layout(
+      0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
   std::optional<bool> found;
   game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
   Steps(game::HintSearch::kAnswerFrames + 1);
@@ -172,7 +190,8 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
 }
 
 TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {
-  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 0, 0}}), Shelf(kNormal, 0, 4, {{2, 3, 0}})}));
+  Play(Layout(
+      0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 0, 0}}), Shelf(kNormal, 0, 4, {{2, 3, 0}})}));
   EXPECT_FALSE(Board()->CanRecall());
   Drag(0, 0, 2);  // goods 1 onto the shelf of 2 and 3: no merge
   Seconds(0.3);
@@ -184,11 +203,11 @@ TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Ids(2), (std::vector<int>{2, 3, 0}));
   EXPECT_FALSE(Board()->CanRecall()) << "one drag, one recall";
-
 }
 
 TEST_F(FunctionBarTest, NoRecallAfterAMergeOrADragThatEmptiedItsLayer) {
-  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 1, 0}}), Shelf(kNormal, 0, 4, {{2, 0, 0}, {3, 3, 0}})}));
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 1, 0}}),
+                  Shelf(kNormal, 0, 4, {{2, 0, 0}, {3, 3, 0}})}));
   Drag(0, 0, 1);  // three of goods 1 merge
   Seconds(0.8);
   EXPECT_FALSE(Board()->CanRecall());

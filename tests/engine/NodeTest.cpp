@@ -141,6 +141,32 @@ TEST(NodeTest, StaleHandleResolvesToNothingEvenWhenTheSlotIsReused) {
   EXPECT_EQ(t->world.Get(b->Handle()), b);
 }
 
+// Destroying some children of a wide parent, a whole subtree and a root at once leaves the
+// survivors in their order, under their parents, with working handles.
+TEST(NodeTest, DestroyingManyAtOnceKeepsTheSurvivorsInOrder) {
+  testing_support::TestEngine t;
+  Node* keep = t->world.CreateNode("keep");
+  Node* gone = t->world.CreateNode("gone");
+  std::vector<Node*> children;
+  for (int i = 0; i < 1000; ++i) children.push_back(t->world.CreateNode(std::to_string(i), i % 2 ? keep : gone));
+  Node* grandchild = t->world.CreateNode("grandchild", children[1]);
+  for (size_t i = 1; i < children.size(); i += 4) t->world.Destroy(children[i]);  // every other child of keep
+  t->world.Destroy(gone);
+  const size_t before = t->world.NodeCount();
+  const NodeHandle grandHandle = grandchild->Handle();
+  t.Frames(1);
+  EXPECT_EQ(t->world.NodeCount(), before - 250 - 1 - 500 - 1);
+  EXPECT_EQ(t->world.Get(grandHandle), nullptr) << "the subtree went with its parent";
+  std::vector<Node*> expected;
+  for (size_t i = 3; i < children.size(); i += 4) expected.push_back(children[i]);
+  EXPECT_EQ(keep->Children(), expected);
+  EXPECT_EQ(t->world.FindRoot("gone"), nullptr);
+  EXPECT_EQ(t->world.FindRoot("keep"), keep);
+  Node* late = t->world.CreateNode("late", keep);
+  EXPECT_EQ(late->Parent(), keep);
+  EXPECT_EQ(keep->Children().back(), late);
+}
+
 class Marker : public engine::Behaviour {};
 
 // A typed reference resolves to its component while the node lives, to nothing after, and never

@@ -92,13 +92,13 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        [](ContentFixture& c) {
          c.layout.containers[1].itemsInLayer[0].items = {1, 0, 0, 0};
        },
-       "Levels/1.json: containers[1].itemsInLayer[0].items: 4 entries, the container has 3 slots"},
+       "Levels/1.json: containers[1].itemsInLayer[0].items: 4 goods for 3 slots"},
       {"unknown container type", [](ContentFixture& c) { c.layout.containers[0].containerType = 9; },
        "Levels/1.json: containers[0].containerType: unknown type 9"},
       {"unknown move type", [](ContentFixture& c) { c.layout.containers[0].moveType = 6; },
        "Levels/1.json: containers[0].moveType: unknown type 6"},
       {"more locks than normal shelves", [](ContentFixture& c) { c.layout.lockContainerCount = 3; },
-       "Levels/1.json: lockContainerCount: 3 locks but only 2 Normal containers"},
+       "Levels/1.json: lockContainerCount: 3 is outside 0..2"},
       {"more kinds than the goods pool",
        [](ContentFixture& c) {
          c.goods = "ID,CateId,Name\n1,0,apple\n";
@@ -108,6 +108,21 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: 2 kinds of goods, the goods pool holds 1"},
       {"level 1 goods not in the pool", [](ContentFixture& c) { c.goods = "ID,CateId,Name\n5,0,plum\n"; },
        "Tables/LevelDesign.csv ID 1: level 1 keeps its layout's goods ids, and 1 is not in"},
+      {"camera size of nan",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,nan,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
+      {"camera size of inf",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,inf,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
+      {"camera size of 0",
+       [](ContentFixture& c) {
+         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,0,0,30,\n";
+       },
+       "Tables/LevelConfigDesign.csv ID 1: OrthographicSize must be a positive number"},
       {"board wider than the screen",
        [](ContentFixture& c) {
          c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,0,5,0,30,\n";

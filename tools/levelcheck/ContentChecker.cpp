@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -58,7 +59,8 @@ void ContentChecker::Run() {
   for (const LevelConfigDesign& row : tables_.levelConfigDesigns) {
     const std::string where = "Tables/LevelConfigDesign.csv ID " + std::to_string(row.ID) + ": ";
     if (!configRows_.emplace(row.ID, row).second) faults_.push_back(where + "repeated ID");
-    if (row.OrthographicSize <= 0) faults_.push_back(where + "OrthographicSize must be positive");
+    if (!(std::isfinite(row.OrthographicSize) && row.OrthographicSize > 0))  // the table reader takes nan and inf
+      faults_.push_back(where + "OrthographicSize must be a positive number");
     if (row.Difficulty < 0) faults_.push_back(where + "Difficulty must not be negative");
   }
   LoadLayouts();

@@ -1,0 +1,145 @@
+// A damaged or unusable preference file is kept aside, never written over; failed writes are kept
+// and retried; the log keeps only the last runs.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Sql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+TEST(DamagedStorageTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+  } cases[] = {
+      {"not a database", [](const auto& file) { std::ofstream(file) << "these are not the bytes of a database"; }},
+      {"a wrong table",
+       [](const auto& file) { Sql(file, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x')"); }},
+      {"another program's tables", [](const auto& file) { Sql(file, "CREATE TABLE photos (id INTEGER)"); }},
+      {"truncated",
+       [](const auto& file) {
+         {
+           PreferenceStore prefs(file);
+           for (int i = 0; i < 400; ++i) prefs.SetString("key" + std::to_string(i), std::string(200, 'x'));
+         }
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100);
+       }},
+      {"a folder", [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestEngine t;
+    const auto file = t.dir.Path() / "saved" / "prefs.sqlite";
+    std::filesystem::create_directories(file.parent_path());
+    c.damage(file);
+    const bool wasFolder = std::filesystem::is_directory(file);
+    const std::string before = wasFolder ? std::string{} : ReadAll(file);
+    {
+      PreferenceStore prefs(file);
+      EXPECT_EQ(prefs.GetTrouble(), PreferenceStore::Trouble::SetAside);
+      ASSERT_FALSE(prefs.SetAsidePath().empty());
+      EXPECT_NE(prefs.SetAsidePath().filename().string().find("prefs.damaged-"), std::string::npos);
+      if (wasFolder)
+        EXPECT_TRUE(std::filesystem::is_directory(prefs.SetAsidePath() / "inside"));
+      else
+        EXPECT_EQ(ReadAll(prefs.SetAsidePath()), before) << "the damaged file is kept byte for byte";
+      prefs.SetInt("Level", 7);
+    }
+    PreferenceStore again(file);
+    EXPECT_EQ(again.GetTrouble(), PreferenceStore::Trouble::None);
+    EXPECT_EQ(again.GetInt("Level"), 7) << "the fresh store keeps what this run wrote";
+    EXPECT_TRUE(again.IntegrityOk());
+  }
+}
+
+TEST(DamagedStorageTest, ADataPathThatIsAFileKeepsTheRunInMemoryAndSaysSo) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.Path() / "data") << "a file where the folder should be";
+  PreferenceStore prefs(dir.Path() / "data" / "prefs.sqlite");
+  EXPECT_EQ(prefs.GetTrouble(), PreferenceStore::Trouble::CannotSave);
+  prefs.SetInt("Coin", 40);
+  EXPECT_EQ(prefs.GetInt("Coin"), 40);
+  EXPECT_EQ(ReadAll(dir.Path() / "data"), "a file where the folder should be");
+}
+
+// Another connection holds the write lock: the write waits in memory, reads see it, and it is
+// saved once the lock is gone.
+TEST(DamagedStorageTest, AFailedWriteIsKeptReadBackAndSavedByTheRetry) {
+  testing_support::TestEngine t;
+  const auto file = t.dir.Path() / "locked.sqlite";
+  PreferenceStore prefs(file);
+  prefs.SetInt("Coin", 10);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs.SetInt("Coin", 25);
+  EXPECT_EQ(prefs.GetInt("Coin"), 25);
+  EXPECT_EQ(prefs.PendingWrites(), 1u);
+  EXPECT_EQ(prefs.GetTrouble(), PreferenceStore::Trouble::CannotSave);
+  EXPECT_TRUE(t->log.Contains("cannot write 'Coin'"));
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(prefs.RetryPending());
+  EXPECT_EQ(prefs.GetTrouble(), PreferenceStore::Trouble::None);
+  EXPECT_EQ(PreferenceStore(file).GetInt("Coin"), 25);
+}
+
+// A transaction that cannot take the write lock: neither of its sets is dropped; both wait in
+// memory and the retry saves them.
+TEST(DamagedStorageTest, ATransactionThatCannotWriteKeepsAllItsSetsForTheRetry) {
+  testing_support::TestEngine t;
+  const auto file = t.dir.Path() / "locked.sqlite";
+  PreferenceStore prefs(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    PreferenceStore::Transaction grant(prefs);
+    prefs.SetInt("Coin", 300);
+    prefs.SetString("chest_opened", "5");
+  }
+  EXPECT_EQ(prefs.GetInt("Coin"), 300);
+  EXPECT_EQ(prefs.GetString("chest_opened"), "5");
+  EXPECT_EQ(prefs.PendingWrites(), 2u);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(prefs.RetryPending());
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("Coin"), 300);
+  EXPECT_EQ(reopened.GetString("chest_opened"), "5");
+}
+
+TEST(LogFileTest, KeepsTheLastRunsOnly) {
+  testing_support::TempDir dir;
+  const auto file = dir.Path() / "shelftrio.log";
+  for (int run = 1; run <= 7; ++run) Log(file, false).Write(LogLevel::Info, "run " + std::to_string(run));
+  EXPECT_EQ(ReadAll(file), "run 7\n");
+  EXPECT_EQ(ReadAll(dir.Path() / "shelftrio.1.log"), "run 6\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, Log::kKeptRuns);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The player is told in one sentence when saved progress cannot be read or saved.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "flow/BaseToastView.h"
+#include "flow/FlowPrefabs.h"
+#include "flow/GlobalToastManager.h"
+#include "flow/StorageAlert.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+std::string ToastAfterStart(const std::filesystem::path& dataDir) {
+  engine::EngineOptions options;
+  options.assetsDir = testing_support::ShippedAssets();
+  options.dataDir = dataDir;
+  options.echoLog = false;
+  engine::Engine engine(options);
+  game::FlowPrefabs::Register(engine);
+  game::StorageAlert::Instance();
+  for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60);
+  const game::BaseToastView* view = game::GlobalToastManager::Instance()->View();
+  return view != nullptr && view->IsShow() ? view->Content() : std::string{};
+}
+
+TEST(StorageAlertTest, ADamagedOrUnusableStoreIsToldInTheGame) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.Path() / "prefs.sqlite") << "not a database";
+  EXPECT_EQ(ToastAfterStart(dir.Path()), game::StorageAlert::PROGRESS_SET_ASIDE);
+  EXPECT_EQ(ToastAfterStart(dir.Path()), "") << "the fresh store is fine on the next start";
+
+  std::ofstream(dir.Path() / "file") << "where a folder should be";
+  EXPECT_EQ(ToastAfterStart(dir.Path() / "file"), game::StorageAlert::PROGRESS_NOT_SAVED);
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+#include "tools/monkey/Monkey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "app/GamePlayScene.h"
+#include "app/HomeScene.h"
+#include "board/BaseContainer.h"
+#include "board/ContainerLayer.h"
+#include "board/GameLevelManager.h"
+#include "board/GoodsSortLevel.h"
+#include "board/Item.h"
+#include "content/LevelDataManager.h"
+#include "content/LevelManager.h"
+#include "economy/CoinConstants.h"
+#include "economy/DiamondConstants.h"
+#include "economy/HealthConstants.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "flow/GameManager.h"
+#include "flow/GlobalData.h"
+#include "flow/OpenPanels.h"
+#include "tools/levelcheck/LevelSolver.h"
+#include "tools/levelcheck/PlayBoard.h"
+
+namespace monkey {
+
+using game::BaseContainer;
+using game::ContainerLayer;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr int64_t kStartClock = 1'750'000'000'000;
+
+// The board of the game scene; none at home (asking GameLevelManager::Instance() there would
+// create one).
+const game::GoodsSortLevel* CurrentBoard() {
+  const game::GameLevelManager* levels = game::GameLevelManager::TryInstance();
+  return levels != nullptr ? levels->CurrentLevelModel() : nullptr;
+}
+
+// Live containers by layout index, skipping none.
+std::vector<BaseContainer*> Containers(const game::GoodsSortLevel& board) { return board.IdleContainerList(); }
+
+// The goods of a container: its visible layers, front first, then the layers waiting behind.
+std::vector<game::ItemsInLayer> Layers(const BaseContainer& c) {
+  std::vector<game::ItemsInLayer> layers;
+  for (const ContainerLayer* layer : c.ContainerLayerList()) {
+    game::ItemsInLayer ids;
+    for (int slot = 0; slot < layer->Capacity(); ++slot) {
+      const game::Item* item = layer->GetItemByIndex(slot);
+      ids.items.push_back(item != nullptr ? item->ItemId() : 0);
+    }
+    layers.push_back(std::move(ids));
+  }
+  for (const game::ItemsInLayer& waiting : c.WaitItemsInLayerList()) layers.push_back(waiting);
+  return layers;
+}
+
+// A front item that completes a set: it goes to a front layer with a free slot whose other goods
+// are all of its kind (two of them on a three-slot shelf). None when the board offers no such move.
+std::pair<const game::Item*, const BaseContainer*> UsefulDrag(const std::vector<BaseContainer*>& containers) {
+  for (const BaseContainer* to : containers) {
+    const ContainerLayer* target = to->FirstContainerLayer();
+    if (target == nullptr || !to->IsUnlocked()) continue;
+    int kind = 0, count = 0, free = 0;
+    for (int slot = 0; slot < target->Capacity(); ++slot) {
+      const game::Item* item = target->GetItemByIndex(slot);
+      if (item == nullptr) {
+        ++free;
+      } else if (kind == 0 || item->ItemId() == kind) {
+        kind = item->ItemId();
+        ++count;
+      } else {
+        kind = -1;
+      }
+    }
+    if (kind <= 0 || free != 1 || count + free != target->Capacity()) continue;
+    for (const BaseContainer* from : containers) {
+      const ContainerLayer* front = from->FirstContainerLayer();
+      if (from == to || front == nullptr || !from->IsUnlocked()) continue;
+      for (int slot = 0; slot < front->Capacity(); ++slot)
+        if (const game::Item* item = front->GetItemByIndex(slot); item != nullptr && item->ItemId() == kind)
+          return {item, to};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
+Monkey::Monkey(MonkeyOptions options) : options_(std::move(options)), random_(options_.seed) {}
+
+void Monkey::Violation(int64_t frame, const std::string& what) {
+  if (report_.violations.size() < 50)
+    report_.violations.push_back(
+        fmt::format("seed {} frame {} level {}: {} (last action {})", options_.seed, frame, level_, what, lastAction_));
+}
+
+void Monkey::StartEpisode(engine::Engine& engine, engine::ManualWallClock& clock) {
+  level_ = random_.Range(1, levelCount_ + 1);
+  // Enough lives and coins to reach every dialog, now and then none at all.
+  const bool poor = random_.Range(0, 5) == 0;
+  engine.prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, poor ? 0 : 5);
+  engine.prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(clock.NowMillis() / 1000));
+  engine.prefs.SetInt(game::CoinConstants::COIN_KEY, poor ? 0 : random_.Range(0, 1000));
+  app::GamePlaySetup setup;
+  // A third of the episodes open at home with the campaign at that level (home, its shops and the
+  // level-start selector), the others go straight into the level.
+  if (random_.Range(0, 3) == 0)
+    game::LevelDataManager::SetLevel(std::max(2, level_));
+  else
+    setup.level = level_;
+  // Both scenes, so the dialogs' home buttons lead somewhere real.
+  engine.scenes.LoadScene(app::RegisterGameScenes(engine, std::move(setup)));
+  touches_.clear();
+  lastAction_ = "none";
+  board_ = {};
+  ++report_.episodes;
+}
+
+void Monkey::Drag(int64_t frame) {
+  const game::GoodsSortLevel* board = CurrentBoard();
+  if (board == nullptr || board->IdleContainerList().empty()) return;
+  const auto containers = Containers(*board);
+  const BaseContainer* to = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
+  const game::Item* item = nullptr;
+  // Half the drags read the board and complete a set where they can, so levels get won too.
+  if (random_.Range(0, 2) == 0) {
+    const auto [useful, target] = UsefulDrag(containers);
+    if (useful != nullptr) std::tie(item, to) = std::pair{useful, target};
+  }
+  if (item == nullptr) {
+    const BaseContainer* from = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
+    const ContainerLayer* front = from->FirstContainerLayer();
+    item = front != nullptr ? front->GetItemByIndex(random_.Range(0, front->Capacity())) : nullptr;
+  }
+  if (item == nullptr) return;
+  const engine::Vec2 start = item->GetNode().Position().XY();
+  const engine::Vec2 end = to->GetNode().Position().XY() + engine::Vec2{0, 0.1f};
+  const int steps = random_.Range(1, 8);
+  touches_.push_back({frame, 0, start});
+  for (int k = 1; k <= steps; ++k)
+    touches_.push_back({frame + k, 1, start + (end - start) * (static_cast<float>(k) / steps)});
+  touches_.push_back({frame + steps + random_.Range(1, 8), 2, end});
+  lastAction_ = fmt::format("frame {}: drag of goods {} to container {}", frame, item->ItemId(), to->Index());
+  ++report_.drags;
+}
+
+void Monkey::FeedTouches(engine::Engine& engine, int64_t frame) {
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  for (auto it = touches_.begin(); it != touches_.end();) {
+    if (it->frame > frame) {
+      ++it;
+      continue;
+    }
+    if (camera != nullptr) {
+      const engine::Vec2 screen = camera->WorldToScreenPoint({it->world.x, it->world.y, 0}).XY();
+      if (it->phase == 0) engine.input.PointerDown(screen);
+      if (it->phase == 1) engine.input.PointerMove(screen);
+      if (it->phase == 2) engine.input.PointerUp(screen);
+    }
+    it = touches_.erase(it);
+  }
+}
+
+void Monkey::Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t frame) {
+  FeedTouches(engine, frame);
+  if (!touches_.empty()) return;  // one finger: finish the gesture first
+  const int roll = random_.Range(0, 1000);
+  if (roll < 40) {
+    Drag(frame);
+  } else if (roll < 45) {
+    const engine::Vec2 at{random_.Range(-5.f, 5.f), random_.Range(-9.f, 9.f)};
+    touches_.push_back({frame, 0, at});
+    touches_.push_back({frame + random_.Range(0, 30), 2, at + engine::Vec2{random_.Range(-1.f, 1.f), 0}});
+    lastAction_ = fmt::format("frame {}: stray touch", frame);
+    ++report_.strayTouches;
+  } else if (roll < 55) {
+    const auto buttons = game::OpenPanels::PressableButtons(engine);
+    if (!buttons.empty()) {
+      const std::string& button = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+      game::OpenPanels::Press(engine, button);
+      report_.pressed.insert(button);
+      lastAction_ = fmt::format("frame {}: press {}", frame, button);
+      ++report_.presses;
+    }
+  } else if (roll < 57) {
+    // Forward up to a day, or back up to an hour.
+    const int64_t seconds = random_.Range(0, 3) == 0 ? -random_.Range(1, 3600) : random_.Range(1, 86400);
+    clock.Advance(seconds * 1000);
+    lastAction_ = fmt::format("frame {}: clock jump of {} s", frame, seconds);
+    ++report_.clockJumps;
+  }
+}
+
+void Monkey::Check(engine::Engine& engine, int64_t frame) {
+  for (std::string& panel : game::OpenPanels::Names(engine)) report_.panels.insert(std::move(panel));
+  for (const char* key :
+       {game::CoinConstants::COIN_KEY, game::DiamondConstants::DIAMOND_KEY, game::HealthConstants::HEALTH_COUNT_KEY})
+    if (engine.prefs.GetInt(key) < 0) Violation(frame, fmt::format("{} is {}", key, engine.prefs.GetInt(key)));
+
+  const game::GoodsSortLevel* board = CurrentBoard();
+  if (board == nullptr || board->LevelStatus() == game::GoodsSortLevelStatus::Initializing) return;
+  // Goods are counted on settled frames only (every item at rest, no gesture under way): a merge
+  // or a move in flight holds items outside the slots for a moment.
+  std::map<int, int> goods;
+  std::map<int, bool> collectable;
+  std::set<const game::Item*> seen;
+  bool settled = touches_.empty();
+  for (const BaseContainer* c : Containers(*board)) {
+    if (!collectable.emplace(c->Index(), c->MoveType() == game::ContainerMoveType::Drop).second)
+      Violation(frame, fmt::format("container {} listed twice", c->Index()));
+    for (const ContainerLayer* layer : c->ContainerLayerList()) {
+      size_t inSlots = 0;
+      for (int slot = 0; slot < layer->Capacity(); ++slot)
+        if (const game::Item* item = layer->GetItemByIndex(slot)) {
+          if (!seen.insert(item).second)
+            Violation(frame, fmt::format("an item of goods {} stands in two slots", item->ItemId()));
+          settled = settled && item->IsIdle();
+          ++goods[item->ItemId()];
+          ++inSlots;
+        }
+      if (inSlots != layer->IdleItems().size())
+        Violation(frame, fmt::format("a layer of container {} lists {} goods but holds {} in its slots", c->Index(),
+                                     layer->IdleItems().size(), inSlots));
+    }
+    for (const game::ItemsInLayer& waiting : c->WaitItemsInLayerList())
+      for (int id : waiting.items)
+        if (id != 0) ++goods[id];
+  }
+  // A board built since the last look (a new level, or the next one in the same scene) starts a
+  // new baseline.
+  // Node handles, not addresses: a new board may reuse the memory of the last one.
+  std::set<engine::NodeHandle> live;
+  for (const BaseContainer* c : board->IdleContainerList()) live.insert(c->GetNode().Handle());
+  const bool sameBoard = board->GetNode().Handle() == board_ &&
+                         std::includes(containers_.begin(), containers_.end(), live.begin(), live.end());
+  if (sameBoard) {
+    for (const auto& [index, canLeave] : collectable_)
+      if (!collectable.contains(index) && !canLeave) Violation(frame, fmt::format("container {} was lost", index));
+  }
+  if (sameBoard && !settled) return;
+  // Goods leave in threes and change kind in threes (the magic stick turns whole sets into the
+  // kind of its first set, which may have merged away meanwhile), so every kind moves by a
+  // multiple of three and the board never gains goods.
+  if (sameBoard) {
+    int before = 0, now = 0;
+    for (const auto& [id, count] : goods_) {
+      const int left = goods.contains(id) ? goods.at(id) : 0;
+      if ((count - left) % 3 != 0) Violation(frame, fmt::format("goods {} went from {} to {}", id, count, left));
+      before += count;
+    }
+    for (const auto& [id, count] : goods) {
+      if (!goods_.contains(id) && count % 3 != 0) Violation(frame, fmt::format("goods {} appeared ({})", id, count));
+      now += count;
+    }
+    if (now > before) Violation(frame, fmt::format("the board grew from {} to {} goods", before, now));
+  }
+  board_ = board->GetNode().Handle();
+  containers_ = std::move(live);
+  goods_ = std::move(goods);
+  collectable_ = std::move(collectable);
+}
+
+// A level still open when the episode ends must be winnable in the checker's model (boards with
+// locks are left out: the model needs the order in which they open).
+void Monkey::CheckWinnable(int64_t frame) {
+  const game::GameManager* flow = game::GameManager::TryInstance();
+  const game::GoodsSortLevel* board = CurrentBoard();
+  if (flow == nullptr || board == nullptr || flow->GetStatus() != game::GameStatus::Playing ||
+      board->LevelStatus() != game::GoodsSortLevelStatus::Normal)
+    return;
+  game::LevelConfig config;
+  for (const BaseContainer* c : Containers(*board)) {
+    if (!c->IsUnlocked()) return;
+    game::ContainerInfo info;
+    info.posX = c->CurrentPoint().column;
+    info.posY = c->CurrentPoint().row;
+    info.containerType = static_cast<int>(c->Type());
+    info.moveType = static_cast<int>(c->MoveType());
+    info.itemsInLayer = Layers(*c);
+    info.numberLayer = static_cast<int>(info.itemsInLayer.size());
+    config.containers.push_back(std::move(info));
+  }
+  const game::PlayBoard model(config, {});
+  if (model.IsOutOfSpace(model.Start())) return;  // the game ends this one itself
+  game::LevelSolver::Limits limits;
+  limits.proofPositions = 50'000;
+  const game::SolveStats stats = game::LevelSolver(model, limits).Prove();
+  ++report_.solverChecks;
+  if (stats.finished && !stats.solved) Violation(frame, "the open level cannot be won any more");
+}
+
+MonkeyReport Monkey::Run() {
+  engine::EngineOptions options;
+  options.assetsDir = options_.assets;
+  options.seed = options_.seed;
+  options.echoLog = false;
+  options.collectDrawList = false;
+  engine::Engine engine(options);
+  auto clockOwner = std::make_unique<engine::ManualWallClock>(kStartClock);
+  engine::ManualWallClock& clock = *clockOwner;
+  engine.SetWallClock(std::move(clockOwner));
+  game::LevelManager::Instance();
+  levelCount_ = std::max<int>(1, static_cast<int>(game::LevelManager::Instance()->GetLevelDesignList().size()));
+
+  int64_t frame = 0;
+  while (frame < options_.frames) {
+    StartEpisode(engine, clock);
+    const int length = random_.Range(options_.minEpisodeFrames, options_.maxEpisodeFrames + 1);
+    for (int i = 0; i < length && frame < options_.frames; ++i, ++frame) {
+      Act(engine, clock, frame);
+      clock.Advance(static_cast<int64_t>(kDt * 1000));
+      engine.Step(kDt);
+      Check(engine, frame);
+    }
+    // Let the last gesture and animations settle, then ask the model about the open level.
+    for (const PendingTouch& t : touches_)
+      if (t.phase == 2) FeedTouches(engine, t.frame);
+    touches_.clear();
+    for (int i = 0; i < 90; ++i, ++frame) {
+      engine.Step(kDt);
+      Check(engine, frame);
+    }
+    if (const game::GameManager* flow = game::GameManager::TryInstance()) {
+      if (flow->GetStatus() == game::GameStatus::LevelPassed) ++report_.passed;
+      if (flow->GetStatus() == game::GameStatus::LevelFailed) ++report_.failed;
+    }
+    CheckWinnable(frame);
+    game::GlobalData::Reset();
+  }
+  report_.frames = frame;
+  return report_;
+}
+
+}  // namespace monkey

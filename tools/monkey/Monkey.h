@@ -1,0 +1,81 @@
+#pragma once
+// Plays random and state-driven games of the real "GamePlay" scene, headless, over the shipped
+// levels, starting now and then at home: drags between shelves, stray touches, presses of every
+// button on screen and wall-clock jumps both ways. After every frame it checks the rules that must always hold and
+// reports each broken one with the frame, the level and the seed.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+
+namespace engine {
+class Engine;
+class ManualWallClock;
+}  // namespace engine
+
+namespace game {
+class BaseContainer;
+class GoodsSortLevel;
+}  // namespace game
+
+namespace monkey {
+
+struct MonkeyOptions {
+  std::filesystem::path assets;
+  uint64_t seed = 1;
+  int64_t frames = 200'000;
+  int minEpisodeFrames = 600;  // one level is played this long at least, then until it ends
+  int maxEpisodeFrames = 4'000;
+};
+
+struct MonkeyReport {
+  int64_t frames = 0;
+  int episodes = 0;
+  int passed = 0, failed = 0;
+  int drags = 0, presses = 0, strayTouches = 0, clockJumps = 0;
+  int solverChecks = 0;
+  std::set<std::string> panels, pressed;  // every dialog seen open, every button pressed
+  std::vector<std::string> violations;
+};
+
+class Monkey {
+ public:
+  explicit Monkey(MonkeyOptions options);
+  MonkeyReport Run();
+
+ private:
+  struct PendingTouch {
+    int64_t frame;
+    int phase;  // 0 down, 1 move, 2 up
+    engine::Vec2 world;
+  };
+  void StartEpisode(engine::Engine& engine, engine::ManualWallClock& clock);
+  void Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t frame);
+  void Drag(int64_t frame);
+  void FeedTouches(engine::Engine& engine, int64_t frame);
+  void Check(engine::Engine& engine, int64_t frame);
+  void CheckWinnable(int64_t frame);
+  void Violation(int64_t frame, const std::string& what);
+
+  MonkeyOptions options_;
+  MonkeyReport report_;
+  engine::Random random_;
+  int level_ = 1;
+  int levelCount_ = 1;
+  std::vector<PendingTouch> touches_;
+  std::string lastAction_;  // named in violations
+  // What the last settled frame saw: goods per kind, and the live containers by layout index with
+  // whether each may leave the board (collectable shelves do).
+  engine::NodeHandle board_;
+  std::map<int, int> goods_;
+  std::map<int, bool> collectable_;
+  std::set<engine::NodeHandle> containers_;
+};
+
+}  // namespace monkey
