@@ -1,15 +1,26 @@
 #include "engine/Text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 
 namespace engine {
 
 void Text::SetTerm(std::string termName, std::vector<TextArg> args) {
   _term = std::move(termName);
   _termArgs = std::move(args);
+  _termLine = -1;
+  Relocalize();
+}
+
+void Text::SetTermLine(std::string termName, int line) {
+  _term = std::move(termName);
+  _termArgs.clear();
+  _termLine = std::max(0, line);
   Relocalize();
 }
 
@@ -23,8 +34,58 @@ void Text::SetTermOrText(const std::string& value) {
   text = value;
 }
 
+void Text::SetTermLineOrText(const std::string& value, int line) {
+  if (GetEngine().localization.Has(value)) {
+    SetTermLine(value, line);
+    return;
+  }
+  SetTermOrText(LineOf(value, line));
+}
+
 void Text::Relocalize() {
-  if (!_term.empty()) text = GetEngine().localization.Format(_term, _termArgs);
+  if (_term.empty()) return;
+  std::string shown = GetEngine().localization.Format(_term, _termArgs);
+  if (_termLine >= 0) shown = LineOf(shown, _termLine);
+  text = _termText = std::move(shown);
+}
+
+std::string LineOf(const std::string& text, int line) {
+  size_t start = 0;
+  for (int i = 0; i < line; ++i) {
+    start = text.find('\n', start);
+    if (start == std::string::npos) return {};
+    ++start;
+  }
+  const size_t end = text.find('\n', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+namespace {
+
+bool HoldsWord(const std::string& value) {
+  int run = 0;
+  for (unsigned char c : value) {
+    run = std::isalpha(c) ? run + 1 : 0;
+    if (run >= 2) return true;
+  }
+  return false;
+}
+
+std::string PathOf(const Node& node) {
+  return node.Parent() != nullptr ? PathOf(*node.Parent()) + "/" + node.Name() : node.Name();
+}
+
+}  // namespace
+
+std::vector<std::string> TextsWithoutTerm(const World& world) {
+  std::vector<std::string> found;
+  std::vector<Text*> texts;
+  for (Node* root : world.Roots())
+    if (root->ActiveSelf()) root->GetComponentsInChildren(texts, false);
+  for (const Text* t : texts)
+    if (t->IsEnabled() && !t->ShowsTerm() && HoldsWord(t->text))
+      found.push_back(PathOf(t->GetNode()) + ": '" + t->text + "'");
+  return found;
 }
 
 void Text::Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const {

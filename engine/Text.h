@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class World;
+
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
@@ -33,7 +35,13 @@ class Text : public Graphic {
   // A term of the catalogue shows as SetTerm does; anything else (numbers, times, symbols) shows
   // as it stands.
   void SetTermOrText(const std::string& value);
+  // One line of a term's text (0-based; empty past its last line), for texts laid out a line a box.
+  void SetTermLine(std::string termName, int line);
+  // SetTermLine for a term of the catalogue, else that line of the value as it stands.
+  void SetTermLineOrText(const std::string& value, int line);
   const std::string& Term() const { return _term; }
+  // Whether the text shows what its term gave it (and was not overwritten since).
+  bool ShowsTerm() const { return !_term.empty() && text == _termText; }
   void Relocalize();
 
   void Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const override;
@@ -41,6 +49,16 @@ class Text : public Graphic {
  private:
   std::string _term;
   std::vector<TextArg> _termArgs;
+  int _termLine = -1;     // -1: the whole text
+  std::string _termText;  // what the term gave, to tell it from text written over it
 };
+
+// The active texts under the world's roots that show words no term gave them, one line each:
+// "Canvas/Window/PlayBtn/Label: 'Play'". Numbers and signs with at most a single letter in a row
+// ("x2", "+5", "12:30") need no term.
+std::vector<std::string> TextsWithoutTerm(const World& world);
+
+// Line `line` (0-based) of a text of '\n'-separated lines; empty past the last.
+std::string LineOf(const std::string& text, int line);
 
 }  // namespace engine

@@ -37,12 +37,12 @@ void AdvancedShopPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("AdvancedShopPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Style Shop");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Shop/Looks/Title");
     ThemeWidgets::MakeCloseButton(window, {312, 540});
     ThemeWidgets::MakeNode(window, "Tabs", {0, 440});
     engine::Button* free =
-        ThemeWidgets::MakeButton(window, "FreeCoinBtn", ButtonStyle::Blue, {0, 355}, {420, 72}, "", "Textures/UI/Coin");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&free->GetNode(), "VideoIcon", {172, 4}), 48);
+        ThemeWidgets::MakeButton(window, "FreeCoinBtn", ButtonStyle::Blue, {0, 355}, {480, 72}, "", "Textures/UI/Coin");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&free->GetNode(), "VideoIcon", {202, 4}), 48);
     ThemeWidgets::MakeNode(window, "Pages");
     panel->AddComponent<AdvancedShopPanel>();
     panel->SetActive(false);
@@ -103,7 +103,7 @@ void AdvancedShopPanel::Build() {
   const int freeCoins = shop->FreeVideoCurrency();
   engine::Node* free = window->Find("FreeCoinBtn");
   free->SetActive(freeCoins > 0);
-  ThemeWidgets::Label(free->GetComponent<engine::Button>())->text = fmt::format("+{} free", freeCoins);
+  ThemeWidgets::Label(free->GetComponent<engine::Button>())->SetTerm("Shop/Looks/FreeCoins", {freeCoins});
 }
 
 void AdvancedShopPanel::BuildPage(int tab, AdvancedShopType type) {
@@ -124,7 +124,8 @@ void AdvancedShopPanel::BuildPage(int tab, AdvancedShopType type) {
                            {120, 120});
     ThemeWidgets::MakeText(cell, "State", "", {0, -80}, {180, 50}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
     const engine::Vec2 at{0, -82}, size{176, 66};
-    engine::Button* select = ThemeWidgets::MakeButton(cell, name + "SelectBtn", ButtonStyle::Green, at, size, "Use");
+    engine::Button* select =
+        ThemeWidgets::MakeButton(cell, name + "SelectBtn", ButtonStyle::Green, at, size, "Common/Button/Use");
     engine::Button* buy =
         ThemeWidgets::MakeButton(cell, name + "BuyBtn", ButtonStyle::Gold, at, size, "", "Textures/UI/Coin");
     engine::Button* poor =
@@ -174,14 +175,15 @@ void AdvancedShopPanel::Refresh(const Cell& cell) {
   const bool unlocked = ManagementModuleHelper::IsUnlocked(module, info.id);
   const bool selected = ManagementModuleHelper::IsSelected(module, info.id);
   const bool canPay = CoinManager::Instance()->CanAfford(info.unlockCondition);
-  std::string state;
+  engine::Text* state = ThemeWidgets::FindText(*node, "State");
   if (!open)
-    state = fmt::format("Lv.{}", info.openCondition);
+    state->SetTerm("Common/Level/Locked", {info.openCondition});
   else if (selected)
-    state = "In use";
+    state->SetTerm("Shop/Looks/InUse");
+  else
+    state->SetTermOrText("");
   SetBg(*node, !open ? kNotOpenBg : selected ? kSelectedBg : kOpenBg);
   node->Find("Picture")->SetActive(open);
-  ThemeWidgets::FindText(*node, "State")->text = state;
   const bool locked = open && !unlocked;
   node->Find(name + "SelectBtn")->SetActive(open && unlocked && !selected);
   node->Find(name + "BuyBtn")->SetActive(locked && info.unlockType == UnlockType::Currency && canPay);

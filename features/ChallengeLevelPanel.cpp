@@ -88,7 +88,7 @@ void ChallengeLevelPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("ChallengeLevelPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Challenges");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Function/Challenge/Title");
     ThemeWidgets::MakeCloseButton(window, {312, 540});
     ThemeWidgets::MakeNode(window, "Tabs", {0, 440});
     ThemeWidgets::MakeNode(window, "Pages");
@@ -179,7 +179,7 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
                            Theme::TEXT_DARK, true);
     ThemeWidgets::MakeText(cell, "State", "", {0, -2}, {118, 30}, kCellTextSize, Theme::TEXT_DARK, true);
     const engine::Vec2 at{0, -44}, size{110, 48};
-    engine::Button* play = ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Play");
+    engine::Button* play = ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
     engine::Button* buy =
         ThemeWidgets::MakeButton(cell, name + "BuyBtn", ButtonStyle::Gold, at, size, "", "Textures/UI/Coin");
     engine::Button* poor =

@@ -1,7 +1,5 @@
 #include "features/DailySignInPanel.h"
 
-#include <fmt/format.h>
-
 #include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -39,8 +37,9 @@ void MakeDay(engine::Node* window, int day) {
   const engine::Vec2 size = DaySize(day);
   ThemeWidgets::MakeBox(item, "Current", {}, {size.x + 16, size.y + 16}, Theme::Colors(ButtonStyle::Gold).face, 30);
   ThemeWidgets::MakeBox(item, "Bg", {}, size, day == kDays ? engine::Color::FromHex("FFE9A8") : Theme::WELL_FILL, 26);
-  engine::Text* label = ThemeWidgets::MakeOutlinedText(item, "DayText", "Day " + std::to_string(day),
-                                                       {0, size.y / 2 - 28}, {170, 40}, Theme::SMALL_SIZE);
+  engine::Text* label =
+      ThemeWidgets::MakeOutlinedText(item, "DayText", "", {0, size.y / 2 - 28}, {170, 40}, Theme::SMALL_SIZE);
+  label->SetTerm("Function/DailySignIn/Day", {day});
   // The seventh day is drawn in gold.
   label->color = engine::Color::FromHex(day == kDays ? "F1FF00" : "FFFFFF");
   label->outlineColor = engine::Color::FromHex(day == kDays ? "B43A00" : "3C3C3C");
@@ -58,18 +57,18 @@ void DailySignInPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("DailySignInPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {660, 1010}, "Daily Reward");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {660, 1010}, "Function/DailySignIn/Title");
     ThemeWidgets::MakeCloseButton(window, {302, 475});
     for (int day = 1; day <= kDays; ++day) MakeDay(window, day);
     ThemeWidgets::MakeText(window, "DescText", "", {0, -322}, {600, 44}, Theme::BODY_SIZE);
     engine::Node* open = ThemeWidgets::MakeNode(window, "Unclaimed", {0, -420});
-    ThemeWidgets::MakeButton(open, "GetBtn", ButtonStyle::Green, {-145, 0}, {260, 104}, "GET");
+    ThemeWidgets::MakeButton(open, "GetBtn", ButtonStyle::Green, {-145, 0}, {260, 104}, "Function/DailySignIn/Get");
     engine::Button* multiple =
-        ThemeWidgets::MakeButton(open, "GetMultipleBtn", ButtonStyle::Blue, {145, 0}, {260, 104}, "GET x2");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&multiple->GetNode(), "VideoIcon", {-88, 4}), 52);
-    ThemeWidgets::Label(multiple)->GetNode().SetLocalPosition({28, 4, 0});
+        ThemeWidgets::MakeButton(open, "GetMultipleBtn", ButtonStyle::Blue, {145, 0}, {260, 104}, "");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&multiple->GetNode(), "VideoIcon", {-96, 4}), 52);
+    ThemeWidgets::Label(multiple)->GetNode().SetLocalPosition({36, 4, 0});
     engine::Node* done = ThemeWidgets::MakeNode(window, "ClaimedView", {0, -410});
-    ThemeWidgets::MakeText(done, "Hint", "Next reward in", {0, 30}, {500, 40}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(done, "Hint", "Function/DailySignIn/NextIn", {0, 30}, {500, 40}, Theme::BODY_SIZE);
     ThemeWidgets::MakeText(done, "CountdownText", "", {0, -24}, {400, 56}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true);
     panel->AddComponent<DailySignInPanel>();
     panel->SetActive(false);
@@ -157,15 +156,14 @@ void DailySignInPanel::RefreshCurrentDay() {
   engine::Text* desc = ThemeWidgets::FindText(*GetNode().Find("Window"), "DescText");
   const bool skin = reward != nullptr && reward->type == RewardType::RoleSkin;
   const bool multiple = reward != nullptr && !skin && reward->videoMultipleCount >= 2;
-  ThemeWidgets::Label(_getButton)->text = "GET";
+  ThemeWidgets::Label(_getButton)->SetTerm("Function/DailySignIn/Get");
   _getMultipleButton->GetNode().SetActive(multiple);
   _getButton->GetNode().SetLocalPosition({multiple ? -145.0f : 0.0f, 0, 0});
-  desc->text = "";
-  if (skin) desc->text = "Get the new skin";
+  desc->SetTermOrText("");
+  if (skin) desc->SetTerm("Function/DailySignIn/SkinDesc");
   if (multiple) {
-    ThemeWidgets::Label(_getMultipleButton)->text = fmt::format("GET x{}", reward->videoMultipleCount);
-    if (reward->type == RewardType::Coin)
-      desc->text = fmt::format("Watch ads to get {}x gold", reward->videoMultipleCount);
+    ThemeWidgets::Label(_getMultipleButton)->SetTerm("Function/DailySignIn/GetMultiple", {reward->videoMultipleCount});
+    if (reward->type == RewardType::Coin) desc->SetTerm("Function/DailySignIn/GoldDesc", {reward->videoMultipleCount});
   }
 }
 

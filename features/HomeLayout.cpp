@@ -40,8 +40,8 @@ void BuildTitle(Node* screen) {
   // Narrow enough to leave the side buttons at both edges free.
   ThemeWidgets::MakeBox(title, "Shadow", {0, -10}, {400, 180}, {0, 0, 0, 0.25f}, 56);
   ThemeWidgets::MakeBox(title, "Bg", {}, {400, 180}, Theme::RIBBON, 56);
-  ThemeWidgets::MakeOutlinedText(title, "Name", "Shelf Trio", {0, 20}, {380, 96}, 70);
-  ThemeWidgets::MakeOutlinedText(title, "Tagline", "sort, match, clear", {0, -52}, {370, 44}, Theme::BODY_SIZE);
+  ThemeWidgets::MakeOutlinedText(title, "Name", "Home/Title/Name", {0, 20}, {380, 96}, 70);
+  ThemeWidgets::MakeOutlinedText(title, "Tagline", "Home/Title/Tagline", {0, -52}, {370, 44}, 32);
 }
 
 }  // namespace
@@ -55,27 +55,28 @@ HomeLayout HomeLayout::Build(Node& owner) {
   Node* label = ThemeWidgets::MakeNode(screen, "LevelLabel", {0, -250});
   ThemeWidgets::MakeBox(label, "Bg", {}, {340, 76}, Theme::BAR_FILL, 38);
   l.levelText = ThemeWidgets::MakeOutlinedText(label, "LevelText", "", {}, {320, 64}, Theme::TITLE_SIZE);
-  l.playButton = ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Play");
+  l.playButton =
+      ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Common/Button/Play");
   ThemeWidgets::Label(l.playButton)->fontSize = 72;
 
   // The side buttons stand in a column at the right edge, under the top bar.
   const float x = Canvas::kWidth / 2 - 70;
   l.settingsButton =
       ThemeWidgets::MakeButton(screen, "SettingsBtn", ButtonStyle::Blue, {x, 470}, {100, 100}, "\xE2\x9A\x99");
-  l.coinShopButton =
-      MakeSideButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, "Textures/UI/Coin", "Shop", nullptr);
+  l.coinShopButton = MakeSideButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, "Textures/UI/Coin",
+                                    "Home/Button/Shop", nullptr);
   l.styleShopButton = MakeSideButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, "Textures/UI/Star",
-                                     "Styles", &l.styleShopMark);
+                                     "Home/Button/Styles", &l.styleShopMark);
   // The daily features stand in a column at the left edge, under the star counter.
-  l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69", "Daily",
-                                  &l.signInMark);
+  l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69",
+                                  "Home/Button/Daily", &l.signInMark);
   l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
-                                      "Wheel", &l.luckyWheelMark);
+                                      "Home/Button/Wheel", &l.luckyWheelMark);
   l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
   l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
   l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});
   l.challengeButton = MakeSideButton(screen, "ChallengeBtn", ButtonStyle::Red, {-x, 70}, "Textures/UI/Boss",
-                                     "Trials", &l.challengeMark);
+                                     "Home/Button/Challenge", &l.challengeMark);
   screen->AddComponent<ScreenButtons>("Home");
 
   l.dialogCanvas = MakeCanvas(owner, "DialogCanvas", DIALOG_ORDER);

@@ -66,7 +66,7 @@ void HomeUIManager::Awake() {
 
 void HomeUIManager::Start() {
   const int level = LevelDataManager::GetLevel();
-  _layout.levelText->text = fmt::format(fmt::runtime(LEVEL_FORMAT), level);
+  _layout.levelText->SetTerm(LEVEL_TERM, {level});
   ConnectButtons();
   ConnectDialogs();
   ResetTopBarUI();

@@ -28,7 +28,7 @@ class SettingsPanel;
 class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
  public:
   static constexpr int REFILL_LIFE_CURRENCY = 250;
-  static constexpr const char* LEVEL_FORMAT = "Level {0}";
+  static constexpr const char* LEVEL_TERM = "Game/Level/Title";
   static constexpr const char* GAME_PLAY_SCENE = "GamePlay";
   static constexpr int COIN_FLIGHT_COUNT = 12;
 

@@ -34,11 +34,11 @@ void IAPShopPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("IAPShopPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 700}, "Coin Shop");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 700}, "Shop/Coins/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 320});
-    ThemeWidgets::MakeText(window, "Hint", "Free coins for you!", {0, 200}, {540, 44}, Theme::BODY_SIZE);
-    MakeOffer(window, "FreeCoin", 50, ButtonStyle::Green, FREE_TEXT);
-    engine::Button* video = MakeOffer(window, "VideoCoin", -160, ButtonStyle::Blue, "Watch");
+    ThemeWidgets::MakeText(window, "Hint", "Shop/Coins/Hint", {0, 200}, {540, 44}, Theme::BODY_SIZE);
+    MakeOffer(window, "FreeCoin", 50, ButtonStyle::Green, FREE_TERM);
+    engine::Button* video = MakeOffer(window, "VideoCoin", -160, ButtonStyle::Blue, "Common/Button/Watch");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-68, 4}), 56);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({30, 4, 0});
     panel->AddComponent<IAPShopPanel>();
@@ -97,7 +97,8 @@ void IAPShopPanel::RefreshFreeCoin() {
   if (_freeButton == nullptr) return;
   const bool canGet = IAPShopDataHelper::IsCanGetFreeCoin();
   _freeButton->interactable = canGet;
-  ThemeWidgets::Label(_freeButton)->text = canGet ? FREE_TEXT : IAPShopDataHelper::GetGetCoinRemainingTimeShow();
+  ThemeWidgets::Label(_freeButton)
+      ->SetTermOrText(canGet ? FREE_TERM : IAPShopDataHelper::GetGetCoinRemainingTimeShow());
 }
 
 void IAPShopPanel::ClickFreeCoin() {

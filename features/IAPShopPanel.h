@@ -19,7 +19,7 @@ class CoinBar;
 class IAPShopPanel : public BasePanel {
  public:
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/IAPShopPanel";
-  static constexpr const char* FREE_TEXT = "FREE";
+  static constexpr const char* FREE_TERM = "Shop/Coins/Free";
   static constexpr int FLY_COIN_COUNT = 5;
   static constexpr double FLY_COIN_INTERVAL = 0.02;
   static constexpr int FLY_SPREAD = 150;

@@ -45,7 +45,7 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("LuckyWheelPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, -50}, {660, 960}, "Lucky Wheel");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, -50}, {660, 960}, "Function/LuckyWheel/Title");
     ThemeWidgets::MakeCloseButton(window, {302, 450});
     engine::Node* wheel = ThemeWidgets::MakeNode(window, "Wheel", {0, 70});
     // The disc's colour sectors start at the slot edges, so it turns by half a slot.
@@ -66,10 +66,11 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
         ->GetNode()
         .SetLocalRotation(180);
     ThemeWidgets::MakeBox(wheel, "Hub", {}, {96, 96}, engine::Color::FromHex("FFC83D"), 48);
-    ThemeWidgets::MakeOutlinedText(wheel, "HubText", "GO", {}, {90, 50}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeButton(window, "FreeSpinBtn", ButtonStyle::Green, {0, -355}, {360, 110}, "Free spin");
-    engine::Button* video =
-        ThemeWidgets::MakeButton(window, "VideoSpinBtn", ButtonStyle::Blue, {0, -355}, {360, 110}, "Spin");
+    ThemeWidgets::MakeOutlinedText(wheel, "HubText", "Function/LuckyWheel/Go", {}, {90, 50}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeButton(window, "FreeSpinBtn", ButtonStyle::Green, {0, -355}, {360, 110},
+                             "Function/LuckyWheel/FreeSpin");
+    engine::Button* video = ThemeWidgets::MakeButton(window, "VideoSpinBtn", ButtonStyle::Blue, {0, -355}, {360, 110},
+                                                     "Function/LuckyWheel/Spin");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-130, 4}), 56);
     ThemeWidgets::MakeText(window, "SpinsText", "", {0, -430}, {560, 40}, Theme::SMALL_SIZE);
     panel->AddComponent<LuckyWheelPanel>();
@@ -182,9 +183,13 @@ void LuckyWheelPanel::RefreshButtons() {
   const auto left = LuckyWheelHelper::VideoSpinsLeft(settings);
   _videoButton->interactable = LuckyWheelHelper::CanSpinByVideo(settings) && !_rewards.empty();
   _freeButton->interactable = !_rewards.empty();
-  ThemeWidgets::FindText(*_window, "SpinsText")->text = free || !left ? ""
-                                                        : *left > 0 ? "Video spins left today: " + std::to_string(*left)
-                                                                    : "Come back tomorrow!";
+  engine::Text* spins = ThemeWidgets::FindText(*_window, "SpinsText");
+  if (free || !left)
+    spins->SetTermOrText("");
+  else if (*left > 0)
+    spins->SetTerm("Function/LuckyWheel/VideoSpinsLeft", {*left});
+  else
+    spins->SetTerm("Function/LuckyWheel/ComeBackTomorrow");
 }
 
 void LuckyWheelPanel::ClickFreeSpin() {

@@ -15,7 +15,8 @@ PiggyBankHomeBtn* PiggyBankHomeBtn::Create(engine::Node* parent, engine::Vec2 at
   ThemeWidgets::MakeBox(holder, "Glow", {}, {130, 130}, {1, 0.86f, 0.3f, 0.55f}, 65);
   engine::Button* button =
       ThemeWidgets::MakeButton(holder, "PiggyBankBtn", ButtonStyle::Gold, {}, {100, 100}, "", "Textures/UI/Piggy");
-  ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption", "Bank", {0, -62}, {120, 36}, Theme::SMALL_SIZE);
+  ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption", "Home/Button/PiggyBank", {0, -62}, {120, 36},
+                                 Theme::SMALL_SIZE);
   return holder->AddComponent<PiggyBankHomeBtn>();
 }
 

@@ -1,6 +1,5 @@
 #include "features/PiggyBankPanel.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "common/AudioManager.h"
@@ -33,7 +32,7 @@ void PiggyBankPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("PiggyBankPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 780}, engine::Tr("Function/PiggyBank/Title"));
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 780}, "Function/PiggyBank/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 360});
     ThemeWidgets::MakeIcon(window, "Piggy", "Textures/UI/Piggy", {0, 170}, {220, 220});
     engine::Node* amount = ThemeWidgets::MakeNode(window, "Amount", {0, 20});
@@ -48,7 +47,7 @@ void PiggyBankPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeText(bar, "HalfText", "", {0, -44}, {120, 36}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(bar, "FullText", "", {kBarWidth / 2 - 20, -44}, {120, 36}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(window, "DescText", "", {0, -170}, {560, 80}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeButton(window, "BreakBtn", ButtonStyle::Green, {0, -285}, {360, 110}, "Break");
+    ThemeWidgets::MakeButton(window, "BreakBtn", ButtonStyle::Green, {0, -285}, {360, 110}, "Function/PiggyBank/Break");
     panel->AddComponent<PiggyBankPanel>();
     panel->SetActive(false);
     return panel;
@@ -105,9 +104,9 @@ void PiggyBankPanel::Refresh() {
   const char* term = fill >= 1.0f   ? PiggyBankLocalization::TERM_DESC_FULL
                      : fill >= 0.5f ? PiggyBankLocalization::TERM_DESC_HALF
                                     : PiggyBankLocalization::TERM_DESC_NORMAL;
-  ThemeWidgets::FindText(window, "DescText")->text = engine::Tr(term);
+  ThemeWidgets::FindText(window, "DescText")->SetTerm(term);
   _breakButton->interactable = PiggyBankHelper::IsPiggyBankCanOpen();
-  ThemeWidgets::Label(_breakButton)->text = fmt::format("Break +{}", coins);
+  ThemeWidgets::Label(_breakButton)->SetTerm("Function/PiggyBank/BreakFor", {coins});
 }
 
 // The coins and the emptied bank are written in one transaction: a kill keeps both or neither.

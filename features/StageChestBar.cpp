@@ -35,7 +35,8 @@ StageChestBar* StageChestBar::Create(engine::Node* parent, StageChestType type, 
   engine::Button* button = ThemeWidgets::MakeButton(bar, level ? "LevelChestBtn" : "StarChestBtn", ButtonStyle::Orange,
                                                     {-80, 0}, {110, 110}, "", "Textures/UI/Chest");
   if (!level) ThemeWidgets::MakeIcon(&button->GetNode(), "Kind", "Textures/UI/Star", {36, -36}, {44, 44});
-  ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption", level ? "Levels" : "Stars", {0, -66}, {140, 34},
+  ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption",
+                                 level ? "Home/Button/LevelChest" : "Home/Button/StarChest", {0, -66}, {140, 34},
                                  Theme::SMALL_SIZE);
   auto* chest = bar->AddComponent<StageChestBar>();
   chest->_stageChestType = type;

@@ -27,14 +27,15 @@ void UnlockChestRewardPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("UnlockChestRewardPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 760}, "Chest Rewards");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 760}, "Function/StageChest/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 350});
     ThemeWidgets::MakeIcon(window, "Chest", "Textures/UI/Chest", kChestAt, {220, 220});
     ThemeWidgets::MakeNode(window, "Rewards", kChestAt);
-    ThemeWidgets::MakeText(window, "EmptyText", "The chest is empty.", {0, 200}, {540, 44}, Theme::BODY_SIZE);
-    ThemeWidgets::MakeButton(window, "TakeBtn", ButtonStyle::Green, {-140, -270}, {250, 104}, "Take");
-    engine::Button* doubled =
-        ThemeWidgets::MakeButton(window, "DoubleTakeBtn", ButtonStyle::Blue, {140, -270}, {250, 104}, "Take x2");
+    ThemeWidgets::MakeText(window, "EmptyText", "Function/StageChest/Empty", {0, 200}, {540, 44}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeButton(window, "TakeBtn", ButtonStyle::Green, {-140, -270}, {250, 104},
+                             "Function/StageChest/Take");
+    engine::Button* doubled = ThemeWidgets::MakeButton(window, "DoubleTakeBtn", ButtonStyle::Blue, {140, -270},
+                                                       {250, 104}, "Function/StageChest/TakeDouble");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&doubled->GetNode(), "VideoIcon", {-86, 4}), 52);
     ThemeWidgets::Label(doubled)->GetNode().SetLocalPosition({28, 4, 0});
     panel->AddComponent<UnlockChestRewardPanel>();

@@ -21,7 +21,7 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     fill.a = 1;
     ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth * 4, HEIGHT}, fill, 0);  // the full screen width
     engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-322, 30}, {60, 34}, Theme::RIBBON, 10)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ad", {0, 1}, {56, 30}, 20);
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {56, 30}, 20);
     ThemeWidgets::MakeIcon(bar, "Icon", "", {-240, 0}, {80, 80});
     ThemeWidgets::MakeOutlinedText(bar, "Title", "", {50, 22}, {520, 40}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(bar, "Line", "", {50, -20}, {520, 36}, 24, Theme::TEXT_LIGHT);
@@ -37,8 +37,8 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
 
 void AdBannerBar::ShowCard(const AdCard& card) {
   engine::Node& node = GetNode();
-  if (engine::Text* title = ThemeWidgets::FindText(node, "Title")) title->text = card.title;
-  if (engine::Text* line = ThemeWidgets::FindText(node, "Line")) line->text = card.text.substr(0, card.text.find('\n'));
+  if (engine::Text* title = ThemeWidgets::FindText(node, "Title")) title->SetTermOrText(card.title);
+  if (engine::Text* line = ThemeWidgets::FindText(node, "Line")) line->SetTermLineOrText(card.text, 0);
   if (engine::Node* icon = node.Find("Icon")) {
     icon->SetActive(!card.icon.empty());
     if (auto* image = icon->GetComponent<engine::Image>()) image->texture = card.icon;

@@ -17,18 +17,6 @@
 
 namespace game {
 
-std::vector<std::string> CardLines(const std::string& text, int count) {
-  std::vector<std::string> lines(static_cast<size_t>(count));
-  size_t start = 0;
-  for (int i = 0; i < count && start <= text.size(); ++i) {
-    const size_t end = i + 1 < count ? text.find('\n', start) : std::string::npos;
-    lines[i] = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(AdOverlay::PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("AdOverlayPanel", parent);
@@ -36,17 +24,17 @@ void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
     screen->color = Theme::BAR_FILL;
     screen->color.a = 1;
     engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-292, 592}, {104, 56}, Theme::RIBBON, 18)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ad", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {420, 60}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {440, 60}, Theme::BODY_SIZE);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 20}, {620, 820}, "");
     ThemeWidgets::MakeBox(window, "Well", {0, 150}, {520, 340}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeIcon(window, "Icon", "", {0, 150}, {280, 280});
     for (int line = 0; line < CARD_LINES; ++line)
       ThemeWidgets::MakeText(window, "CardText" + std::to_string(line), "", {0, -60 - 50.0f * line}, {560, 48},
                              Theme::BODY_SIZE);
-    ThemeWidgets::MakeText(window, "Brand", "Only in Shelf Trio", {0, -300}, {540, 44}, Theme::SMALL_SIZE,
+    ThemeWidgets::MakeText(window, "Brand", "Ads/Overlay/Brand", {0, -300}, {540, 44}, Theme::SMALL_SIZE,
                            Theme::WINDOW_EDGE, true);
-    ThemeWidgets::MakeButton(panel, "SkipBtn", ButtonStyle::Blue, {0, -520}, {320, 100}, "Skip");
+    ThemeWidgets::MakeButton(panel, "SkipBtn", ButtonStyle::Blue, {0, -520}, {380, 100}, "Ads/Overlay/Skip");
     ThemeWidgets::MakeCloseButton(panel, {300, 592});
     panel->AddComponent<AdOverlayPanel>();
     panel->SetActive(false);
@@ -71,11 +59,10 @@ void AdOverlayPanel::ShowAd(const AdOverlayRequest& request, AdOverlayHandlers h
   _handlers = std::move(handlers);
   _startTime = GetEngine().time.realTime;
   _rewardEarned = false;
-  if (engine::Text* title = ThemeWidgets::FindText(GetNode(), "Window/Title")) title->text = request.card.title;
-  const std::vector<std::string> lines = CardLines(request.card.text, CARD_LINES);
+  if (engine::Text* title = ThemeWidgets::FindText(GetNode(), "Window/Title")) title->SetTermOrText(request.card.title);
   for (int line = 0; line < CARD_LINES; ++line)
     if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/CardText" + std::to_string(line)))
-      text->text = lines[line];
+      text->SetTermLineOrText(request.card.text, line);
   if (engine::Node* icon = GetNode().Find("Window/Icon")) {
     icon->SetActive(!request.card.icon.empty());
     if (auto* image = icon->GetComponent<engine::Image>()) image->texture = request.card.icon;
@@ -102,14 +89,21 @@ void AdOverlayPanel::Refresh() {
       _rewardEarned = true;
       if (_handlers.rewardEarned) _handlers.rewardEarned();
     }
-    _countdown->text = _rewardEarned ? "Reward earned!" : fmt::format("Reward in {}", left);
+    if (_rewardEarned)
+      _countdown->SetTerm("Ads/Overlay/RewardEarned");
+    else
+      _countdown->SetTerm("Ads/Overlay/RewardIn", {left});
     _skipButton->GetNode().SetActive(skippable && !_rewardEarned);
     _closeButton->GetNode().SetActive(_rewardEarned);
     return;
   }
   const int untilSkip = static_cast<int>(std::ceil(_request.skippableAfter - elapsed));
-  _countdown->text =
-      skippable ? (left > 0 ? fmt::format("Ends in {}", left) : "") : fmt::format("Skip in {}", untilSkip);
+  if (!skippable)
+    _countdown->SetTerm("Ads/Overlay/SkipIn", {untilSkip});
+  else if (left > 0)
+    _countdown->SetTerm("Ads/Overlay/EndsIn", {left});
+  else
+    _countdown->SetTermOrText("");
   _skipButton->GetNode().SetActive(false);
   _closeButton->GetNode().SetActive(skippable);
 }

@@ -17,9 +17,6 @@ class Text;
 
 namespace game {
 
-// The first `count` lines of a card's text ('\n' apart; the last keeps any rest), padded with "".
-std::vector<std::string> CardLines(const std::string& text, int count);
-
 class AdOverlayPanel : public BasePanel, public AdOverlay {
  public:
   static constexpr int CARD_LINES = 3;

@@ -38,7 +38,7 @@ void BoosterItem::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeBox(node, "Bg", {}, kSize, kNormal, 30);
     ThemeWidgets::MakeIcon(node, "Picture", "", {0, 6}, {120, 120});
     ThemeWidgets::MakeOutlinedText(node, "LockText", "", {0, 0}, {150, 60}, Theme::BODY_SIZE);
-    Badge(node, "FreeBadge", "Free", engine::Color::FromBytes(0xEF, 0x47, 0x6F));
+    Badge(node, "FreeBadge", "Game/BoosterSelector/FreeBadge", engine::Color::FromBytes(0xEF, 0x47, 0x6F));
     Badge(node, "AmountBadge", "", engine::Color::FromBytes(0x2B, 0x2F, 0x4A));
     Badge(node, "AddSign", "+", engine::Color::FromBytes(0x06, 0xA0, 0x6E));
     Badge(node, "SelectedMark", "\u2713", engine::Color::FromBytes(0x06, 0xA0, 0x6E));
@@ -90,7 +90,7 @@ void BoosterItem::UpdateStateUI() {
   if (_background != nullptr) _background->color = !open ? kDisabled : _isSelected ? kSelected : kNormal;
   Show("Picture", open);
   Show("LockText", !open);
-  if (!open) ThemeWidgets::FindText(GetNode(), "LockText")->text = fmt::format("Lv.{0}", _unlockLevel);
+  if (!open) ThemeWidgets::FindText(GetNode(), "LockText")->SetTerm("Common/Level/Locked", {_unlockLevel});
   Show("SelectedMark", open && _isSelected);
   Show("FreeBadge", badges && free > 0);
   Show("AmountBadge", badges && free <= 0 && paid > 0);

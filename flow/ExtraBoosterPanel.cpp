@@ -9,7 +9,7 @@ namespace game {
 
 void ExtraBoosterPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
-    engine::Node* panel = BuildLayout(e, parent, "ExtraBoosterPanel", "More Boosters");
+    engine::Node* panel = BuildLayout(e, parent, "ExtraBoosterPanel", "Game/ExtraBooster/Title");
     panel->AddComponent<ExtraBoosterPanel>();
     return panel;
   });

@@ -9,7 +9,7 @@ namespace game {
 
 void ExtraFunctionPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
-    engine::Node* panel = BuildLayout(e, parent, "ExtraFunctionPanel", "More Power");
+    engine::Node* panel = BuildLayout(e, parent, "ExtraFunctionPanel", "Game/ExtraFunction/Title");
     panel->AddComponent<ExtraFunctionPanel>();
     return panel;
   });

@@ -22,10 +22,12 @@ engine::Node* ExtraStockPanel::BuildLayout(engine::Engine& e, engine::Node* pare
   ThemeWidgets::MakeIcon(window, "Picture", "", {0, 175}, {180, 180});
   ThemeWidgets::MakeOutlinedText(window, "CountText", "", {170, 80}, {140, 60}, 44);
   ThemeWidgets::MakeText(window, "NameText", "", {0, 0}, {540, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-  ThemeWidgets::MakeText(window, "DescText", "", {0, -60}, {540, 70}, Theme::SMALL_SIZE);
+  for (int line = 0; line < DESC_LINES; ++line)
+    ThemeWidgets::MakeText(window, "DescText" + std::to_string(line), "", {0, -42 - 38.0f * line}, {540, 38},
+                           Theme::SMALL_SIZE);
   ThemeWidgets::MakeButton(window, "BuyByCoinBtn", ButtonStyle::Gold, {0, -170}, {440, 112}, "", "Textures/UI/Coin");
   engine::Button* video =
-      ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112}, "Free");
+      ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112}, "Common/Button/Free");
   VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
   ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
   panel->SetActive(false);
@@ -52,8 +54,11 @@ void ExtraStockPanel::ShowStock(const Description* description, int getNeedCurre
   _getCount = getCount;
   Open();
   if (description != nullptr) {
-    if (engine::Text* name = ThemeWidgets::FindText(GetNode(), "Window/NameText")) name->text = description->name;
-    if (engine::Text* desc = ThemeWidgets::FindText(GetNode(), "Window/DescText")) desc->text = description->desc;
+    if (engine::Text* name = ThemeWidgets::FindText(GetNode(), "Window/NameText"))
+      name->SetTermOrText(description->name);
+    for (int line = 0; line < DESC_LINES; ++line)
+      if (engine::Text* desc = ThemeWidgets::FindText(GetNode(), "Window/DescText" + std::to_string(line)))
+        desc->SetTermLineOrText(description->desc, line);
     if (engine::Node* picture = GetNode().Find("Window/Picture"))
       picture->GetComponent<engine::Image>()->texture = description->picture;
   }

@@ -25,6 +25,8 @@ class ExtraStockPanel : public BasePanel {
     std::string picture;
   };
 
+  static constexpr int DESC_LINES = 2;  // the description's lines ('\n' apart), a text each
+
   void Awake() override;
   void Hide() override;
   void SetShowCallback(std::function<void(bool)> callback) { _showCallback = std::move(callback); }

@@ -69,7 +69,7 @@ void GuideManager::Awake() {
   engine::Node* bar = ThemeWidgets::MakeNode(layer, "GuideMessageBar", {0, 235});
   ThemeWidgets::MakeBox(bar, "Back", {0, 0}, {660, 180}, Theme::BAR_FILL, 30)->raycastTarget = false;
   guideMessageContentText =
-      ThemeWidgets::MakeOutlinedText(bar, "ContentText", "", {0, 45}, {620, 60}, Theme::BODY_SIZE)->GetNode().Handle();
+      ThemeWidgets::MakeOutlinedText(bar, "ContentText", "", {0, 45}, {640, 60}, Theme::BODY_SIZE)->GetNode().Handle();
   guideMessageDescText =
       ThemeWidgets::MakeText(bar, "DescText", "", {0, -30}, {620, 90}, Theme::SMALL_SIZE, Theme::TEXT_LIGHT)
           ->GetNode()

@@ -107,7 +107,7 @@ void BuildLevelLabel(InGameLayout& l) {
   // Settings at the far left of the label's row, pause at the far right.
   l.settingsButton =
       ThemeWidgets::MakeButton(label, "SettingsBtn", ButtonStyle::Blue, {-316, 0}, {76, 76}, "\xE2\x9A\x99");
-  l.pauseButton = ThemeWidgets::MakeButton(label, "PauseBtn", ButtonStyle::Blue, {316, 0}, {76, 76}, "II");
+  l.pauseButton = ThemeWidgets::MakeButton(label, "PauseBtn", ButtonStyle::Blue, {316, 0}, {76, 76}, "Game/Hud/Pause");
 }
 
 // Back (give up and go home) at the bottom left, restart at the bottom right, and between them the
@@ -115,10 +115,11 @@ void BuildLevelLabel(InGameLayout& l) {
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 80;
   l.backButton =
-      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-220, y}, {220, 96}, "Game/Hud/Back");
+      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-230, y}, {240, 96}, "Game/Hud/Back");
   l.restartButton =
-      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {220, y}, {220, 96}, "Game/Hud/Restart");
-  l.functionBar = FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {230, y}, {240, 96}, "Game/Hud/Restart");
+  l.functionBar =
+      FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
   l.skipLevelButton =
       ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Game/Hud/Skip");
   VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {-62, 4}), 54);
@@ -132,9 +133,9 @@ void BuildPlayArea(Node* parent, GamePlayArea& area) {
   area.topAreaLine = ThemeWidgets::MakeNode(markers, "TopAreaLine", {0, halfH - 290})->Handle();
   // The play area ends above the function bar and the screen buttons, so boards that sit on it
   // stay touchable.
-  area.bottomAreaLine =
-      ThemeWidgets::MakeNode(markers, "BottomAreaLine", {0, -halfH + AdBannerBar::HEIGHT + InGameLayout::PLAY_AREA_BOTTOM})
-          ->Handle();
+  area.bottomAreaLine = ThemeWidgets::MakeNode(markers, "BottomAreaLine",
+                                               {0, -halfH + AdBannerBar::HEIGHT + InGameLayout::PLAY_AREA_BOTTOM})
+                            ->Handle();
   area.leftAreaLine = ThemeWidgets::MakeNode(markers, "LeftAreaLine", {-halfW, 0})->Handle();
   area.rightAreaLine = ThemeWidgets::MakeNode(markers, "RightAreaLine", {halfW, 0})->Handle();
 }

@@ -48,9 +48,12 @@ T* IntroductionPanel::Create(const char* panelName) {
 void IntroductionPanel::Present(const std::string& title, const std::string& name, const std::string& desc,
                                 const std::string& content, const std::string& picture) {
   engine::Engine& engine = GetEngine();
-  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/Title")) text->text = ReplaceLineBreaks(title);
-  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/NameText")) text->text = ReplaceLineBreaks(name);
-  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/DescText")) text->text = ReplaceLineBreaks(desc);
+  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/Title"))
+    text->SetTermOrText(ReplaceLineBreaks(title));
+  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/NameText"))
+    text->SetTermOrText(ReplaceLineBreaks(name));
+  if (engine::Text* text = ThemeWidgets::FindText(GetNode(), "Window/DescText"))
+    text->SetTermOrText(ReplaceLineBreaks(desc));
   if (engine::Node* well = GetNode().Find("Window/Content")) {
     for (engine::Node* child : well->Children()) engine.world.Destroy(child);
     if (!content.empty())
@@ -70,8 +73,8 @@ void IntroductionPanel::Finish(const Callback& callback) {
 }
 
 void UnlockFunctionPanel::RegisterPrefab(engine::Engine& engine) {
-  RegisterLayout(engine, PanelRegistry::PrefabPath(PANEL_NAME).c_str(), "UnlockFunctionPanel", "GetBtn", "Got it",
-                 [](engine::Node* panel) { panel->AddComponent<UnlockFunctionPanel>(); });
+  RegisterLayout(engine, PanelRegistry::PrefabPath(PANEL_NAME).c_str(), "UnlockFunctionPanel", "GetBtn",
+                 "Guide/Button/GotIt", [](engine::Node* panel) { panel->AddComponent<UnlockFunctionPanel>(); });
 }
 
 void UnlockFunctionPanel::Awake() {
@@ -93,8 +96,8 @@ UnlockFunctionPanel* UnlockFunctionPanel::ShowByPanel(const FunctionGuideConfigS
 }
 
 void UnlockGameElementPanel::RegisterPrefab(engine::Engine& engine) {
-  RegisterLayout(engine, PanelRegistry::PrefabPath(PANEL_NAME).c_str(), "UnlockGameElementPanel", "CloseBtn", "Got it",
-                 [](engine::Node* panel) { panel->AddComponent<UnlockGameElementPanel>(); });
+  RegisterLayout(engine, PanelRegistry::PrefabPath(PANEL_NAME).c_str(), "UnlockGameElementPanel", "CloseBtn",
+                 "Guide/Button/GotIt", [](engine::Node* panel) { panel->AddComponent<UnlockGameElementPanel>(); });
 }
 
 void UnlockGameElementPanel::Awake() {

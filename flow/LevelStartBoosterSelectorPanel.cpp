@@ -25,17 +25,17 @@ void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("LevelStartBoosterSelectorPanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {640, 800}, "LEVEL 1");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {640, 800}, "");
     ThemeWidgets::MakeCloseButton(window, {292, 370});
     engine::Node* boss = ThemeWidgets::MakeNode(window, "BossBar", {0, 250});
     ThemeWidgets::MakeBox(boss, "Bg", {}, {260, 54}, kBossRibbon, 26);
-    ThemeWidgets::MakeOutlinedText(boss, "Text", "BOSS LEVEL", {}, {250, 46}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeText(window, "Hint", "Choose boosters for this level", {0, 180}, {560, 46}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeOutlinedText(boss, "Text", "Game/BossLevel/Title", {}, {250, 46}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeText(window, "Hint", "Game/BoosterSelector/Hint", {0, 180}, {560, 46}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeBox(window, "Well", {0, 45}, {580, 220}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeNode(window, "BoosterItemBar", {0, 45})->AddComponent<BoosterItemBar>();
-    ThemeWidgets::MakeButton(window, "PlayBtn", ButtonStyle::Green, {0, -150}, {440, 112}, "Play");
-    engine::Button* all =
-        ThemeWidgets::MakeButton(window, "PlayWithAllBoosterBtn", ButtonStyle::Blue, {0, -290}, {440, 112}, "Play all");
+    ThemeWidgets::MakeButton(window, "PlayBtn", ButtonStyle::Green, {0, -150}, {440, 112}, "Common/Button/Play");
+    engine::Button* all = ThemeWidgets::MakeButton(window, "PlayWithAllBoosterBtn", ButtonStyle::Blue, {0, -290},
+                                                   {440, 112}, "Game/BoosterSelector/PlayAll");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&all->GetNode(), "VideoIcon", {-160, 4}), 70);
     ThemeWidgets::Label(all)->GetNode().SetLocalPosition({-30, 4, 0});
     ThemeWidgets::MakeNode(&all->GetNode(), "BoosterPictures", {150, 4});  // clear of the label
@@ -85,7 +85,7 @@ void LevelStartBoosterSelectorPanel::Show(int level, bool isBossLevel, const std
   } else {
     _itemBar->UpdateInfo(_level);
   }
-  ThemeWidgets::FindText(GetNode(), "Window/Title")->text = "LEVEL " + std::to_string(_level);
+  ThemeWidgets::FindText(GetNode(), "Window/Title")->SetTerm("Game/BoosterSelector/Title", {_level});
   ApplyBossLook();
   _playAllButton->GetNode().SetActive(IsAllUnlocked());
   engine::Node* window = GetNode().Find("Window");

@@ -13,12 +13,13 @@ void PausePanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("PausePanel", parent);
     ThemeWidgets::Backdrop(panel);
-    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 760}, "Paused");
+    engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 760}, "Game/Pause/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 350});
     SettingSwitches::MakeAudioRows(window, 210, 110);
-    ThemeWidgets::MakeButton(window, "ContinueBtn", ButtonStyle::Green, {0, -100}, {440, 112}, "Continue");
-    ThemeWidgets::MakeButton(window, "HomeBtn", ButtonStyle::Orange, {-115, -240}, {210, 104}, "Home");
-    ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Blue, {115, -240}, {210, 104}, "Restart");
+    ThemeWidgets::MakeButton(window, "ContinueBtn", ButtonStyle::Green, {0, -100}, {440, 112},
+                             "Common/Button/Continue");
+    ThemeWidgets::MakeButton(window, "HomeBtn", ButtonStyle::Orange, {-135, -240}, {250, 104}, "Common/Button/Home");
+    ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Blue, {135, -240}, {250, 104}, "Game/Hud/Restart");
     panel->AddComponent<PausePanel>();
     panel->SetActive(false);
     return panel;

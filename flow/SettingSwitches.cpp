@@ -24,13 +24,19 @@ constexpr AudioRow kAudioRows[] = {
 
 }  // namespace
 
-engine::Button* SettingSwitches::MakeRow(engine::Node* window, const std::string& name, const std::string& label,
-                                         float y) {
+engine::Node* SettingSwitches::MakeLabelRow(engine::Node* window, const std::string& name, const std::string& label,
+                                            float y) {
   engine::Node* row = ThemeWidgets::MakeNode(window, name + "Row", {0, y});
   ThemeWidgets::MakeBox(row, "Bg", {}, {ROW_WIDTH, ROW_HEIGHT - 12}, Theme::WELL_FILL, 28);
   engine::Text* text =
-      ThemeWidgets::MakeText(row, "Label", label, {-80, 0}, {300, 60}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
+      ThemeWidgets::MakeText(row, "Label", label, {-80, 0}, {320, 60}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
   text->align = engine::TextAlign::Left;
+  return row;
+}
+
+engine::Button* SettingSwitches::MakeRow(engine::Node* window, const std::string& name, const std::string& label,
+                                         float y) {
+  engine::Node* row = MakeLabelRow(window, name, label, y);
   engine::Node* node = ThemeWidgets::MakeNode(row, name + "Btn", {160, 0});
   auto* button = node->AddComponent<engine::Button>();
   button->size = {140, 72};
@@ -40,9 +46,9 @@ engine::Button* SettingSwitches::MakeRow(engine::Node* window, const std::string
 }
 
 void SettingSwitches::MakeAudioRows(engine::Node* window, float y, float step) {
-  MakeRow(window, "Music", "Music", y);
-  MakeRow(window, "Sound", "Sound", y - step);
-  MakeRow(window, "Vibration", "Vibration", y - 2 * step);
+  MakeRow(window, "Music", "Common/Setting/Music", y);
+  MakeRow(window, "Sound", "Common/Setting/Sound", y - step);
+  MakeRow(window, "Vibration", "Common/Setting/Vibration", y - 2 * step);
 }
 
 void SettingSwitches::Draw(engine::Button* button, const std::string& folder, bool on) {

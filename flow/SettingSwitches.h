@@ -19,7 +19,9 @@ class SettingSwitches {
   static constexpr float ROW_WIDTH = 500;
   static constexpr float ROW_HEIGHT = 96;
 
-  // A row "{name}Row" under the window with the text and the switch button "{name}Btn".
+  // A row "{name}Row" under the window: its background and its text (a term) on the left.
+  static engine::Node* MakeLabelRow(engine::Node* window, const std::string& name, const std::string& label, float y);
+  // A labelled row with the switch button "{name}Btn" on the right.
   static engine::Button* MakeRow(engine::Node* window, const std::string& name, const std::string& label, float y);
   // The three audio rows at y, y - step and y - 2 step.
   static void MakeAudioRows(engine::Node* window, float y, float step);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog of both scenes: the sound and vibration switches (the music switch only
 // when asked), the "Hints and undo" switch of the extra board functions (AssistBtn), the app
-// version, PrivacyBtn (the consent form again) and CloseBtn.
+// version, LanguageBtn (the next language, saved), PrivacyBtn (the consent form again) and CloseBtn.
 #include "flow/BasePanel.h"
 
 namespace engine {
@@ -14,8 +14,11 @@ class SettingsPanel : public BasePanel {
  public:
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/SettingsPanel";
   static constexpr const char* TEXTURES = "SettingsPanel";
-  static constexpr const char* VERSION_FORMAT = "v {0}";
-  static constexpr const char* ASSIST_LABEL = "Hints and undo";
+  static constexpr const char* VERSION_TERM = "Game/Settings/Version";
+  static constexpr const char* ASSIST_LABEL = "Game/Settings/Assist";
+  static constexpr const char* LANGUAGE_LABEL = "Game/Settings/Language";
+  // The name of the language shown, in itself: the language button's text.
+  static constexpr const char* LANGUAGE_NAME = "Game/Settings/LanguageName";
   static constexpr const char* PRIVACY_LABEL = "Function/Settings/Privacy";
   static void RegisterPrefab(engine::Engine& engine);
   // The app's version string.
@@ -25,6 +28,8 @@ class SettingsPanel : public BasePanel {
   void Show(bool isShowMusic = false);
 
  private:
+  void ChooseNextLanguage();
+
   bool _isInited = false;
 };
 

@@ -90,12 +90,14 @@ void SquareFunctionBtn::SetClickable(bool isCanClick) {
   UpdateButtonStatus();
 }
 
-void SquareFunctionBtn::UpdateButtonStatus() { UpdateStateUI(FunctionManager::Instance()->GetFunctionAmount(functionType)); }
+void SquareFunctionBtn::UpdateButtonStatus() {
+  UpdateStateUI(FunctionManager::Instance()->GetFunctionAmount(functionType));
+}
 
 void SquareFunctionBtn::UpdateStateUI(int amount) {
   if (lockedFace_ != nullptr) lockedFace_->SetActive(!_isUnlocked);
   if (unlockedFace_ != nullptr) unlockedFace_->SetActive(_isUnlocked);
-  if (lockedText_ != nullptr) lockedText_->text = fmt::format(fmt::runtime(LOCKED_FORMAT), _unlockLevel);
+  if (lockedText_ != nullptr) lockedText_->SetTerm(LOCKED_TERM, {_unlockLevel});
   if (amountBadge_ != nullptr) amountBadge_->SetActive(amount > 0);
   if (addSign_ != nullptr) addSign_->SetActive(amount <= 0);
   if (amountText_ != nullptr) amountText_->text = std::to_string(amount);

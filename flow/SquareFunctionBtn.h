@@ -22,7 +22,7 @@ class SquareFunctionBtn : public engine::Behaviour {
  public:
   using TypeCallback = std::function<void(FunctionType)>;
   static constexpr float kSize = 112;
-  static constexpr const char* LOCKED_FORMAT = "Lv.{0}";
+  static constexpr const char* LOCKED_TERM = "Common/Level/Locked";
 
   // A button node named after the picture of its kind ("SmashBtn") under parent.
   static SquareFunctionBtn* Create(engine::Node* parent, FunctionType type, engine::Vec2 at);

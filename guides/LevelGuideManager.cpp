@@ -78,7 +78,7 @@ void LevelGuideManager::ShowGuideMessage(bool isShow) {
     engine::Node* node = world.Get(handle);
     engine::Text* label = node != nullptr ? node->GetComponent<engine::Text>() : nullptr;
     if (label == nullptr) return;
-    label->text = ReplaceLineBreaks(text);
+    label->SetTermOrText(ReplaceLineBreaks(text));
     node->SetActive(!text.empty());
   };
   fill(guideMessageContentText, currentGuideConfigSetting->messageContent);

@@ -143,8 +143,10 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
       SDL_RenderFillRectF(_renderer, &*dst);
       return;
     }
-    SDL_Rect pixels{static_cast<int>(std::lround(dst->x)), static_cast<int>(std::lround(dst->y)),
-                    static_cast<int>(std::lround(dst->w)), static_cast<int>(std::lround(dst->h))};
+    // Edges are rounded, not sizes: the pieces of a sliced box then meet without a gap.
+    const int left = static_cast<int>(std::lround(dst->x)), top = static_cast<int>(std::lround(dst->y));
+    SDL_Rect pixels{left, top, static_cast<int>(std::lround(dst->x + dst->w)) - left,
+                    static_cast<int>(std::lround(dst->y + dst->h)) - top};
     // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
     const bool whole = uv == Rect{0, 0, 1, 1};
     const std::optional<SDL_Rect> part = whole ? PartOnScreen(texture, pixels) : UvPart(texture, uv);

@@ -34,12 +34,11 @@ std::vector<TextOverflow> FindOverflowingTexts(const DrawList& frame, const Reso
       start = end + 1;
     }
     if (!measured) continue;
-    float x0 = cmd.corners[0].x, x1 = x0, y0 = cmd.corners[0].y, y1 = y0;
-    for (const Vec2& c : cmd.corners) {
-      x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-      y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    const int boxW = static_cast<int>(std::lround(x1 - x0)), boxH = static_cast<int>(std::lround(y1 - y0));
+    // The box along its own sides, so a turned text (a wheel's labels) is measured as laid out.
+    const auto side = [&](int to) {
+      return std::hypot(cmd.corners[to].x - cmd.corners[0].x, cmd.corners[to].y - cmd.corners[0].y);
+    };
+    const int boxW = static_cast<int>(std::lround(side(1))), boxH = static_cast<int>(std::lround(side(3)));
     // The font's line height holds space above and below the letters; allow it a quarter.
     if (w > boxW + 1 || h * 3 > boxH * 4) overflows.push_back({cmd.text, w, h, boxW, boxH});
   }

@@ -40,7 +40,8 @@ TEST(KillTest, AKilledGameLosesNoCompletedWriteAndLeavesASoundStore) {
   std::mt19937 random(14);
   int lastStored = 0;
   int kills = 0;
-  for (int round = 0; round < 24; ++round) {
+  constexpr int kRounds = 24;  // the last one runs to its end, however slow the machine is
+  for (int round = 0; round < kRounds; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -51,10 +52,16 @@ TEST(KillTest, AKilledGameLosesNoCompletedWriteAndLeavesASoundStore) {
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(20'000, 700'000)(random));
-    if (::kill(child, SIGKILL) == 0) ++kills;
+    const bool last = round + 1 == kRounds;
+    if (!last) {
+      ::usleep(std::uniform_int_distribution<useconds_t>(20'000, 700'000)(random));
+      if (::kill(child, SIGKILL) == 0) ++kills;
+    }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (last) {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unkilled run fails: " << status;
+    }
 
     engine::PreferenceStore prefs(data / "prefs.sqlite");
     ASSERT_TRUE(prefs.IntegrityOk()) << "round " << round;
@@ -64,7 +71,7 @@ TEST(KillTest, AKilledGameLosesNoCompletedWriteAndLeavesASoundStore) {
     EXPECT_GE(stored, lastStored) << "round " << round << ": the count went back";
     lastStored = stored;
   }
-  EXPECT_GT(lastStored, 0) << "no run got as far as starting a level";
+  EXPECT_GT(lastStored, 0) << "the run that was not killed counted no game";
   EXPECT_GT(kills, 0);
 }
 

@@ -93,7 +93,7 @@ TEST_F(IAPShopTest, TheGiftOpensSixHoursAfterTheLastOneWhicheverWayTheClockJumps
 
 TEST_F(IAPShopTest, TakingTheGiftPaysOnceAndTheCoinsFlyToTheCounter) {
   shop->Show();
-  EXPECT_EQ(FreeLabel(), IAPShopPanel::FREE_TEXT);
+  EXPECT_EQ(FreeLabel(), "FREE");
   const int before = CoinManager::Instance()->GetCoin();
   Press("IAPShopPanel/FreeCoinBtn");
   EXPECT_EQ(CoinManager::Instance()->GetCoin(), before + 100);
@@ -112,7 +112,7 @@ TEST_F(IAPShopTest, TakingTheGiftPaysOnceAndTheCoinsFlyToTheCounter) {
   // The label follows the clock once a second, back to "FREE" after six hours.
   SetClock(kTen + kHours6);
   t->Seconds(1.1);
-  EXPECT_EQ(FreeLabel(), IAPShopPanel::FREE_TEXT);
+  EXPECT_EQ(FreeLabel(), "FREE");
 }
 
 TEST_F(IAPShopTest, AVideoOfferWithoutAVideoPaysNothing) {

@@ -1,5 +1,5 @@
-// Renders every dialog of the game over a stand-in board to PNG files, so their look can be
-// checked without playing to them:
+// Renders every dialog of the game over a stand-in board, and the home and in-game screens of the
+// game itself, to PNG files, so their look can be checked without playing to them:
 //   panelshots --out DIR [--assets DIR] [--width W --height H] [--language L] [--check-fit]
 // --check-fit also measures every text on each picture against its box and lists the ones that
 // overflow or are clipped; it then exits 1 when any does.
@@ -8,9 +8,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HomeScene.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "economy/CoinManager.h"
@@ -21,18 +23,17 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/TextFit.h"
-#include "features/DailySignInPanel.h"
+#include "features/AdvancedShopPanel.h"
 #include "features/FeaturePrefabs.h"
-#include "features/LuckyWheelPanel.h"
+#include "features/IAPShopPanel.h"
 #include "features/PiggyBankDataManager.h"
-#include "features/PiggyBankPanel.h"
-#include "features/UnlockChestRewardPanel.h"
 #include "flow/AppRateFeedbackPanel.h"
 #include "flow/AppRatePanel.h"
 #include "flow/AppRateThanksPanel.h"
 #include "flow/BossLevelStartPanel.h"
 #include "flow/CoinBar.h"
 #include "flow/ConsentPanel.h"
+#include "flow/ExtraFunctionPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
@@ -40,8 +41,11 @@
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
+#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "flow/OpenPanels.h"
 #include "flow/OutOfLivesPanel.h"
+#include "flow/PausePanel.h"
+#include "flow/SettingsPanel.h"
 #include "flow/StarBar.h"
 #include "services/AdOverlay.h"
 #include "services/LocalAdNetwork.h"
@@ -57,6 +61,8 @@ struct Shot {
   std::string name;
   double seconds;  // of reveal before the picture
   std::function<void(engine::Engine&, engine::Node* canvas)> setup;
+  std::optional<int> sceneLevel =
+      std::nullopt;  // the game's own scenes instead of the stand-in: home at this saved level
 };
 
 template <class T>
@@ -96,6 +102,26 @@ engine::Node* BuildScreen(engine::Engine& e) {
   game::HealthBar::Create(top, {-200, 580});
   game::CoinBar::Create(top, {180, 580});
   return canvasNode;
+}
+
+// Takes the daily reward that greets a returning player, if it does.
+void TakeDailyReward(engine::Engine& e) {
+  game::DelayedCallManager::SetTimeout(0.8, [&e] { game::OpenPanels::Press(e, "DailySignInPanel/GetBtn"); });
+}
+
+// A home button once the daily reward is taken.
+void OpenFromHome(engine::Engine& e, const char* button) {
+  TakeDailyReward(e);
+  game::DelayedCallManager::SetTimeout(3.0, [&e, button] { game::OpenPanels::Press(e, button); });
+}
+
+// Home's play button once the daily reward is taken, then the level-start selector's once it
+// stands still.
+void PlayFromHome(engine::Engine& e, engine::Node*) {
+  TakeDailyReward(e);
+  game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/PlayBtn"); });
+  game::DelayedCallManager::SetTimeout(3.8,
+                                       [&e] { game::OpenPanels::Press(e, "LevelStartBoosterSelectorPanel/PlayBtn"); });
 }
 
 void HideTopBar(engine::Engine& e) { e.world.FindRoot("TopBar")->SetActive(false); }
@@ -177,29 +203,50 @@ const std::vector<Shot>& Shots() {
          game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
          network->BannerSurface()->ShowCard(network->NextCard());
        }},
+      {"PausePanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) { Make<game::PausePanel>(e, game::PausePanel::PREFAB, c)->Show(); }},
+      {"SettingsPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::SettingsPanel>(e, game::SettingsPanel::PREFAB, c)->Show();
+       }},
+      {"ExtraFunctionPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::ExtraFunctionPanel>(e, game::ExtraFunctionPanel::PREFAB, c)
+             ->Show(game::FunctionType::MagicStick, 200, 3);
+       }},
+      {"LevelStartBoosterSelectorPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelStartBoosterSelectorPanel>(e, game::LevelStartBoosterSelectorPanel::PREFAB, c)
+             ->Show(4, true,
+                    {game::BoosterType::RemoveItems, game::BoosterType::AddTime, game::BoosterType::DoubleStar});
+       }},
+      {"IAPShopPanel", 0.6,
+       [](engine::Engine& e, engine::Node* c) { Make<game::IAPShopPanel>(e, game::IAPShopPanel::PREFAB, c)->Show(); }},
+      {"AdvancedShopPanel-Environments", 4.0,
+       [](engine::Engine& e, engine::Node*) {
+         TakeDailyReward(e);
+         game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/StyleShopBtn"); });
+       },
+       9},
+      {"AdvancedShopPanel-Shelves", 4.5,
+       [](engine::Engine& e, engine::Node*) {
+         TakeDailyReward(e);
+         game::DelayedCallManager::SetTimeout(3.0, [&e] { game::OpenPanels::Press(e, "Home/StyleShopBtn"); });
+         game::DelayedCallManager::SetTimeout(
+             3.8, [&e] { game::OpenPanels::Press(e, "AdvancedShopPanel/ContainerTabBtn"); });
+       },
+       9},
+      {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
+       10},
+      {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
+      {"DailySignInPanel", 1.0, [](engine::Engine&, engine::Node*) {}, 9},
+      {"GamePlay", 5.0, PlayFromHome, 9},
+      {"GamePlay-Level2", 5.0, PlayFromHome, 2},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
-       }},
-      {"DailySignInPanel", 0.6,
-       [](engine::Engine& e, engine::Node*) {
-         e.prefs.SetInt("daily_signin_week_day_count", 2);
-         game::DailySignInPanel::ShowByPanel(true);
-       }},
-      {"LuckyWheelPanel", 0.7,
-       [](engine::Engine& e, engine::Node* c) {
-         e.prefs.SetInt("lucky_wheel_count", 0);
-         Make<game::LuckyWheelPanel>(e, game::LuckyWheelPanel::PREFAB, c)->Show();
-       }},
-      {"UnlockChestRewardPanel", 1.4,
-       [](engine::Engine&, engine::Node*) {
-         game::UnlockChestRewardPanel::ShowByPanel(
-             {game::RewardInfo(game::RewardType::Coin, 100), game::RewardInfo(game::RewardType::MagicStick, 1)}, 2, {});
-       }},
-      {"PiggyBankPanel", 0.6,
-       [](engine::Engine& e, engine::Node* c) {
-         e.prefs.SetInt("piggy_bank_coin", 450);
-         Make<game::PiggyBankPanel>(e, game::PiggyBankPanel::PREFAB, c)->Show();
        }},
       {"AppRatePanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRatePanel::Show(); }},
       {"AppRatePanel-ThreeStars", 0.5,
@@ -239,11 +286,19 @@ bool Render(const Shot& shot, const RenderOptions& o) {
   options.echoLog = false;
   options.systemLanguage = o.language;
   engine::Engine e(options);
-  game::FlowPrefabs::Register(e);
-  game::FeaturePrefabs::Register(e);
-  game::CoinManager::Instance()->AddCoin(1280, false);
-  BuildBoard(e);
-  engine::Node* canvas = BuildScreen(e);
+  engine::Node* canvas = nullptr;
+  if (shot.sceneLevel) {
+    e.prefs.SetInt("Level", *shot.sceneLevel);
+    e.scenes.LoadScene(app::RegisterGameScenes(e, {}));
+    e.Step(1.0 / 60);
+    game::CoinManager::Instance()->AddCoin(1280, false);
+  } else {
+    game::FlowPrefabs::Register(e);
+    game::FeaturePrefabs::Register(e);
+    game::CoinManager::Instance()->AddCoin(1280, false);
+    BuildBoard(e);
+    canvas = BuildScreen(e);
+  }
   e.Step(1.0 / 60);
   shot.setup(e, canvas);
   for (double t = 0; t < shot.seconds; t += 1.0 / 60) e.Step(1.0 / 60);

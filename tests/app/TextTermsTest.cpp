@@ -1,0 +1,165 @@
+// Every text a player reads comes from a term: the home screen, the in-game screen and every
+// dialog reached from them, walked as a player would, in English and in German.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/HomeScene.h"
+#include "economy/HealthConstants.h"
+#include "engine/Clock.h"
+#include "engine/Text.h"
+#include "flow/GameManager.h"
+#include "flow/GlobalData.h"
+#include "flow/OpenPanels.h"
+#include "flow/UIManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+class TextTermsTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  static constexpr int64_t kNow = 1'750'000'000;
+
+  struct Start {
+    int level = 9;
+    int lives = game::HealthConstants::MAX_HEALTH_COUNT;
+  };
+  void Boot(Start start) {
+    test_ = std::make_unique<testing_support::TestEngine>();
+    ASSERT_TRUE(E().ChooseLanguage(GetParam()));
+    E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
+    E().prefs.SetInt("Level", start.level);
+    E().prefs.SetInt("Coin", 5000);
+    E().prefs.SetInt("assist_functions", 1);
+    E().prefs.SetInt("SmashAmount", 0);
+    E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
+    E().prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(kNow));
+    E().scenes.LoadScene(app::RegisterGameScenes(E(), {}));
+    Steps(3);
+    // A returning player is greeted by the daily reward; taking it clears the way.
+    Steps(30);
+    Look("the start");
+    if (game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn")) Steps(60 * 3);
+  }
+  void TearDown() override { game::GlobalData::Reset(); }
+
+  engine::Engine& E() { return test_->engine; }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) E().Step(1.0 / 60);
+  }
+  // The words on screen now that no term gave, each remembered with where it was seen.
+  void Look(const std::string& where) {
+    for (const std::string& text : engine::TextsWithoutTerm(E().world)) untermed_.emplace(text, where);
+  }
+  // A dialog pops in; the tap comes once it stands still.
+  void Press(const std::string& path, int settle = 40) {
+    Steps(30);
+    ASSERT_TRUE(game::OpenPanels::Press(E(), path)) << path;
+    Steps(settle);
+    Look(path);
+  }
+  std::string Report() const {
+    std::string all;
+    for (const auto& [text, where] : untermed_) all += "\n  " + text + "  (after " + where + ")";
+    return all;
+  }
+
+  std::unique_ptr<testing_support::TestEngine> test_;
+  std::map<std::string, std::string> untermed_;  // text -> where it was first seen
+};
+
+TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
+  Boot({});
+  Look("Home");
+  Press("Home/SettingsBtn");
+  Press("SettingsPanel/CloseBtn");
+  Press("Home/CoinShopBtn");
+  Press("IAPShopPanel/CloseBtn");
+  Press("Home/StyleShopBtn");
+  Press("AdvancedShopPanel/ContainerTabBtn");
+  Press("AdvancedShopPanel/FreeCoinBtn", 60 * 11);
+  Press("AdOverlayPanel/CloseBtn");
+  Press("AdvancedShopPanel/CloseBtn");
+  Press("Home/SignInBtn");
+  Press("DailySignInPanel/CloseBtn");
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn", 60 * 10);
+  Press("LuckyWheelPanel/CloseBtn");
+  Press("Home/PiggyBankBtn");
+  Press("PiggyBankPanel/CloseBtn");
+  if (game::OpenPanels::Press(E(), "Home/LevelChestBtn")) {
+    Steps(60 * 3);
+    Look("Home/LevelChestBtn");
+    Press("UnlockChestRewardPanel/CloseBtn");
+  }
+  Press("Home/PlayBtn");
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+TEST_P(TextTermsTest, TheLevelAndItsDialogsSpeakByTerm) {
+  Boot({});
+  Press("Home/PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
+  Press("GamePlay/SmashBtn");
+  Press("ExtraFunctionPanel/CloseBtn");
+  Press("GamePlay/SettingsBtn");
+  Press("SettingsPanel/CloseBtn");
+  Press("GamePlay/PauseBtn");
+  Press("PausePanel/ContinueBtn");
+  Press("GamePlay/BackBtn");
+  Press("GiveUpConfirmPanel/CloseBtn");
+  game::GameManager::TryInstance()->LevelFailed(game::LevelFailReason::TimeUp);
+  Steps(150);
+  Look("time up");
+  Press("KeepPlayingPanel/ReviveByVideoBtn", 60 * 4);
+  Press("AdOverlayPanel/SkipBtn");
+  Press("KeepPlayingPanel/CloseBtn", 90);
+  Press("LevelFailedPanel/RestartBtn");
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+TEST_P(TextTermsTest, LockedFunctionsAndBoostersAndNoLivesSpeakByTerm) {
+  Boot({.level = 2, .lives = 0});
+  Press("Home/PlayBtn");
+  Press("OutOfLivesPanel/BuyHealthBtn", 90);  // and on to the level-start selector
+  Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+TEST_P(TextTermsTest, APassedLevelSpeaksByTerm) {
+  Boot({});
+  Press("Home/PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
+  game::GameManager::TryInstance()->LevelPassed(false);
+  Steps(200);
+  Look("passed");
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+// The settings dialog's language button takes the next language, saves it, and the open dialog
+// and the screen behind it redraw in it at once.
+TEST_P(TextTermsTest, TheLanguageButtonSwitchesSavesAndRedrawsAtOnce) {
+  Boot({});
+  Press("Home/SettingsBtn");
+  const std::string other = std::string(GetParam()) == "en" ? "de" : "en";
+  const auto text = [&](const char* path) {
+    return E().world.FindRoot("Home")->Find(path)->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(text("DialogCanvas/SettingsPanel/Window/Title"),
+            std::string(GetParam()) == "en" ? "Settings" : "Einstellungen");
+  Press("SettingsPanel/LanguageBtn");
+  EXPECT_EQ(E().localization.Language(), other);
+  EXPECT_EQ(E().prefs.GetString(engine::Engine::kLanguageKey), other);
+  EXPECT_EQ(text("DialogCanvas/SettingsPanel/Window/Title"), other == "en" ? "Settings" : "Einstellungen");
+  EXPECT_EQ(text("DialogCanvas/SettingsPanel/Window/LanguageRow/LanguageBtn/Label"),
+            other == "en" ? "English" : "Deutsch");
+  EXPECT_EQ(text("Canvas/PlayBtn/Label"), other == "en" ? "Play" : "Spielen");
+  EXPECT_EQ(text("Canvas/LevelLabel/LevelText"), "Level 9");
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextTermsTest, ::testing::Values("en", "de"));
+
+}  // namespace
