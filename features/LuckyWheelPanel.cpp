@@ -112,8 +112,10 @@ void LuckyWheelPanel::BuildWheel() {
   for (size_t k = 0; k < _rewards.size(); ++k) {
     engine::Node* slot = ThemeWidgets::MakeNode(holder, SlotName(static_cast<int>(k)));
     slot->SetLocalRotation(SlotAngle(static_cast<int>(k)));
+    // The prize itself stands upright wherever its slot points.
     RewardIcon::Make(slot, "Item", _rewards[k].type, "+" + std::to_string(_rewards[k].rewardCount), {0, kSlotRadius},
-                     kIconSize);
+                     kIconSize)
+        ->SetLocalRotation(-SlotAngle(static_cast<int>(k)));
   }
   RefreshButtons();
   _status = LuckyWheelPanelStatus::Idle;

@@ -90,21 +90,27 @@ void GuideManager::CheckGuide() {
 }
 
 void GuideManager::UpdateGuideUI(const GuideStep& step) {
+  engine::Engine& engine = GetEngine();
+  engine::Node* hand = engine.world.Get(guideHand);
+  // A step that cannot be drawn shows no hand (rather than the demonstration of the step before).
+  auto hideHand = [this, hand] {
+    KillAllTween();
+    if (hand != nullptr) hand->SetActive(false);
+    if (engine::Node* ghost = GetEngine().world.Get(guideItem)) ghost->SetActive(false);
+  };
   if (step.guideStartItemIndex == -1 || step.guideEndItemIndex == -1 || step.guideStartContainerIndex == -1 ||
       step.guideEndContainerIndex == -1)
-    return;
-  engine::Engine& engine = GetEngine();
+    return hideHand();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   const engine::Camera* camera = engine::Camera::Main(engine);
   engine::Canvas* layer = Layer();
-  engine::Node* hand = engine.world.Get(guideHand);
-  if (board == nullptr || camera == nullptr || layer == nullptr || hand == nullptr) return;
+  if (board == nullptr || camera == nullptr || layer == nullptr || hand == nullptr) return hideHand();
   const BaseContainer* start = board->GetContainerByIndex(step.guideStartContainerIndex);
   const BaseContainer* end = board->GetContainerByIndex(step.guideEndContainerIndex);
-  if (start == nullptr || end == nullptr) return;
+  if (start == nullptr || end == nullptr) return hideHand();
   const ContainerLayer* front = start->FirstContainerLayer();
   const Item* item = front != nullptr ? front->GetItemByIndex(step.guideStartItemIndex) : nullptr;
-  if (item == nullptr) return;
+  if (item == nullptr) return hideHand();
 
   const engine::Vec3 itemPosition = item->GetNode().Position();
   const engine::Vec3 offset = item->CenterPointPosition() - itemPosition;

@@ -17,6 +17,7 @@
 #include "flow/GlobalToastManager.h"
 #include "flow/LevelPassedPiggyBankBar.h"
 #include "flow/MultipleBar.h"
+#include "flow/NewElementBar.h"
 #include "flow/RevealAnimations.h"
 #include "flow/StarBar.h"
 #include "flow/ThemeWidgets.h"
@@ -60,6 +61,7 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeOutlinedText(badge, "MultipleLabel", "", {0, 0}, {90, 50}, 34);
     ThemeWidgets::MakeButton(window, "SingleCollectBtn", ButtonStyle::Green, {0, -372}, {340, 100}, "",
                              "Textures/UI/Coin");
+    NewElementBar::Create(panel, {0, 506});  // between the counters and the window
     ThemeWidgets::MakeButton(panel, "HomeBtn", ButtonStyle::Orange, {0, -560}, {260, 92}, "Game/LevelPassed/Home");
     panel->AddComponent<LevelPassedMultiplePanel>();
     panel->SetActive(false);
@@ -129,6 +131,8 @@ void LevelPassedMultiplePanel::Prepare() {
   if (engine::Node* line = node.Find("Window/RewardLine"))
     line->SetLocalPosition({0, _rewardStarCount > 0 ? 255.f : 215.f, 0});
   if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->HideBar();
+  if (engine::Node* elements = node.Find(NewElementBar::NODE_NAME))
+    elements->GetComponent<NewElementBar>()->Show(_passLevel);
   if (_coinBar != nullptr) _coinBar->UpdateUI();
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = true;
 }

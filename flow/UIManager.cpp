@@ -1,5 +1,6 @@
 #include "flow/UIManager.h"
 
+#include "board/BaseContainer.h"
 #include "board/CameraManager.h"
 #include "board/EffectManager.h"
 #include "board/GameLevelManager.h"
@@ -10,6 +11,7 @@
 #include "content/ConfigManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Ref.h"
@@ -27,6 +29,7 @@
 #include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
+#include "flow/IndependentGuideManager.h"
 #include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
@@ -85,6 +88,8 @@ void UIManager::Start() {
 void UIManager::Update(float) { _layout.restartButton->interactable = CanRestart(); }
 
 void UIManager::OnDestroy() {
+  // The tutorial's toolkit outlives the scene; it must not ask this screen any more.
+  if (auto* tutorial = IndependentGuideManager::TryInstance()) tutorial->StopTutorial();
   if (auto* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetBoardScreen() == this)
     levels->SetBoardScreen(nullptr);
 }
@@ -308,6 +313,7 @@ void UIManager::ResetAll() {
 
 void UIManager::OnLevelCreated() {
   ShowIntroduction();
+  RunFirstLaunchTutorial();
   const bool isBoss = GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), PlayedLevel());
   ShowBossLevel(isBoss);
   if (isBoss) ShowBossLevelStartPanel();
@@ -335,6 +341,41 @@ void UIManager::ShowIntroduction() {
   }
 }
 
+// The first launch plays campaign level 1: the tutorial shows the parts of the screen over it.
+void UIManager::RunFirstLaunchTutorial() {
+  if (PlayedTrack() != LevelType::Normal || PlayedLevel() != 1 || GlobalData::Instance().GetIsTestLevel()) return;
+  IndependentGuideManager* tutorial = IndependentGuideManager::Instance();
+  if (!tutorial->IsRunning())
+    tutorial->RunTutorial([this](const std::string& target) { return TutorialTarget(target); });
+}
+
+std::optional<engine::Vec2> UIManager::TutorialTarget(const std::string& target) const {
+  const engine::Canvas* layer = IndependentGuideManager::Instance()->Layer();
+  if (layer == nullptr) return std::nullopt;
+  auto at = [layer](const engine::Node& node) -> std::optional<engine::Vec2> {
+    const engine::Canvas* canvas = engine::Canvas::Of(node);
+    if (canvas == nullptr) return std::nullopt;
+    return layer->ScreenToCanvas(canvas->NodeToScreen(node).Apply({0, 0}));
+  };
+  if (target == "TimeBar") return at(_layout.timeBar->GetNode());
+  if (target == "StarBar") return at(_layout.starBar->GetNode());
+  if (target == "FunctionBar" && _layout.functionBar != nullptr) return at(_layout.functionBar->GetNode());
+  if (target == "Board") {
+    const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+    const engine::Camera* camera = engine::Camera::Main(GetEngine());
+    if (board == nullptr || camera == nullptr || board->IdleContainerList().empty()) return std::nullopt;
+    // The middle of the shelves.
+    engine::Vec3 low = board->IdleContainerList().front()->GetNode().Position(), high = low;
+    for (const BaseContainer* container : board->IdleContainerList()) {
+      const engine::Vec3 p = container->GetNode().Position();
+      low = {std::min(low.x, p.x), std::min(low.y, p.y), p.z},
+      high = {std::max(high.x, p.x), std::max(high.y, p.y), p.z};
+    }
+    return layer->WorldToCanvas(*camera, (low + high) * 0.5f);
+  }
+  return std::nullopt;
+}
+
 void UIManager::StartGame() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
@@ -347,6 +388,7 @@ void UIManager::LevelPassed() {
   _layout.playingUI->SetActive(true);
   ResetTopBarUI();
   GuideManager::Instance()->ShowGuideUI(false);
+  if (auto* tutorial = IndependentGuideManager::TryInstance()) tutorial->StopTutorial();
   // A challenge level has no pass screen: the player goes back to its track's challenge screen.
   if (PlayedTrack() != LevelType::Normal) {
     GoHome(true);

@@ -7,6 +7,7 @@
 // Pieces that later work brings plug in through the hooks below: the coin shop and the rating
 // prompt. Until a hook is set its piece is simply absent.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ShowInterstitial();
 
   void ShowIntroduction();
+  void RunFirstLaunchTutorial();
   void ShowBossLevel(bool isBossLevel);
   void ShowBossLevelStartPanel();
   void ResetTopBarUI();
@@ -119,6 +121,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   // The selector's play actions: the chosen boosters go to the next board, which is built anew.
   void PlayWithBoosters(std::vector<BoosterType> boosters, bool isByVideo);
   GameManager* Flow() const;
+  // Where a place the first-launch tutorial names lies on its layer.
+  std::optional<engine::Vec2> TutorialTarget(const std::string& target) const;
   // The track and level in play; the campaign's first level while no play flow exists.
   LevelType PlayedTrack() const;
   int PlayedLevel() const;

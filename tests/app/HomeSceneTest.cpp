@@ -17,11 +17,13 @@
 #include "engine/Clock.h"
 #include "engine/Text.h"
 #include "features/ChallengeLevelPanel.h"
+#include "features/StageChestManager.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
 #include "powerups/BoosterManager.h"
+#include "powerups/FunctionManager.h"
 #include "support/Teaching.h"
 #include "support/TestEngine.h"
 
@@ -322,6 +324,53 @@ TEST_F(HomeSceneTest, AWatchedVideoMultipliesTheClaim) {
   Steps(60);
   EXPECT_EQ(Coins(), 100);  // 50 × 2
   EXPECT_EQ(E().prefs.GetInt("daily_signin_total_day_count"), 1);
+}
+
+// At home the star chest's rewards come doubled for a watched video, and only once.
+TEST_F(HomeSceneTest, AChestTakenForAVideoPaysTwiceItsRewardsOnce) {
+  E().prefs.SetInt("Star", 600);
+  Boot({.savedLevel = 3});
+  game::StageChestSettings pool;
+  pool.rewards = {{game::RewardType::Coin, 30}, {game::RewardType::Smash, 2}};
+  game::StageChestManager::Instance()->SetSettings(pool);
+  Steps(120);  // a video loads
+  Press("Home/StarChestBtn");
+  ASSERT_TRUE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(E().prefs.GetInt("Star"), 100) << "the chest is recorded when it opens";
+  Steps(90);  // the rewards rise out of the chest
+  const int coins = Coins();
+  const int smash = game::FunctionManager::Instance()->GetFunctionAmount(game::FunctionType::Smash);
+  Press("UnlockChestRewardPanel/DoubleTakeBtn");
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Steps(11 * 60);
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(10);
+  EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(Coins(), coins + 60);
+  EXPECT_EQ(game::FunctionManager::Instance()->GetFunctionAmount(game::FunctionType::Smash), smash + 4);
+  EXPECT_EQ(E().prefs.GetInt("stage_chest_today_ads_count"), 1);
+  EXPECT_FALSE(CanPress("Home/StarChestBtn"));
+}
+
+// After the free spin the wheel offers spins for videos; each watched one spins once.
+TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
+  Boot({.savedLevel = 3});
+  Steps(120);
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn");
+  Steps(5 * 60);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
+  Press("LuckyWheelPanel/VideoSpinBtn");
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Steps(11 * 60);
+  Press("AdOverlayPanel/CloseBtn");
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_today_video_count"), 1);
+  Steps(5 * 60);
+  EXPECT_TRUE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
+  Press("LuckyWheelPanel/CloseBtn");
+  Steps(40);
+  EXPECT_FALSE(IsOpen("LuckyWheelPanel"));
+  EXPECT_TRUE(CanPress("Home/PlayBtn"));
 }
 
 // The challenge screen from the home button: a level bought with coins, played through the

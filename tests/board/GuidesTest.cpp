@@ -1,6 +1,7 @@
 // The level guides of the first levels, and the introductions of functions and board elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "board/GameElements.h"
@@ -50,18 +51,41 @@ TEST_F(TeachingTest, TheLevelGuideAllowsOnlyItsMoveStepByStepAndThenFreesTheBoar
   EXPECT_EQ(Fronts(), before);
   EXPECT_EQ(Dump()["guide"]["step"], 0);
 
-  Drag(2, 0, 0);  // the demonstrated move: a merge, and the second step
+  Drag(2, 0, 0);  // the demonstrated move: a merge, and the guide is done
   Seconds(1);
-  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(Dump()["guide"], nlohmann::ordered_json::parse(R"({"level": 2, "step": 1, "from": [1, 0], "to": 2})"));
-  EXPECT_TRUE(Guide()->IsShowHandGuide());
-
-  Drag(1, 0, 2);
-  Seconds(1.5);
+  EXPECT_EQ(Ids(0)[2], 0) << "merged";
   EXPECT_TRUE(Dump()["guide"].is_null());
   EXPECT_FALSE(Guide()->IsShowHandGuide());
   EXPECT_FALSE(Guide()->IsHandAnimating());
-  EXPECT_EQ(Ended(), "passed");
+}
+
+TEST_F(TeachingTest, AGuideOfTwoStepsShowsTheSecondAfterTheFirstDropAndEndsAfterIt) {
+  // Level 1 (shelf 0: two of a kind, shelf 1: the third) with a guide of two moves: a drop from
+  // shelf 0 onto shelf 1, then any drop onto shelf 0 (no item named: no hand, the target holds).
+  game::GuideConfigSetting setting;
+  setting.level = 1;
+  setting.guideSteps = {game::GuideStep(0, 1, 0, 1, {}, {}), game::GuideStep(-1, 0, -1, 0, {}, {})};
+  beforeScene_ = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
+  PlayLevel(1);
+  EXPECT_TRUE(Guide()->IsHandAnimating());
+  Drag(0, 0, 1);
+  Seconds(0.5);
+  EXPECT_EQ(Dump()["guide"]["step"], 1);
+  EXPECT_FALSE(Guide()->GetNode().Find("GuideUI/GuideHand")->ActiveSelf()) << "the second step names no item";
+  const auto before = Fronts();
+  Drag(0, 1, 1);  // would merge, but shelf 1 is not the target
+  Seconds(0.3);
+  EXPECT_EQ(Fronts(), before);
+  Drag(1, 0, 0);
+  Seconds(0.5);
+  EXPECT_TRUE(Dump()["guide"].is_null());
+  // The board is free again: a drop onto shelf 1 lands.
+  const std::vector<int> shelf0 = Ids(0), shelf1 = Ids(1);
+  const int slot =
+      static_cast<int>(std::find_if(shelf0.begin(), shelf0.end(), [](int id) { return id != 0; }) - shelf0.begin());
+  Drag(0, slot, 1);
+  Seconds(0.5);
+  EXPECT_NE(Ids(1), shelf1);
 }
 
 TEST_F(TeachingTest, AGuideEndsAtItsLastStepAndStartsAgainWhenTheLevelIsPlayedAgain) {
@@ -185,7 +209,6 @@ TEST_F(TeachingTest, ElementIntroductionsStandOnTheFirstCampaignLevelOfTheirElem
     }
   }
   EXPECT_EQ(levels.size(), list.size()) << "every element has a level of its own";
-  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
 }
 
 TEST(ElementLookAheadTest, ProgressTowardsTheNextIntroduction) {

@@ -243,15 +243,15 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
           "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}]})",
        "Home", "LevelStartBoosterSelectorPanel/PlayBtn"},
-      // Level 3 is the first with goods behind the front layer: their introduction opens first.
+      // Level 8 is the unlock level of refresh: its introduction opens first.
       {R"({"seed": 5, "frames": 40, "clock": 1750000000,
-          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "prefs": {"Level": 8, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
-       "GamePlay", "UnlockGameElementPanel/CloseBtn"},
+       "GamePlay", "UnlockFunctionPanel/GetBtn"},
       {R"({"seed": 5, "frames": 50, "clock": 1750000000,
-          "prefs": {"Level": 3, "last_daily_signin_time": "1750000000"},
+          "prefs": {"Level": 8, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"},
-                     {"frame": 40, "press": "UnlockGameElementPanel/CloseBtn"}]})",
+                     {"frame": 40, "press": "UnlockFunctionPanel/GetBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {

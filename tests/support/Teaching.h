@@ -1,7 +1,9 @@
 #pragma once
 // Cases about something else play without the level guides and introductions: called before the
-// game scene loads, it leaves every manager of them with no authored guide.
+// game scene loads, it leaves every manager of them (the first-launch tutorial's too) with no
+// authored guide.
 #include "flow/GuideManager.h"
+#include "flow/IndependentGuideManager.h"
 #include "guides/FunctionGuideManager.h"
 #include "guides/GameElementGuideManager.h"
 
@@ -11,6 +13,7 @@ inline void TurnTeachingOff() {
   game::GuideManager::Instance()->SetGuideConfigSettings({});
   game::FunctionGuideManager::Instance()->SetGuideConfigSettings({});
   game::GameElementGuideManager::Instance()->SetGuideConfigSettings({});
+  game::IndependentGuideManager::Instance()->SetGuideConfigSettings({});
 }
 
 }  // namespace testing_support
