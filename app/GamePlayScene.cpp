@@ -1,10 +1,9 @@
 #include "app/GamePlayScene.h"
 
+#include "app/SceneBase.h"
 #include "board/BoardPrefabs.h"
 #include "board/InputManager.h"
 #include "economy/CoinManager.h"
-#include "economy/HealthManager.h"
-#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "features/FeaturePrefabs.h"
@@ -15,11 +14,8 @@
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
-#include "flow/StorageAlert.h"
 #include "flow/UIManager.h"
-#include "flow/WorldManager.h"
 #include "services/QuorilAnalytics.h"
-#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -73,13 +69,7 @@ void RegisterGamePlayScene(Engine& engine, GamePlaySetup setup) {
     data.SetCurrentLevel(setup.track->level);
   }
   engine.scenes.Register(kGamePlayScene, [](Engine& e) {
-    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
-    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
-    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
-    Node* cameraNode = e.world.CreateNode("Main Camera");
-    cameraNode->SetLocalPosition({0, 0, -10});
-    cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
-    e.world.CreateNode("World")->AddComponent<game::WorldManager>();
+    BuildSceneBase(e);
     Node* node = e.world.CreateNode(kGamePlayNode);
     AddCoinShop(*node->AddComponent<game::UIManager>());  // first: the screen is ready when the flow builds the level
     node->AddComponent<game::GameManager>()->SetPiggyBank(game::PiggyBankManager::Instance());

@@ -1,8 +1,7 @@
 #include "app/HomeScene.h"
 
+#include "app/SceneBase.h"
 #include "content/FunctionManagementModuleManager.h"
-#include "economy/HealthManager.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "features/FeatureModules.h"
 #include "features/FeaturePrefabs.h"
@@ -10,9 +9,6 @@
 #include "features/HomeGameManager.h"
 #include "features/HomeUIManager.h"
 #include "flow/FlowPrefabs.h"
-#include "flow/StorageAlert.h"
-#include "flow/WorldManager.h"
-#include "services/QuorilBehaviour.h"
 
 namespace app {
 
@@ -22,13 +18,7 @@ void RegisterHomeScene(Engine& engine) {
   game::FlowPrefabs::Register(engine);
   game::FeaturePrefabs::Register(engine);
   engine.scenes.Register(kHomeScene, [](Engine& e) {
-    game::QuorilBehaviour::Instance();  // the service layer starts with the first scene and stays
-    game::HealthManager::Instance();    // lives regained while the game was closed are counted first
-    game::StorageAlert::Instance();     // tells the player when progress cannot be read or saved
-    Node* cameraNode = e.world.CreateNode("Main Camera");
-    cameraNode->SetLocalPosition({0, 0, -10});
-    cameraNode->AddComponent<Camera>()->backgroundColor = Color::FromHex("F3D9B1");
-    e.world.CreateNode("World")->AddComponent<game::WorldManager>();
+    BuildSceneBase(e);
     Node* node = e.world.CreateNode(kHomeNode);
     node->AddComponent<game::HomeUIManager>();
     node->AddComponent<game::HomeGameManager>();
