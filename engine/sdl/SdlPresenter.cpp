@@ -72,6 +72,26 @@ SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
   _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+SdlPresenter::~SdlPresenter() {
+  if (_picture != nullptr) SDL_DestroyTexture(_picture);
+}
+
+bool SdlPresenter::SetResolution(std::optional<SDL_Point> size) {
+  SDL_Texture* picture = nullptr;
+  if (size) {
+    picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size->x, size->y);
+    if (picture == nullptr) {
+      LogWarn("Window: cannot draw at {} x {}: {}", size->x, size->y, SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  }
+  if (_picture != nullptr) SDL_DestroyTexture(_picture);
+  _picture = picture;
+  _invalid = true;
+  return true;
+}
+
 void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
   _screenshot = std::move(file);
   _screenshotSaved = false;
@@ -94,6 +114,7 @@ void SdlPresenter::Draw(Engine& engine) {
   _drawnBackground = list.Background();
   const int height = engine.screen.height;
   const SDL_Color bg = ToSdl(list.Background());
+  if (_picture != nullptr) SDL_SetRenderTarget(_renderer, _picture);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(_renderer);
@@ -108,6 +129,10 @@ void SdlPresenter::Draw(Engine& engine) {
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
+  if (_picture != nullptr) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
+  }
   SDL_RenderPresent(_renderer);
   ++_framesDrawn;
 }
