@@ -55,11 +55,26 @@ void QuorilBehaviour::StartFacebook() {
 }
 
 void QuorilBehaviour::StartGameAnalytics() {
+  engine::World& world = GetEngine().world;
+  if (world.FindObjectOfType<GameAnalytics>() != nullptr) {
+    engine::LogError("{}", GAME_ANALYTICS_ADDED_MANUALLY);
+    return;
+  }
+  engine::Node* node = world.CreateNode(GameAnalytics::NODE_NAME);
+  world.MakePersistent(node);
+  node->SetActive(false);
+  _gameAnalytics = node->AddComponent<GameAnalytics>();
   engine::LogInfo("检查GameAnalytics Android配置");
-  const bool hasGameKey = !_settings->GameAnalyticsAndroidGameKey.empty();
-  const bool hasSecretKey = !_settings->GameAnalyticsAndroidSecretKey.empty();
-  if (hasGameKey != hasSecretKey) engine::LogError("{}", HALF_GAME_ANALYTICS_KEYS);
-  _isGameAnalyticsOn = hasGameKey && hasSecretKey;
+  const std::string& gameKey = _settings->GameAnalyticsAndroidGameKey;
+  const std::string& secretKey = _settings->GameAnalyticsAndroidSecretKey;
+  if (gameKey.empty() != secretKey.empty()) {
+    engine::LogError("{}", HALF_GAME_ANALYTICS_KEYS);
+    return;
+  }
+  if (gameKey.empty()) return;  // no keys: the channel stays off
+  _gameAnalytics->SetAndroidPlatform(gameKey, secretKey, SHELFTRIO_VERSION);
+  node->SetActive(true);
+  _gameAnalytics->Initialize();
 }
 
 void QuorilBehaviour::StartFireBase() {

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "services/GameAnalytics.h"
 #include "services/QuorilSettings.h"
 
 namespace game {
@@ -33,6 +35,9 @@ class QuorilBehaviour : public engine::SceneSingleton<QuorilBehaviour> {
       "FacebookSettings AppId is empty. Please fill it in menu Facebook > Edit Settings > AppId";
   static constexpr const char* APP_ID_UNCHANGED =
       "FacebookSettings AppId has not been changed. Please change it in menu Facebook > Edit Settings > AppId";
+  static constexpr const char* GAME_ANALYTICS_ADDED_MANUALLY =
+      "Looks like GameAnalytics has been added manually to the scene. please remove your GameAnalytics object and let "
+      "QuorilSauce handle it.";
   static constexpr const char* HALF_GAME_ANALYTICS_KEYS =
       "QuorilSauce Settings needs both Android game and secret keys! Go to Resources/QuorilSettings and set them, "
       "or leave those fields empty to disable Android analytics.";
@@ -64,7 +69,7 @@ class QuorilBehaviour : public engine::SceneSingleton<QuorilBehaviour> {
   bool IsDebugMode() const { return _settings && _settings->IsDebug; }
   bool IsInitialized() const { return _isInitialized; }
   bool IsFacebookInitialized() const { return _isFacebookInited; }
-  bool IsGameAnalyticsOn() const { return _isGameAnalyticsOn; }
+  bool IsGameAnalyticsOn() const { return _gameAnalytics && _gameAnalytics->IsOn(); }
   bool IsFireBaseInited() const { return _isFireBaseInited; }
   bool IsFireBaseAvailable() const { return _isFireBaseAvailable; }
   // The stored design resolution; 0 until worked out.
@@ -80,7 +85,7 @@ class QuorilBehaviour : public engine::SceneSingleton<QuorilBehaviour> {
   std::optional<QuorilSettings> _settings;
   bool _isInitialized = false;
   bool _isFacebookInited = false;
-  bool _isGameAnalyticsOn = false;
+  engine::Ref<GameAnalytics> _gameAnalytics;
   bool _isFireBaseInited = false;
   bool _isFireBaseAvailable = false;
   bool _isSecondInstance = false;

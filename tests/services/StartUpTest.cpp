@@ -89,12 +89,16 @@ TEST(StartUpTest, SetUpFaultsAreLoggedWithTheirMessagesAndLeaveTheirChannelOff) 
     const char* appId;     // FacebookSettings' AppId, or nullptr for no record
     const char* error;
     bool facebook, gameAnalytics;
+    bool gameAnalyticsAddedByHand = false;
   } cases[] = {
       {"no settings", nullptr, "x", QuorilBehaviour::MISSING_SETTINGS, false, false},
       {"no app id", "{}", nullptr, QuorilBehaviour::APP_ID_EMPTY, false, false},
       {"app id never changed", "{}", "0", QuorilBehaviour::APP_ID_UNCHANGED, false, false},
       {"half a key pair", R"({"GameAnalyticsAndroidGameKey": "k"})", "x", QuorilBehaviour::HALF_GAME_ANALYTICS_KEYS,
        true, false},
+      {"a design-event object placed by hand",
+       R"({"GameAnalyticsAndroidGameKey": "k", "GameAnalyticsAndroidSecretKey": "s"})", "x",
+       QuorilBehaviour::GAME_ANALYTICS_ADDED_MANUALLY, true, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +107,7 @@ TEST(StartUpTest, SetUpFaultsAreLoggedWithTheirMessagesAndLeaveTheirChannelOff) 
     if (c.appId != nullptr)
       WriteRecord(assets.Path(), "FacebookSettings", std::string(R"({"AppId": ")") + c.appId + "\"}");
     testing_support::TestEngine t(7, assets.Path());
+    if (c.gameAnalyticsAddedByHand) t->world.CreateNode("GameAnalytics")->AddComponent<GameAnalytics>();
     QuorilBehaviour* behaviour = QuorilBehaviour::Instance();
     t.Frames(2);
     EXPECT_TRUE(t->log.Contains(c.error));
