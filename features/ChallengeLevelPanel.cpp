@@ -179,7 +179,8 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
                            Theme::TEXT_DARK, true);
     ThemeWidgets::MakeText(cell, "State", "", {0, -2}, {118, 30}, kCellTextSize, Theme::TEXT_DARK, true);
     const engine::Vec2 at{0, -44}, size{110, 48};
-    engine::Button* play = ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
+    engine::Button* play =
+        ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
     engine::Button* buy =
         ThemeWidgets::MakeButton(cell, name + "BuyBtn", ButtonStyle::Gold, at, size, "", "Textures/UI/Coin");
     engine::Button* poor =
@@ -203,7 +204,7 @@ void ChallengeLevelPanel::SelectTab(size_t tab) {
   for (size_t i = 0; i < _tabs.size(); ++i) {
     if (engine::Node* page = GetEngine().world.Get(_tabs[i].page)) page->SetActive(i == _activeTab);
     if (engine::Node* button = GetEngine().world.Get(_tabs[i].button))
-      button->GetComponent<engine::Button>()->interactable = i != _activeTab;  // the shown tab stands pressed
+      ThemeWidgets::ShowTab(button->GetComponent<engine::Button>(), i == _activeTab);
   }
 }
 

@@ -122,7 +122,7 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
   if (_styleShop != nullptr) {
-    _styleShop->SetCurrencyNotEnoughCallback(notEnough);
+    // Short of coins, the style shop says so over the price ("Not Enough Coin") and stays open.
     _styleShop->SetHideCallback([this] { RefreshAdvancedShopMark(); });
   }
   if (_boosterSelector != nullptr) {
