@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/RewardHelper.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -207,7 +208,7 @@ void LuckyWheelPanel::ClickVideoSpin() {
   WatchVideo(LuckyWheelConstants::VIDEO_PLACEMENT, [this] {
     const LuckyWheelSettings& now = LuckyWheelManager::Instance()->GetSettings();
     if (!IsIdle() || _isClosing || !LuckyWheelHelper::CanSpinByVideo(now)) return;
-    LuckyWheelDataManager::SetTodayVideoCount(LuckyWheelDataManager::GetTodayVideoCount() + 1);
+    LuckyWheelDataManager::SetTodayVideoCount(SaturatingAdd(LuckyWheelDataManager::GetTodayVideoCount(), 1));
     Spin();
   });
 }
