@@ -69,6 +69,7 @@ class LuckyWheelPanel : public BasePanel {
   engine::Image* _backdrop = nullptr;
   engine::Button* _freeButton = nullptr;
   engine::Button* _videoButton = nullptr;
+  engine::Button* _closeButton = nullptr;
   engine::TweenPtr _spin;
   engine::TweenPtr _showing;
   engine::Ref<CoinBar> _flyTarget;

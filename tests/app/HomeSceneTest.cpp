@@ -296,7 +296,10 @@ TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
   EXPECT_FALSE(CanPress("DailySignInPanel/CloseBtn"));
   EXPECT_FALSE(CanPress("Home/PlayBtn"));
   Press("DailySignInPanel/GetBtn");
-  ASSERT_TRUE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));  // a second tap while it plays out
+  // While the claim plays out no button of the dialog is offered, and a second tap is refused.
+  for (const std::string& path : game::OpenPanels::PressableButtons(E()))
+    EXPECT_NE(path.rfind("DailySignInPanel/", 0), 0u) << path << " is offered during the claim";
+  EXPECT_FALSE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));
   Steps(60);
   EXPECT_FALSE(IsOpen("DailySignInPanel"));
   EXPECT_EQ(Coins(), 50);
