@@ -127,6 +127,7 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   EXPECT_EQ(Status(), GameStatus::SelectBooster);
   EXPECT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
+  EXPECT_FALSE(Screen()->IsTopBarHealthShown() || Screen()->IsTopBarCoinShown()) << "the top bar went with the dialog";
 }
 
 TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
@@ -371,6 +372,23 @@ TEST_F(ScreenTest, CollectingOnThePassScreenPaysAndMovesOn) {
   EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 3);
   EXPECT_EQ(Screen()->Layout().levelText->text, "Level 3");
   EXPECT_EQ(Status(), GameStatus::Idle);
+}
+
+TEST_F(ScreenTest, ThePassScreenReplacesTheDialogsOpenedWhileItWaited) {
+  for (const bool viaPause : {true, false}) {
+    SCOPED_TRACE(viaPause ? "pause" : "back");
+    Boot({.level = 3});
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    Tap(viaPause ? Screen()->Layout().pauseButton : Screen()->Layout().backButton);
+    ASSERT_TRUE(IsOpen(viaPause ? "PausePanel" : "GiveUpConfirmPanel"));
+    Seconds(0.5);
+    ASSERT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+    EXPECT_FALSE(IsOpen("PausePanel"));
+    EXPECT_FALSE(IsOpen("GiveUpConfirmPanel"));
+    EXPECT_TRUE(CanPress("LevelPassedMultiplePanel/HomeBtn"));
+    EXPECT_EQ(Status(), GameStatus::LevelPassed);
+  }
 }
 
 TEST_F(ScreenTest, ThePiggyBankPortionStartsAtItsOpeningLevel) {
