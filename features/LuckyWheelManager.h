@@ -1,7 +1,7 @@
 #pragma once
 // The lucky wheel's settings, kept across scenes. Made at app start by the module loader, it
-// loads the record and runs the daily refill of the free spin (only then: a run that stays open
-// past midnight gets its next free spin at the next start).
+// loads the record and runs the daily refill of the free spin; the home screen checks the refill
+// again while it runs, so a run left open past midnight gets the new day's free spin too.
 #include <optional>
 #include <utility>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -374,6 +375,30 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
   Steps(40);
   EXPECT_FALSE(IsOpen("LuckyWheelPanel"));
   EXPECT_TRUE(CanPress("Home/PlayBtn"));
+}
+
+// A home screen left open past local midnight gives the new day's free spin, with the mark and
+// the free-spin button of the open wheel, without a restart.
+TEST_F(HomeSceneTest, AHomeScreenLeftOpenPastMidnightGetsTheNewDaysFreeSpin) {
+  ::setenv("TZ", "UTC0", 1);
+  ::tzset();
+  Boot({.savedLevel = 3});  // 15:06:40 UTC
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn");
+  Steps(5 * 60);
+  ASSERT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
+  EXPECT_FALSE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  clock_->Advance(int64_t{8} * 3600 * 1000);  // 23:06:40, the same day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0) << "no second free spin on the same day";
+  clock_->Advance(int64_t{3600} * 1000);  // 00:06:40, the next day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 0), 1);
+  EXPECT_TRUE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  EXPECT_TRUE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
+  EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
+  ::unsetenv("TZ");
+  ::tzset();
 }
 
 // The challenge screen from the home button: a level bought with coins, played through the
