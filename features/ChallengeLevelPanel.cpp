@@ -233,7 +233,7 @@ void ChallengeLevelPanel::SelectTab(size_t tab) {
   for (size_t i = 0; i < _tabs.size(); ++i) {
     if (engine::Node* page = GetEngine().world.Get(_tabs[i].page)) page->SetActive(i == _activeTab);
     if (engine::Node* button = GetEngine().world.Get(_tabs[i].button))
-      button->GetComponent<engine::Button>()->interactable = i != _activeTab;  // the shown tab stands pressed
+      ThemeWidgets::ShowTab(button->GetComponent<engine::Button>(), i == _activeTab);
   }
 }
 

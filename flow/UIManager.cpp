@@ -378,6 +378,9 @@ void UIManager::StartGame() {
 void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
+  // A pause, settings or give-up dialog opened while the pass screen waited belongs to the attempt
+  // that is over: giving up a won level would forfeit its reward.
+  HideAllPanels();
   ResetTopBarUI();
   GuideManager::Instance()->ShowGuideUI(false);
   if (auto* tutorial = IndependentGuideManager::TryInstance()) tutorial->StopTutorial();
@@ -428,6 +431,7 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
+  ResetTopBarUI();  // the out-of-lives dialog it replaces may have raised lives and coins
   if (_boosterSelector == nullptr) return;
   const int level = PlayedLevel();
   _boosterSelector->Show(PlayedTrack(), level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -296,7 +297,10 @@ TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
   EXPECT_FALSE(CanPress("DailySignInPanel/CloseBtn"));
   EXPECT_FALSE(CanPress("Home/PlayBtn"));
   Press("DailySignInPanel/GetBtn");
-  ASSERT_TRUE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));  // a second tap while it plays out
+  // While the claim plays out no button of the dialog is offered, and a second tap is refused.
+  for (const std::string& path : game::OpenPanels::PressableButtons(E()))
+    EXPECT_NE(path.rfind("DailySignInPanel/", 0), 0u) << path << " is offered during the claim";
+  EXPECT_FALSE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));
   Steps(60);
   EXPECT_FALSE(IsOpen("DailySignInPanel"));
   EXPECT_EQ(Coins(), 50);
@@ -371,6 +375,30 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
   Steps(40);
   EXPECT_FALSE(IsOpen("LuckyWheelPanel"));
   EXPECT_TRUE(CanPress("Home/PlayBtn"));
+}
+
+// A home screen left open past local midnight gives the new day's free spin, with the mark and
+// the free-spin button of the open wheel, without a restart.
+TEST_F(HomeSceneTest, AHomeScreenLeftOpenPastMidnightGetsTheNewDaysFreeSpin) {
+  ::setenv("TZ", "UTC0", 1);
+  ::tzset();
+  Boot({.savedLevel = 3});  // 15:06:40 UTC
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn");
+  Steps(5 * 60);
+  ASSERT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
+  EXPECT_FALSE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  clock_->Advance(int64_t{8} * 3600 * 1000);  // 23:06:40, the same day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0) << "no second free spin on the same day";
+  clock_->Advance(int64_t{3600} * 1000);  // 00:06:40, the next day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 0), 1);
+  EXPECT_TRUE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  EXPECT_TRUE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
+  EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
+  ::unsetenv("TZ");
+  ::tzset();
 }
 
 // The challenge screen from the home button: a level bought with coins, played through the
