@@ -131,7 +131,6 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   LogInfo("Window: {} x {} on {} ({}), renderer {}{}", options.width, options.height, SDL_GetCurrentVideoDriver(),
           SDL_GetPlatform(), info.name, _vsync ? " with vsync" : "");
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
   _imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!_imageStarted) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
@@ -271,7 +270,10 @@ int SdlBackend::Run() {
     if (!idle) _frameTimes.Add(busy * 1000);
     if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
-  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, _presenter->FramesDrawn());
+  const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
+  const uint64_t drawn = _presenter->FramesDrawn();
+  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame", engine.time.frameCount,
+          drawn, drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0);
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
           _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
   if (!_options.screenshot.empty()) {
