@@ -122,7 +122,7 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
   if (_styleShop != nullptr) {
-    _styleShop->SetCurrencyNotEnoughCallback(notEnough);
+    // Short of coins, the style shop says so over the price ("Not Enough Coin") and stays open.
     _styleShop->SetHideCallback([this] { RefreshAdvancedShopMark(); });
   }
   if (_boosterSelector != nullptr) {
@@ -202,7 +202,8 @@ void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
 void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
+  _boosterSelector->Show(_chosenTrack, _chosenLevel,
+                         GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
 }
 

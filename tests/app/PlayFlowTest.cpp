@@ -147,6 +147,24 @@ TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
 
 class SequenceTest : public PlayFlowFixture {};
 
+TEST_F(SequenceTest, ASkipWatchedWhileTheFailScreenWaitsPassesTheLevel) {
+  Boot({.level = 10});  // a boss level, with its skip button
+  Seconds(2.5);         // the boss banner
+  TouchBoard();
+  Flow()->LevelFailed(LevelFailReason::TimeUp);
+  Tap(Screen()->Layout().skipLevelButton);
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Seconds(10.5);
+  Press("AdOverlayPanel/CloseBtn");
+  EXPECT_EQ(Status(), GameStatus::LevelPassed);
+  EXPECT_EQ(game::LevelDataManager::GetLevel(), 11);
+  Seconds(1.5);
+  EXPECT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+  EXPECT_FALSE(IsOpen("KeepPlayingPanel")) << "the pending fail screen is cancelled";
+  Flow()->LevelFailed(LevelFailReason::TimeUp);
+  EXPECT_EQ(Status(), GameStatus::LevelPassed) << "a failure after the pass is ignored";
+}
+
 TEST_F(SequenceTest, ThePassScreenWaitsHalfASecondExceptForASkip) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skip" : "win");
