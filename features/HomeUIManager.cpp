@@ -202,7 +202,8 @@ void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
 void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
+  _boosterSelector->Show(_chosenTrack, _chosenLevel,
+                         GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
 }
 
