@@ -73,7 +73,7 @@ void HomeUIManager::Start() {
   PrepareStageChests();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
-  RefreshLuckyWheelMark();
+  RefreshLuckyWheel();
   RefreshChallengeMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
@@ -122,7 +122,7 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
   if (_styleShop != nullptr) {
-    _styleShop->SetCurrencyNotEnoughCallback(notEnough);
+    // Short of coins, the style shop says so over the price ("Not Enough Coin") and stays open.
     _styleShop->SetHideCallback([this] { RefreshAdvancedShopMark(); });
   }
   if (_boosterSelector != nullptr) {
@@ -202,7 +202,8 @@ void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
 void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
+  _boosterSelector->Show(_chosenTrack, _chosenLevel,
+                         GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
 }
 
@@ -257,6 +258,7 @@ void HomeUIManager::Update(float dt) {
   if (_markTimer <= 1.0f) return;
   _markTimer = 0;
   RefreshSignInMark();
+  RefreshLuckyWheel();
 }
 
 void HomeUIManager::ShowLuckyWheelPanel() {
@@ -288,6 +290,12 @@ void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) 
   for (const RewardInfo& reward : rewards)
     engine::LogInfo("获得宝箱奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
   HomeRewardGrant::GrantAll(rewards, RewardSource::StageChest);
+}
+
+// A new local day brings a free spin while the home screen runs, not only at the next start.
+void HomeUIManager::RefreshLuckyWheel() {
+  if (LuckyWheelHelper::CheckDailyRefill() && _luckyWheel != nullptr) _luckyWheel->RefreshButtons();
+  RefreshLuckyWheelMark();
 }
 
 void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }

@@ -62,6 +62,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
   // The wheel button's mark: on while a free spin waits.
+  void RefreshLuckyWheel();
   void RefreshLuckyWheelMark();
   // The challenge button's mark: on while some available track has a level waiting to be unlocked.
   void RefreshChallengeMark();

@@ -134,8 +134,8 @@ void IndependentGuideManager::ShowMessageBar(engine::Vec2 position, const std::s
   engine::Node* descNode = Part("MessageBar/DescText");
   auto* contentText = contentNode->GetComponent<engine::Text>();
   auto* descText = descNode->GetComponent<engine::Text>();
-  contentText->text = content;
-  descText->text = ReplaceLineBreaks(desc);
+  contentText->SetTermOrText(content);
+  descText->SetTermOrText(ReplaceLineBreaks(desc));
   contentText->color = _contentColor, contentText->color.a = 0;
   descText->color = _descColor, descText->color.a = 0;
   if (_messageAnimation) _messageAnimation->Kill();

@@ -27,7 +27,7 @@ class AdsManager : public engine::SceneSingleton<AdsManager> {
 
   // The app went to the background (true) or came back (false). Coming back from outside on the
   // day's second or later launch offers the app-open ad.
-  void OnApplicationPause(bool paused);
+  void OnApplicationPause(bool paused) override;
 
   static constexpr const char* TODAY_LAUNCH_GAME_COUNT = "today_launch_game_count";
 

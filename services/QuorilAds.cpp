@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "services/AdmobAppOpenAd.h"
+#include "services/AdsManager.h"
 #include "services/BannerAd.h"
 #include "services/InterstitialAd.h"
 #include "services/LocalAdNetwork.h"
@@ -19,12 +20,17 @@ void QuorilAds::Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network
   _interstitialAdDisplayConditions = std::make_unique<InterstitialAdDisplayConditions>();
   engine::LogInfo("Interstitial ads display conditions set to : {}", _interstitialAdDisplayConditions->ToString());
   engine::LogInfo("Initializing Ironsrc and ad networks ...");
+  AdsManager::Instance();  // its return-to-foreground handler listens from the start
   _network = network != nullptr ? network : LocalAdNetwork::Instance();
   engine::LogInfo("Adapter: LocalAdNetwork is initialized.");
   SetAdUnit(AdUnitType::Banner, units.bannerAdUnitId);
   SetAdUnit(AdUnitType::Interstitial, units.interstitialAdUnitId);
   SetAdUnit(AdUnitType::RewardedVideo, units.rewardedVideoAdUnitId);
   SetAdUnit(AdUnitType::AppOpen, units.appOpenAdUnitId);
+}
+
+void QuorilAds::OnApplicationPause(bool paused) {
+  if (IsInitialized()) engine::LogInfo("App State is {}", paused ? "Background" : "Foreground");
 }
 
 void QuorilAds::DestroyAll() {

@@ -34,6 +34,8 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
   void Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network = nullptr);
   bool IsInitialized() const { return _network != nullptr; }
   bool IsDebug() const { return _isDebug; }
+  // Logs the app's trips to the background and back once the ads have started.
+  void OnApplicationPause(bool paused) override;
 
   bool IsRewardedVideoAvailable() const;
   bool IsInterstitialAvailable() const;

@@ -155,7 +155,6 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   LogInfo("Window: {} x {} on {} ({}), renderer {}{}", options.width, options.height, SDL_GetCurrentVideoDriver(),
           SDL_GetPlatform(), info.name, _vsync ? " with vsync" : "");
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
   _imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!_imageStarted) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
@@ -215,6 +214,8 @@ void SdlBackend::Handle(const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine->app.SetFocused(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine->app.SetFocused(false);
+      // Minimised is paused; a restore or maximise after it resumes (the app reports a change of
+      // state only, so a maximised window made normal is no return).
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) _engine->app.SetPaused(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
         _engine->app.SetPaused(false);
@@ -301,7 +302,10 @@ int SdlBackend::Run() {
     const double budget = engine.app.FrameBudget();
     if (!idle && !counted && busy < budget) SDL_Delay(static_cast<Uint32>((budget - busy) * 1000));
   }
-  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, _presenter->FramesDrawn());
+  const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
+  const uint64_t drawn = _presenter->FramesDrawn();
+  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame", engine.time.frameCount,
+          drawn, drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0);
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
           _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
   if (!_options.screenshot.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/HomeScene.h"
+#include "content/ChallengeLevelManager.h"
 #include "economy/HealthConstants.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
@@ -135,6 +136,27 @@ TEST_P(TextTermsTest, APassedLevelSpeaksByTerm) {
   game::GameManager::TryInstance()->LevelPassed(false);
   Steps(200);
   Look("passed");
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+// The challenge screen in each state a level cell can be in (not opened, priced by coins or
+// videos, unlocked with its prizes, completed with its best score), a track that is not
+// available yet, and the level-start selector of a challenge level with the level's own title.
+TEST_P(TextTermsTest, TheChallengeScreenSpeaksByTerm) {
+  Boot({.level = 9});
+  Press("Home/ChallengeBtn");  // before the feature opens: what opens it
+  Press("ChallengeLevelPanel/CloseBtn");
+  E().prefs.SetInt("Level", 30);
+  game::ChallengeLevelManager::Instance()->CompleteLevel(game::ChallengeLevelType::Hard, 1, 1234);
+  Press("Home/ChallengeBtn");
+  Press("ChallengeLevelPanel/SuperHardTabBtn");  // opens after five hard levels
+  Press("ChallengeLevelPanel/HardTabBtn");
+  Press("ChallengeLevelPanel/Hard2BuyBtn");
+  Press("ChallengeLevelPanel/Hard2PlayBtn");
+  const auto* title =
+      E().world.FindByName("LevelStartBoosterSelectorPanel")->Find("Window/Title")->GetComponent<engine::Text>();
+  EXPECT_EQ(title->text, E().localization("Game/Level/HardTitle", 2));
+  Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
   EXPECT_TRUE(untermed_.empty()) << Report();
 }
 

@@ -122,6 +122,22 @@ TEST_F(AdsFixture, TheAppOpenAdShowsOnReturnFromOutsideOnTheDaysSecondLaunch) {
   EXPECT_TRUE(ad->shown);
 }
 
+// The platform's trip to the background and back reaches the ads without any caller: the
+// app-state line is logged and the return offers the app-open ad.
+TEST_F(AdsFixture, TheAppsReturnFromTheBackgroundOffersTheAppOpenAd) {
+  StartAds();
+  auto ad = network.Fill(AdType::AppOpen);
+  t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
+  t->app.SetPaused(true);
+  t.Frames(1);
+  EXPECT_FALSE(ad->shown) << "nothing on the way out";
+  EXPECT_TRUE(t->log.Contains("App State is Background"));
+  t->app.SetPaused(false);
+  t.Frames(1);
+  EXPECT_TRUE(t->log.Contains("App State is Foreground"));
+  EXPECT_TRUE(ad->shown);
+}
+
 TEST_F(AdsFixture, AnInterstitialThatCannotShowCompletesAtOnce) {
   StartAds();
   int done = 0;
