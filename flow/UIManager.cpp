@@ -35,6 +35,7 @@
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
+#include "flow/LevelTitle.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
 #include "flow/PausePanel.h"
@@ -275,15 +276,6 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-static const char* LevelTitleTerm(LevelType track) {
-  switch (track) {
-    case LevelType::Hard: return "Game/Level/HardTitle";
-    case LevelType::SuperHard: return "Game/Level/SuperHardTitle";
-    case LevelType::Normal: break;
-  }
-  return "Game/Level/Title";
-}
-
 std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
 
 // While a level-end dialog is open, the header, the function bar and the screen buttons give way
@@ -444,7 +436,7 @@ void UIManager::SelectBoosterBeforeStartGame() {
   ResetTopBarUI();  // the out-of-lives dialog it replaces may have raised lives and coins
   if (_boosterSelector == nullptr) return;
   const int level = PlayedLevel();
-  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+  _boosterSelector->Show(PlayedTrack(), level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
                          ConfigManager::Instance()->BoosterTypes());
 }
 

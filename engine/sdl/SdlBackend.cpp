@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
 #include "engine/sdl/MixerAudio.h"
@@ -165,6 +166,14 @@ static Vec2 ToScreen(SDL_Window* window, const Screen& screen, float x, float y)
   return {x * sx, static_cast<float>(screen.height) - y * sy};
 }
 
+// Each trip is reported once: a restore that follows no minimise (a maximised window made normal)
+// is no return from the background.
+void SdlBackend::SetBackground(bool background) {
+  if (background == _inBackground) return;
+  _inBackground = background;
+  _engine->services.Get<AppLifecycle>().applicationPause.Send(background);
+}
+
 void SdlBackend::Handle(const SDL_Event& e) {
   Input& input = _engine->input;
   const Screen& screen = _engine->screen;
@@ -176,11 +185,15 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) _engine->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _presenter->Invalidate();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
         _finger.reset();
         input.PointerCancel();
       }
       break;
+    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
         input.PointerDown(ToScreen(_window, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

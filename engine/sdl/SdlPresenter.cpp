@@ -116,7 +116,10 @@ void SdlPresenter::Draw(Engine& engine) {
     areas = MergeAreas(ChangedAreas(drawn, next), kMostAreas);
   }
   _invalid = false;
-  for (const SDL_Rect& area : areas) Redraw(Intersection(area, screen), next, list.Background(), height);
+  for (SDL_Rect& area : areas) {
+    area = Intersection(area, screen);
+    Redraw(area, next, list.Background(), height);
+  }
   SDL_RenderSetClipRect(_renderer, nullptr);
   _drawn = list.Commands();
   _drawnPixels.clear();
@@ -125,8 +128,18 @@ void SdlPresenter::Draw(Engine& engine) {
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
-  SDL_RenderPresent(_renderer);
+  Present(areas);
   ++_framesDrawn;
+}
+
+void SdlPresenter::Present(const std::vector<SDL_Rect>& areas) {
+  // The software renderer's present sends the whole window to the display; sending only the
+  // drawn areas saves copying (and, on X without shared memory, writing) the rest.
+  SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
+  if (window != nullptr && SDL_RenderFlush(_renderer) == 0 &&
+      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0)
+    return;
+  SDL_RenderPresent(_renderer);
 }
 
 void SdlPresenter::Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Color background,

@@ -61,6 +61,8 @@ class SdlPresenter final : public Presenter {
   TextBlits LayOutText(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
+  // Shows the drawn frame; in software only its drawn areas are sent to the window.
+  void Present(const std::vector<SDL_Rect>& areas);
   bool LooksAsDrawn(const DrawList& list) const;
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
   std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;

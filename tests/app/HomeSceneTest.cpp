@@ -446,12 +446,12 @@ TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
   Press("Home/ChallengeBtn");
   ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
-  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open at level 10");
+  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open\nat level 10");
 
   E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
   Press("ChallengeLevelPanel/SuperHardTabBtn");
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
-  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels to open");
+  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels\nto open");
   Press("ChallengeLevelPanel/CloseBtn");
   EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
 }
