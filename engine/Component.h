@@ -76,7 +76,9 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  // The default does nothing, and says so: a behaviour that keeps it leaves the update pass
+  // after its first update.
+  virtual void Update(float /*dt*/) { _updatesNothing = true; }
   virtual void OnDestroy() {}
   // The app gained or lost the focus, was paused or resumed (see engine/Application.h).
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -93,6 +95,8 @@ class Behaviour : public Component {
   size_t RunningRoutineCount() const;
 
   bool HasStarted() const { return _started; }
+  // Rank among the world's behaviours by when they were added: the order of every pass.
+  uint64_t CreationOrder() const { return _order; }
 
  protected:
   // For managers that hand out names of their calls (DelayedCallManager); 0 when the routine
@@ -115,8 +119,12 @@ class Behaviour : public Component {
 
   std::vector<RoutineSlot> _routines;
   RoutineId _nextRoutineId = 1;
+  uint64_t _order = 0;  // given by the world
   bool _started = false;
   bool _destroyed = false;
+  bool _updatesNothing = false;
+  bool _joined = false;         // in the world's passes (no longer waiting for the next frame)
+  bool _routineListed = false;  // in the world's routine pass
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelHomeBtn.h"
 #include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankHomeBtn.h"
 #include "features/PiggyBankPanel.h"
@@ -266,7 +267,7 @@ void HomeUIManager::ShowLuckyWheelPanel() {
 }
 
 void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
-  RefreshLuckyWheelMark();
+  _layout.luckyWheelHomeBtn->UpdateStatusUI();
   engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
   HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
 }
@@ -295,10 +296,8 @@ void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) 
 // A new local day brings a free spin while the home screen runs, not only at the next start.
 void HomeUIManager::RefreshLuckyWheel() {
   if (LuckyWheelHelper::CheckDailyRefill() && _luckyWheel != nullptr) _luckyWheel->RefreshButtons();
-  RefreshLuckyWheelMark();
+  _layout.luckyWheelHomeBtn->UpdateStatusUI();
 }
-
-void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
 
 void HomeUIManager::PlayCoinFlight() {
   const engine::Ref<CoinBar> coinBar = _layout.coinBar;
