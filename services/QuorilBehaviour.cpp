@@ -109,7 +109,7 @@ void QuorilBehaviour::OnApplicationPause(bool paused) {
 
 QuorilBehaviour::Size QuorilBehaviour::DesignResolutionFor(int screenWidth, int screenHeight) {
   if (screenWidth <= 0 || screenHeight <= 0) return {DESIGN_WIDTH, DESIGN_HEIGHT};
-  // Whole numbers throughout: 1080 x 2340 must give 1560, not a float's 1559.99.
+  // Whole numbers throughout, so no rounding of the ratio can move a size down by a pixel.
   const int64_t w = screenWidth, h = screenHeight;
   if (w * DESIGN_HEIGHT > h * DESIGN_WIDTH) return {static_cast<int>(w * DESIGN_HEIGHT / h), DESIGN_HEIGHT};
   if (w * DESIGN_HEIGHT < h * DESIGN_WIDTH) return {DESIGN_WIDTH, static_cast<int>(h * DESIGN_WIDTH / w)};
