@@ -2,7 +2,8 @@
 // Audio through SDL_mixer. Each engine channel owns one mixer channel for its clip; one-shots
 // take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
 // them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
-// way in (the clip's samples are shared, not copied). After kQuietSecondsBeforeClose with nothing
+// way in (the clip's samples are shared, not copied). A clip is decoded when it first plays, so
+// sounds that a run never plays cost neither start-up time nor memory. After kQuietSecondsBeforeClose with nothing
 // sounding or waiting to start, the device is closed (its mixing thread ends) and opened again
 // by the next sound.
 #include <memory>
@@ -62,7 +63,10 @@ class MixerAudio final : public AudioDevice {
   Channel* Find(ChannelId channel);
   const Channel* Find(ChannelId channel) const;
   void Start(ChannelId id, Channel& channel);
-  Mix_Chunk* StartPart(ClipId clip, double seconds);
+  // The clip's samples, decoded on first use for the open device; nullptr when the clip is
+  // unknown or does not decode (logged once) or while the device sleeps.
+  Mix_Chunk* Samples(ClipId clip) const;
+  Mix_Chunk* StartPart(Mix_Chunk* whole, double seconds);
   // Opens the device again before a sound starts (false: it cannot, the sound is dropped);
   // closes it after a quiet while.
   bool Wake();
@@ -70,8 +74,13 @@ class MixerAudio final : public AudioDevice {
 
   int _frequency;
   int _bytesPerSecond;
-  std::vector<Mix_Chunk*> _clips;
-  std::vector<Mix_Chunk*> _parts;  // views into clips for seeks, one per engine channel
+  struct Clip {
+    std::filesystem::path file;
+    Mix_Chunk* samples = nullptr;
+    bool broken = false;  // the file did not decode
+  };
+  mutable std::vector<Clip> _clips;  // decoded on first use, also from const ClipLength
+  std::vector<Mix_Chunk*> _parts;    // views into clips for seeks, one per engine channel
   std::vector<Channel> _channels;
   bool _asleep = false;
   double _quietSeconds = 0;

@@ -104,7 +104,18 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   const bool software =
       options.softwareRenderer || (driver != nullptr ? SDL_strcasecmp(driver, "software") == 0 : !HasGraphicsCard());
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // The game reads no typed text, so X's input method need not parse the locale's whole compose
+  // table as the video system starts (a good part of the time to the first frame). A table the
+  // user chose is kept; ours is dropped once the video system is up, so programs the game starts
+  // later (a browser) do not inherit it.
+  const bool skipCompose = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
+  const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (skipCompose) unsetenv("XCOMPOSEFILE");
+#endif
+  if (started != 0) {
     LogError("Window: SDL cannot start: {}", SDL_GetError());
     return false;
   }

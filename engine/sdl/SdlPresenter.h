@@ -40,7 +40,7 @@ class SdlPresenter final : public Presenter {
   void SaveScreenshot();
   bool LooksAsDrawn(const DrawList& list) const;
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
-  std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
+  std::optional<SDL_Rect> PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const;
 
   SDL_Renderer* _renderer;
   TextureCache _textures;

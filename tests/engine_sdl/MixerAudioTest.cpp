@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "engine/HeadlessAudio.h"
@@ -94,6 +95,35 @@ TEST_F(MixerAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
   EXPECT_FLOAT_EQ(mixer->Gain(ch), 0.5f);
   mixer->PlayOneShot(ch, clip, 1);
   EXPECT_EQ(mixer->OneShotCount(ch), 1u);
+}
+
+// Clips decode when they first play: one loaded while the device sleeps plays once it wakes,
+// one whose data is no sound is logged once and stays silent.
+TEST_F(MixerAudioTest, ClipsDecodeWhenTheyFirstPlay) {
+  testing_support::TestEngine t;
+  const ChannelId ch = mixer->CreateChannel();
+  mixer->Update(MixerAudio::kQuietSecondsBeforeClose + 1);
+  ASSERT_TRUE(mixer->Asleep());
+  testing_support::WriteSilentWav(dir.Path() / "late.wav", 0.5);
+  const ClipId late = mixer->LoadClip(dir.Path() / "late.wav");
+  ASSERT_GE(late, 0);
+  mixer->PlayOneShot(ch, late, 1);
+  EXPECT_EQ(mixer->OneShotCount(ch), 1u);
+  EXPECT_NEAR(mixer->ClipLength(late), 0.5, 0.01);
+
+  { std::ofstream(dir.Path() / "noise.wav") << "no sound in here"; }
+  const ClipId noise = mixer->LoadClip(dir.Path() / "noise.wav");
+  ASSERT_GE(noise, 0) << "the file opens; it is decoded only when played";
+  mixer->Stop(ch);
+  for (int i = 0; i < 2; ++i) {
+    mixer->PlayOneShot(ch, noise, 1);
+    mixer->SetClip(ch, noise);
+    mixer->Play(ch, 0);
+  }
+  EXPECT_FALSE(mixer->IsPlaying(ch));
+  EXPECT_EQ(mixer->OneShotCount(ch), 0u);
+  EXPECT_EQ(mixer->ClipLength(noise), 0);
+  EXPECT_EQ(t->log.Count("cannot decode"), 1u);
 }
 
 TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
