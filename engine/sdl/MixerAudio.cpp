@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/HeadlessAudio.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -65,28 +64,6 @@ bool OpenDevice() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> MixerAudio::Open() {
-  StderrToLog quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
-    return std::make_unique<HeadlessAudio>();
-  }
-  if (!OpenDevice()) {
-    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<HeadlessAudio>();
-  }
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-  LogInfo("Audio: {} Hz, {} channels", frequency, channels);
-  return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, bytesPerSecond));
-}
-
-MixerAudio::MixerAudio(int frequency, int bytesPerSecond)
-    : _frequency(frequency), _bytesPerSecond(bytesPerSecond), _parts(kChannels, nullptr) {}
-
 MixerAudio::~MixerAudio() {
   if (!_asleep) Mix_HaltChannel(-1);
   for (Mix_Chunk* part : _parts)
@@ -94,7 +71,7 @@ MixerAudio::~MixerAudio() {
   for (const Clip& clip : _clips)
     if (clip.samples != nullptr) Mix_FreeChunk(clip.samples);
   if (!_asleep) Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
@@ -278,9 +255,11 @@ void MixerAudio::Update(double dt) {
 bool MixerAudio::Wake() {
   _quietSeconds = 0;
   if (!_asleep) return true;
+  if (_noDevice) return false;
+  StderrToLog quiet;
+  if (_frequency == 0) return OpenFirstDevice();
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  StderrToLog quiet;
   // The clips were converted for the first device: a device of another format cannot play them.
   if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
       frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != _bytesPerSecond ||
@@ -289,6 +268,29 @@ bool MixerAudio::Wake() {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
     return false;
   }
+  _asleep = false;
+  return true;
+}
+
+bool MixerAudio::OpenFirstDevice() {
+  _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!_audioStarted) {
+    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
+    _noDevice = true;
+    return false;
+  }
+  if (!OpenDevice()) {
+    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _audioStarted = false;
+    _noDevice = true;
+    return false;
+  }
+  int channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&_frequency, &format, &channels);
+  _bytesPerSecond = _frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  LogInfo("Audio: {} Hz, {} channels", _frequency, channels);
   _asleep = false;
   return true;
 }

@@ -68,6 +68,7 @@ SdlBackend::~SdlBackend() {
   if (_engine != nullptr) {
     _engine->SetPresenter(nullptr);
     // The mixer closes while SDL is still up.
+    _mixer = nullptr;
     _engine->SetAudio(std::make_unique<HeadlessAudio>());
     _engine->SetUrlOpener(std::make_unique<UrlOpener>());
   }
@@ -149,7 +150,10 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   if (!_ttfStarted) LogWarn("Text: SDL_ttf cannot start: {}", TTF_GetError());
 
   _engine = &engine;
-  engine.SetAudio(MixerAudio::Open());
+  // The sound device opens once the first frame is on screen (or at the first sound).
+  auto mixer = std::make_unique<MixerAudio>();
+  _mixer = mixer.get();
+  engine.SetAudio(std::move(mixer));
   engine.SetHaptics(std::make_unique<LoggingHaptics>());
   engine.SetUrlOpener(std::make_unique<SdlUrlOpener>());
   _presenter = std::make_unique<SdlPresenter>(_renderer, engine.resources);
@@ -264,6 +268,7 @@ int SdlBackend::Run() {
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
+      if (_mixer != nullptr) _mixer->Wake();
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (!idle) _frameTimes.Add(busy * 1000);

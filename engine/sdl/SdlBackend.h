@@ -1,10 +1,10 @@
 #pragma once
 // The desktop (and later Android) backend: an SDL window with a renderer (hardware with vsync
-// where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (silent
-// when no device opens), logging haptics and SDL_OpenURL. Run() drives the engine's frames:
-// busy frames are paced by vsync or a 60 Hz cap; when the picture stops changing the loop sleeps
-// on events with a timeout instead of spinning, and steps the slept time in frames the engine
-// does not clamp, so game time keeps up with the clock.
+// where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (its
+// device opened once the first frame is on screen; silent when none opens), logging haptics and SDL_OpenURL. Run()
+// drives the engine's frames: busy frames are paced by vsync or a 60 Hz cap; when the picture stops changing the loop
+// sleeps on events with a timeout instead of spinning, and steps the slept time in frames the engine does not clamp, so
+// game time keeps up with the clock.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -22,6 +22,7 @@ namespace engine {
 
 class Engine;
 class Resources;
+class MixerAudio;
 class SdlPresenter;
 
 struct WindowOptions {
@@ -65,6 +66,7 @@ class SdlBackend {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<SdlPresenter> _presenter;
+  MixerAudio* _mixer = nullptr;  // the engine's audio device while this backend is open
   bool _vsync = false;
   FrameTimes _frameTimes;          // step and draw of every drawn frame
   std::optional<int64_t> _finger;  // the SDL finger that is touch 0

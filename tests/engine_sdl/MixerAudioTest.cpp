@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/HeadlessAudio.h"
 #include "engine/sdl/MixerAudio.h"
 #include "support/TestEngine.h"
 #include "support/WavFile.h"
@@ -18,14 +17,14 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::WriteSilentWav(dir.Path() / "long.wav", 2.0);
-    device = MixerAudio::Open();
-    mixer = dynamic_cast<MixerAudio*>(device.get());
-    if (mixer == nullptr) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
+    device = std::make_unique<MixerAudio>();
+    mixer = device.get();
+    if (!mixer->Wake()) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
     clip = mixer->LoadClip(dir.Path() / "long.wav");
     ASSERT_GE(clip, 0);
   }
   testing_support::TempDir dir;
-  std::unique_ptr<AudioDevice> device;
+  std::unique_ptr<MixerAudio> device;
   MixerAudio* mixer = nullptr;
   ClipId clip = -1;
 };
@@ -138,18 +137,29 @@ TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
   EXPECT_EQ(mixer->CreateChannel(), -1);
 }
 
+// Without a device the mixer stays silent: it says so once and does not try again.
 TEST(MixerAudioFallbackTest, NoDeviceMeansSilenceNotFailure) {
   testing_support::TestEngine t;
+  testing_support::TempDir dir;
+  testing_support::WriteSilentWav(dir.Path() / "click.wav", 0.2);
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before != nullptr ? before : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  auto device = MixerAudio::Open();
+  MixerAudio mixer;
+  EXPECT_FALSE(mixer.Wake());
   if (before != nullptr)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
-  EXPECT_NE(dynamic_cast<HeadlessAudio*>(device.get()), nullptr);
-  EXPECT_TRUE(t->log.Contains("playing silently"));
+  const ChannelId ch = mixer.CreateChannel();
+  const ClipId clip = mixer.LoadClip(dir.Path() / "click.wav");
+  mixer.SetClip(ch, clip);
+  mixer.Play(ch, 0);
+  mixer.PlayOneShot(ch, clip, 1);
+  mixer.Update(0.1);
+  EXPECT_FALSE(mixer.IsPlaying(ch));
+  EXPECT_TRUE(mixer.Asleep()) << "a working driver now does not make it try again";
+  EXPECT_EQ(t->log.Count("playing silently"), 1u);
 }
 
 }  // namespace
