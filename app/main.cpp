@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
               engine.prefs.SetString(k, v);
           },
           value);
+  if (replay) engine.ApplyLanguageChoice();  // the replay may choose the language
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);
   // Consent is asked where the locale's country requires it; a replay plays the same everywhere.

@@ -24,7 +24,7 @@ class AudioManager : public engine::SceneSingleton<AudioManager> {
 
   // Out-of-range positions fall back to 0; an empty or missing catalogue gives the empty reference.
   AudioClipReference GetClipAtIndex(int index) const;
-  const AudioClipGroup* Catalogue() const { return catalogue_ ? &*catalogue_ : nullptr; }
+  const AudioClipGroup* Catalogue() const { return _catalogue ? &*_catalogue : nullptr; }
 
   void PlayOneShot(const AudioClipReference& clip, bool isCustomVolume = false, float customVolume = 1);
   void Play(const AudioClipReference& clip, double delay = 0, bool force = true, bool looping = false);
@@ -47,9 +47,9 @@ class AudioManager : public engine::SceneSingleton<AudioManager> {
   void UnpauseLoopSound();
   void StopLoopSound();
 
-  bool IsMusic() const { return isMusic_; }
-  bool IsSound() const { return isSound_; }
-  bool IsVibration() const { return isVibration_; }
+  bool IsMusic() const { return _isMusic; }
+  bool IsSound() const { return _isSound; }
+  bool IsVibration() const { return _isVibration; }
   // Each toggles one switch and saves it.
   void SetMusic();
   void SetSound();
@@ -58,11 +58,11 @@ class AudioManager : public engine::SceneSingleton<AudioManager> {
   void Taptic(TapticImpact impact = TapticImpact::Medium);
 
   // Device channels, for the backend and tests; -1 while not created.
-  engine::ChannelId EffectChannel() const { return effectChannel_; }
-  engine::ChannelId OneShotChannel() const { return oneShotChannel_; }
-  engine::ChannelId LoopSoundChannel() const { return loopChannel_; }
+  engine::ChannelId EffectChannel() const { return _effectChannel; }
+  engine::ChannelId OneShotChannel() const { return _oneShotChannel; }
+  engine::ChannelId LoopSoundChannel() const { return _loopChannel; }
   engine::ChannelId MusicChannel(const AudioClipReference& clip) const;
-  engine::ChannelId SongChannel() const { return songChannel_; }
+  engine::ChannelId SongChannel() const { return _songChannel; }
 
  private:
   struct MusicSource {
@@ -74,20 +74,20 @@ class AudioManager : public engine::SceneSingleton<AudioManager> {
   void ForMusicChannels(void (engine::AudioDevice::*action)(engine::ChannelId));
   bool PrepareSong(std::string_view asset, bool looping);
 
-  bool isMusic_ = true;
-  bool isSound_ = true;
-  bool isVibration_ = true;
-  float musicVolume_ = 1;
-  float soundVolume_ = 1;
-  float loopSoundVolume_ = 1;
-  float effectClipVolume_ = 1;  // the volume of the clip on the Play channel
-  std::optional<AudioClipGroup> catalogue_;
-  engine::ChannelId effectChannel_ = -1;
-  engine::ChannelId oneShotChannel_ = -1;
-  engine::ChannelId loopChannel_ = -1;
-  engine::ChannelId songChannel_ = -1;
-  std::map<engine::ClipId, MusicSource> loopSourceDic_;
-  std::map<std::string, engine::ClipId, std::less<>> songClips_;
+  bool _isMusic = true;
+  bool _isSound = true;
+  bool _isVibration = true;
+  float _musicVolume = 1;
+  float _soundVolume = 1;
+  float _loopSoundVolume = 1;
+  float _effectClipVolume = 1;  // the volume of the clip on the Play channel
+  std::optional<AudioClipGroup> _catalogue;
+  engine::ChannelId _effectChannel = -1;
+  engine::ChannelId _oneShotChannel = -1;
+  engine::ChannelId _loopChannel = -1;
+  engine::ChannelId _songChannel = -1;
+  std::map<engine::ClipId, MusicSource> _loopSourceDic;
+  std::map<std::string, engine::ClipId, std::less<>> _songClips;
 };
 
 }  // namespace game

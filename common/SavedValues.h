@@ -34,13 +34,19 @@ class SavedValues {
   // True when the key holds no text (never written, or cleared).
   static bool IsEmptyJson(std::string_view key);
 
+  // Text that does not read back as exactly what the record writes (a member missing, added or
+  // of another type, such as true or 2.5 for an integer, or a number beyond 32 bits) is damaged.
   template <class T>
   static T ReadJson(std::string_view key) {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) return T{};
     try {
-      return nlohmann::ordered_json::parse(text).get<T>();
-    } catch (const nlohmann::ordered_json::exception& e) {
+      const auto stored = nlohmann::ordered_json::parse(text);
+      RequireWholeNumbers(stored);
+      T value = stored.get<T>();
+      RequireSame(nlohmann::ordered_json(value), stored);
+      return value;
+    } catch (const std::exception& e) {
       engine::LogWarn("SavedValues: '{}' is damaged ({}); reading it as empty", key, e.what());
       return T{};
     }
@@ -53,6 +59,9 @@ class SavedValues {
 
  private:
   static engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
+  // Saved records hold no fractional numbers; one is refused before any conversion.
+  static void RequireWholeNumbers(const nlohmann::ordered_json& stored);
+  static void RequireSame(const nlohmann::ordered_json& read, const nlohmann::ordered_json& stored);
 };
 
 }  // namespace game

@@ -35,7 +35,7 @@ std::optional<std::vector<RewardInfo>> BaseChallengeLevelManager::ParseRewardInf
     if (colon == std::string_view::npos) return std::nullopt;
     const auto type = ParseInt(piece.substr(0, colon));
     const auto count = ParseInt(piece.substr(colon + 1));
-    if (!type || !count || *type <= 0 || *type > kLastRewardType) return std::nullopt;
+    if (!type || !count || *type <= 0 || *type > kLastRewardType || *count < 0) return std::nullopt;
     rewards.emplace_back(static_cast<RewardType>(*type), *count);
     start = comma + 1;
   }
@@ -56,6 +56,11 @@ void BaseChallengeLevelManager::LoadTrack(const std::vector<const ChallengeLevel
       info.rewards = std::move(*rewards);
     else
       engine::LogWarn("{}: row {} has malformed rewards '{}'; it pays none", logName, row->ID, row->Rewards);
+    if (!UnlockRules::HasValidCost(info.unlockType, info.unlockCondition)) {
+      engine::LogError("{}: row {} has the unlock condition {}; it is left out", logName, info.id,
+                       info.unlockCondition);
+      continue;
+    }
     if (_challengeLevelInfoDict.contains(info.id)) {
       engine::LogWarn("{}: id {} is listed twice; the first row is kept", logName, info.id);
       continue;

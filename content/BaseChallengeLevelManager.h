@@ -60,8 +60,8 @@ class BaseChallengeLevelManager {
   void SaveLevelData(ChallengeLevelType type) const;
 
   // "type:count" pairs separated by ","; the empty text is the empty list. None (reported by the
-  // caller) for malformed text: a piece without ":", a part that is not a decimal integer, or a
-  // prize kind that does not exist.
+  // caller) for malformed text: a piece without ":", a part that is not a decimal integer, a
+  // prize kind that does not exist, or a negative count.
   static std::optional<std::vector<RewardInfo>> ParseRewardInfos(std::string_view text);
 
  protected:

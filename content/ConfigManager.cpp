@@ -12,6 +12,32 @@ void AppendUnique(std::vector<T>& list, const T& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
+// The offered boosters in display order: each known booster once. An entry that names no booster,
+// or one already offered, is dropped with a log line; an offer of it could only be paid for and
+// never used.
+std::vector<BoosterType> ReadBoosterTypes(const nlohmann::ordered_json& list) {
+  std::vector<BoosterType> types;
+  if (!list.is_array()) {
+    engine::LogError("ConfigManager: '{}' boosterTypes is not a list; no booster is offered",
+                     ConfigManager::kSettingsPath);
+    return types;
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const nlohmann::ordered_json& entry = list[i];
+    const int value = entry.is_number_integer() ? entry.get<int>() : 0;
+    const bool known =
+        value >= static_cast<int>(BoosterType::RemoveItems) && value <= static_cast<int>(BoosterType::DoubleStar);
+    const auto type = static_cast<BoosterType>(value);
+    if (!known || std::find(types.begin(), types.end(), type) != types.end()) {
+      engine::LogError("ConfigManager: '{}' boosterTypes[{}] = {} is {}; skipped", ConfigManager::kSettingsPath, i,
+                       entry.dump(), known ? "offered already" : "no booster");
+      continue;
+    }
+    types.push_back(type);
+  }
+  return types;
+}
+
 }  // namespace
 
 void ConfigManager::Awake() {
@@ -52,7 +78,7 @@ void ConfigManager::LoadSettings() {
     for (const auto& hex : record->value("panelColors", std::vector<std::string>{}))
       panelColorList_.push_back(engine::Color::FromHex(hex.c_str()));
     comboTextSpriteList_ = record->value("comboTextSprites", std::vector<std::string>{});
-    if (record->contains("boosterTypes")) boosterTypes_ = record->at("boosterTypes").get<std::vector<BoosterType>>();
+    if (record->contains("boosterTypes")) boosterTypes_ = ReadBoosterTypes(record->at("boosterTypes"));
     outOfSpace_ = record->value("outOfSpaceLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
     timeUp_ = record->value("timeUpLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
   } catch (const nlohmann::ordered_json::exception& e) {

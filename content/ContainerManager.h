@@ -31,6 +31,24 @@ struct ContainerStyleTraits {
   static Info MakeInfo(const Design& row) { return {BaseUnlockInfo::FromDesign(row), row.Count}; }
 };
 
-class ContainerManager : public StyleManager<ContainerManager, ContainerStyleTraits> {};
+class ContainerManager : public StyleManager<ContainerManager, ContainerStyleTraits> {
+ public:
+  const std::vector<ContainerStyleInfo>& ContainerInfoList() const { return InfoList(); }
+  const RecordsByKey<ContainerRecordDataInfo>& ContainerRecordDataInfoById() const { return RecordsById(); }
+  const ContainerStyleInfo* GetContainerInfo(int id) const { return GetInfo(id); }
+  bool IsContainerOpen(int id) const { return IsOpen(id); }
+  bool IsContainerUnlocked(int id) const { return IsUnlocked(id); }
+  int GetUnlockContainerProgress(int id) const { return GetUnlockProgress(id); }
+  void UnlockContainer(int id) { Unlock(id); }
+  void UnlockAllContainers() { UnlockAll(); }
+  void IncreaseUnlockContainerProgress(int id) { IncreaseUnlockProgress(id); }
+  bool IsCurrentContainer(int id) const { return IsCurrent(id); }
+  void ChangeContainer(int id, bool isNotify) { Change(id, isNotify); }
+  const std::vector<int>& GetContainerListByUnlock(bool isUnlock) const { return GetListByUnlock(isUnlock); }
+  std::vector<int> GetRandomContainerListByNotUnlockPriority(int count) const {
+    return GetRandomListByNotUnlockPriority(count);
+  }
+  void SaveContainerData() const { Save(); }
+};
 
 }  // namespace game

@@ -28,6 +28,24 @@ struct EnvironmentStyleTraits {
   static Info MakeInfo(const Design& row) { return {BaseUnlockInfo::FromDesign(row)}; }
 };
 
-class EnvironmentManager : public StyleManager<EnvironmentManager, EnvironmentStyleTraits> {};
+class EnvironmentManager : public StyleManager<EnvironmentManager, EnvironmentStyleTraits> {
+ public:
+  const std::vector<EnvironmentInfo>& EnvironmentInfoList() const { return InfoList(); }
+  const RecordsByKey<EnvironmentRecordDataInfo>& EnvironmentRecordDataInfoById() const { return RecordsById(); }
+  const EnvironmentInfo* GetEnvironmentInfo(int id) const { return GetInfo(id); }
+  bool IsEnvironmentOpen(int id) const { return IsOpen(id); }
+  bool IsEnvironmentUnlocked(int id) const { return IsUnlocked(id); }
+  int GetUnlockEnvironmentProgress(int id) const { return GetUnlockProgress(id); }
+  void UnlockEnvironment(int id) { Unlock(id); }
+  void UnlockAllEnvironments() { UnlockAll(); }
+  void IncreaseUnlockEnvironmentProgress(int id) { IncreaseUnlockProgress(id); }
+  bool IsCurrentEnvironment(int id) const { return IsCurrent(id); }
+  void ChangeEnvironment(int id, bool isNotify) { Change(id, isNotify); }
+  const std::vector<int>& GetEnvironmentListByUnlock(bool isUnlock) const { return GetListByUnlock(isUnlock); }
+  std::vector<int> GetRandomEnvironmentListByNotUnlockPriority(int count) const {
+    return GetRandomListByNotUnlockPriority(count);
+  }
+  void SaveEnvironmentData() const { Save(); }
+};
 
 }  // namespace game

@@ -6,6 +6,7 @@ class LevelDataManager {
  public:
   static constexpr const char* kLevelKey = "Level";
 
+  // A saved value below 1 names no level (damaged data): it reads as 1, the start of the campaign.
   static int GetLevel();
   static void SetLevel(int level);
 };

@@ -44,6 +44,8 @@ void LevelManager::Awake() {
     levelConfigList_.push_back(row);
     levelConfigDesignById_.try_emplace(row.ID, row);
   }
+  if (const int saved = GetEngine().prefs.GetInt(LevelDataManager::kLevelKey, 1); saved < 1)
+    engine::LogWarn("LevelManager: the saved level {} names no level; the campaign goes on from level 1", saved);
   unlockedLevels_ = LevelDataHelper::GetUnlockedLevels();
   levelRecordInfoByLevel_ = LevelDataHelper::GetLevelRecordDataInfosByLevel();
   isLoaded_ = true;

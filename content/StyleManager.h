@@ -4,7 +4,8 @@
 // selection and its notifications. The managers of each kind derive from it and name it.
 //
 // Traits supplies: Info (built from a row), Design (the table row), Record (saved), Events (a hub
-// service with Unlock and Change), DATA_KEY, SELECTION_KEY, DEFAULT_ID and LOG_NAME.
+// service with Unlock and Change), DATA_KEY, SELECTION_KEY, DEFAULT_ID and LOG_NAME. The managers
+// give the operations their kind's own names (UnlockEnvironment, IsContainerUnlocked, ...).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -133,7 +134,14 @@ class StyleManager : public engine::SceneSingleton<Self> {
     const std::string path = std::string("Tables/") + Traits::Design::kTableName;
     if (auto file = engine::Engine::Current().resources.Find(path, ".csv")) table.LoadCsv(*file);
     engine::LogInfo("{} : {}", Traits::LOG_NAME, table.Count());
-    for (const auto& row : table.Rows()) _infoList.push_back(Traits::MakeInfo(row));
+    for (const auto& row : table.Rows()) {
+      Info info = Traits::MakeInfo(row);
+      if (UnlockRules::HasValidCost(info.unlockType, info.unlockCondition))
+        _infoList.push_back(std::move(info));
+      else
+        engine::LogError("{}: style {} has the unlock condition {}; it is left out", Traits::Design::kTableName,
+                         info.id, info.unlockCondition);
+    }
     _recordsById = SavedValues::ReadJson<RecordsByKey<Record>>(Traits::DATA_KEY);
     for (const Info& info : _infoList) {
       Record& record = _recordsById[std::to_string(info.id)];

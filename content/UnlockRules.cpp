@@ -22,4 +22,8 @@ bool UnlockRules::IsOpen(OpenType openType, int openCondition, int campaignLevel
   return false;
 }
 
+bool UnlockRules::HasValidCost(UnlockType unlockType, int unlockCondition) {
+  return unlockType == UnlockType::Default || unlockCondition >= 0;
+}
+
 }  // namespace game

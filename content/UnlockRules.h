@@ -28,6 +28,9 @@ class UnlockRules {
   // Styles accept Default and Level; HardLevel and unknown values are never open for them.
   // Challenge levels pass their completed hard-level count to accept HardLevel too.
   static bool IsOpen(OpenType openType, int openCondition, int campaignLevel, int completedHardLevels = -1);
+  // A price or a number of videos below 0 is a data error (the item would pay the player or
+  // unlock for nothing); rows with one are left out, logged.
+  static bool HasValidCost(UnlockType unlockType, int unlockCondition);
 };
 
 }  // namespace game

@@ -2,22 +2,33 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/Date.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthDataManager.h"
 #include "economy/HealthEvents.h"
 
 namespace game {
+namespace {
+
+// Any count, however large, lands in 0..5 without wrapping on the way.
+void StoreCount(int64_t count) {
+  HealthDataManager::SetHealthCount(static_cast<int>(std::clamp<int64_t>(count, 0, HealthConstants::MAX_HEALTH_COUNT)));
+}
+
+}  // namespace
 
 void HealthHelper::AddHealth(int count, bool isNotify) {
-  HealthDataManager::SetHealthCount(HealthDataManager::GetHealthCount() + count);
+  StoreCount(int64_t{HealthDataManager::GetHealthCount()} + count);
   const int stored = HealthDataManager::GetHealthCount();
   if (stored >= HealthConstants::MAX_HEALTH_COUNT) HealthDataManager::SetHealthUseTime(0);
   if (isNotify) HealthEvents::Instance().HealthChanged.Send(stored);
 }
 
 void HealthHelper::SpendHealth(int count, bool isNotify) {
-  HealthDataManager::SetHealthCount(HealthDataManager::GetHealthCount() - count);
+  StoreCount(int64_t{HealthDataManager::GetHealthCount()} - count);
   if (HealthDataManager::GetHealthUseTime() == 0) HealthDataManager::SetHealthUseTime(Date::GetEpochTimeSeconds());
   if (isNotify) HealthEvents::Instance().HealthChanged.Send(HealthDataManager::GetHealthCount());
 }

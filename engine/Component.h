@@ -76,7 +76,9 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  // The default does nothing, and says so: a behaviour that keeps it leaves the update pass
+  // after its first update.
+  virtual void Update(float /*dt*/) { _updatesNothing = true; }
   virtual void OnDestroy() {}
 
   // Runs the routine at once up to its first wait; it then resumes in the routine pass of later
@@ -90,6 +92,8 @@ class Behaviour : public Component {
   size_t RunningRoutineCount() const;
 
   bool HasStarted() const { return _started; }
+  // Rank among the world's behaviours by when they were added: the order of every pass.
+  uint64_t CreationOrder() const { return _order; }
 
  protected:
   // For managers that hand out names of their calls (DelayedCallManager); 0 when the routine
@@ -112,8 +116,12 @@ class Behaviour : public Component {
 
   std::vector<RoutineSlot> _routines;
   RoutineId _nextRoutineId = 1;
+  uint64_t _order = 0;  // given by the world
   bool _started = false;
   bool _destroyed = false;
+  bool _updatesNothing = false;
+  bool _joined = false;         // in the world's passes (no longer waiting for the next frame)
+  bool _routineListed = false;  // in the world's routine pass
 };
 
 }  // namespace engine

@@ -34,13 +34,17 @@ Engine::Engine(EngineOptions options)
     LogError("PreferenceStore: {} cannot be used; this run keeps progress in memory", prefs.File().string());
   for (const std::string& problem : localization.Load(options_.assetsDir / "Localization"))
     LogWarn("Localization: {}", problem);
-  const std::string saved = prefs.GetString(kLanguageKey);
-  if (saved.empty() || !localization.SetLanguage(saved)) localization.SetLanguage(options_.systemLanguage);
+  ApplyLanguageChoice();
   _languageChanged = localization.LanguageChanged.Subscribe([this] {
     std::vector<Text*> texts;
     for (Node* root : world.Roots()) root->GetComponentsInChildren(texts, true);
     for (Text* text : texts) text->Relocalize();
   });
+}
+
+void Engine::ApplyLanguageChoice() {
+  const std::string saved = prefs.GetString(kLanguageKey);
+  if (saved.empty() || !localization.SetLanguage(saved)) localization.SetLanguage(options_.systemLanguage);
 }
 
 bool Engine::ChooseLanguage(std::string_view language) {

@@ -95,6 +95,9 @@ class Engine {
   // an empty code drops the choice and follows the system language again. False for a language
   // without a catalogue. Every text shown by term is redrawn at once.
   bool ChooseLanguage(std::string_view language);
+  // Takes the saved choice, else the system language (at start, and after preferences were
+  // written from outside, as a replay does).
+  void ApplyLanguageChoice();
   static constexpr const char* kLanguageKey = "Localization/Language";
 
   void RequestQuit() { quitRequested_ = true; }

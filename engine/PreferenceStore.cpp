@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -215,20 +216,39 @@ bool PreferenceStore::Store(std::string_view key, const std::optional<Value>& va
   return ok;
 }
 
+// The waiting writes land together or not at all: they may hold a group of a failed transaction
+// (a grant and its record), which must not reach the file in part.
 bool PreferenceStore::RetryPending() {
-  while (!pending_.empty()) {
-    auto first = pending_.begin();
-    if (!Store(first->first, first->second)) return false;
-    pending_.erase(first);
+  if (pending_.empty()) return true;
+  if (transactionDepth_ > 0) {
+    // Inside a group: they join its commit, or the whole group waits.
+    if (!inTransaction_ || transactionFailed_) return false;
+    if (!StoreAll(pending_)) return (transactionFailed_ = true, false);
+    pending_.clear();
+    return true;
   }
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  if (!StoreAll(pending_) || !Exec("COMMIT")) {
+    Exec("ROLLBACK");
+    return false;
+  }
+  pending_.clear();
+  return true;
+}
+
+bool PreferenceStore::StoreAll(const std::map<std::string, std::optional<Value>, std::less<>>& writes) {
+  for (const auto& [key, value] : writes)
+    if (!Store(key, value)) return false;
   return true;
 }
 
 void PreferenceStore::Write(std::string_view key, const std::optional<Value>& value) {
-  // Earlier failed writes go first, so the file never holds a newer value under an older one.
-  if (RetryPending() && Store(key, value)) return;
-  auto [it, added] = pending_.try_emplace(std::string(key), value);
-  if (!added) it->second = value;
+  // Earlier failed writes go first, so the file never holds a newer value under an older one. In
+  // a group that could not begin, or that already failed, every set waits for the group's end.
+  const bool groupWaits = transactionDepth_ > 0 && (!inTransaction_ || transactionFailed_);
+  if (!groupWaits && RetryPending() && Store(key, value)) return;
+  if (transactionDepth_ > 0) transactionFailed_ = true;
+  pending_.insert_or_assign(std::string(key), value);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -270,14 +290,16 @@ PreferenceStore::Transaction::~Transaction() {
 }
 
 void PreferenceStore::EndTransaction() {
-  if (!inTransaction_) return;
-  inTransaction_ = false;
+  const bool began = std::exchange(inTransaction_, false);
+  const bool failed = std::exchange(transactionFailed_, false);
   std::map<std::string, std::optional<Value>, std::less<>> written;
   written.swap(transactionWrites_);
-  if (Exec("COMMIT")) return;
-  // Nothing of the group reached the file: all of it waits for the retry like any failed write.
-  Exec("ROLLBACK");
-  for (auto& [key, value] : written) pending_.insert_or_assign(key, std::move(value));
+  if (began && !failed && Exec("COMMIT")) return;
+  // Nothing of the group reached the file: all of it waits, together, like any failed write. A
+  // set made after the failure is newer than the one the group wrote before it.
+  if (began) Exec("ROLLBACK");
+  for (auto& [key, value] : written) pending_.try_emplace(key, std::move(value));
+  RetryPending();
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() const {

@@ -7,9 +7,10 @@
 // A damaged file (not a database, failing its integrity check, or holding other tables) is never
 // written over: it is renamed aside ("prefs.damaged-<UTC time>.sqlite") and a fresh store starts.
 // A folder that cannot hold the file gives a store in memory (with what could still be read).
-// A write that fails (or a transaction whose commit fails) stays in memory, is read back from
-// there, and is retried before every later write and by RetryPending(); Trouble() tells the game
-// so it can tell the player.
+// A write that fails (or any set of a transaction that fails) stays in memory, is read back from
+// there, and is retried before every later write and by RetryPending(); the waiting writes are
+// retried in one commit, so a group never reaches the file in part. Trouble() tells the game so
+// it can tell the player.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -91,6 +92,7 @@ class PreferenceStore {
   std::optional<Value> Read(std::string_view key) const;
   void Write(std::string_view key, const std::optional<Value>& value);
   bool Store(std::string_view key, const std::optional<Value>& value);
+  bool StoreAll(const std::map<std::string, std::optional<Value>, std::less<>>& writes);
   sqlite3_stmt* Prepare(const char* sql) const;
   bool Exec(const char* sql) const;
 
@@ -104,7 +106,8 @@ class PreferenceStore {
   // Writes that failed, in key order; an empty value is a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   int transactionDepth_ = 0;
-  bool inTransaction_ = false;  // BEGIN succeeded; false: the sets go to the file one by one
+  bool inTransaction_ = false;      // BEGIN succeeded; false: the group's sets wait in pending_
+  bool transactionFailed_ = false;  // a set of the open group failed: the group is rolled back
   // What the open transaction wrote: kept for the retry should its commit fail.
   std::map<std::string, std::optional<Value>, std::less<>> transactionWrites_;
 };

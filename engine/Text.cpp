@@ -11,15 +11,18 @@
 namespace engine {
 
 void Text::SetTerm(std::string termName, std::vector<TextArg> args) {
-  _term = std::move(termName);
-  _termArgs = std::move(args);
+  SetPhrase(Phrase::Term(std::move(termName), {args.begin(), args.end()}));
+}
+
+void Text::SetPhrase(Phrase phrase) {
+  _phrase = std::move(phrase);
   _termLine = -1;
+  if (!_phrase.IsSet()) text.clear();  // no phrase: nothing to show
   Relocalize();
 }
 
 void Text::SetTermLine(std::string termName, int line) {
-  _term = std::move(termName);
-  _termArgs.clear();
+  _phrase = Phrase::Term(std::move(termName));
   _termLine = std::max(0, line);
   Relocalize();
 }
@@ -29,8 +32,7 @@ void Text::SetTermOrText(const std::string& value) {
     SetTerm(value);
     return;
   }
-  _term.clear();
-  _termArgs.clear();
+  _phrase = {};
   text = value;
 }
 
@@ -43,8 +45,8 @@ void Text::SetTermLineOrText(const std::string& value, int line) {
 }
 
 void Text::Relocalize() {
-  if (_term.empty()) return;
-  std::string shown = GetEngine().localization.Format(_term, _termArgs);
+  if (!_phrase.IsSet()) return;
+  std::string shown = _phrase.Render(GetEngine().localization);
   if (_termLine >= 0) shown = LineOf(shown, _termLine);
   text = _termText = std::move(shown);
 }

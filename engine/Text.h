@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Graphic.h"
-#include "engine/Localization.h"
+#include "engine/Phrase.h"
 
 namespace engine {
 
@@ -39,16 +39,17 @@ class Text : public Graphic {
   void SetTermLine(std::string termName, int line);
   // SetTermLine for a term of the catalogue, else that line of the value as it stands.
   void SetTermLineOrText(const std::string& value, int line);
-  const std::string& Term() const { return _term; }
+  // A text made of several terms (a list of prizes, a rule with a term inside), redrawn like SetTerm.
+  void SetPhrase(Phrase phrase);
+  const std::string& Term() const { return _phrase.HeadTerm(); }
   // Whether the text shows what its term gave it (and was not overwritten since).
-  bool ShowsTerm() const { return !_term.empty() && text == _termText; }
+  bool ShowsTerm() const { return _phrase.IsSet() && text == _termText; }
   void Relocalize();
 
   void Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const override;
 
  private:
-  std::string _term;
-  std::vector<TextArg> _termArgs;
+  Phrase _phrase;
   int _termLine = -1;     // -1: the whole text
   std::string _termText;  // what the term gave, to tell it from text written over it
 };

@@ -156,7 +156,7 @@ void AdvancedShopPanel::SelectTab(int tab) {
   for (size_t i = 0; i < _pages.size(); ++i) {
     if (engine::Node* page = GetEngine().world.Get(_pages[i])) page->SetActive(static_cast<int>(i) == tab);
     if (engine::Node* t = GetEngine().world.Get(_tabs[i]))
-      t->GetComponent<engine::Button>()->interactable = static_cast<int>(i) != tab;  // the shown tab stands pressed
+      ThemeWidgets::ShowTab(t->GetComponent<engine::Button>(), static_cast<int>(i) == tab);
   }
 }
 
@@ -206,6 +206,8 @@ void AdvancedShopPanel::ClickSelect(const Cell& cell) {
 void AdvancedShopPanel::ClickBuy(const Cell& cell, engine::Button* button) {
   CoinManager* coins = CoinManager::Instance();
   if (!coins->CanAfford(cell.info.unlockCondition)) {
+    // The cell comes to the front so the text rising over its price is not hidden by its neighbours.
+    if (engine::Node* node = GetEngine().world.Get(cell.node)) node->SetAsLastSibling();
     CurrencyNotEnough(button);
     return;
   }
@@ -222,14 +224,14 @@ void AdvancedShopPanel::ClickVideo(const Cell& cell) {
   if (!ads->IsRewardedVideoAvailable()) return;
   const AdvancedShopType type = cell.type;
   const int id = cell.info.id;
-  // The shop may be gone when the video ends: only the reference is asked then, never `this`.
+  // The shop may be gone when the video ends: the watched video still counts, and only the
+  // reference is asked for the redraw, never `this`.
   ads->ShowVideo(UNLOCK_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this), type, id](bool watched) {
-    AdvancedShopPanel* shop = self.Get();
-    if (!watched || shop == nullptr) return;
+    if (!watched) return;
     const ManagementModuleType module = ModuleOf(type);
     ManagementModuleHelper::IncreaseUnlockProgress(module, id);
     if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
-    shop->RefreshAll();
+    if (AdvancedShopPanel* shop = self.Get()) shop->RefreshAll();
   });
 }
 
@@ -237,10 +239,9 @@ void AdvancedShopPanel::ClickFreeCoin() {
   AdsManager* ads = AdsManager::Instance();
   if (!ads->IsRewardedVideoAvailable()) return;
   ads->ShowVideo(FREE_CURRENCY_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this)](bool watched) {
-    AdvancedShopPanel* shop = self.Get();
-    if (!watched || shop == nullptr) return;
+    if (!watched) return;
     CoinManager::Instance()->AddCoin(AdvancedShopManager::Instance()->FreeVideoCurrency(), false, true);
-    shop->RefreshAll();
+    if (AdvancedShopPanel* shop = self.Get()) shop->RefreshAll();
   });
 }
 

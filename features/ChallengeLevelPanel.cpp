@@ -6,9 +6,11 @@
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/RewardHelper.h"
+#include "economy/RewardManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Phrase.h"
 #include "engine/Text.h"
 #include "flow/ClickSound.h"
 #include "flow/RevealAnimations.h"
@@ -23,6 +25,10 @@ constexpr engine::Color kOpenBg = engine::Color::FromBytes(0xF3, 0xE0, 0xC0);
 constexpr engine::Color kCompletedBg = engine::Color::FromBytes(0xC8, 0xEE, 0xC0);
 constexpr engine::Color kNotOpenBg = engine::Color::FromBytes(0xC9, 0xC2, 0xB8);
 constexpr float kCellTextSize = 24;
+constexpr float kNumberTextSize = 38;
+constexpr float kStateTextSize = 20;
+constexpr float kPrizeTextSize = 20;
+constexpr float kPlayTextSize = 20;
 
 const ChallengeLevelManager& Challenges() { return *ChallengeLevelManager::Instance(); }
 
@@ -30,44 +36,63 @@ std::string CellName(ChallengeLevelType type, int level) {
   return ChallengeLevelPanel::TrackName(type) + std::to_string(level);
 }
 
-// "+50 coins", "+2 TimeFreeze": the prizes of a first completion.
-std::string RewardsText(const std::vector<RewardInfo>& rewards) {
-  std::string text;
-  for (const RewardInfo& reward : rewards) {
-    if (!text.empty()) text += " ";
-    const std::string_view kind = reward.Type() == RewardType::Coin ? "coins" : RewardHelper::TypeName(reward.Type());
-    text += fmt::format("+{} {}", reward.RewardCount(), kind);
-  }
-  return text;
-}
-
 // What opens a level that is not opened yet.
-std::string OpenRuleText(const BaseChallengeLevelInfo& info) {
+engine::Phrase OpenRule(const BaseChallengeLevelInfo& info) {
   switch (info.openType) {
-    case OpenType::Level: return fmt::format("Lv.{}", info.openCondition);
-    case OpenType::HardLevel: return fmt::format("{} hard", info.openCondition);
+    case OpenType::Level: return engine::Phrase::Term("Common/Level/Locked", {info.openCondition});
+    case OpenType::HardLevel: return engine::Phrase::Term("Function/Challenge/Open/HardLevel", {info.openCondition});
     case OpenType::Default: break;
   }
-  return "";
+  return {};
 }
 
 // What makes a track available, said to the player while it is not.
-std::string AvailabilityText(ChallengeLevelType type) {
+engine::Phrase Availability(ChallengeLevelType type) {
+  using engine::Phrase;
   const ChallengeLevelManager& challenges = Challenges();
   if (!challenges.IsChallengeLevelFunctionOpen())
-    return fmt::format("Challenges open at level {}", challenges.GetChallengeLevelFunctionOpenCondition());
+    return Phrase::Term("Function/Challenge/Closed/Feature", {challenges.GetChallengeLevelFunctionOpenCondition()});
   const int condition = challenges.GetChallengeLevelUnlockConditionByType(type);
   const bool reach = challenges.GetChallengeLevelUnlockActionTypeByType(type) == ChallengeLevelUnlockActionType::Reach;
   switch (challenges.GetChallengeLevelUnlockTypeByType(type)) {
     case ChallengeLevelUnlockType::Normal:
-      return reach ? fmt::format("Reach level {} to open", condition) : fmt::format("Pass level {} to open", condition);
+      return Phrase::Term(reach ? "Function/Challenge/Closed/ReachLevel" : "Function/Challenge/Closed/PassLevel",
+                          {condition});
     case ChallengeLevelUnlockType::Hard:
-      return fmt::format("Complete {} hard levels to open", reach ? condition - 1 : condition);
+      return Phrase::Term("Function/Challenge/Closed/Hard", {reach ? condition - 1 : condition});
     case ChallengeLevelUnlockType::SuperHard:
-      return fmt::format("Complete {} super-hard levels to open", reach ? condition - 1 : condition);
+      return Phrase::Term("Function/Challenge/Closed/SuperHard", {reach ? condition - 1 : condition});
     case ChallengeLevelUnlockType::None: break;
   }
-  return "";
+  return {};
+}
+
+// A first completion's prizes, one row each: the kind's picture and "+N", or "+N Name" for a
+// kind without a picture.
+void MakePrizes(engine::Node* cell, const std::vector<RewardInfo>& rewards) {
+  engine::Node* prizes = ThemeWidgets::MakeNode(cell, "Prizes", {0, 4});
+  const float rowStep = 24, top = (static_cast<float>(rewards.size()) - 1) * rowStep / 2;
+  for (size_t k = 0; k < rewards.size(); ++k) {
+    const RewardInfo& reward = rewards[k];
+    const RewardConfig* config = RewardManager::Instance()->GetRewardConfigByType(reward.Type());
+    if (config == nullptr) {
+      engine::LogWarn("ChallengeLevelPanel: prize kind {} has no reward configuration",
+                      RewardHelper::TypeName(reward.Type()));
+      continue;
+    }
+    engine::Node* row =
+        ThemeWidgets::MakeNode(prizes, "Prize" + std::to_string(k), {0, top - static_cast<float>(k) * rowStep});
+    if (!config->RewardImage().empty()) {
+      ThemeWidgets::MakeIcon(row, "Icon", config->RewardImage(), {-36, 0}, {24, 24});
+      ThemeWidgets::MakeText(row, "Count", fmt::format("+{}", reward.RewardCount()), {14, 0}, {80, 24}, kPrizeTextSize,
+                             Theme::TEXT_DARK, true);
+    } else {
+      ThemeWidgets::MakeText(row, "Count", "", {}, {ChallengeLevelPanel::CELL_WIDTH - 6, 24}, kPrizeTextSize,
+                             Theme::TEXT_DARK, true)
+          ->SetPhrase(engine::Phrase::Term("Function/Challenge/Prize",
+                                           {reward.RewardCount(), engine::Phrase::Term(config->Name())}));
+    }
+  }
 }
 
 bool IsAvailable(ChallengeLevelType type) {
@@ -149,6 +174,7 @@ void ChallengeLevelPanel::Build() {
     engine::Button* button = ThemeWidgets::MakeButton(tabs, TrackName(type) + "TabBtn", ButtonStyle::Orange,
                                                       {left + static_cast<float>(i) * (tabWidth + gap), 0},
                                                       {tabWidth, 80}, configs[i].Name());
+    ThemeWidgets::Label(button)->fontSize = Theme::BODY_SIZE;  // room for the longer track names
     ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {tabWidth / 2 - 12, 28}, {30, 30},
                           Theme::Colors(ButtonStyle::Red).face, 15);
     button->onClick = [this, i] {
@@ -175,11 +201,14 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
     const std::string name = CellName(tab.type, level);
     engine::Node* cell = ThemeWidgets::MakeNode(grid, name, {x, y});
     ThemeWidgets::MakeBox(cell, "Bg", {}, {CELL_WIDTH, CELL_HEIGHT}, kOpenBg, 22);
-    ThemeWidgets::MakeText(cell, "Number", std::to_string(level), {0, 40}, {110, 50}, Theme::TITLE_SIZE,
-                           Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeText(cell, "State", "", {0, -2}, {118, 30}, kCellTextSize, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(cell, "Number", std::to_string(level), {0, 48}, {110, 40}, kNumberTextSize, Theme::TEXT_DARK,
+                           true);
+    // Two lines of room between the number and the buttons, for a rule or best score that runs long.
+    ThemeWidgets::MakeText(cell, "State", "", {0, 4}, {118, 46}, kStateTextSize, Theme::TEXT_DARK, true);
+    MakePrizes(cell, (*infos)[i].rewards);
     const engine::Vec2 at{0, -44}, size{110, 48};
-    engine::Button* play = ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
+    engine::Button* play =
+        ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
     engine::Button* buy =
         ThemeWidgets::MakeButton(cell, name + "BuyBtn", ButtonStyle::Gold, at, size, "", "Textures/UI/Coin");
     engine::Button* poor =
@@ -187,7 +216,8 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
     engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
     VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-32, 2}), 32);
     ThemeWidgets::Label(video)->GetNode().SetLocalPosition({14, 2, 0});
-    for (engine::Button* button : {play, buy, poor, video}) ThemeWidgets::Label(button)->fontSize = kCellTextSize;
+    for (engine::Button* button : {buy, poor, video}) ThemeWidgets::Label(button)->fontSize = kCellTextSize;
+    ThemeWidgets::Label(play)->fontSize = kPlayTextSize;  // a word, where the others are numbers
     _cells.push_back({tab.type, level, cell->Handle()});
     const size_t index = _cells.size() - 1;
     ClickSound::Bind(play, [this, index] { ClickPlay(_cells[index]); });
@@ -203,7 +233,7 @@ void ChallengeLevelPanel::SelectTab(size_t tab) {
   for (size_t i = 0; i < _tabs.size(); ++i) {
     if (engine::Node* page = GetEngine().world.Get(_tabs[i].page)) page->SetActive(i == _activeTab);
     if (engine::Node* button = GetEngine().world.Get(_tabs[i].button))
-      button->GetComponent<engine::Button>()->interactable = i != _activeTab;  // the shown tab stands pressed
+      ThemeWidgets::ShowTab(button->GetComponent<engine::Button>(), i == _activeTab);
   }
 }
 
@@ -218,7 +248,7 @@ void ChallengeLevelPanel::RefreshTab(const Tab& tab) {
   if (page == nullptr) return;
   const bool available = IsAvailable(tab.type);
   page->Find("Levels")->SetActive(available);
-  ThemeWidgets::FindText(*page, "Closed")->text = available ? "" : AvailabilityText(tab.type);
+  ThemeWidgets::FindText(*page, "Closed")->SetPhrase(available ? engine::Phrase() : Availability(tab.type));
   if (engine::Node* button = GetEngine().world.Get(tab.button))
     SetActive(*button, "Mark", Challenges().IsShowTabNotify(tab.type));
 }
@@ -236,15 +266,14 @@ void ChallengeLevelPanel::Refresh(const Cell& cell) {
   const bool byCoins = locked && info->unlockType == UnlockType::Currency;
   const bool canPay = CoinManager::Instance()->CanAfford(info->unlockCondition);
   const BaseChallengeLevelManager* track = challenges.Track(cell.type);
-  std::string state;
+  engine::Phrase state;
   if (!opened)
-    state = OpenRuleText(*info);
+    state = OpenRule(*info);
   else if (completed)
-    state = fmt::format("Best {}", track->GetLevelBestScore(cell.level));
-  else if (unlocked)
-    state = RewardsText(info->rewards);
+    state = engine::Phrase::Term("Function/Challenge/Best", {track->GetLevelBestScore(cell.level)});
   node->Find("Bg")->GetComponent<SlicedImage>()->color = !opened ? kNotOpenBg : completed ? kCompletedBg : kOpenBg;
-  ThemeWidgets::FindText(*node, "State")->text = state;
+  ThemeWidgets::FindText(*node, "State")->SetPhrase(state);
+  SetActive(*node, "Prizes", opened && unlocked && !completed);
   SetActive(*node, name + "PlayBtn", opened && unlocked);
   SetActive(*node, name + "BuyBtn", byCoins && canPay);
   SetActive(*node, name + "NotEnoughBtn", byCoins && !canPay);

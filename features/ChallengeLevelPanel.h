@@ -1,10 +1,11 @@
 #pragma once
 // The challenge screen: one tab per configured track ("HardTabBtn", "SuperHardTabBtn"), each a
 // page of level cells five to a row, and CloseBtn. A cell shows the level number and, by its
-// state: what opens it ("Lv.N", "N hard") while it is not opened; the coin price
+// state: what opens it (a level, a number of hard levels) while it is not opened; the coin price
 // ("{Track}{N}BuyBtn", or "{Track}{N}NotEnoughBtn" when the coins do not cover it) or the videos
-// watched of those needed ("{Track}{N}VideoBtn") while it is locked; its prizes and
-// "{Track}{N}PlayBtn" once unlocked; its best score once completed (it can be played again).
+// watched of those needed ("{Track}{N}VideoBtn") while it is locked; its prizes (a picture and
+// "+N" each, "Prizes") and "{Track}{N}PlayBtn" once unlocked; its best score once completed (it
+// can be played again). Every text is by term and redraws on a change of language.
 // A track that is not available yet shows what opens it instead of its levels.
 #include <functional>
 #include <string>

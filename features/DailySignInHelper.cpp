@@ -1,6 +1,7 @@
 #include "features/DailySignInHelper.h"
 
 #include "common/Date.h"
+#include "economy/SaturatingAdd.h"
 #include "features/DailySignInDataManager.h"
 
 namespace game {
@@ -14,7 +15,7 @@ bool DailySignInHelper::IsCanDailySignIn() {
 }
 
 void DailySignInHelper::DailySignIn() {
-  DailySignInDataManager::SetTotalDayCount(DailySignInDataManager::GetTotalDayCount() + 1);
+  DailySignInDataManager::SetTotalDayCount(SaturatingAdd(DailySignInDataManager::GetTotalDayCount(), 1));
   DailySignInDataManager::SetWeekDayCount(DailySignInDataManager::GetWeekDayCount() + 1);
   DailySignInDataManager::SetLastSignInTime(Date::GetEpochTimeSeconds());
 }

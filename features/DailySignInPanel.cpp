@@ -109,6 +109,7 @@ void DailySignInPanel::Show(bool isShowClose) {
     SetUpDays();
     _closeButton->GetNode().SetActive(_isShowClose);
   }
+  SetButtonsPressable(true);
   Refresh();
   engine::Node* window = GetNode().Find("Window");
   RevealAnimations::Prepare(window);
@@ -129,6 +130,10 @@ void DailySignInPanel::SetUpDays() {
       RewardIcon::Make(holder, "Icon", reward.type, std::to_string(reward.count), {}, kIconSize);
     }
   }
+}
+
+void DailySignInPanel::SetButtonsPressable(bool pressable) {
+  for (engine::Button* button : {_getButton, _getMultipleButton, _closeButton}) button->interactable = pressable;
 }
 
 const DailySignInRewardInfo* DailySignInPanel::CurrentReward() const {
@@ -197,6 +202,7 @@ void DailySignInPanel::ClickClose() {
 
 engine::Routine DailySignInPanel::Claim(bool isMultiple) {
   _signInStatus = DailySignInStatus::InSignIn;
+  SetButtonsPressable(false);  // nothing answers while the claim plays out
   if (_currentDayIndex < kDays) {
     engine::Node* item = GetNode().Find("Window")->Find(DayName(_currentDayIndex + 1));
     item->Find("Claimed")->SetActive(true);
@@ -215,6 +221,7 @@ engine::Routine DailySignInPanel::Claim(bool isMultiple) {
     }
   }
   _signInStatus = DailySignInStatus::Idle;
+  SetButtonsPressable(true);
   Close();
 }
 

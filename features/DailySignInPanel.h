@@ -42,6 +42,7 @@ class DailySignInPanel : public BasePanel {
   void SetUpDays();
   void Refresh();
   void RefreshCurrentDay();
+  void SetButtonsPressable(bool pressable);
   void ClickGet();
   void ClickGetMultiple();
   void ClickClose();

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "features/LuckyWheelHomeBtn.h"
 #include "features/PiggyBankHomeBtn.h"
 #include "features/StageChestBar.h"
 #include "flow/CoinBar.h"
@@ -70,8 +71,10 @@ HomeLayout HomeLayout::Build(Node& owner) {
   // The daily features stand in a column at the left edge, under the star counter.
   l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69",
                                   "Home/Button/Daily", &l.signInMark);
+  engine::Node* wheelMark = nullptr;  // LuckyWheelHomeBtn keeps it
   l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
-                                      "Home/Button/Wheel", &l.luckyWheelMark);
+                                      "Home/Button/Wheel", &wheelMark);
+  l.luckyWheelHomeBtn = l.luckyWheelButton->GetNode().AddComponent<LuckyWheelHomeBtn>();
   l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
   l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
   l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});

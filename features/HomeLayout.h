@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class CoinBar;
+class LuckyWheelHomeBtn;
 class PiggyBankHomeBtn;
 class StageChestBar;
 class HealthBar;
@@ -36,7 +37,7 @@ struct HomeLayout {
   engine::Button* signInButton = nullptr;
   engine::Node* signInMark = nullptr;  // shown while today's sign-in reward waits
   engine::Button* luckyWheelButton = nullptr;
-  engine::Node* luckyWheelMark = nullptr;  // shown while a free spin waits
+  LuckyWheelHomeBtn* luckyWheelHomeBtn = nullptr;  // its mark shows while a free spin waits
   PiggyBankHomeBtn* piggyBankButton = nullptr;
   StageChestBar* levelChest = nullptr;
   StageChestBar* starChest = nullptr;

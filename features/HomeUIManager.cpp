@@ -23,6 +23,7 @@
 #include "features/HomeRewardGrant.h"
 #include "features/IAPShopPanel.h"
 #include "features/LuckyWheelHelper.h"
+#include "features/LuckyWheelHomeBtn.h"
 #include "features/LuckyWheelPanel.h"
 #include "features/PiggyBankHomeBtn.h"
 #include "features/PiggyBankPanel.h"
@@ -73,7 +74,7 @@ void HomeUIManager::Start() {
   PrepareStageChests();
   RefreshAdvancedShopMark();
   RefreshSignInMark();
-  RefreshLuckyWheelMark();
+  RefreshLuckyWheel();
   RefreshChallengeMark();
   // A new player goes straight into the first level, with no dialog and no life spent.
   if (level <= 1) {
@@ -122,7 +123,7 @@ void HomeUIManager::ConnectDialogs() {
     _outOfLives->SetCurrencyNotEnoughCallback(notEnough);
   }
   if (_styleShop != nullptr) {
-    _styleShop->SetCurrencyNotEnoughCallback(notEnough);
+    // Short of coins, the style shop says so over the price ("Not Enough Coin") and stays open.
     _styleShop->SetHideCallback([this] { RefreshAdvancedShopMark(); });
   }
   if (_boosterSelector != nullptr) {
@@ -202,7 +203,8 @@ void HomeUIManager::ShowNormalLevelStartBoosterSelectorPanel() {
 void HomeUIManager::ShowLevelStartBoosterSelectorPanel() {
   HideAllPanels();
   if (_boosterSelector == nullptr) return;
-  _boosterSelector->Show(_chosenLevel, GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
+  _boosterSelector->Show(_chosenTrack, _chosenLevel,
+                         GameLevelManager::Instance()->IsBossLevel(_chosenTrack, _chosenLevel),
                          ConfigManager::Instance()->BoosterTypes());
 }
 
@@ -257,6 +259,7 @@ void HomeUIManager::Update(float dt) {
   if (_markTimer <= 1.0f) return;
   _markTimer = 0;
   RefreshSignInMark();
+  RefreshLuckyWheel();
 }
 
 void HomeUIManager::ShowLuckyWheelPanel() {
@@ -264,7 +267,7 @@ void HomeUIManager::ShowLuckyWheelPanel() {
 }
 
 void HomeUIManager::OnLuckyWheelReward(const RewardInfo& reward) {
-  RefreshLuckyWheelMark();
+  _layout.luckyWheelHomeBtn->UpdateStatusUI();
   engine::LogInfo("获得幸运大抽奖奖励：{}; 数量：{}", RewardHelper::TypeName(reward.Type()), reward.RewardCount());
   HomeRewardGrant::Grant(reward, RewardSource::LuckyWheel);
 }
@@ -290,7 +293,11 @@ void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) 
   HomeRewardGrant::GrantAll(rewards, RewardSource::StageChest);
 }
 
-void HomeUIManager::RefreshLuckyWheelMark() { _layout.luckyWheelMark->SetActive(LuckyWheelHelper::IsExistFreeCount()); }
+// A new local day brings a free spin while the home screen runs, not only at the next start.
+void HomeUIManager::RefreshLuckyWheel() {
+  if (LuckyWheelHelper::CheckDailyRefill() && _luckyWheel != nullptr) _luckyWheel->RefreshButtons();
+  _layout.luckyWheelHomeBtn->UpdateStatusUI();
+}
 
 void HomeUIManager::PlayCoinFlight() {
   const engine::Ref<CoinBar> coinBar = _layout.coinBar;

@@ -62,7 +62,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
   // The wheel button's mark: on while a free spin waits.
-  void RefreshLuckyWheelMark();
+  void RefreshLuckyWheel();
   // The challenge button's mark: on while some available track has a level waiting to be unlocked.
   void RefreshChallengeMark();
   void PinnedTopBarUI(bool isShowCoin, bool isShowHealth, bool isShowStar);

@@ -15,12 +15,13 @@ bool LuckyWheelHelper::IsRefillDue(int64_t last, int64_t now) {
   return last == 0 || (now > last && Date::IsLaterLocalDay(last, now));
 }
 
-void LuckyWheelHelper::CheckDailyRefill() {
+bool LuckyWheelHelper::CheckDailyRefill() {
   const int64_t now = Date::GetEpochTimeSeconds();
-  if (!IsRefillDue(LuckyWheelDataManager::GetLastChanceGetTime(), now)) return;
+  if (!IsRefillDue(LuckyWheelDataManager::GetLastChanceGetTime(), now)) return false;
   LuckyWheelDataManager::SetLuckyWheelCount(LuckyWheelConstants::DEFAULT_FREE_COUNT);
   LuckyWheelDataManager::SetTodayVideoCount(0);
   LuckyWheelDataManager::SetLastChanceGetTime(now);
+  return true;
 }
 
 std::optional<int> LuckyWheelHelper::VideoSpinsLeft(const LuckyWheelSettings& settings) {

@@ -1,7 +1,8 @@
 #pragma once
-// The lucky wheel's rules: one free spin refilled on the first start of each local calendar
-// day (a clock set back before the last refill gives none), spins by video up to the daily
-// limit, and the weighted draw of a slot.
+// The lucky wheel's rules: one free spin refilled once each local calendar day, at the first
+// start of the day or when the day turns during a run (a clock set back before the last refill
+// gives none), spins by video (up to a daily limit when the record sets one), and the weighted
+// draw of a slot.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,7 +21,8 @@ class LuckyWheelHelper {
   // Whether the refill at `now` is due after one at `last` (0: never refilled).
   static bool IsRefillDue(int64_t last, int64_t now);
   // Refills when due: one free spin (they do not accumulate) and no video spins watched yet.
-  static void CheckDailyRefill();
+  // Answers whether it refilled.
+  static bool CheckDailyRefill();
   // Spins videos can still buy today; none for no limit.
   static std::optional<int> VideoSpinsLeft(const LuckyWheelSettings& settings);
   static bool CanSpinByVideo(const LuckyWheelSettings& settings);

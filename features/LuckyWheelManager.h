@@ -1,8 +1,9 @@
 #pragma once
 // The lucky wheel's settings, kept across scenes. Made at app start by the module loader, it
-// loads the record and runs the daily refill of the free spin (only then: a run that stays open
-// past midnight gets its next free spin at the next start).
+// loads the record and runs the daily refill of the free spin; the home screen checks the refill
+// again while it runs, so a run left open past midnight gets the new day's free spin too.
 #include <optional>
+#include <utility>
 
 #include "engine/Singleton.h"
 #include "features/LuckyWheelSettings.h"
@@ -15,6 +16,8 @@ class LuckyWheelManager : public engine::SceneSingleton<LuckyWheelManager> {
   // An empty wheel when the record is missing or damaged.
   const LuckyWheelSettings& GetSettings() const { return _settings; }
   bool IsLoaded() const { return _isLoaded; }
+  // Replaces the settings (tests and tools); a wheel already built keeps its slots.
+  void SetSettings(LuckyWheelSettings settings) { _settings = std::move(settings); }
   // The slot the last spin of this run landed on.
   std::optional<int> LastSlot() const { return _lastSlot; }
   void SetLastSlot(int slot) { _lastSlot = slot; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/RewardHelper.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -89,8 +90,8 @@ void LuckyWheelPanel::Awake() {
   _window = GetNode().Find("Window");
   _freeButton = ThemeWidgets::FindButton(GetNode(), "Window/FreeSpinBtn");
   _videoButton = ThemeWidgets::FindButton(GetNode(), "Window/VideoSpinBtn");
-  engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
-  if (_window == nullptr || _freeButton == nullptr || _videoButton == nullptr || close == nullptr) {
+  _closeButton = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn");
+  if (_window == nullptr || _freeButton == nullptr || _videoButton == nullptr || _closeButton == nullptr) {
     engine::LogError("LuckyWheelPanel: the layout lacks its buttons");
     return;
   }
@@ -101,7 +102,7 @@ void LuckyWheelPanel::Awake() {
   _endPositionY = _window->LocalPosition().y;
   ClickSound::Bind(_freeButton, [this] { ClickFreeSpin(); });
   ClickSound::Bind(_videoButton, [this] { ClickVideoSpin(); });
-  ClickSound::Bind(close, [this] { Close(); });
+  ClickSound::Bind(_closeButton, [this] { Close(); });
   BuildWheel();
 }
 
@@ -181,8 +182,11 @@ void LuckyWheelPanel::RefreshButtons() {
   _freeButton->GetNode().SetActive(free);
   _videoButton->GetNode().SetActive(!free);
   const auto left = LuckyWheelHelper::VideoSpinsLeft(settings);
-  _videoButton->interactable = LuckyWheelHelper::CanSpinByVideo(settings) && !_rewards.empty();
-  _freeButton->interactable = !_rewards.empty();
+  // Nothing is pressable while the wheel turns.
+  const bool idle = _status != LuckyWheelPanelStatus::Rotating;
+  _videoButton->interactable = idle && LuckyWheelHelper::CanSpinByVideo(settings) && !_rewards.empty();
+  _freeButton->interactable = idle && !_rewards.empty();
+  _closeButton->interactable = idle;
   engine::Text* spins = ThemeWidgets::FindText(*_window, "SpinsText");
   if (free || !left)
     spins->SetTermOrText("");
@@ -204,7 +208,7 @@ void LuckyWheelPanel::ClickVideoSpin() {
   WatchVideo(LuckyWheelConstants::VIDEO_PLACEMENT, [this] {
     const LuckyWheelSettings& now = LuckyWheelManager::Instance()->GetSettings();
     if (!IsIdle() || _isClosing || !LuckyWheelHelper::CanSpinByVideo(now)) return;
-    LuckyWheelDataManager::SetTodayVideoCount(LuckyWheelDataManager::GetTodayVideoCount() + 1);
+    LuckyWheelDataManager::SetTodayVideoCount(SaturatingAdd(LuckyWheelDataManager::GetTodayVideoCount(), 1));
     Spin();
   });
 }
@@ -218,7 +222,6 @@ void LuckyWheelPanel::Spin() {
   engine::LogInfo("开始旋转");
   engine::LogInfo("奖品为：{}", RewardHelper::TypeName(_rewards[static_cast<size_t>(*slot)].type));
   RefreshButtons();
-  _freeButton->interactable = _videoButton->interactable = false;
   const float target = SlotAngle(*slot);
   const float from = PointerAngle();
   _pointer->SetLocalRotation(from);

@@ -39,6 +39,8 @@ class LuckyWheelPanel : public BasePanel {
   LuckyWheelPanelStatus Status() const { return _status; }
   void SetFlyTarget(CoinBar* target);
   void SetGetRewardCallback(std::function<void(const RewardInfo&)> callback) { _rewardCallback = std::move(callback); }
+  // Shows the free-spin or the video-spin button by the saved count (after a refill, say).
+  void RefreshButtons();
   // The pointer's angle in degrees, 0..360.
   float PointerAngle() const;
   // The angle of slot `index` about the wheel's axis, 0..360.
@@ -47,7 +49,6 @@ class LuckyWheelPanel : public BasePanel {
  private:
   void BuildWheel();
   void ResetWheel();
-  void RefreshButtons();
   void ClickFreeSpin();
   void ClickVideoSpin();
   void Spin();
@@ -69,6 +70,7 @@ class LuckyWheelPanel : public BasePanel {
   engine::Image* _backdrop = nullptr;
   engine::Button* _freeButton = nullptr;
   engine::Button* _videoButton = nullptr;
+  engine::Button* _closeButton = nullptr;
   engine::TweenPtr _spin;
   engine::TweenPtr _showing;
   engine::Ref<CoinBar> _flyTarget;

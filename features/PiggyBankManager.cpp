@@ -13,6 +13,19 @@ void PiggyBankManager::Load() {
   } catch (const nlohmann::ordered_json::exception& e) {
     engine::LogWarn("PiggyBankManager: '{}' is not a settings record ({})", PiggyBankConstants::SETTINGS_PATH,
                     e.what());
+    return;
+  }
+  // A bank without room would read as empty and break for nothing, and a negative portion would
+  // empty it level by level: such values fall back to the defaults.
+  if (_settings->maxCoin <= 0) {
+    engine::LogWarn("PiggyBankManager: maxCoin {} holds nothing; using {}", _settings->maxCoin,
+                    PiggyBankConstants::DEFAULT_PIGGY_BANK_MAX_COIN);
+    _settings->maxCoin = PiggyBankConstants::DEFAULT_PIGGY_BANK_MAX_COIN;
+  }
+  if (_settings->addCoinEachLevel < 0) {
+    engine::LogWarn("PiggyBankManager: addCoinEachLevel {} is negative; using {}", _settings->addCoinEachLevel,
+                    PiggyBankConstants::DEFAULT_PIGGY_BANK_ADD_COIN_EACH_LEVEL);
+    _settings->addCoinEachLevel = PiggyBankConstants::DEFAULT_PIGGY_BANK_ADD_COIN_EACH_LEVEL;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The piggy bank's settings, kept across scenes. The record is loaded when the manager is made
 // and again on any access while none is loaded; without it the bank opens at once, takes 50 coins
-// per level and holds 600.
+// per level and holds 600. A capacity of 0 or less, or a negative portion, is logged and takes its
+// default.
 #include <optional>
 
 #include "engine/Singleton.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -97,7 +98,8 @@ void StageChestBar::Click() {
   UnlockChestRewardPanel::ShowByPanel(
       rewards.value_or(std::vector<RewardInfo>{}), CurrentMultiple(),
       [callback](const std::vector<RewardInfo>& taken, bool isMultiple) {
-        if (isMultiple) StageChestDataManager::SetTodayAdsCount(StageChestDataManager::GetTodayAdsCount() + 1);
+        if (isMultiple)
+          StageChestDataManager::SetTodayAdsCount(SaturatingAdd(StageChestDataManager::GetTodayAdsCount(), 1));
         if (callback) callback(taken);
       });
   StageChestHelper::ClaimChest(_stageChestType);

@@ -1,6 +1,8 @@
 #include "features/StageChestManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -37,10 +39,12 @@ int StageChestManager::GetChestCondition(StageChestType type) const {
   if (type == StageChestType::Star)
     return _settings && _settings->starChestCondition > 0 ? _settings->starChestCondition
                                                           : StageChestConstants::STAR_CHEST_CONDITION;
-  const int interval = GetLevelChestConditionInterval();
-  const int last = StageChestDataManager::GetLevelChestLastGetLevel();
-  if (last <= interval || last % interval == 0) return (last / interval + 1) * interval;
-  return (last / interval) * interval;
+  const int64_t interval = GetLevelChestConditionInterval();
+  const int64_t last = StageChestDataManager::GetLevelChestLastGetLevel();
+  const int64_t threshold =
+      last <= interval || last % interval == 0 ? (last / interval + 1) * interval : (last / interval) * interval;
+  // A saved level near the top of the range would step past it: the chest then stays shut.
+  return static_cast<int>(std::min<int64_t>(threshold, std::numeric_limits<int>::max()));
 }
 
 std::optional<std::vector<RewardInfo>> StageChestManager::GetChestRewardListByRandom() {

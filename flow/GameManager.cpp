@@ -195,7 +195,8 @@ bool GameManager::IsEnded() const {
 }
 
 void GameManager::LevelPassed(bool isSkip) {
-  if (IsEnded()) return;  // the first end report wins
+  // A skip bought while the fail screen waits still passes; a failure never follows a pass.
+  if (_gameStatus == GameStatus::LevelPassed) return;
   const int level = currentLevel;
   _isSkipLevel = isSkip;
   _gameStatus = GameStatus::LevelPassed;

@@ -39,8 +39,8 @@ class IndependentGuideManager : public engine::SceneSingleton<IndependentGuideMa
  public:
   static constexpr const char* SETTINGS = "GuideSettings/FirstLaunchGuideSettings";
   static constexpr int LAYER_ORDER = 25;  // above the top bar, under managed dialogs
-  static constexpr const char* FINISH_CONTENT = "Awesome!";
-  static constexpr const char* FINISH_DESC = "Let's Play";
+  static constexpr const char* FINISH_CONTENT = "Guide/FirstLaunch/Finish/Content";
+  static constexpr const char* FINISH_DESC = "Guide/FirstLaunch/Finish/Desc";
   // Where a target lies on the tutorial's layer (canvas units); none for an unknown target.
   using Locator = std::function<std::optional<engine::Vec2>(const std::string& target)>;
 

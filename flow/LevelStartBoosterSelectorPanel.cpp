@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "flow/BoosterItemBar.h"
 #include "flow/ClickSound.h"
+#include "flow/LevelTitle.h"
 #include "flow/RevealAnimations.h"
 #include "flow/SlicedImage.h"
 #include "flow/ThemeWidgets.h"
@@ -67,7 +68,8 @@ void LevelStartBoosterSelectorPanel::Awake() {
   ClickSound::Bind(close, [this] { OnBtnClose(); });
 }
 
-void LevelStartBoosterSelectorPanel::Show(int level, bool isBossLevel, const std::vector<BoosterType>& boosterTypes) {
+void LevelStartBoosterSelectorPanel::Show(LevelType track, int level, bool isBossLevel,
+                                          const std::vector<BoosterType>& boosterTypes) {
   if (_itemBar == nullptr) return;
   _level = level;
   _isBossLevel = isBossLevel;
@@ -85,7 +87,8 @@ void LevelStartBoosterSelectorPanel::Show(int level, bool isBossLevel, const std
   } else {
     _itemBar->UpdateInfo(_level);
   }
-  ThemeWidgets::FindText(GetNode(), "Window/Title")->SetTerm("Game/BoosterSelector/Title", {_level});
+  ThemeWidgets::FindText(GetNode(), "Window/Title")
+      ->SetTerm(track == LevelType::Normal ? "Game/BoosterSelector/Title" : LevelTitleTerm(track), {_level});
   ApplyBossLook();
   _playAllButton->GetNode().SetActive(IsAllUnlocked());
   engine::Node* window = GetNode().Find("Window");

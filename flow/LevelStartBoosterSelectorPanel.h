@@ -1,11 +1,12 @@
 #pragma once
-// The level-start selector: "LEVEL N", a boss look for boss levels, one item per offered booster
-// (BoosterItemBar; each item's button is named after its booster, "RemoveItemsBtn"), PlayBtn
-// (plays with the chosen boosters), PlayWithAllBoosterBtn (every offered booster for a rewarded
-// video; shown only when all of them are unlocked at this level) and CloseBtn.
+// The level-start selector: "LEVEL N" (a challenge level's own title, "Hard N"), a boss look for boss levels, one item
+// per offered booster (BoosterItemBar; each item's button is named after its booster, "RemoveItemsBtn"), PlayBtn (plays
+// with the chosen boosters), PlayWithAllBoosterBtn (every offered booster for a rewarded video; shown only when all of
+// them are unlocked at this level) and CloseBtn.
 #include <functional>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "content/BoosterType.h"
 #include "flow/BasePanel.h"
 #include "services/AdPlacements.h"
@@ -30,7 +31,7 @@ class LevelStartBoosterSelectorPanel : public BasePanel {
 
   void Awake() override;
   void Hide() override;
-  void Show(int level, bool isBossLevel, const std::vector<BoosterType>& boosterTypes);
+  void Show(LevelType track, int level, bool isBossLevel, const std::vector<BoosterType>& boosterTypes);
   void SetShowCallback(std::function<void(bool)> callback) { _showCallback = std::move(callback); }
   void SetClickAddCallback(std::function<void(BoosterType)> callback) { _clickAddCallback = std::move(callback); }
   void SetPlayCallback(ListCallback callback) { _playCallback = std::move(callback); }

@@ -42,6 +42,9 @@ struct Theme {
   static constexpr engine::Color TOAST_FILL = engine::Color::FromBytes(0x1C, 0x1F, 0x33, 0xEB);
   static constexpr engine::Color DISABLED_TINT{0.62f, 0.62f, 0.62f, 0.85f};
   static constexpr engine::Color PRESSED_TINT{0.82f, 0.82f, 0.82f, 1};
+  // A tab that is not the shown one.
+  static constexpr ButtonColors TAB_IDLE{engine::Color::FromBytes(0xD9, 0xB8, 0x94),
+                                         engine::Color::FromBytes(0xA8, 0x84, 0x60)};
 
   static constexpr ButtonColors Colors(ButtonStyle style) {
     switch (style) {

@@ -71,6 +71,14 @@ engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string
   return button;
 }
 
+void ThemeWidgets::ShowTab(engine::Button* tab, bool shown) {
+  const ButtonColors colors = shown ? Theme::Colors(ButtonStyle::Orange) : Theme::TAB_IDLE;
+  engine::Node& node = tab->GetNode();
+  if (engine::Node* face = node.Find("Face")) face->GetComponent<SlicedImage>()->color = colors.face;
+  if (engine::Node* lip = node.Find("Lip")) lip->GetComponent<SlicedImage>()->color = colors.lip;
+  tab->interactable = true;
+}
+
 engine::Button* ThemeWidgets::MakeCloseButton(engine::Node* parent, engine::Vec2 at) {
   engine::Node* node = MakeNode(parent, "CloseBtn", at);
   node->AddComponent<engine::CanvasGroup>();

@@ -28,6 +28,9 @@ class ThemeWidgets {
   // icon is not empty, the picture node "Icon" left of the label.
   static engine::Button* MakeButton(engine::Node* parent, const std::string& name, ButtonStyle style, engine::Vec2 at,
                                     engine::Vec2 size, const std::string& label, const std::string& icon = "");
+  // Draws a tab of a tab bar: the shown tab in the bright orange of the theme, the others in a
+  // muted sand, so the shown one reads as chosen. Every tab stays pressable.
+  static void ShowTab(engine::Button* tab, bool shown);
   // A round red button with a cross, the usual top-right close of a window.
   static engine::Button* MakeCloseButton(engine::Node* parent, engine::Vec2 at);
   static engine::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,

@@ -35,6 +35,7 @@
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
 #include "flow/LevelStartBoosterSelectorPanel.h"
+#include "flow/LevelTitle.h"
 #include "flow/OutOfLivesPanel.h"
 #include "flow/PanelManager.h"
 #include "flow/PausePanel.h"
@@ -116,10 +117,12 @@ void UIManager::ConnectScreenButtons() {
   });
 }
 
-// Without a loaded video the skip does nothing, not even a toast.
+// Without a loaded video the skip does nothing, not even a toast; nor once the level is passed,
+// where the video could buy nothing.
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) return;
+  const GameManager* flow = Flow();
+  if (!ads->IsRewardedVideoAvailable() || flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
   ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
     UIManager* screen = self.Get();  // the screen may be gone when the video ends
     if (!watched || screen == nullptr) return;
@@ -273,15 +276,6 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
-static const char* LevelTitleTerm(LevelType track) {
-  switch (track) {
-    case LevelType::Hard: return "Game/Level/HardTitle";
-    case LevelType::SuperHard: return "Game/Level/SuperHardTitle";
-    case LevelType::Normal: break;
-  }
-  return "Game/Level/Title";
-}
-
 std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
 
 // While a level-end dialog is open, the header, the function bar and the screen buttons give way
@@ -386,6 +380,9 @@ void UIManager::StartGame() {
 void UIManager::LevelPassed() {
   _layout.mainUI->SetActive(false);
   _layout.playingUI->SetActive(true);
+  // A pause, settings or give-up dialog opened while the pass screen waited belongs to the attempt
+  // that is over: giving up a won level would forfeit its reward.
+  HideAllPanels();
   ResetTopBarUI();
   GuideManager::Instance()->ShowGuideUI(false);
   if (auto* tutorial = IndependentGuideManager::TryInstance()) tutorial->StopTutorial();
@@ -436,9 +433,10 @@ void UIManager::ShowOutOfLivesPanel() {
 
 void UIManager::SelectBoosterBeforeStartGame() {
   HideAllPanels();
+  ResetTopBarUI();  // the out-of-lives dialog it replaces may have raised lives and coins
   if (_boosterSelector == nullptr) return;
   const int level = PlayedLevel();
-  _boosterSelector->Show(level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
+  _boosterSelector->Show(PlayedTrack(), level, GameLevelManager::Instance()->IsBossLevel(PlayedTrack(), level),
                          ConfigManager::Instance()->BoosterTypes());
 }
 

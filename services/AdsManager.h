@@ -6,12 +6,15 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/EventHub.h"
 #include "engine/Singleton.h"
 
 namespace game {
 
 class AdsManager : public engine::SceneSingleton<AdsManager> {
  public:
+  // Listens to the app's trips to the background and back.
+  void Awake() override;
   bool IsRewardedVideoAvailable() const;
   // callback(true) on the frame after the player earned the reward; false when the video could
   // not be shown or was closed early.
@@ -35,6 +38,7 @@ class AdsManager : public engine::SceneSingleton<AdsManager> {
   bool _interstitialJustOpen = false;
   bool _rewardJustOpen = false;
   bool _rateJustOpen = false;
+  engine::Subscription _applicationPause;
 };
 
 }  // namespace game

@@ -185,7 +185,7 @@ int64_t LocalAdNetwork::PaidMicros(AdType type) const {
 }
 
 AdCard LocalAdNetwork::NextCard() {
-  if (_settings.cards.empty()) return {"Shelf Trio", "Sort the goods: three of a kind merge!", ""};
+  if (_settings.cards.empty()) return {"Ads/Card/Default/Title", "Ads/Card/Default/Text", ""};
   return _settings.cards[_nextCard++ % _settings.cards.size()];
 }
 

@@ -1,7 +1,9 @@
 #include "services/QuorilAds.h"
 
+#include "engine/AppLifecycle.h"
 #include "engine/Log.h"
 #include "services/AdmobAppOpenAd.h"
+#include "services/AdsManager.h"
 #include "services/BannerAd.h"
 #include "services/InterstitialAd.h"
 #include "services/LocalAdNetwork.h"
@@ -19,6 +21,9 @@ void QuorilAds::Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network
   _interstitialAdDisplayConditions = std::make_unique<InterstitialAdDisplayConditions>();
   engine::LogInfo("Interstitial ads display conditions set to : {}", _interstitialAdDisplayConditions->ToString());
   engine::LogInfo("Initializing Ironsrc and ad networks ...");
+  _appState = GetEngine().services.Get<engine::AppLifecycle>().applicationPause.Subscribe(
+      [](bool paused) { engine::LogInfo("App State is {}", paused ? "Background" : "Foreground"); });
+  AdsManager::Instance();  // its return-to-foreground handler listens from the start
   _network = network != nullptr ? network : LocalAdNetwork::Instance();
   engine::LogInfo("Adapter: LocalAdNetwork is initialized.");
   SetAdUnit(AdUnitType::Banner, units.bannerAdUnitId);

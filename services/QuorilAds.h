@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "services/AdType.h"
 #include "services/InterstitialAdDisplayConditions.h"
@@ -77,6 +78,7 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
   std::unique_ptr<InterstitialAdDisplayConditions> _interstitialAdDisplayConditions;
   std::array<int, 4> _shown{};
   int _rewarded = 0;
+  engine::Subscription _appState;  // the app's trips to the background, logged
 };
 
 }  // namespace game

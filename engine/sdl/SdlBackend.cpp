@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
 #include "engine/sdl/MixerAudio.h"
@@ -142,7 +143,6 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   LogInfo("Window: {} x {} on {} ({}), renderer {}{}", options.width, options.height, SDL_GetCurrentVideoDriver(),
           SDL_GetPlatform(), info.name, _vsync ? " with vsync" : "");
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
   _imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!_imageStarted) LogWarn("Textures: PNG support missing: {}", IMG_GetError());
@@ -181,6 +181,14 @@ static Vec2 ToScreen(SDL_Window* window, const Screen& screen, float x, float y)
   return {x * sx, static_cast<float>(screen.height) - y * sy};
 }
 
+// Each trip is reported once: a restore that follows no minimise (a maximised window made normal)
+// is no return from the background.
+void SdlBackend::SetBackground(bool background) {
+  if (background == _inBackground) return;
+  _inBackground = background;
+  _engine->services.Get<AppLifecycle>().applicationPause.Send(background);
+}
+
 void SdlBackend::Handle(const SDL_Event& e) {
   Input& input = _engine->input;
   const Screen& screen = _engine->screen;
@@ -192,11 +200,15 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) _engine->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _presenter->Invalidate();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
         _finger.reset();
         input.PointerCancel();
       }
       break;
+    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
         input.PointerDown(ToScreen(_window, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -274,7 +286,10 @@ int SdlBackend::Run() {
     if (!idle) _frameTimes.Add(busy * 1000);
     if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
   }
-  LogInfo("Window: {} frames, {} drawn", engine.time.frameCount, _presenter->FramesDrawn());
+  const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
+  const uint64_t drawn = _presenter->FramesDrawn();
+  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame", engine.time.frameCount,
+          drawn, drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0);
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
           _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
   if (!_options.screenshot.empty()) {

@@ -59,6 +59,7 @@ class SdlBackend {
  private:
   void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
+  void SetBackground(bool background);
   void UpdateScreenSize();
 
   Engine* _engine = nullptr;
@@ -70,6 +71,7 @@ class SdlBackend {
   bool _vsync = false;
   FrameTimes _frameTimes;          // step and draw of every drawn frame
   std::optional<int64_t> _finger;  // the SDL finger that is touch 0
+  bool _inBackground = false;
   bool _videoStarted = false;
   bool _ttfStarted = false;
   bool _imageStarted = false;

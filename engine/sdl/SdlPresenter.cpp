@@ -52,15 +52,26 @@ bool LooksTheSame(const DrawCommand& a, const DrawCommand& b) {
          a.style == b.style && a.clip == b.clip;
 }
 
-void SetClip(SDL_Renderer* renderer, const std::optional<Rect>& clip, int screenHeight) {
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    return;
-  }
-  const SDL_Rect r{static_cast<int>(std::floor(clip->x)),
-                   static_cast<int>(std::floor(static_cast<float>(screenHeight) - clip->y - clip->h)),
-                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
-  SDL_RenderSetClipRect(renderer, &r);
+// A command's clip rectangle in SDL pixels (y down); none when it has no clip.
+std::optional<SDL_Rect> ClipPixels(const std::optional<Rect>& clip, int screenHeight) {
+  if (!clip) return std::nullopt;
+  return SDL_Rect{static_cast<int>(std::floor(clip->x)),
+                  static_cast<int>(std::floor(static_cast<float>(screenHeight) - clip->y - clip->h)),
+                  static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+}
+
+// The SDL pixels (y down) that cover a box of screen pixels, and one more all round: filtered
+// edges of scaled pictures and triangles may reach into it.
+SDL_Rect CoveringPixels(const Rect& box, int screenHeight) {
+  const int x0 = static_cast<int>(std::floor(box.x)) - 1, x1 = static_cast<int>(std::ceil(box.x + box.w)) + 1;
+  const float top = static_cast<float>(screenHeight) - box.y - box.h, bottom = static_cast<float>(screenHeight) - box.y;
+  const int y0 = static_cast<int>(std::floor(top)) - 1, y1 = static_cast<int>(std::ceil(bottom)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{0, 0, 0, 0};
+  return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -74,7 +85,9 @@ SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
     : _renderer(renderer),
       _textures(renderer, resources, IsSoftware(renderer)),
       _texts(renderer, resources),
-      _software(IsSoftware(renderer)) {}
+      _software(IsSoftware(renderer)) {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
 
 void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
   _screenshot = std::move(file);
@@ -93,27 +106,80 @@ void SdlPresenter::Draw(Engine& engine) {
   const DrawList& list = engine.drawList;
   _drew = _invalid || (!list.Unchanged() && !LooksAsDrawn(list));
   if (!_drew) return;
-  _invalid = false;
-  _drawn = list.Commands();
-  _drawnBackground = list.Background();
   const int height = engine.screen.height;
-  const SDL_Color bg = ToSdl(list.Background());
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(_renderer);
-  for (const DrawCommand& cmd : list.Commands()) {
-    SetClip(_renderer, cmd.clip, height);
-    if (cmd.kind == DrawCommand::Kind::Quad)
-      DrawQuad(cmd, height);
-    else
-      DrawText(cmd, height);
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+  std::vector<Footprinted> next, drawn;
+  next.reserve(list.Commands().size());
+  for (const DrawCommand& cmd : list.Commands()) next.push_back({&cmd, Footprint(cmd, height, screen)});
+  // The software renderer draws into the window's own pixels, which keep the last picture, so
+  // only the changed areas are drawn again. Other renderers draw each frame on a fresh buffer.
+  std::vector<SDL_Rect> areas{screen};
+  if (_software && !_invalid && list.Background() == _drawnBackground) {
+    drawn.reserve(_drawn.size());
+    for (size_t i = 0; i < _drawn.size(); ++i) drawn.push_back({&_drawn[i], _drawnPixels[i]});
+    areas = MergeAreas(ChangedAreas(drawn, next), kMostAreas);
+  }
+  _invalid = false;
+  for (SDL_Rect& area : areas) {
+    area = Intersection(area, screen);
+    Redraw(area, next, list.Background(), height);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
+  _drawn = list.Commands();
+  _drawnPixels.clear();
+  for (const Footprinted& f : next) _drawnPixels.push_back(f.pixels);
+  _drawnBackground = list.Background();
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
-  SDL_RenderPresent(_renderer);
+  Present(areas);
   ++_framesDrawn;
+}
+
+void SdlPresenter::Present(const std::vector<SDL_Rect>& areas) {
+  // The software renderer's present sends the whole window to the display; sending only the
+  // drawn areas saves copying (and, on X without shared memory, writing) the rest.
+  SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
+  if (window != nullptr && SDL_RenderFlush(_renderer) == 0 &&
+      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0)
+    return;
+  SDL_RenderPresent(_renderer);
+}
+
+void SdlPresenter::Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Color background,
+                          int screenHeight) {
+  if (SDL_RectEmpty(&area)) return;
+  _pixelsDrawn += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
+  const SDL_Color bg = ToSdl(background);
+  SDL_RenderSetClipRect(_renderer, &area);
+  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(_renderer, &area);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  for (const Footprinted& f : commands) {
+    if (!SDL_HasIntersection(&f.pixels, &area)) continue;
+    const DrawCommand& cmd = *f.command;
+    const std::optional<SDL_Rect> clip = ClipPixels(cmd.clip, screenHeight);
+    const SDL_Rect shown = clip ? Intersection(*clip, area) : area;
+    SDL_RenderSetClipRect(_renderer, &shown);
+    if (cmd.kind == DrawCommand::Kind::Quad)
+      DrawQuad(cmd, screenHeight);
+    else
+      DrawText(cmd, screenHeight);
+  }
+}
+
+SDL_Rect SdlPresenter::Footprint(const DrawCommand& cmd, int screenHeight, const SDL_Rect& screen) {
+  SDL_Rect pixels{0, 0, 0, 0};
+  if (cmd.kind == DrawCommand::Kind::Quad) {
+    pixels = CoveringPixels(Bounds(cmd.corners), screenHeight);
+  } else {
+    const TextBlits text = LayOutText(cmd, screenHeight);
+    for (int i = 0; i < text.count; ++i) SDL_UnionRect(&pixels, &text.blits[i].to, &pixels);
+  }
+  if (const std::optional<SDL_Rect> clip = ClipPixels(cmd.clip, screenHeight)) pixels = Intersection(pixels, *clip);
+  return Intersection(pixels, screen);
 }
 
 std::optional<SDL_Rect> SdlPresenter::PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const {
@@ -176,31 +242,42 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
   SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
 }
 
-void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
+SdlPresenter::TextBlits SdlPresenter::LayOutText(const DrawCommand& cmd, int screenHeight) {
+  TextBlits out;
   const TextStyle& style = cmd.style;
   const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
   const TextCache::Line& line = _texts.Get(style.font, size, 0, cmd.text);
-  if (line.texture == nullptr) return;
+  if (line.texture == nullptr) return out;
   const Rect box = Bounds(cmd.corners);
   float x = box.x;
   if (style.align == TextAlign::Center) x = box.x + (box.w - static_cast<float>(line.width)) / 2;
   if (style.align == TextAlign::Right) x = box.x + box.w - static_cast<float>(line.width);
   const float top = static_cast<float>(screenHeight) - (box.y + box.h / 2) - static_cast<float>(line.height) / 2;
-  auto blit = [&](SDL_Texture* texture, int w, int h, float dx, float dy, Color c) {
-    const SDL_Color col = ToSdl(c);
-    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(texture, col.a);
-    const SDL_FRect dst{std::round(x + dx), std::round(top + dy), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+  auto add = [&](const TextCache::Line& l, float dx, float dy, Color c) {
+    out.blits[out.count++] = {
+        l.texture,
+        {static_cast<int>(std::lround(x + dx)), static_cast<int>(std::lround(top + dy)), l.width, l.height},
+        c};
   };
-  if (style.shadowColor.a > 0)
-    blit(line.texture, line.width, line.height, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
+  if (style.shadowColor.a > 0) add(line, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
   if (style.outlinePixels > 0) {
     const TextCache::Line& stroke = _texts.Get(style.font, size, style.outlinePixels, cmd.text);
     const float o = static_cast<float>(style.outlinePixels);
-    if (stroke.texture != nullptr) blit(stroke.texture, stroke.width, stroke.height, -o, -o, style.outlineColor);
+    if (stroke.texture != nullptr) add(stroke, -o, -o, style.outlineColor);
   }
-  blit(line.texture, line.width, line.height, 0, 0, cmd.color);
+  add(line, 0, 0, cmd.color);
+  return out;
+}
+
+void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
+  const TextBlits text = LayOutText(cmd, screenHeight);
+  for (int i = 0; i < text.count; ++i) {
+    const TextBlits::Blit& b = text.blits[i];
+    const SDL_Color col = ToSdl(b.color);
+    SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(b.texture, col.a);
+    SDL_RenderCopy(_renderer, b.texture, nullptr, &b.to);
+  }
 }
 
 void SdlPresenter::SaveScreenshot() {

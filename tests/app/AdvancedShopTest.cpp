@@ -13,10 +13,13 @@
 #include "content/EnvironmentManager.h"
 #include "economy/CoinManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "features/AdvancedShopPanel.h"
 #include "features/HomeUIManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
+#include "flow/SlicedImage.h"
+#include "flow/Theme.h"
 #include "flow/WorldManager.h"
 #include "support/TestEngine.h"
 
@@ -58,7 +61,7 @@ class AdvancedShopTest : public ::testing::Test {
   testing_support::TestEngine t;
 };
 
-TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndOpensTheCoinShop) {
+TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndSaysNotEnoughCoinOverIt) {
   Boot(150);  // environment 2 costs 300, the cheapest open shelf 200
   EXPECT_FALSE(Mark());
   Press("Home/StyleShopBtn");
@@ -66,7 +69,12 @@ TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndOpensTheCoinShop) {
   Press("AdvancedShopPanel/Environment2NotEnoughBtn");
   EXPECT_EQ(Coins(), 150);
   EXPECT_FALSE(EnvironmentManager::Instance()->IsUnlocked(2));
-  EXPECT_TRUE(IsOpen("IAPShopPanel"));
+  const engine::Node* button = t->world.FindByName("Environment2NotEnoughBtn");
+  ASSERT_NE(button, nullptr);
+  const engine::Node* rise = button->Find("RiseText");
+  ASSERT_NE(rise, nullptr) << "the rising text stands over the price it is about";
+  EXPECT_EQ(rise->GetComponent<engine::Text>()->text, "Not Enough Coin");
+  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"AdvancedShopPanel"}) << "the shop stays the only dialog";
 }
 
 TEST_F(AdvancedShopTest, BuyingUnlocksSelectsAndChangesTheBackdropAtOnce) {
@@ -92,8 +100,16 @@ TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
   auto* shop = t->world.FindByName("AdvancedShopPanel")->GetComponent<AdvancedShopPanel>();
   EXPECT_EQ(shop->CellCount(0), 9u) << "eight environments: three rows";
   EXPECT_FALSE(CanPress("AdvancedShopPanel/Container1SelectBtn"));
+  const auto face = [&](const char* tab) {
+    return t->world.FindByName(tab)->Find("Face")->GetComponent<SlicedImage>()->color;
+  };
+  EXPECT_EQ(face("EnvironmentTabBtn"), Theme::Colors(ButtonStyle::Orange).face) << "the shown tab is the bright one";
+  EXPECT_EQ(face("ContainerTabBtn"), Theme::TAB_IDLE.face);
+  EXPECT_TRUE(CanPress("AdvancedShopPanel/EnvironmentTabBtn")) << "the shown tab is still a button";
   Press("AdvancedShopPanel/ContainerTabBtn");
   EXPECT_EQ(shop->ActiveTab(), 1);
+  EXPECT_EQ(face("ContainerTabBtn"), Theme::Colors(ButtonStyle::Orange).face);
+  EXPECT_EQ(face("EnvironmentTabBtn"), Theme::TAB_IDLE.face);
   EXPECT_FALSE(CanPress("AdvancedShopPanel/Environment3VideoBtn")) << "the other page is hidden";
   EXPECT_TRUE(CanPress("AdvancedShopPanel/Container3VideoBtn"));
   Press("AdvancedShopPanel/Container3VideoBtn");  // no video to watch: nothing counts

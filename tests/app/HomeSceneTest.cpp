@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -296,7 +297,10 @@ TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
   EXPECT_FALSE(CanPress("DailySignInPanel/CloseBtn"));
   EXPECT_FALSE(CanPress("Home/PlayBtn"));
   Press("DailySignInPanel/GetBtn");
-  ASSERT_TRUE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));  // a second tap while it plays out
+  // While the claim plays out no button of the dialog is offered, and a second tap is refused.
+  for (const std::string& path : game::OpenPanels::PressableButtons(E()))
+    EXPECT_NE(path.rfind("DailySignInPanel/", 0), 0u) << path << " is offered during the claim";
+  EXPECT_FALSE(game::OpenPanels::Press(E(), "DailySignInPanel/GetBtn"));
   Steps(60);
   EXPECT_FALSE(IsOpen("DailySignInPanel"));
   EXPECT_EQ(Coins(), 50);
@@ -373,6 +377,30 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
   EXPECT_TRUE(CanPress("Home/PlayBtn"));
 }
 
+// A home screen left open past local midnight gives the new day's free spin, with the mark and
+// the free-spin button of the open wheel, without a restart.
+TEST_F(HomeSceneTest, AHomeScreenLeftOpenPastMidnightGetsTheNewDaysFreeSpin) {
+  ::setenv("TZ", "UTC0", 1);
+  ::tzset();
+  Boot({.savedLevel = 3});  // 15:06:40 UTC
+  Press("Home/LuckyWheelBtn");
+  Press("LuckyWheelPanel/FreeSpinBtn");
+  Steps(5 * 60);
+  ASSERT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
+  EXPECT_FALSE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  clock_->Advance(int64_t{8} * 3600 * 1000);  // 23:06:40, the same day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0) << "no second free spin on the same day";
+  clock_->Advance(int64_t{3600} * 1000);  // 00:06:40, the next day
+  Steps(90);
+  EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 0), 1);
+  EXPECT_TRUE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
+  EXPECT_TRUE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
+  EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
+  ::unsetenv("TZ");
+  ::tzset();
+}
+
 // The challenge screen from the home button: a level bought with coins, played through the
 // selector as "Hard 2", passed back to the screen with its prize paid on the first pass only.
 TEST_F(HomeSceneTest, AChallengeLevelIsUnlockedPlayedAndCompletedFromTheChallengeScreen) {
@@ -418,12 +446,12 @@ TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
   Press("Home/ChallengeBtn");
   ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
-  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open at level 10");
+  EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open\nat level 10");
 
   E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
   Press("ChallengeLevelPanel/SuperHardTabBtn");
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
-  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels to open");
+  EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels\nto open");
   Press("ChallengeLevelPanel/CloseBtn");
   EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
 }

@@ -127,6 +127,7 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   EXPECT_EQ(Status(), GameStatus::SelectBooster);
   EXPECT_TRUE(IsOpen("LevelStartBoosterSelectorPanel"));
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
+  EXPECT_FALSE(Screen()->IsTopBarHealthShown() || Screen()->IsTopBarCoinShown()) << "the top bar went with the dialog";
 }
 
 TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
@@ -145,6 +146,34 @@ TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
 }
 
 class SequenceTest : public PlayFlowFixture {};
+
+TEST_F(SequenceTest, ASkipWatchedWhileTheFailScreenWaitsPassesTheLevel) {
+  Boot({.level = 10});  // a boss level, with its skip button
+  Seconds(2.5);         // the boss banner
+  TouchBoard();
+  Flow()->LevelFailed(LevelFailReason::TimeUp);
+  Tap(Screen()->Layout().skipLevelButton);
+  ASSERT_TRUE(IsOpen("AdOverlayPanel"));
+  Seconds(10.5);
+  Press("AdOverlayPanel/CloseBtn");
+  EXPECT_EQ(Status(), GameStatus::LevelPassed);
+  EXPECT_EQ(game::LevelDataManager::GetLevel(), 11);
+  Seconds(1.5);
+  EXPECT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+  EXPECT_FALSE(IsOpen("KeepPlayingPanel")) << "the pending fail screen is cancelled";
+  Flow()->LevelFailed(LevelFailReason::TimeUp);
+  EXPECT_EQ(Status(), GameStatus::LevelPassed) << "a failure after the pass is ignored";
+}
+
+TEST_F(SequenceTest, OnceTheLevelIsPassedTheSkipButtonOffersNoVideo) {
+  Boot({.level = 10});
+  Seconds(2.5);
+  TouchBoard();
+  Flow()->LevelPassed(false);
+  ASSERT_TRUE(CanPress("GamePlay/SkipLevelBtn")) << "it still shows while the pass screen waits";
+  Tap(Screen()->Layout().skipLevelButton);
+  EXPECT_FALSE(IsOpen("AdOverlayPanel"));
+}
 
 TEST_F(SequenceTest, ThePassScreenWaitsHalfASecondExceptForASkip) {
   for (bool skip : {false, true}) {
@@ -371,6 +400,23 @@ TEST_F(ScreenTest, CollectingOnThePassScreenPaysAndMovesOn) {
   EXPECT_EQ(game::GameManager::TryInstance()->currentLevel, 3);
   EXPECT_EQ(Screen()->Layout().levelText->text, "Level 3");
   EXPECT_EQ(Status(), GameStatus::Idle);
+}
+
+TEST_F(ScreenTest, ThePassScreenReplacesTheDialogsOpenedWhileItWaited) {
+  for (const bool viaPause : {true, false}) {
+    SCOPED_TRACE(viaPause ? "pause" : "back");
+    Boot({.level = 3});
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    Tap(viaPause ? Screen()->Layout().pauseButton : Screen()->Layout().backButton);
+    ASSERT_TRUE(IsOpen(viaPause ? "PausePanel" : "GiveUpConfirmPanel"));
+    Seconds(0.5);
+    ASSERT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+    EXPECT_FALSE(IsOpen("PausePanel"));
+    EXPECT_FALSE(IsOpen("GiveUpConfirmPanel"));
+    EXPECT_TRUE(CanPress("LevelPassedMultiplePanel/HomeBtn"));
+    EXPECT_EQ(Status(), GameStatus::LevelPassed);
+  }
 }
 
 TEST_F(ScreenTest, ThePiggyBankPortionStartsAtItsOpeningLevel) {

@@ -42,10 +42,9 @@ class FunctionBarTest : public BoardFixture {
     for (engine::Node* root : E().world.Roots()) root->GetComponentsInChildren(texts);
     return std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->text == text; });
   }
-  // The player switches the hint and recall buttons on.
+  // The player switches the hint and recall buttons on; the bar shows them at once.
   void AssistOn() {
     game::FunctionDataManager::SetAssistFunctions(true);
-    game::UIManager::Instance()->Layout().functionBar->ResetFunctionBar();
     Steps(1);
   }
   std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
@@ -177,6 +176,10 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   ASSERT_FALSE(hint.is_null());
   EXPECT_TRUE(game::HintManager::Instance()->IsShowing());
   EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
+  game::FunctionDataManager::SetAssistFunctions(false);
+  Steps(1);
+  EXPECT_FALSE(Listed("GamePlay/HintBtn"));
+  AssistOn();
 
   // Every shelf full, nothing can move: no winning line.
   Play(Layout(

@@ -43,7 +43,8 @@ TEST_F(TutorialTest, RunsOnceOnTheFirstLaunchStepByStepAndNeverAgainOnceFinished
   }
   EXPECT_TRUE(game::GuideDataManager::GetIsThroughGuide());
   engine::Node* content = Tutorial()->Layer()->GetNode().Find("MessageBar/ContentText");
-  EXPECT_EQ(content->GetComponent<engine::Text>()->text, game::IndependentGuideManager::FINISH_CONTENT);
+  EXPECT_EQ(content->GetComponent<engine::Text>()->Term(), game::IndependentGuideManager::FINISH_CONTENT);
+  EXPECT_EQ(content->GetComponent<engine::Text>()->text, "Awesome!");
   Seconds(3.6);
   EXPECT_FALSE(Tutorial()->IsRunning());
   EXPECT_TRUE(Panels().empty());

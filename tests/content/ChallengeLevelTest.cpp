@@ -127,6 +127,19 @@ TEST_F(ChallengeTest, VideoLevelsUnlockAfterAsManyVideosAsTheyAsk) {
   EXPECT_EQ(unlocks, 3);
 }
 
+// A row asking a negative price or video count would unlock for nothing: it has no rules.
+TEST_F(ChallengeTest, ARowWithANegativeCostIsLeftOut) {
+  Write(R"("unlockType": 0)", "1,1,1,1,-200,0,0,,1001\n2,1,2,2,-1,0,0,,1002\n3,1,3,1,200,0,0,,1003\n", "");
+  Boot();
+  for (int level : {1, 2}) {
+    EXPECT_EQ(Challenges().GetChallengeLevelInfoByLevel(ChallengeLevelType::Hard, level), nullptr) << level;
+    EXPECT_FALSE(Challenges().IsOpened(ChallengeLevelType::Hard, level)) << level;
+  }
+  EXPECT_NE(Challenges().GetChallengeLevelInfoByLevel(ChallengeLevelType::Hard, 3), nullptr);
+  EXPECT_EQ(Challenges().GetAllItemList(ChallengeLevelType::Hard)->size(), 1u);
+  EXPECT_TRUE(engine->log.Contains("HardLevelDesign: row 1 has the unlock condition -200; it is left out"));
+}
+
 TEST_F(ChallengeTest, ADamagedSaveFileReadsAsNoRecordsAndLeavesTheCampaignAlone) {
   Write(R"("unlockType": 0)", "1,1,1,0,0,0,0,,1001\n", "");
   Boot();
@@ -153,7 +166,7 @@ TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
   EXPECT_EQ((*rewards)[1].RewardCount(), 2);
   ASSERT_TRUE(parse(""));
   EXPECT_TRUE(parse("")->empty());
-  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "0:5", "1:5:5", " 1:5"})
+  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "0:5", "1:5:5", " 1:5", "1:-50"})
     EXPECT_FALSE(parse(bad)) << bad;
 }
 

@@ -38,6 +38,37 @@ TEST(ConfigManagerTest, PoolKeepsSheetOrderWithoutRepeatsAndPicturesFallBack) {
   EXPECT_EQ(config->BoosterTypes().size(), 3u) << "the default offer without a settings record";
 }
 
+TEST(ConfigManagerTest, TheOfferedBoostersAreEachKnownBoosterOnceInTheirOrder) {
+  const struct {
+    const char* list;
+    std::vector<game::BoosterType> offered;
+    const char* logged;
+  } cases[] = {
+      {"[3, 1]", {game::BoosterType::DoubleStar, game::BoosterType::RemoveItems}, nullptr},
+      {"[1, 0, 7, -2, 2]",
+       {game::BoosterType::RemoveItems, game::BoosterType::AddTime},
+       "boosterTypes[2] = 7 is no booster"},
+      {"[2, 2, 3]",
+       {game::BoosterType::AddTime, game::BoosterType::DoubleStar},
+       "boosterTypes[1] = 2 is offered already"},
+      {"[1, \"AddTime\", 3.5]", {game::BoosterType::RemoveItems}, "boosterTypes[1] = \"AddTime\" is no booster"},
+      {"{}", {}, "boosterTypes is not a list"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    content_testing::AssetFolder assets;
+    assets.Write("ConfigManagerSettings.json", std::string(R"({"boosterTypes": )") + c.list +
+                                                   R"(, "timeUpLevelFailedKeepPlayingInfo": {"title": "T"}})");
+    testing_support::TestEngine t(7, assets.Path());
+    ConfigManager* config = ConfigManager::Instance();
+    EXPECT_EQ(config->BoosterTypes(), c.offered);
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(t->log.Contains(c.logged));
+    }
+    EXPECT_EQ(config->TimeUpLevelFailedKeepPlayingInfo().title, "T") << "the rest of the record still loads";
+  }
+}
+
 TEST(ConfigManagerTest, ShippedGoodsHaveRowsRecordsAndPictures) {
   testing_support::TestEngine t;
   ConfigManager* config = ConfigManager::Instance();

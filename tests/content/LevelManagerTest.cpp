@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "AssetFolder.h"
 #include "content/LevelDataManager.h"
 #include "content/LevelEvents.h"
@@ -88,6 +90,18 @@ TEST(LevelManagerTest, CheckLevelDataFillsPassedLevelsOnce) {
   levels->CheckLevelData(500);
   EXPECT_EQ(levels->GetLevelBestScore(5), 0);
   EXPECT_EQ(t->log.Count("检测关卡数据，填充之前分数"), 1u);
+}
+
+// A saved level below 1 names no level: the game would open a board that cannot be built.
+TEST(LevelManagerTest, ASavedLevelBelowOneReadsAsTheFirstLevel) {
+  for (const auto& [saved, reads] : {std::pair{0, 1}, {-3, 1}, {7, 7}}) {
+    testing_support::TestEngine t;
+    t->prefs.SetInt(game::LevelDataManager::kLevelKey, saved);
+    EXPECT_EQ(game::LevelDataManager::GetLevel(), reads) << saved;
+    EXPECT_EQ(LevelManager::IsLevelCompleted(1), reads > 1) << saved;
+    LevelManager::Instance();
+    EXPECT_EQ(t->log.Contains("names no level"), saved < 1) << saved;
+  }
 }
 
 TEST(LevelManagerTest, DamagedRecordsAreReplacedAtTheNextSave) {

@@ -32,7 +32,10 @@ TEST(SavedValuesTest, RecordsAreStoredAsCompactJsonInDeclarationOrder) {
 TEST(SavedValuesTest, DamagedTextReadsEmptyAndStaysUntilTheNextSave) {
   testing_support::TestEngine t;
   for (const char* damaged :
-       {R"({"3":{"level")", R"({"3":{"level":"x","bestScore":1}})", R"([1,2])", R"({"3":{"bestScore":1}})"}) {
+       {R"({"3":{"level")", R"({"3":{"level":"x","bestScore":1}})", R"([1,2])", R"({"3":{"bestScore":1}})",
+        R"({"3":{"level":3,"bestScore":true}})", R"({"3":{"level":3,"bestScore":2.5}})",
+        R"({"3":{"level":3,"bestScore":1e30}})", R"({"3":{"level":3,"bestScore":5000000000}})",
+        R"({"3":{"level":3,"bestScore":1,"extra":0}})"}) {
     t->prefs.SetString("level_data", damaged);
     EXPECT_TRUE(LevelDataHelper::GetLevelRecordDataInfosByLevel().empty()) << damaged;
     EXPECT_FALSE(LevelDataHelper::IsEmptyData()) << damaged;
@@ -41,10 +44,15 @@ TEST(SavedValuesTest, DamagedTextReadsEmptyAndStaysUntilTheNextSave) {
   LevelDataHelper::SaveLevelData({{"1", {1, 9}}});
   EXPECT_EQ(t->prefs.GetString("level_data"), R"({"1":{"level":1,"bestScore":9}})");
 
+  t->prefs.SetString("level_data", R"({"3":{"bestScore":120,"level":3}})");
+  EXPECT_EQ(LevelDataHelper::GetLevelRecordDataInfosByLevel().at("3").bestScore, 120) << "member order is free";
+
   EXPECT_TRUE(EnvironmentDataHelper::IsEmptyData());
   EXPECT_TRUE(EnvironmentDataHelper::GetEnvironmentRecordDataInfosByEnvironment().empty());
-  t->prefs.SetString("unlocked_levels", "[1,\"two\"]");
-  EXPECT_TRUE(LevelDataHelper::GetUnlockedLevels().empty());
+  for (const char* damaged : {"[1,\"two\"]", "[1,true]", "[1,2.5]"}) {
+    t->prefs.SetString("unlocked_levels", damaged);
+    EXPECT_TRUE(LevelDataHelper::GetUnlockedLevels().empty()) << damaged;
+  }
 }
 
 TEST(SavedValuesTest, TimesAndBooleans) {

@@ -155,6 +155,26 @@ TEST_F(StyleManagerTest, RandomPicksTakeLockedItemsFirst) {
   EXPECT_EQ(env->GetRandomListByNotUnlockPriority(99).size(), 6u) << "no more than there are";
 }
 
+// A negative price would pay the player for the item, a negative video count unlock it for
+// nothing: such rows are left out, logged; a free item ignores its condition.
+TEST_F(StyleManagerTest, RowsWithANegativeCostAreLeftOut) {
+  assets.Write("Tables/EnvironmentDesign.csv", std::string(kHeader) +
+                                                   "1,1,One,,0,-5,0,0\n"
+                                                   "2,2,Two,,1,-300,0,0\n"
+                                                   "3,3,Three,,2,-1,0,0\n"
+                                                   "4,4,Four,,1,0,0,0\n");
+  Start();
+  EXPECT_NE(env->GetEnvironmentInfo(1), nullptr);
+  EXPECT_EQ(env->GetEnvironmentInfo(2), nullptr);
+  EXPECT_EQ(env->GetEnvironmentInfo(3), nullptr);
+  EXPECT_EQ(env->EnvironmentInfoList().size(), 2u);
+  EXPECT_EQ(env->GetEnvironmentListByUnlock(false), (std::vector<int>{4}));
+  EXPECT_TRUE(e->log.Contains("EnvironmentDesign: style 2 has the unlock condition -300; it is left out"));
+  env->UnlockEnvironment(2);
+  EXPECT_FALSE(env->IsEnvironmentUnlocked(2));
+  EXPECT_TRUE(unlocks.empty());
+}
+
 TEST_F(StyleManagerTest, TheDispatchServesListedModulesOnlyAndTheLoaderMakesEachOnce) {
   assets.Write("Tables/EnvironmentDesign.csv", std::string(kHeader) + "1,1,One,,0,0,0,0\n");
   testing_support::TestEngine t(7, assets.Path());

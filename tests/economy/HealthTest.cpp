@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 #include "economy/HealthConstants.h"
@@ -245,6 +246,25 @@ TEST(HealthDataTest, SavedCountIsClampedOnBothSides) {
   for (const Case& c : {Case{-2, 0}, Case{8, 5}, Case{3, 3}}) {
     HealthDataManager::SetHealthCount(c.stored);
     EXPECT_EQ(prefs.GetInt(game::HealthConstants::HEALTH_COUNT_KEY, -99), c.reads) << c.stored;
+  }
+}
+
+// Amounts at the ends of the integer range land in 0..5 instead of wrapping round.
+TEST(HealthDataTest, HelperAmountsOfAnySizeStayInRange) {
+  testing_support::TestEngine t;
+  struct Case {
+    int saved;
+    bool add;
+    int count, stored;
+  };
+  for (const Case& c : {Case{3, true, INT_MAX, 5}, Case{3, false, INT_MAX, 0}, Case{3, false, INT_MIN, 5},
+                        Case{3, true, INT_MIN, 0}, Case{3, true, -1, 2}}) {
+    HealthDataManager::SetHealthCount(c.saved);
+    if (c.add)
+      game::HealthHelper::AddHealth(c.count, false);
+    else
+      game::HealthHelper::SpendHealth(c.count, false);
+    EXPECT_EQ(HealthDataManager::GetHealthCount(), c.stored) << c.saved << (c.add ? " + " : " - ") << c.count;
   }
 }
 

@@ -131,6 +131,36 @@ TEST(DamagedStorageTest, ATransactionThatCannotWriteKeepsAllItsSetsForTheRetry) 
   EXPECT_EQ(reopened.GetString("chest_opened"), "5");
 }
 
+// One set of a group fails (the file refuses that key, as a full disk might): the group's other
+// set must not reach the file alone, neither at the end of the group nor by the retry; once the
+// file takes writes again the retry saves the group whole.
+TEST(DamagedStorageTest, AGroupReachesTheFileWholeOrNotAtAll) {
+  testing_support::TestEngine t;
+  const auto file = t.dir.Path() / "refusing.sqlite";
+  PreferenceStore prefs(file);
+  Sql(file,
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'chest_opened' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  {
+    PreferenceStore::Transaction grant(prefs);
+    prefs.SetInt("Coin", 300);
+    prefs.SetString("chest_opened", "5");
+    prefs.SetInt("Coin", 320);  // set after the failure: the newer value
+  }
+  EXPECT_EQ(prefs.GetInt("Coin"), 320);
+  EXPECT_EQ(prefs.GetString("chest_opened"), "5");
+  EXPECT_EQ(prefs.PendingWrites(), 2u);
+  EXPECT_FALSE(PreferenceStore(file).HasKey("Coin")) << "the grant reached the file without its record";
+  EXPECT_FALSE(prefs.RetryPending());
+  EXPECT_FALSE(PreferenceStore(file).HasKey("Coin")) << "the retry saved the grant without its record";
+
+  Sql(file, "DROP TRIGGER refuse");
+  EXPECT_TRUE(prefs.RetryPending());
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("Coin"), 320);
+  EXPECT_EQ(reopened.GetString("chest_opened"), "5");
+}
+
 TEST(LogFileTest, KeepsTheLastRunsOnly) {
   testing_support::TempDir dir;
   const auto file = dir.Path() / "shelftrio.log";

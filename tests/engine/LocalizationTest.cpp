@@ -144,4 +144,37 @@ TEST(LocalizationTest, TheSavedChoiceOverridesTheSystemAndSwitchingRedrawsTexts)
   EXPECT_EQ(engine::Tr("Game/Level/Title", 3), "Stufe 3");
 }
 
+// A text built from several terms: a prize's amount and its name, each worded and ordered the
+// language's way, redrawn whole on a switch of language.
+TEST(LocalizationTest, APhraseOfSeveralTermsFollowsTheLanguage) {
+  testing_support::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "Localization";
+  Write(folder / "en.po", Catalog("en",
+                                  "msgctxt \"Reward/Amount\"\nmsgid \"+{0} {1}\"\nmsgstr \"\"\n\n"
+                                  "msgctxt \"Reward/Freeze\"\nmsgid \"Time Freeze\"\nmsgstr \"\"\n\n"
+                                  "msgctxt \"Game/Best\"\nmsgid \"Best {0:>4}\"\nmsgstr \"\"\n"));
+  Write(folder / "de.po", Catalog("de",
+                                  "msgctxt \"Reward/Amount\"\nmsgid \"+{0} {1}\"\nmsgstr \"{1} +{0}\"\n\n"
+                                  "msgctxt \"Reward/Freeze\"\nmsgid \"Time Freeze\"\nmsgstr \"Zeitstopp\"\n"));
+  engine::EngineOptions options;
+  options.assetsDir = dir.Path();
+  options.dataDir = dir.Path() / "data";
+  options.echoLog = false;
+  options.systemLanguage = "en";
+  engine::Engine e(options);
+  using engine::Phrase;
+  auto* text = e.world.CreateNode("t")->AddComponent<engine::Text>();
+  text->SetPhrase(Phrase::Term("Reward/Amount", {2, Phrase::Term("Reward/Freeze")}));
+  EXPECT_EQ(text->text, "+2 Time Freeze");
+  EXPECT_TRUE(text->ShowsTerm());
+  EXPECT_EQ(Phrase::Term("Game/Best", {42}).Render(e.localization), "Best   42") << "numbers keep their format";
+  EXPECT_TRUE(e.ChooseLanguage("de"));
+  EXPECT_EQ(text->text, "Zeitstopp +2");
+  EXPECT_EQ(Phrase::Term("Game/Best", {42}).Render(e.localization), "Best   42") << "untranslated: the English";
+  text->text = "+2 Time Freeze";
+  EXPECT_FALSE(text->ShowsTerm()) << "written over: no longer the phrase's text";
+  text->SetPhrase({});
+  EXPECT_EQ(text->text, "") << "no phrase clears the text";
+}
+
 }  // namespace

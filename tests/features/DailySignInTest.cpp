@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -140,6 +141,10 @@ TEST_F(DailySignInTest, TheCycleCountsClaimsAndWrapsAfterTheSeventh) {
   EXPECT_EQ(DailySignInDataManager::GetWeekDayCount(), 0);
   DailySignInDataManager::SetWeekDayCount(-1);
   EXPECT_EQ(t->prefs.GetInt("daily_signin_week_day_count", -1), 0);
+  // A total at the top of the range stays there instead of wrapping below zero.
+  DailySignInDataManager::SetTotalDayCount(std::numeric_limits<int>::max());
+  ClaimAt(day + 86400);
+  EXPECT_EQ(DailySignInDataManager::GetTotalDayCount(), std::numeric_limits<int>::max());
 }
 
 TEST(DailySignInRewardSettingsTest, TheSpecialWeeksComeFirstThenTheNormalList) {

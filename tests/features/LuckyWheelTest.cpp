@@ -1,6 +1,6 @@
 // The lucky wheel: the daily refill of the free spin by local calendar day, the weighted draw,
-// the pointer landing exactly on the drawn slot, presses while it turns, the daily video limit,
-// and how the home screen grants the prizes of each feature.
+// the pointer landing exactly on the drawn slot, presses while it turns, video spins (no limit
+// unless the record sets one), and how the home screen grants the prizes of each feature.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,8 +119,9 @@ TEST_F(LuckyWheelTest, EverySpinLandsOnTheDrawnSlotAndGrantsItOnce) {
     t.Seconds(1);
     EXPECT_EQ(wheel->Status(), LuckyWheelPanelStatus::Rotating);
     EXPECT_EQ(CoinManager::Instance()->GetCoin(), coins) << "nothing granted before the turn ends";
-    EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
-    ASSERT_TRUE(OpenPanels::Press(*t, "LuckyWheelPanel/CloseBtn"));  // ignored while turning
+    for (const std::string& path : OpenPanels::PressableButtons(*t))
+      EXPECT_NE(path.rfind("LuckyWheelPanel/", 0), 0u) << path << " is offered while the wheel turns";
+    wheel->Close();  // ignored while turning
     t.Seconds(4);
     ASSERT_TRUE(wheel->IsIdle());
     EXPECT_TRUE(wheel->IsOpen());
@@ -134,19 +135,29 @@ TEST_F(LuckyWheelTest, EverySpinLandsOnTheDrawnSlotAndGrantsItOnce) {
   }
 }
 
-TEST_F(LuckyWheelTest, VideoSpinsStopAtTheDailyLimit) {
+// The shipped wheel sells a spin for every video; a limit set in the record stops them for the day.
+TEST_F(LuckyWheelTest, VideoSpinsHaveNoLimitUnlessTheRecordSetsOne) {
   t->prefs.SetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, 0);
+  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 50);
+  wheel->Show();
+  t.Seconds(0.6);
+  EXPECT_TRUE(CanPress("LuckyWheelPanel/VideoSpinBtn")) << "fifty videos today, still a spin for the next";
+  EXPECT_FALSE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
+  EXPECT_FALSE(LuckyWheelHelper::VideoSpinsLeft(LuckyWheelManager::Instance()->GetSettings()));
+
+  LuckyWheelSettings limited = LuckyWheelManager::Instance()->GetSettings();
+  limited.videoSpinDailyLimit = 2;
+  LuckyWheelManager::Instance()->SetSettings(limited);
+  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 1);
   wheel->Show();
   t.Seconds(0.6);
   EXPECT_TRUE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
-  EXPECT_FALSE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
-  const int limit = LuckyWheelManager::Instance()->GetSettings().videoSpinDailyLimit;
-  ASSERT_GT(limit, 0);
-  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, limit);
+  EXPECT_EQ(LuckyWheelHelper::VideoSpinsLeft(limited), 1);
+  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 2);
   wheel->Show();
   t.Seconds(0.6);
   EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
-  EXPECT_EQ(LuckyWheelHelper::VideoSpinsLeft(LuckyWheelManager::Instance()->GetSettings()), 0);
+  EXPECT_EQ(LuckyWheelHelper::VideoSpinsLeft(limited), 0);
 }
 
 TEST(HomeRewardGrantTest, EachFeatureGrantsItsKinds) {

@@ -84,6 +84,22 @@ TEST(PiggyBankSettingsTest, WithoutTheRecordTheDefaultsApplyAndAnOddCapacityHalv
   EXPECT_TRUE(PiggyBankHelper::IsPiggyBankCanOpen());
 }
 
+// A capacity that holds nothing would show a saved 300 as 0 and let a break wipe it for nothing;
+// a negative portion would empty the bank on every pass.
+TEST(PiggyBankSettingsTest, ACapacityOrPortionThatCannotWorkTakesItsDefault) {
+  testing_support::TempDir assets;
+  std::filesystem::create_directories(assets.Path() / "FunctionManagementSettings");
+  std::ofstream(assets.Path() / "FunctionManagementSettings/PiggyBankSettings.json")
+      << R"({"openLevel":3,"addCoinEachLevel":-50,"maxCoin":0})";
+  testing_support::TestEngine t(7, assets.Path());
+  EXPECT_EQ(PiggyBankManager::Instance()->GetOpenLevel(), 3);
+  EXPECT_EQ(PiggyBankManager::Instance()->GetAddCoinEachLevel(), 50);
+  EXPECT_EQ(PiggyBankManager::Instance()->GetMaxCoin(), 600);
+  PiggyBankDataManager::SetPiggyBankCoin(300);
+  EXPECT_EQ(PiggyBankHelper::GetPiggyBankCoin(), 300);
+  EXPECT_FALSE(PiggyBankHelper::IsPiggyBankFull());
+}
+
 TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
   PiggyBankDataManager::SetPiggyBankCoin(100);
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);

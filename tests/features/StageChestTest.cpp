@@ -81,7 +81,9 @@ TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) 
   struct Case {
     int last, threshold;
   };
-  for (const Case& c : {Case{0, 5}, Case{3, 5}, Case{5, 10}, Case{7, 5}, Case{10, 15}}) {
+  // A saved level at the top of the range keeps the chest shut instead of wrapping below zero.
+  constexpr int kTop = 2147483645;  // the largest multiple of 5 an int holds
+  for (const Case& c : {Case{0, 5}, Case{3, 5}, Case{5, 10}, Case{7, 5}, Case{10, 15}, Case{kTop, 2147483647}}) {
     t->prefs.SetInt("LevelChestLastGetLevel", c.last);
     EXPECT_EQ(StageChestManager::Instance()->GetChestCondition(StageChestType::Level), c.threshold) << c.last;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "engine/AppLifecycle.h"
 #include "services/AdNetworkMode.h"
 #include "services/AdmobAppOpenAd.h"
 #include "services/AdsManager.h"
@@ -119,6 +120,21 @@ TEST_F(AdsFixture, TheAppOpenAdShowsOnReturnFromOutsideOnTheDaysSecondLaunch) {
   EXPECT_FALSE(ad->shown) << "coming back from a video this app opened";
   EXPECT_FALSE(manager->IsJustOpen()) << "the return clears the flags";
   manager->OnApplicationPause(false);
+  EXPECT_TRUE(ad->shown);
+}
+
+// The platform's trip to the background and back reaches the ads without any caller: the
+// app-state line is logged and the return offers the app-open ad.
+TEST_F(AdsFixture, TheAppsReturnFromTheBackgroundOffersTheAppOpenAd) {
+  StartAds();
+  auto ad = network.Fill(AdType::AppOpen);
+  t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
+  engine::EventHub<bool>& pause = t->services.Get<engine::AppLifecycle>().applicationPause;
+  pause.Send(true);
+  EXPECT_FALSE(ad->shown) << "nothing on the way out";
+  EXPECT_TRUE(t->log.Contains("App State is Background"));
+  pause.Send(false);
+  EXPECT_TRUE(t->log.Contains("App State is Foreground"));
   EXPECT_TRUE(ad->shown);
 }
 

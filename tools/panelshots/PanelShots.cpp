@@ -7,6 +7,7 @@
 // draws one frame through the SDL backend (software renderer; SDL_VIDEODRIVER=dummy works).
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/HomeScene.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
+#include "content/ChallengeLevelManager.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
@@ -38,6 +40,7 @@
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalToastManager.h"
 #include "flow/HealthBar.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/KeepPlayingPanel.h"
 #include "flow/LevelFailedPanel.h"
 #include "flow/LevelPassedMultiplePanel.h"
@@ -47,6 +50,9 @@
 #include "flow/PausePanel.h"
 #include "flow/SettingsPanel.h"
 #include "flow/StarBar.h"
+#include "guides/FunctionGuideManager.h"
+#include "guides/GameElementGuideManager.h"
+#include "guides/GameElementType.h"
 #include "services/AdOverlay.h"
 #include "services/LocalAdNetwork.h"
 
@@ -125,6 +131,24 @@ void PlayFromHome(engine::Engine& e, engine::Node*) {
 }
 
 void HideTopBar(engine::Engine& e) { e.world.FindRoot("TopBar")->SetActive(false); }
+
+// The challenge screen in every state of a cell: level 1 completed (its best score), level 5
+// unlocked (its two prizes), the rest priced or not opened yet.
+void OpenChallenges(engine::Engine& e, const char* tab) {
+  const game::ChallengeLevelManager* challenges = game::ChallengeLevelManager::Instance();
+  challenges->CompleteLevel(game::ChallengeLevelType::Hard, 1, 12345);
+  challenges->UnlockLevelItem(game::ChallengeLevelType::Hard, 5);
+  OpenFromHome(e, "Home/ChallengeBtn");
+  if (tab != nullptr) game::DelayedCallManager::SetTimeout(3.8, [&e, tab] { game::OpenPanels::Press(e, tab); });
+}
+
+// The first-launch tutorial on level 1, moved on `taps` steps (four steps, then its last words);
+// a step's texts have faded in 2.6 s after its tap.
+void RunTutorial(engine::Engine& e, int taps) {
+  for (int k = 0; k < taps; ++k)
+    game::DelayedCallManager::SetTimeout(1.5 + 1.4 * k,
+                                         [&e] { game::OpenPanels::Press(e, "TutorialPanel/ContinueBtn"); });
+}
 
 const std::vector<Shot>& Shots() {
   static const std::vector<Shot> shots{
@@ -217,9 +241,24 @@ const std::vector<Shot>& Shots() {
       {"LevelStartBoosterSelectorPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::LevelStartBoosterSelectorPanel>(e, game::LevelStartBoosterSelectorPanel::PREFAB, c)
-             ->Show(4, true,
+             ->Show(game::LevelType::Normal, 4, true,
                     {game::BoosterType::RemoveItems, game::BoosterType::AddTime, game::BoosterType::DoubleStar});
        }},
+      {"LevelStartBoosterSelectorPanel-SuperHard", 0.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelStartBoosterSelectorPanel>(e, game::LevelStartBoosterSelectorPanel::PREFAB, c)
+             ->Show(game::LevelType::SuperHard, 28, false,
+                    {game::BoosterType::RemoveItems, game::BoosterType::AddTime, game::BoosterType::DoubleStar});
+       }},
+      {"ChallengeLevelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenChallenges(e, nullptr); }, 30},
+      {"ChallengeLevelPanel-SuperHard", 4.5,
+       [](engine::Engine& e, engine::Node*) { OpenChallenges(e, "ChallengeLevelPanel/SuperHardTabBtn"); }, 30},
+      {"ChallengeLevelPanel-NotOpenYet", 4.0, [](engine::Engine& e, engine::Node*) { OpenChallenges(e, nullptr); }, 9},
+      {"Tutorial-Board", 1.5, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 0); }, 1},
+      {"Tutorial-TimeBar", 4.1, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 1); }, 1},
+      {"Tutorial-StarBar", 5.5, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 2); }, 1},
+      {"Tutorial-FunctionBar", 6.9, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 3); }, 1},
+      {"Tutorial-Finish", 8.3, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 4); }, 1},
       {"IAPShopPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) { Make<game::IAPShopPanel>(e, game::IAPShopPanel::PREFAB, c)->Show(); }},
       {"AdvancedShopPanel-Environments", 4.0,
@@ -270,6 +309,43 @@ const std::vector<Shot>& Shots() {
        }},
       {"AppRateThanksPanel", 0.5, [](engine::Engine&, engine::Node*) { game::AppRateThanksPanel::Show(); }},
   };
+  return shots;
+}
+
+// One picture per introduction the guide settings author: each function's and each board
+// element's dialog.
+std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
+  std::vector<Shot> shots;
+  const auto entries = [&](const char* file) {
+    std::ifstream in(assets / "GuideSettings" / file);
+    const auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+    return json.is_object() ? json.value("guideConfigSettings", nlohmann::ordered_json::array())
+                            : nlohmann::ordered_json::array();
+  };
+  for (const auto& entry : entries("FunctionGuideSettings.json")) {
+    const std::string name = entry.value("functionName", "");
+    shots.push_back(
+        {"UnlockFunctionPanel-" + entry.value("functionType", ""), 1.0, [name](engine::Engine&, engine::Node*) {
+           for (const auto& setting : game::FunctionGuideManager::Instance()->GuideConfigSettings())
+             if (setting.functionName == name) game::UnlockFunctionPanel::ShowByPanel(setting);
+         }});
+  }
+  // An element's introduction is tied to its first level only once the level catalogue is read;
+  // the dialog needs just the authored texts and the element.
+  for (const auto& entry : entries("GameElementGuideSettings.json")) {
+    const std::string name = entry.value("element", "");
+    const std::optional<game::GameElementType> element = game::GameElementTypeFromName(name);
+    if (!element) continue;
+    game::GameElementGuideConfigSetting setting;
+    setting.element = *element;
+    setting.title = entry.value("title", "");
+    setting.elementName = entry.value("elementName", "");
+    setting.elementDesc = entry.value("elementDesc", "");
+    setting.elementContent = entry.value("elementContent", "");
+    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [setting](engine::Engine&, engine::Node*) {
+                       game::UnlockGameElementPanel::ShowByPanel(setting);
+                     }});
+  }
   return shots;
 }
 
@@ -339,5 +415,6 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(o.out);
   int failed = 0;
   for (const Shot& shot : Shots()) failed += Render(shot, o) ? 0 : 1;
+  for (const Shot& shot : IntroductionShots(o.assets)) failed += Render(shot, o) ? 0 : 1;
   return failed == 0 ? 0 : 1;
 }

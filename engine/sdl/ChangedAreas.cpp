@@ -1,0 +1,80 @@
+#include "engine/sdl/ChangedAreas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// How far ahead a command is looked for when the lists part: commands shown or hidden in
+// between (a toast, a dialog's row) then do not mark the rest of the frame as changed.
+constexpr size_t kLookAhead = 16;
+
+// The pixels a redraw pass costs beyond its area: one more walk over the frame's commands.
+constexpr long kPassCost = 64 * 64;
+
+long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// The first command of `list` from `from` on, within the look-ahead, equal to `wanted`.
+std::optional<size_t> FindAhead(std::span<const Footprinted> list, size_t from, const DrawCommand& wanted) {
+  for (size_t k = from; k < std::min(list.size(), from + kLookAhead); ++k)
+    if (*list[k].command == wanted) return k;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> ChangedAreas(std::span<const Footprinted> drawn, std::span<const Footprinted> next) {
+  std::vector<SDL_Rect> areas;
+  auto changed = [&](const Footprinted& f) {
+    if (!SDL_RectEmpty(&f.pixels)) areas.push_back(f.pixels);
+  };
+  size_t i = 0, j = 0;  // next, drawn
+  while (i < next.size() && j < drawn.size()) {
+    if (*next[i].command == *drawn[j].command) {
+      ++i, ++j;
+      continue;
+    }
+    const std::optional<size_t> gone = FindAhead(drawn, j + 1, *next[i].command);
+    const std::optional<size_t> added = FindAhead(next, i + 1, *drawn[j].command);
+    if (gone && (!added || *gone - j <= *added - i)) {
+      while (j < *gone) changed(drawn[j++]);
+    } else if (added) {
+      while (i < *added) changed(next[i++]);
+    } else {
+      changed(next[i++]);
+      changed(drawn[j++]);
+    }
+  }
+  while (i < next.size()) changed(next[i++]);
+  while (j < drawn.size()) changed(drawn[j++]);
+  return areas;
+}
+
+std::vector<SDL_Rect> MergeAreas(std::vector<SDL_Rect> areas, size_t most) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t a = 0; a < areas.size(); ++a)
+      for (size_t b = a + 1; b < areas.size(); ++b) {
+        const SDL_Rect both = Union(areas[a], areas[b]);
+        if (Area(both) > Area(areas[a]) + Area(areas[b]) + kPassCost) continue;
+        areas[a] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+        merged = true;
+        b = a;  // the grown rectangle may now take in earlier ones
+      }
+  }
+  if (areas.size() > most) {
+    SDL_Rect all = areas.front();
+    for (const SDL_Rect& r : areas) all = Union(all, r);
+    areas = {all};
+  }
+  return areas;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/ScrollList.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/sdl/ChangedAreas.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 180, kHeight = 320;
+
+// SDL's software renderer drawing into a surface of its own, as it draws into a window.
+struct SoftwareView {
+  explicit SoftwareView(const Resources& resources)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)),
+        presenter(std::make_unique<SdlPresenter>(renderer, resources)) {}
+  ~SoftwareView() {
+    presenter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // Pixels that differ from another view's.
+  int Differing(const SoftwareView& other) const {
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* a = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+      const auto* b = static_cast<const Uint32*>(other.surface->pixels) + y * other.surface->pitch / 4;
+      for (int x = 0; x < kWidth; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+    }
+    return differing;
+  }
+
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<SdlPresenter> presenter;
+};
+
+Node* Sprite(Engine& e, const char* name, const char* texture, Vec3 at, Vec2 size, int order) {
+  Node* n = e.world.CreateNode(name);
+  n->SetLocalPosition(at);
+  auto* s = n->AddComponent<SpriteRenderer>(texture, size);
+  s->sortingOrder = order;
+  return n;
+}
+
+class PartialRedrawTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    t->screen.width = kWidth;
+    t->screen.height = kHeight;
+  }
+  void TearDown() override { TTF_Quit(); }
+
+  testing_support::TestEngine t;
+};
+
+// A busy board over a few frames: a picture sliding over still ones by whole and part pixels, a
+// turned one spinning, one shown every other frame, two swapping places in the order, a countdown
+// text with outline and shadow, a bar creeping by less than a pixel, a list scrolling under its
+// clip. Each frame, the software presenter's redraw of the changed areas must leave the very
+// pixels a full redraw of the same frame leaves.
+TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
+  Node* cam = t->world.CreateNode("Main Camera");
+  cam->SetLocalPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 4;
+  camera->backgroundColor = Color::FromHex("202030");
+  Sprite(*t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  Sprite(*t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  Node* mover = Sprite(*t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
+  Node* spinner = Sprite(*t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
+  Node* blinker = Sprite(*t, "Blinker", "", {-1, 2, 0}, {0.8f, 0.5f}, 3);
+  Node* low = Sprite(*t, "Low", "Textures/Demo/Tile", {1, -2.5f, 0}, {1, 1}, 4);
+  Sprite(*t, "High", "Textures/Demo/Dot", {1.4f, -2.2f, 0}, {1, 1}, 5);
+
+  Node* canvasNode = t->world.CreateNode("Canvas");
+  canvasNode->AddComponent<Canvas>();
+  Node* label = t->world.CreateNode("Countdown", canvasNode);
+  label->SetLocalPosition({0, 560, 0});
+  auto* countdown = label->AddComponent<Text>("0:10", 90);
+  countdown->size = {500, 120};
+  countdown->outlineWidth = 4;
+  countdown->shadowColor = Color{0, 0, 0, 0.5f};
+  Node* barNode = t->world.CreateNode("Bar", canvasNode);
+  barNode->SetLocalPosition({0, 450, 0});
+  auto* bar = barNode->AddComponent<Image>();
+  bar->size = {600, 30};
+  bar->color = Color::FromHex("FF9800");
+  Node* listNode = t->world.CreateNode("List", canvasNode);
+  listNode->SetLocalPosition({0, -400, 0});
+  auto* list = listNode->AddComponent<ScrollList>();
+  list->size = {500, 300};
+  list->contentHeight = 900;
+  Node* content = t->world.CreateNode("Content", listNode);
+  list->content = content->Handle();
+  for (int row = 0; row < 6; ++row) {
+    Node* r = t->world.CreateNode("Row", content);
+    r->SetLocalPosition({0, -75.f - 150.f * static_cast<float>(row), 0});
+    auto* image = r->AddComponent<Image>("Textures/Demo/Tile");
+    image->size = {460, 130};
+  }
+
+  SoftwareView partial(t->resources), full(t->resources);
+  for (int frame = 0; frame < 12; ++frame) {
+    mover->SetLocalPosition({-2 + 0.37f * static_cast<float>(frame), -1 + 0.05f * static_cast<float>(frame), 0});
+    spinner->SetLocalRotation(11.f * static_cast<float>(frame));
+    blinker->SetActive(frame % 2 == 0);
+    low->GetComponent<SpriteRenderer>()->sortingOrder = frame < 6 ? 4 : 6;
+    countdown->text = "0:" + std::to_string(10 - frame / 3);
+    bar->fillAmount = 1 - 0.0007f * static_cast<float>(frame);
+    list->SetScrollOffset(23.f * static_cast<float>(frame));
+    t.Frames(1);
+
+    partial.presenter->Draw(*t);
+    full.presenter->Invalidate();
+    full.presenter->Draw(*t);
+    ASSERT_TRUE(full.presenter->DrewLastFrame());
+    EXPECT_EQ(partial.Differing(full), 0) << "frame " << frame;
+  }
+  // The redraws were partial: far fewer pixels than twelve whole windows.
+  EXPECT_LT(partial.presenter->PixelsDrawn() * 2, full.presenter->PixelsDrawn());
+}
+
+// Each command with the pixels it covers; the commands differ by their texture name only.
+struct Frame {
+  std::vector<DrawCommand> commands;
+  std::vector<Footprinted> footprints;
+  Frame(std::initializer_list<std::pair<const char*, SDL_Rect>> items) {
+    commands.reserve(items.size());
+    for (const auto& [name, pixels] : items) {
+      DrawCommand cmd;
+      cmd.texture = name;
+      commands.push_back(cmd);
+    }
+    size_t i = 0;
+    for (const auto& item : items) footprints.push_back({&commands[i++], item.second});
+  }
+  Frame(const Frame&) = delete;  // the footprints point into this frame's commands
+};
+
+// Rectangles as x, y, w, h, to compare and print.
+std::vector<std::array<int, 4>> Boxes(const std::vector<SDL_Rect>& rects) {
+  std::vector<std::array<int, 4>> boxes;
+  for (const SDL_Rect& r : rects) boxes.push_back({r.x, r.y, r.w, r.h});
+  return boxes;
+}
+
+TEST(ChangedAreasTest, MarksOnlyWhatIsGoneNewOrOutOfOrder) {
+  const SDL_Rect a{0, 0, 10, 10}, b{20, 0, 10, 10}, c{40, 0, 10, 10}, d{60, 0, 10, 10};
+  const Frame drawn{{"A", a}, {"B", b}, {"C", c}};
+  struct Case {
+    const char* what;
+    Frame next;
+    std::vector<SDL_Rect> changed;
+  };
+  const Case cases[] = {
+      {"the same commands", {{"A", a}, {"B", b}, {"C", c}}, {}},
+      {"one shown in between", {{"A", a}, {"D", d}, {"B", b}, {"C", c}}, {d}},
+      {"one hidden", {{"A", a}, {"C", c}}, {b}},
+      {"two swapped", {{"A", a}, {"C", c}, {"B", b}}, {b, b}},
+      {"one replaced", {{"A", a}, {"D", d}, {"C", c}}, {d, b}},
+      {"all gone", {}, {a, b, c}},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(Boxes(ChangedAreas(drawn.footprints, k.next.footprints)), Boxes(k.changed)) << k.what;
+  }
+}
+
+TEST(ChangedAreasTest, MergesNeighboursAndCapsTheCount) {
+  const SDL_Rect left{0, 0, 100, 20}, right{100, 0, 100, 20}, far{0, 300, 100, 20};
+  EXPECT_EQ(Boxes(MergeAreas({left, right, far}, 8)), Boxes({{0, 0, 200, 20}, far}));
+  EXPECT_EQ(Boxes(MergeAreas({left, far}, 1)), Boxes({{0, 0, 100, 320}}));
+  EXPECT_TRUE(MergeAreas({}, 8).empty());
+}
+
+}  // namespace
