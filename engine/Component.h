@@ -80,6 +80,9 @@ class Behaviour : public Component {
   // after its first update.
   virtual void Update(float /*dt*/) { _updatesNothing = true; }
   virtual void OnDestroy() {}
+  // The app gained or lost the focus, was paused or resumed (see engine/Application.h).
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Runs the routine at once up to its first wait; it then resumes in the routine pass of later
   // frames. The behaviour owns it: it ends when it finishes, at StopAllRoutines, or when the

@@ -82,20 +82,37 @@ Node* World::FindByName(std::string_view name) const {
 void World::OnComponentAdded(Node& node, Component& component) {
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (behaviour == nullptr) return;
-  if (dynamic_cast<SingletonTag*>(&component) != nullptr) {
+  if (const auto* tag = dynamic_cast<SingletonTag*>(&component)) {
     const std::type_index key(typeid(component));
     auto it = _singletons.find(key);
     if (it != _singletons.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
-      // A second instance removes itself before it wakes.
-      behaviour->_destroyed = true;
-      Destroy(&node);
-      return;
+      if (!tag->WakesAsSecondInstance()) {
+        // A second instance removes itself before it wakes.
+        behaviour->_destroyed = true;
+        Destroy(&node);
+        return;
+      }
+    } else {
+      _singletons[key] = {node.Handle(), behaviour};
     }
-    _singletons[key] = {node.Handle(), behaviour};
   }
   behaviour->_order = _nextOrder++;
   _pending.push_back(behaviour);
   behaviour->Awake();
+}
+
+void World::SendApplicationChanges(const std::vector<Application::Change>& changes) {
+  if (changes.empty()) return;
+  std::vector<Behaviour*> receivers(_behaviours);
+  receivers.insert(receivers.end(), _pending.begin(), _pending.end());
+  for (const Application::Change& change : changes)
+    for (Behaviour* b : receivers) {
+      if (b->_destroyed || b->GetNode().IsDestroyed() || !b->IsEnabled() || !b->GetNode().ActiveInHierarchy()) continue;
+      if (change.kind == Application::Change::Kind::Focus)
+        b->OnApplicationFocus(change.value);
+      else
+        b->OnApplicationPause(change.value);
+    }
 }
 
 void World::RunUpdates(float dt) {

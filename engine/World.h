@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/TreeCache.h"
@@ -22,10 +23,13 @@ class Camera;
 class Canvas;
 
 // Marks a behaviour as a scene singleton: the first live instance of its type wins, a later one
-// removes its own node before it wakes.
+// removes its own node before it wakes. A type whose later instances must say why they leave
+// answers true to WakesAsSecondInstance: such an instance wakes unregistered (the first stays the
+// instance) and removes itself.
 class SingletonTag {
  public:
   virtual ~SingletonTag() = default;
+  virtual bool WakesAsSecondInstance() const { return false; }
 };
 
 class World {
@@ -81,6 +85,9 @@ class World {
   bool HasRunningRoutines() const;
 
   // Frame passes, called by the engine in this order.
+  // Hands the app's focus and pause changes to every woken, enabled behaviour of an active node,
+  // in creation order (those added while it runs wait for the next changes).
+  void SendApplicationChanges(const std::vector<Application::Change>& changes);
   void RunUpdates(float dt);
   void RunRoutines();
   void FlushDestroyed();

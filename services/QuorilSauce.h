@@ -16,8 +16,8 @@ class QuorilSauce {
   static constexpr const char* VERSION = "1.0.0";
   static constexpr const char* GAME_COUNT_KEY = "game_count";
 
-  static void OnGameStarted(int level, int score);
-  static void OnGameFinished(int level, bool levelComplete, int score);
+  static void OnGameStarted(int level, int score = 0);
+  static void OnGameFinished(int level, bool levelComplete, int score = 0);
   static void OnChallengeGameStarted(int levelType, int level);
   static void OnChallengeGameFinished(int levelType, int level, bool levelComplete);
   static int GetGameCount();
@@ -32,7 +32,7 @@ class QuorilSauce {
   // and text escaped. NotSet (nothing done) for an empty address; Failed (logged) when the address
   // is not one or the system did not take the mail.
   enum class MailOutcome { Sent, NotSet, Failed };
-  static constexpr const char* FEEDBACK_MAIL_TITLE = "Send your idea!";
+  static constexpr const char* FEEDBACK_MAIL_TITLE = "Function/AppRateThanks/MailTitle";
   static MailOutcome SendFeedbackMail(std::string_view contactEmail, std::string_view body);
 
   static void ShowBanner(std::function<void()> onBannerDisplayed);

@@ -77,6 +77,10 @@ TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
   Boot({});
   Look("Home");
   Press("Home/SettingsBtn");
+  Press("SettingsPanel/PrivacyBtn");
+  Press("ConsentPanel/OptionsBtn");
+  Press("ConsentPanel/BackBtn");
+  Press("ConsentPanel/CloseBtn");
   Press("SettingsPanel/CloseBtn");
   Press("Home/CoinShopBtn");
   Press("IAPShopPanel/CloseBtn");

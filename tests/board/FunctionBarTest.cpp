@@ -4,6 +4,7 @@
 
 #include "board/GamePlayTimeBar.h"
 #include "economy/CoinManager.h"
+#include "engine/Engine.h"
 #include "engine/Text.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FunctionBar.h"
@@ -188,7 +189,7 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
   Steps(game::HintSearch::kAnswerFrames + 1);
   EXPECT_EQ(found, false);
-  EXPECT_TRUE(Shows(game::HintManager::NO_WINNING_MOVE));
+  EXPECT_TRUE(Shows(engine::Tr(game::HintManager::NO_WINNING_MOVE)));
   EXPECT_TRUE(Dump()["hint"].is_null());
 }
 
