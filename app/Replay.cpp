@@ -108,8 +108,14 @@ ReplayEvent ParseEvent(const ordered_json& e, const std::string& where, bool has
     if (!hasClock) throw FieldError{where + ".advanceClock: needs \"clock\""};
     event.kind = ReplayEvent::Kind::AdvanceClock;
     event.seconds = NumberIn(e["advanceClock"], where + ".advanceClock", static_cast<double>(kMaxClockSeconds));
+  } else if (e.contains("focus") || e.contains("pause")) {
+    const bool focus = e.contains("focus");
+    const ordered_json& state = e[focus ? "focus" : "pause"];
+    if (!state.is_boolean()) throw FieldError{where + (focus ? ".focus" : ".pause") + ": expected true or false"};
+    event.kind = focus ? ReplayEvent::Kind::Focus : ReplayEvent::Kind::Pause;
+    event.state = state.get<bool>();
   } else {
-    throw FieldError{where + ": expected touch, drag, press or advanceClock"};
+    throw FieldError{where + ": expected touch, drag, press, advanceClock, focus or pause"};
   }
   return event;
 }
@@ -200,6 +206,8 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
       event["press"] = e.path;
     } else if (e.kind == ReplayEvent::Kind::AdvanceClock) {
       event["advanceClock"] = e.seconds;
+    } else if (e.kind == ReplayEvent::Kind::Focus || e.kind == ReplayEvent::Kind::Pause) {
+      event[e.kind == ReplayEvent::Kind::Focus ? "focus" : "pause"] = e.state;
     } else {
       event["touch"] = TouchName(e.kind);
       event["world"] = {e.world.x, e.world.y};
@@ -273,6 +281,8 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
                                           kMaxClockSeconds * 1000);
         if (clock_ != nullptr) clock_->Set(ClockMillis(frame));
         break;
+      case ReplayEvent::Kind::Focus: engine.app.SetFocused(e.state); break;
+      case ReplayEvent::Kind::Pause: engine.app.SetPaused(e.state); break;
       default: Feed(engine, {e.kind, e.world});
     }
   }

@@ -6,9 +6,11 @@
 //    "events": [{"frame": n, "touch": "began"|"moved"|"ended", "world": [x, y]}
 //             | {"frame": n, "drag": {"from": [containerIndex, slot], "to": containerIndex}}
 //             | {"frame": n, "press": "PanelName/ButtonName"}
-//             | {"frame": n, "advanceClock": seconds}]}
+//             | {"frame": n, "advanceClock": seconds}
+//             | {"frame": n, "focus": bool} | {"frame": n, "pause": bool}]}
 // The layout path is relative to the replay file. With "clock" the wall clock reads that time at
-// frame 0 and advances with the frames; advanceClock jumps it (and needs "clock").
+// frame 0 and advances with the frames; advanceClock jumps it (and needs "clock"). focus and pause
+// report the app gaining or losing the focus, and being paused or resumed, as the platform would.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,13 +38,14 @@ inline constexpr int64_t kMaxReplayFrames = int64_t{1} << 40;
 inline constexpr int64_t kMaxClockSeconds = 253402300799;  // 9999-12-31 23:59:59 UTC
 
 struct ReplayEvent {
-  enum class Kind { Began, Moved, Ended, Drag, Press, AdvanceClock };
+  enum class Kind { Began, Moved, Ended, Drag, Press, AdvanceClock, Focus, Pause };
   int64_t frame = 0;
   Kind kind = Kind::Began;
   engine::Vec2 world;                                    // touches
   int fromContainer = 0, fromSlot = 0, toContainer = 0;  // drags
   std::string path;                                      // presses
   double seconds = 0;                                    // clock jumps
+  bool state = false;                                    // focused, or paused
 };
 
 struct Replay {

@@ -46,7 +46,9 @@ std::map<GameElementType, int> GameElements::FirstCampaignLevels() {
   std::stable_sort(campaign.begin(), campaign.end(),
                    [](const LevelBean& a, const LevelBean& b) { return a.Level() < b.Level(); });
   std::map<GameElementType, int> first;
+  constexpr size_t kElements = static_cast<size_t>(GameElementType::DropShelf) + 1;
   for (const LevelBean& bean : campaign) {
+    if (first.size() == kElements) break;  // every element found: the later layouts cannot change it
     const auto text = engine.resources.LoadText("Levels/" + bean.LevelName());
     const LevelConfigParse parsed = text ? ParseLevelConfig(*text) : LevelConfigParse{};
     if (!parsed.config) continue;

@@ -12,7 +12,7 @@ class GameElements {
  public:
   static bool Has(const LevelConfig& layout, GameElementType element);
   // Per element, the first campaign level (in level order) whose layout has it; elements no
-  // level has are absent. Reads every campaign layout.
+  // level has are absent. Reads the campaign layouts in level order until every element is found.
   static std::map<GameElementType, int> FirstCampaignLevels();
 };
 

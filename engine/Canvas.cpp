@@ -28,26 +28,66 @@ void FindCanvases(Node* node, std::vector<Canvas*>& out) {
   for (Node* child : node->Children()) FindCanvases(child, out);
 }
 
-void WalkNode(const Canvas& canvas, Node* node, UIState state, const Canvas::Visitor& visit) {
-  if (node->IsDestroyed() || !node->ActiveSelf()) return;
-  if (auto* group = node->GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
-    state.alpha *= group->alpha;
-    state.interactable = state.interactable && group->interactable;
-    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-  }
-  if (auto* button = node->GetComponent<Button>(); button != nullptr && button->IsEnabled()) {
-    state.tint = state.tint * button->StateTint();
-    state.interactable = state.interactable && button->interactable;
-  }
-  for (auto& component : node->Components())
-    if (auto* element = dynamic_cast<UIElement*>(component.get()); element != nullptr && element->IsEnabled())
-      visit(*element, state);
-  if (auto* list = node->GetComponent<ScrollList>(); list != nullptr && list->IsEnabled())
-    state.clip = Intersect(state.clip, list->ScreenBounds(canvas));
-  for (Node* child : node->Children()) WalkNode(canvas, child, state, visit);
-}
-
 }  // namespace
+
+struct Canvas::Plan {
+  // A node whose components change what its subtree inherits; parent is the enclosing scope's
+  // index (-1: the canvas's starting state). A scroll list clips its children, not its own
+  // elements, so it opens a scope of its own below its node's.
+  struct Scope {
+    int parent = -1;
+    const CanvasGroup* group = nullptr;
+    const Button* button = nullptr;
+    const ScrollList* list = nullptr;
+  };
+  struct Entry {
+    UIElement* element;
+    int scope;
+  };
+  std::vector<Scope> scopes;    // a parent comes before its children
+  std::vector<Entry> elements;  // tree order
+
+  void Add(Node* node, int scope) {
+    if (node->IsDestroyed() || !node->ActiveSelf()) return;
+    const auto* group = node->GetComponent<CanvasGroup>();
+    const auto* button = node->GetComponent<Button>();
+    group = group != nullptr && group->IsEnabled() ? group : nullptr;
+    button = button != nullptr && button->IsEnabled() ? button : nullptr;
+    if (group != nullptr || button != nullptr) scope = Open({scope, group, button, nullptr});
+    for (auto& component : node->Components())
+      if (auto* element = dynamic_cast<UIElement*>(component.get()); element != nullptr && element->IsEnabled())
+        elements.push_back({element, scope});
+    if (const auto* list = node->GetComponent<ScrollList>(); list != nullptr && list->IsEnabled())
+      scope = Open({scope, nullptr, nullptr, list});
+    for (Node* child : node->Children()) Add(child, scope);
+  }
+
+  int Open(Scope s) {
+    scopes.push_back(s);
+    return static_cast<int>(scopes.size()) - 1;
+  }
+
+  // What each scope hands down, from the current values of its components.
+  std::vector<UIState> States(const Canvas& canvas) const {
+    std::vector<UIState> states(scopes.size());
+    for (size_t i = 0; i < scopes.size(); ++i) {
+      const Scope& s = scopes[i];
+      UIState state = s.parent < 0 ? UIState{} : states[static_cast<size_t>(s.parent)];
+      if (s.group != nullptr) {
+        state.alpha *= s.group->alpha;
+        state.interactable = state.interactable && s.group->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && s.group->blocksRaycasts;
+      }
+      if (s.button != nullptr) {
+        state.tint = state.tint * s.button->StateTint();
+        state.interactable = state.interactable && s.button->interactable;
+      }
+      if (s.list != nullptr) state.clip = Intersect(state.clip, s.list->ScreenBounds(canvas));
+      states[i] = state;
+    }
+    return states;
+  }
+};
 
 static Vec2 SafeCentre(const Screen& s) {
   const Rect r = s.SafeRect();
@@ -103,6 +143,38 @@ std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
   return canvases;
 }
 
-void Canvas::Walk(const Visitor& visit) const { WalkNode(*this, &GetNode(), UIState{}, visit); }
+std::shared_ptr<const Canvas::Plan> Canvas::CurrentPlan() const {
+  const World& world = GetNode().GetWorld();
+  if (_plan == nullptr || _planRevision != world.ShapeRevision()) {
+    // A new plan rather than a refill: a walk still running holds the old one.
+    auto plan = std::make_shared<Plan>();
+    plan->Add(&GetNode(), -1);
+    _plan = std::move(plan);
+    _planRevision = world.ShapeRevision();
+  }
+  return _plan;
+}
+
+void Canvas::Walk(const Visitor& visit) const {
+  const std::shared_ptr<const Plan> plan = CurrentPlan();
+  const std::vector<UIState> states = plan->States(*this);
+  const UIState start;
+  for (const auto& [element, scope] : plan->elements)
+    visit(*element, scope < 0 ? start : states[static_cast<size_t>(scope)]);
+}
+
+UIElement* Canvas::FindTopmost(const Filter& accept, UIState& state) const {
+  const std::shared_ptr<const Plan> plan = CurrentPlan();
+  const std::vector<UIState> states = plan->States(*this);
+  const UIState start;
+  for (auto it = plan->elements.rbegin(); it != plan->elements.rend(); ++it) {
+    const UIState& inherited = it->scope < 0 ? start : states[static_cast<size_t>(it->scope)];
+    if (accept(*it->element, inherited)) {
+      state = inherited;
+      return it->element;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace engine

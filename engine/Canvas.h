@@ -3,7 +3,9 @@
 // centred in it (letterboxed), so bars, buttons and dialogs stay clear of notches and corners. Canvas units have their
 // origin at the canvas centre, x right, y up; UI nodes under the canvas node are placed in these units. Canvases draw
 // after the board, in order of sortingOrder (then tree order); inside a canvas, elements draw in tree order.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,19 @@ class Canvas : public Component {
   // Visits the active, enabled elements in tree order with what they inherit.
   using Visitor = std::function<void(UIElement&, const UIState&)>;
   void Walk(const Visitor& visit) const;
+  // The last element in tree order (the one drawn on top) that `accept` takes, or nullptr; `state`
+  // receives what it inherits.
+  using Filter = std::function<bool(UIElement&, const UIState&)>;
+  UIElement* FindTopmost(const Filter& accept, UIState& state) const;
+
+ private:
+  struct Plan;
+  // The canvas's elements and the nodes that shape what they inherit, in tree order; found again
+  // when the world's shape changes. What it holds (alphas, interactable flags, clip rectangles)
+  // is read afresh on every walk.
+  std::shared_ptr<const Plan> CurrentPlan() const;
+  mutable std::shared_ptr<const Plan> _plan;
+  mutable uint64_t _planRevision = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Check.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ RoutineId Behaviour::StartRoutineWithId(Routine routine) {
   routine.Begin(GetEngine());
   if (routine.IsDone()) return 0;
   _routines.push_back({id, std::move(routine)});
+  if (_joined && !_routineListed) GetNode().GetWorld().ListRoutineOwner(this);
   return id;
 }
 

@@ -76,8 +76,13 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  // The default does nothing, and says so: a behaviour that keeps it leaves the update pass
+  // after its first update.
+  virtual void Update(float /*dt*/) { _updatesNothing = true; }
   virtual void OnDestroy() {}
+  // The app gained or lost the focus, was paused or resumed (see engine/Application.h).
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Runs the routine at once up to its first wait; it then resumes in the routine pass of later
   // frames. The behaviour owns it: it ends when it finishes, at StopAllRoutines, or when the
@@ -90,6 +95,8 @@ class Behaviour : public Component {
   size_t RunningRoutineCount() const;
 
   bool HasStarted() const { return _started; }
+  // Rank among the world's behaviours by when they were added: the order of every pass.
+  uint64_t CreationOrder() const { return _order; }
 
  protected:
   // For managers that hand out names of their calls (DelayedCallManager); 0 when the routine
@@ -112,8 +119,12 @@ class Behaviour : public Component {
 
   std::vector<RoutineSlot> _routines;
   RoutineId _nextRoutineId = 1;
+  uint64_t _order = 0;  // given by the world
   bool _started = false;
   bool _destroyed = false;
+  bool _updatesNothing = false;
+  bool _joined = false;         // in the world's passes (no longer waiting for the next frame)
+  bool _routineListed = false;  // in the world's routine pass
 };
 
 }  // namespace engine

@@ -10,58 +10,62 @@
 #include "engine/UIElement.h"
 
 namespace engine {
-namespace {
 
-// A renderer's commands, or a sorting group's own list, with its place in the order.
-struct Entry {
-  int order;
-  std::vector<DrawCommand> commands;
-  std::vector<Entry> group;
-};
-
-void CollectWorld(const Camera& camera, Node* node, std::vector<Entry>& scope) {
+void DrawList::AddMembers(Node* node, size_t scope) {
   if (node->IsDestroyed() || !node->ActiveSelf()) return;
   if (auto* canvas = node->GetComponent<Canvas>(); canvas != nullptr && canvas->IsEnabled()) return;
-  std::vector<Entry>* target = &scope;
   if (auto* group = node->GetComponent<SortingGroup>(); group != nullptr && group->IsEnabled()) {
-    scope.push_back({group->sortingOrder, {}, {}});
-    target = &scope.back().group;
+    _scopes.emplace_back();
+    _scopes[scope].push_back({nullptr, group, _scopes.size() - 1});
+    scope = _scopes.size() - 1;
   }
   for (auto& component : node->Components())
-    if (auto* r = dynamic_cast<Renderer*>(component.get()); r != nullptr && r->IsEnabled()) {
-      Entry e{r->sortingOrder, {}, {}};
-      r->Collect(camera, e.commands);
-      target->push_back(std::move(e));
-    }
-  // Children push only into *target, so the pointer stays valid.
-  for (Node* child : node->Children()) CollectWorld(camera, child, *target);
+    if (auto* r = dynamic_cast<Renderer*>(component.get()); r != nullptr && r->IsEnabled())
+      _scopes[scope].push_back({r, nullptr, 0});
+  for (Node* child : node->Children()) AddMembers(child, scope);
 }
 
-void Flatten(std::vector<Entry>& scope, std::vector<DrawCommand>& out) {
-  std::stable_sort(scope.begin(), scope.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  for (Entry& e : scope) {
-    for (DrawCommand& c : e.commands) out.push_back(std::move(c));
-    Flatten(e.group, out);
+// Appends a scope's commands: its members by sortingOrder, equal orders in tree order.
+void DrawList::Emit(const Camera& camera, size_t scope, std::vector<DrawCommand>& out) {
+  const std::vector<Member>& members = _scopes[scope];
+  const size_t begin = _sortScratch.size();
+  for (size_t i = 0; i < members.size(); ++i) {
+    const Member& m = members[i];
+    _sortScratch.emplace_back(m.renderer != nullptr ? m.renderer->sortingOrder : m.group->sortingOrder, i);
   }
+  std::stable_sort(_sortScratch.begin() + static_cast<std::ptrdiff_t>(begin), _sortScratch.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // By index: a nested scope appends to the scratch behind this range.
+  for (size_t k = begin; k < begin + members.size(); ++k) {
+    const Member& m = members[_sortScratch[k].second];
+    if (m.renderer != nullptr)
+      m.renderer->Collect(camera, out);
+    else
+      Emit(camera, m.inside, out);
+  }
+  _sortScratch.resize(begin);
 }
-
-}  // namespace
 
 void DrawList::Build(Engine& engine) {
   std::vector<DrawCommand> commands;
-  commands.reserve(commands_.size());
+  commands.reserve(_commands.size());
   Color background = Color::Black();
   if (const Camera* camera = Camera::Main(engine)) {
     background = camera->backgroundColor;
-    std::vector<Entry> top;
-    for (Node* root : engine.world.Roots()) CollectWorld(*camera, root, top);
-    Flatten(top, commands);
+    const World& world = engine.world;
+    if (_planWorld != &world || _planRevision != world.ShapeRevision()) {
+      _scopes.assign(1, {});
+      for (Node* root : world.Roots()) AddMembers(root, 0);
+      _planWorld = &world;
+      _planRevision = world.ShapeRevision();
+    }
+    Emit(*camera, 0, commands);
   }
   for (const Canvas* canvas : Canvas::InDrawOrder(engine))
     canvas->Walk([&](UIElement& element, const UIState& state) { element.Collect(*canvas, state, commands); });
-  unchanged_ = commands == commands_ && background == background_;
-  commands_ = std::move(commands);
-  background_ = background;
+  _unchanged = commands == _commands && background == _background;
+  _commands = std::move(commands);
+  _background = background;
 }
 
 }  // namespace engine

@@ -86,6 +86,7 @@ void Engine::Step(double dt) {
 
   input.BeginFrame();
   ui.Process(*this);
+  world.SendApplicationChanges(app.TakeChanges());
   world.RunUpdates(time.deltaTime);
   world.RunRoutines();
   tweens.Update(time.deltaTime, dt);

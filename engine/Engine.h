@@ -4,9 +4,9 @@
 // The app creates it and tests replace it; Engine::Current() is the live one.
 //
 // One frame (Step), always in this order:
-//   read input -> Update(dt) of every active behaviour in creation order -> resume routines whose
-//   wait is over -> advance tweens and animations -> run the calls queued for the next frame ->
-//   destroy what was marked -> switch scene if one was requested -> draw.
+//   read input -> the app's focus and pause changes -> Update(dt) of every active behaviour in creation order -> resume
+//   routines whose wait is over -> advance tweens and animations -> run the calls queued for the next frame -> destroy
+//   what was marked -> switch scene if one was requested -> draw.
 // The interface sees the input first (UISystem, right after input is read); drawing collects the
 // frame's DrawList, then hands it to the presenter when there is one (headless runs have none).
 #include <cstdint>
@@ -15,9 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/AudioClips.h"
 #include "engine/Clock.h"
+#include "engine/Display.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Localization.h"
@@ -86,6 +88,11 @@ class Engine {
   UrlOpener& Urls() const { return *urls_; }
   void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
+  void SetDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
+  // Draws at this resolution from now on (see engine/Display.h).
+  void SetResolution(int width, int height, bool fullScreen) {
+    display_->SetResolution(screen, width, height, fullScreen);
+  }
 
   // Whether something runs on the clock: tweens, routines or calls queued for the next frame.
   // When not, and nothing on screen changes, a windowed loop may sleep until the next event.
@@ -114,6 +121,7 @@ class Engine {
   PreferenceStore prefs;
   SceneManager scenes;
   Screen screen;
+  Application app;
   Input input;
   UISystem ui;
   AudioClips clips{*this};
@@ -127,6 +135,7 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
   std::unique_ptr<UrlOpener> urls_ = std::make_unique<UrlOpener>();
+  std::unique_ptr<Display> display_ = std::make_unique<Display>();
 
  public:
   // Declared last: its nodes die first, while every service is still there.

@@ -26,9 +26,12 @@ void Node::Moved() {
 }
 
 bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n != nullptr; n = n->_parent)
-    if (!n->_active) return false;
-  return true;
+  const uint64_t revision = _world.ShapeRevision();
+  if (_activeRevision != revision) {
+    _activeInHierarchy = _active && (_parent == nullptr || _parent->ActiveInHierarchy());
+    _activeRevision = revision;
+  }
+  return _activeInHierarchy;
 }
 
 bool Node::IsPersistent() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, active flag, transform and components.
 // Nodes are owned by the World; use NodeHandle to keep a reference across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,10 @@ class Node {
   std::string _name;
   std::string _tag;
   bool _active = true;
+  // ActiveInHierarchy's answer, good while the world's shape revision is this one (showing,
+  // hiding and reparenting all change it).
+  mutable bool _activeInHierarchy = false;
+  mutable uint64_t _activeRevision = 0;
   bool _markedForDestroy = false;
   bool _persistentRoot = false;
   Node* _parent = nullptr;

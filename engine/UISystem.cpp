@@ -29,14 +29,20 @@ ScrollList* ScrollListAbove(UIElement& element) {
 }  // namespace
 
 UISystem::Hit UISystem::HitTest(Engine& engine, Vec2 screen) {
-  Hit hit;
-  for (const Canvas* canvas : Canvas::InDrawOrder(engine))
-    canvas->Walk([&](UIElement& element, const UIState& state) {
-      if (!element.raycastTarget || !state.blocksRaycasts) return;
-      if (state.clip && !state.clip->Contains(screen)) return;
-      if (element.ContainsScreenPoint(*canvas, screen)) hit = {&element, canvas, state};
-    });
-  return hit;
+  // Canvases and their elements from the top down: the first target under the point wins.
+  const std::vector<Canvas*> canvases = Canvas::InDrawOrder(engine);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    const Canvas& canvas = **it;
+    Hit hit{nullptr, &canvas, {}};
+    hit.element = canvas.FindTopmost(
+        [&](const UIElement& element, const UIState& state) {
+          return element.raycastTarget && state.blocksRaycasts && (!state.clip || state.clip->Contains(screen)) &&
+                 element.ContainsScreenPoint(canvas, screen);
+        },
+        hit.state);
+    if (hit.element != nullptr) return hit;
+  }
+  return {};
 }
 
 UIElement* UISystem::Resolve(NodeHandle node, UIElement* element) const {

@@ -82,45 +82,101 @@ Node* World::FindByName(std::string_view name) const {
 void World::OnComponentAdded(Node& node, Component& component) {
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
   if (behaviour == nullptr) return;
-  if (dynamic_cast<SingletonTag*>(&component) != nullptr) {
+  if (const auto* tag = dynamic_cast<SingletonTag*>(&component)) {
     const std::type_index key(typeid(component));
     auto it = _singletons.find(key);
     if (it != _singletons.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
-      // A second instance removes itself before it wakes.
-      behaviour->_destroyed = true;
-      Destroy(&node);
-      return;
+      if (!tag->WakesAsSecondInstance()) {
+        // A second instance removes itself before it wakes.
+        behaviour->_destroyed = true;
+        Destroy(&node);
+        return;
+      }
+    } else {
+      _singletons[key] = {node.Handle(), behaviour};
     }
-    _singletons[key] = {node.Handle(), behaviour};
   }
+  behaviour->_order = _nextOrder++;
   _pending.push_back(behaviour);
   behaviour->Awake();
 }
 
-void World::RunUpdates(float dt) {
-  _behaviours.insert(_behaviours.end(), _pending.begin(), _pending.end());
-  _pending.clear();
-  // Behaviours created from here on wait in _pending until the next frame.
-  const size_t count = _behaviours.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = _behaviours[i];
-    if (!b->_started && !b->_destroyed && b->GetNode().ActiveInHierarchy()) {
-      b->_started = true;
-      b->Start();
+void World::SendApplicationChanges(const std::vector<Application::Change>& changes) {
+  if (changes.empty()) return;
+  std::vector<Behaviour*> receivers(_behaviours);
+  receivers.insert(receivers.end(), _pending.begin(), _pending.end());
+  for (const Application::Change& change : changes)
+    for (Behaviour* b : receivers) {
+      if (b->_destroyed || b->GetNode().IsDestroyed() || !b->IsEnabled() || !b->GetNode().ActiveInHierarchy()) continue;
+      if (change.kind == Application::Change::Kind::Focus)
+        b->OnApplicationFocus(change.value);
+      else
+        b->OnApplicationPause(change.value);
     }
+}
+
+void World::RunUpdates(float dt) {
+  const bool arrived = !_pending.empty();
+  for (Behaviour* b : _pending) {
+    b->_joined = true;
+    if (!b->_routines.empty()) ListRoutineOwner(b);
   }
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = _behaviours[i];
-    if (b->_started && !b->_destroyed && b->IsEnabled() && b->GetNode().ActiveInHierarchy()) b->Update(dt);
+  _behaviours.insert(_behaviours.end(), _pending.begin(), _pending.end());
+  _unstarted.insert(_unstarted.end(), _pending.begin(), _pending.end());
+  _pending.clear();
+  // Behaviours created from here on wait in _pending until the next frame. A behaviour waits for
+  // Start until its node is active, and only a change of shape can make it so.
+  if (arrived || _startCheckRevision != _shapeRevision) {
+    _startCheckRevision = _shapeRevision;
+    const size_t count = _unstarted.size();
+    for (size_t i = 0; i < count; ++i) {
+      Behaviour* b = _unstarted[i];
+      if (!b->_destroyed && b->GetNode().ActiveInHierarchy()) {
+        b->_started = true;
+        b->Start();
+        JoinUpdates(b);
+      }
+    }
+    std::erase_if(_unstarted, [](const Behaviour* b) { return b->_started; });
   }
+  for (size_t i = 0; i < _updating.size(); ++i) {
+    Behaviour* b = _updating[i];
+    if (!b->_destroyed && b->IsEnabled() && b->GetNode().ActiveInHierarchy()) b->Update(dt);
+  }
+  std::erase_if(_updating, [](const Behaviour* b) { return b->_updatesNothing; });
+}
+
+namespace {
+std::vector<Behaviour*>::iterator PlaceInOrder(std::vector<Behaviour*>& list, Behaviour* b) {
+  return std::upper_bound(list.begin(), list.end(), b, [](const Behaviour* x, const Behaviour* y) {
+    return x->CreationOrder() < y->CreationOrder();
+  });
+}
+}  // namespace
+
+// The update pass keeps creation order, also for a behaviour that starts late.
+void World::JoinUpdates(Behaviour* b) { _updating.insert(PlaceInOrder(_updating, b), b); }
+
+void World::ListRoutineOwner(Behaviour* b) {
+  b->_routineListed = true;
+  const auto at = PlaceInOrder(_routineOwners, b);
+  // During the routine pass, an owner listed behind the one resuming waits for the next frame;
+  // one listed ahead of it still resumes in this pass.
+  if (_inRoutinePass && static_cast<size_t>(at - _routineOwners.begin()) <= _routineCursor) ++_routineCursor;
+  _routineOwners.insert(at, b);
 }
 
 void World::RunRoutines() {
-  const size_t count = _behaviours.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = _behaviours[i];
+  _inRoutinePass = true;
+  for (_routineCursor = 0; _routineCursor < _routineOwners.size(); ++_routineCursor) {
+    Behaviour* b = _routineOwners[_routineCursor];
     if (!b->_destroyed && !b->_routines.empty() && b->GetNode().ActiveInHierarchy()) b->ResumeRoutines();
   }
+  _inRoutinePass = false;
+  std::erase_if(_routineOwners, [](Behaviour* b) {
+    b->_routineListed = !b->_routines.empty();
+    return !b->_routineListed;
+  });
 }
 
 void World::FlushDestroyed() {
@@ -145,6 +201,9 @@ void World::FlushDestroyed() {
   auto dead = [](Behaviour* b) { return b->_destroyed; };
   _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), dead), _behaviours.end());
   _pending.erase(std::remove_if(_pending.begin(), _pending.end(), dead), _pending.end());
+  std::erase_if(_unstarted, dead);
+  std::erase_if(_updating, dead);
+  std::erase_if(_routineOwners, dead);
   for (auto it = _singletons.begin(); it != _singletons.end();) {
     Node* n = Get(it->second.node);
     it = (n == nullptr || n->_markedForDestroy) ? _singletons.erase(it) : std::next(it);

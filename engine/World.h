@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/TreeCache.h"
@@ -22,10 +23,13 @@ class Camera;
 class Canvas;
 
 // Marks a behaviour as a scene singleton: the first live instance of its type wins, a later one
-// removes its own node before it wakes.
+// removes its own node before it wakes. A type whose later instances must say why they leave
+// answers true to WakesAsSecondInstance: such an instance wakes unregistered (the first stays the
+// instance) and removes itself.
 class SingletonTag {
  public:
   virtual ~SingletonTag() = default;
+  virtual bool WakesAsSecondInstance() const { return false; }
 };
 
 class World {
@@ -81,6 +85,9 @@ class World {
   bool HasRunningRoutines() const;
 
   // Frame passes, called by the engine in this order.
+  // Hands the app's focus and pause changes to every woken, enabled behaviour of an active node,
+  // in creation order (those added while it runs wait for the next changes).
+  void SendApplicationChanges(const std::vector<Application::Change>& changes);
   void RunUpdates(float dt);
   void RunRoutines();
   void FlushDestroyed();
@@ -89,7 +96,11 @@ class World {
 
  private:
   friend class Node;
+  friend class Behaviour;
   void OnComponentAdded(Node& node, Component& component);
+  void JoinUpdates(Behaviour* behaviour);
+  // A behaviour of the passes that now has routines joins the routine pass.
+  void ListRoutineOwner(Behaviour* behaviour);
   void MarkSubtree(Node* node);
   void Release(Node* node);
 
@@ -106,8 +117,15 @@ class World {
   std::vector<Slot> _slots;
   std::vector<uint32_t> _freeSlots;
   std::vector<Node*> _roots;
-  std::vector<Behaviour*> _behaviours;  // insertion order is update order
-  std::vector<Behaviour*> _pending;     // added since the last update pass
+  std::vector<Behaviour*> _behaviours;     // every live one, in creation order
+  std::vector<Behaviour*> _pending;        // added since the last update pass
+  std::vector<Behaviour*> _unstarted;      // waiting for an active node to start on
+  std::vector<Behaviour*> _updating;       // started, in creation order, minus those without an Update
+  std::vector<Behaviour*> _routineOwners;  // of _behaviours, those that may have routines, in order
+  size_t _routineCursor = 0;               // the owner resuming, during the routine pass
+  bool _inRoutinePass = false;
+  uint64_t _nextOrder = 0;           // creation order of behaviours
+  uint64_t _startCheckRevision = 0;  // shape revision of the last look for behaviours to start
   std::vector<Node*> _doomed;
   std::unordered_map<std::type_index, SingletonEntry> _singletons;
   size_t _liveCount = 0;

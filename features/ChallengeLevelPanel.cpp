@@ -83,8 +83,8 @@ void MakePrizes(engine::Node* cell, const std::vector<RewardInfo>& rewards) {
     engine::Node* row =
         ThemeWidgets::MakeNode(prizes, "Prize" + std::to_string(k), {0, top - static_cast<float>(k) * rowStep});
     if (!config->RewardImage().empty()) {
-      ThemeWidgets::MakeIcon(row, "Icon", config->RewardImage(), {-36, 0}, {24, 24});
-      ThemeWidgets::MakeText(row, "Count", fmt::format("+{}", reward.RewardCount()), {14, 0}, {80, 24}, kPrizeTextSize,
+      ThemeWidgets::MakeIcon(row, "Icon", config->RewardImage(), {-24, 0}, {26, 26});
+      ThemeWidgets::MakeText(row, "Count", fmt::format("+{}", reward.RewardCount()), {16, 0}, {70, 24}, kPrizeTextSize,
                              Theme::TEXT_DARK, true);
     } else {
       ThemeWidgets::MakeText(row, "Count", "", {}, {ChallengeLevelPanel::CELL_WIDTH - 6, 24}, kPrizeTextSize,

@@ -8,6 +8,7 @@
 #include "flow/SquareFunctionBtn.h"
 #include "flow/ThemeWidgets.h"
 #include "powerups/FunctionDataManager.h"
+#include "powerups/FunctionEvents.h"
 #include "powerups/FunctionHelper.h"
 #include "powerups/FunctionManager.h"
 
@@ -18,8 +19,9 @@ bool IsAssist(FunctionType type) { return type == FunctionType::Hint || type == 
 }  // namespace
 
 const std::vector<FunctionType>& FunctionBar::Kinds() {
-  static const std::vector<FunctionType> kinds{FunctionType::Smash,   FunctionType::MagicStick, FunctionType::TimeFreeze,
-                                               FunctionType::Refresh, FunctionType::Hint,       FunctionType::Recall};
+  static const std::vector<FunctionType> kinds{FunctionType::Smash,      FunctionType::MagicStick,
+                                               FunctionType::TimeFreeze, FunctionType::Refresh,
+                                               FunctionType::Hint,       FunctionType::Recall};
   return kinds;
 }
 
@@ -37,6 +39,9 @@ void FunctionBar::Awake() {
     button->SetClickUseCallback([this](FunctionType t) { ClickUseFunctionCallback(t); });
     _buttons.push_back(button);
   }
+  _assistListener = FunctionEvents::Instance().AssistFunctionsSwitched.Subscribe([this](bool on) {
+    if (on != _assistShown) ResetFunctionBar();
+  });
 }
 
 void FunctionBar::SetClickAddCallback(std::function<void(FunctionType)> callback) {
@@ -76,13 +81,12 @@ void FunctionBar::ResetFunctionBar() {
 }
 
 // Recall is greyed while the last drag cannot be undone; a hint in search cannot be asked again.
-// The assist switch takes effect at once.
 void FunctionBar::Update(float) {
-  if (FunctionDataManager::GetAssistFunctions() != _assistShown) ResetFunctionBar();  // switched in the settings
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
   if (SquareFunctionBtn* recall = GetButton(FunctionType::Recall))
     recall->SetClickable(board != nullptr && board->CanRecall());
-  if (SquareFunctionBtn* hint = GetButton(FunctionType::Hint)) hint->SetClickable(!HintManager::Instance()->IsSearching());
+  if (SquareFunctionBtn* hint = GetButton(FunctionType::Hint))
+    hint->SetClickable(!HintManager::Instance()->IsSearching());
 }
 
 bool FunctionBar::CanAct() {

@@ -10,6 +10,7 @@
 
 #include "economy/FunctionType.h"
 #include "engine/Component.h"
+#include "engine/EventHub.h"
 #include "engine/Math.h"
 
 namespace game {
@@ -45,6 +46,8 @@ class FunctionBar : public engine::Behaviour {
   std::vector<SquareFunctionBtn*> _buttons;
   std::function<void(FunctionType)> _clickAddCallback;
   bool _assistShown = false;
+  // The assist switch in the settings takes effect at once.
+  engine::Subscription _assistListener;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ class Item;
 
 class HintManager : public engine::SceneSingleton<HintManager, false> {
  public:
-  static constexpr const char* NO_WINNING_MOVE = "No winning move left";
+  static constexpr const char* NO_WINNING_MOVE = "Common/Toast/NoWinningMove";
   static constexpr double kPulseDuration = 0.4;
 
   void Awake() override;

@@ -45,7 +45,7 @@ void IndependentGuideManager::Awake() {
   _descColor =
       ThemeWidgets::MakeText(bar, "DescText", "", {0, -4}, {600, 80}, Theme::SMALL_SIZE, Theme::TEXT_LIGHT)->color;
   engine::Button* next =
-      ThemeWidgets::MakeButton(bar, "ContinueBtn", ButtonStyle::Green, {200, -74}, {200, 64}, "Next");
+      ThemeWidgets::MakeButton(bar, "ContinueBtn", ButtonStyle::Green, {200, -74}, {200, 64}, "Guide/Button/Next");
   ClickSound::Bind(next, [this] { ClickContinue(); });
   layer->AddComponent<TutorialPanel>();
   for (const char* part : {"Dim", "Frame", "GuideHand", "MessageBar"}) Part(part)->SetActive(false);

@@ -86,6 +86,8 @@ void SquareFunctionBtn::SetUnLockedStatus(bool isUnlocked, int unlockLevel) {
 }
 
 void SquareFunctionBtn::SetClickable(bool isCanClick) {
+  // Asked every frame; the stock shown follows its own event.
+  if (_isCanClick == isCanClick) return;
   _isCanClick = isCanClick;
   UpdateButtonStatus();
 }

@@ -117,10 +117,12 @@ void UIManager::ConnectScreenButtons() {
   });
 }
 
-// Without a loaded video the skip does nothing, not even a toast.
+// Without a loaded video the skip does nothing, not even a toast; nor once the level is passed,
+// where the video could buy nothing.
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) return;
+  const GameManager* flow = Flow();
+  if (!ads->IsRewardedVideoAvailable() || flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
   ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
     UIManager* screen = self.Get();  // the screen may be gone when the video ends
     if (!watched || screen == nullptr) return;

@@ -3,6 +3,7 @@
 #include "common/SavedValues.h"
 #include "engine/Engine.h"
 #include "powerups/FunctionConstants.h"
+#include "powerups/FunctionEvents.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ bool FunctionDataManager::GetAssistFunctions() { return SavedValues::GetBool(Fun
 
 void FunctionDataManager::SetAssistFunctions(bool on) {
   SavedValues::SetBool(FunctionConstants::ASSIST_FUNCTIONS_KEY, on);
+  FunctionEvents::Instance().AssistFunctionsSwitched.Send(on);
 }
 
 }  // namespace game

@@ -1,15 +1,9 @@
 #include "services/AdsManager.h"
 
-#include "engine/AppLifecycle.h"
 #include "engine/Log.h"
 #include "services/QuorilSauce.h"
 
 namespace game {
-
-void AdsManager::Awake() {
-  _applicationPause = GetEngine().services.Get<engine::AppLifecycle>().applicationPause.Subscribe(
-      [this](bool paused) { OnApplicationPause(paused); });
-}
 
 bool AdsManager::IsRewardedVideoAvailable() const { return QuorilSauce::IsRewardedVideoAvailable(); }
 

@@ -6,15 +6,12 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/EventHub.h"
 #include "engine/Singleton.h"
 
 namespace game {
 
 class AdsManager : public engine::SceneSingleton<AdsManager> {
  public:
-  // Listens to the app's trips to the background and back.
-  void Awake() override;
   bool IsRewardedVideoAvailable() const;
   // callback(true) on the frame after the player earned the reward; false when the video could
   // not be shown or was closed early.
@@ -30,7 +27,7 @@ class AdsManager : public engine::SceneSingleton<AdsManager> {
 
   // The app went to the background (true) or came back (false). Coming back from outside on the
   // day's second or later launch offers the app-open ad.
-  void OnApplicationPause(bool paused);
+  void OnApplicationPause(bool paused) override;
 
   static constexpr const char* TODAY_LAUNCH_GAME_COUNT = "today_launch_game_count";
 
@@ -38,7 +35,6 @@ class AdsManager : public engine::SceneSingleton<AdsManager> {
   bool _interstitialJustOpen = false;
   bool _rewardJustOpen = false;
   bool _rateJustOpen = false;
-  engine::Subscription _applicationPause;
 };
 
 }  // namespace game

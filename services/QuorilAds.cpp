@@ -1,6 +1,5 @@
 #include "services/QuorilAds.h"
 
-#include "engine/AppLifecycle.h"
 #include "engine/Log.h"
 #include "services/AdmobAppOpenAd.h"
 #include "services/AdsManager.h"
@@ -21,8 +20,6 @@ void QuorilAds::Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network
   _interstitialAdDisplayConditions = std::make_unique<InterstitialAdDisplayConditions>();
   engine::LogInfo("Interstitial ads display conditions set to : {}", _interstitialAdDisplayConditions->ToString());
   engine::LogInfo("Initializing Ironsrc and ad networks ...");
-  _appState = GetEngine().services.Get<engine::AppLifecycle>().applicationPause.Subscribe(
-      [](bool paused) { engine::LogInfo("App State is {}", paused ? "Background" : "Foreground"); });
   AdsManager::Instance();  // its return-to-foreground handler listens from the start
   _network = network != nullptr ? network : LocalAdNetwork::Instance();
   engine::LogInfo("Adapter: LocalAdNetwork is initialized.");
@@ -30,6 +27,10 @@ void QuorilAds::Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network
   SetAdUnit(AdUnitType::Interstitial, units.interstitialAdUnitId);
   SetAdUnit(AdUnitType::RewardedVideo, units.rewardedVideoAdUnitId);
   SetAdUnit(AdUnitType::AppOpen, units.appOpenAdUnitId);
+}
+
+void QuorilAds::OnApplicationPause(bool paused) {
+  if (IsInitialized()) engine::LogInfo("App State is {}", paused ? "Background" : "Foreground");
 }
 
 void QuorilAds::DestroyAll() {

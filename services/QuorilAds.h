@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EventHub.h"
 #include "engine/Singleton.h"
 #include "services/AdType.h"
 #include "services/InterstitialAdDisplayConditions.h"
@@ -35,6 +34,8 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
   void Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network = nullptr);
   bool IsInitialized() const { return _network != nullptr; }
   bool IsDebug() const { return _isDebug; }
+  // Logs the app's trips to the background and back once the ads have started.
+  void OnApplicationPause(bool paused) override;
 
   bool IsRewardedVideoAvailable() const;
   bool IsInterstitialAvailable() const;
@@ -78,7 +79,6 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
   std::unique_ptr<InterstitialAdDisplayConditions> _interstitialAdDisplayConditions;
   std::array<int, 4> _shown{};
   int _rewarded = 0;
-  engine::Subscription _appState;  // the app's trips to the background, logged
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ class QuorilSauce {
   static constexpr const char* VERSION = "1.0.0";
   static constexpr const char* GAME_COUNT_KEY = "game_count";
 
-  static void OnGameStarted(int level, int score);
-  static void OnGameFinished(int level, bool levelComplete, int score);
+  static void OnGameStarted(int level, int score = 0);
+  static void OnGameFinished(int level, bool levelComplete, int score = 0);
   static void OnChallengeGameStarted(int levelType, int level);
   static void OnChallengeGameFinished(int levelType, int level, bool levelComplete);
   static int GetGameCount();

@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
 #include "engine/sdl/MixerAudio.h"
@@ -61,6 +60,30 @@ bool HasGraphicsCard() {
 #endif
 }
 
+// A resolution asked for by the game: the picture is drawn at that size and stretched over the
+// window. Phones also go full screen; a desktop window keeps the mode the player gave it.
+class SdlDisplay final : public Display {
+ public:
+  SdlDisplay(SDL_Window* window, SdlPresenter& presenter) : _window(window), _presenter(presenter) {}
+
+ protected:
+  void Apply(Screen& screen, int width, int height, bool fullScreen) override {
+    if (!_presenter.SetResolution(SDL_Point{width, height})) return;
+#ifdef __ANDROID__
+    if (fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN);
+#else
+    (void)fullScreen;
+#endif
+    screen.width = width;
+    screen.height = height;
+    LogInfo("Window: drawing at {} x {}", width, height);
+  }
+
+ private:
+  SDL_Window* _window;
+  SdlPresenter& _presenter;
+};
+
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -71,6 +94,7 @@ SdlBackend::~SdlBackend() {
     // The mixer closes while SDL is still up.
     _engine->SetAudio(std::make_unique<HeadlessAudio>());
     _engine->SetUrlOpener(std::make_unique<UrlOpener>());
+    _engine->SetDisplay(std::make_unique<Display>());
   }
   _presenter.reset();
   if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
@@ -143,6 +167,7 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   engine.SetUrlOpener(std::make_unique<SdlUrlOpener>());
   _presenter = std::make_unique<SdlPresenter>(_renderer, engine.resources);
   engine.SetPresenter(_presenter.get());
+  engine.SetDisplay(std::make_unique<SdlDisplay>(_window, *_presenter));
   UpdateScreenSize();
   return true;
 }
@@ -150,9 +175,15 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
 void SdlBackend::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
-  if (w > 0 && h > 0) {
-    _engine->screen.width = w;  // the safe area stays as the command line set it
-    _engine->screen.height = h;
+  if (w != _windowWidth || h != _windowHeight) {
+    _windowWidth = w;
+    _windowHeight = h;
+    // A window of a new size draws at its own size again, until the game asks for another.
+    _presenter->SetResolution(std::nullopt);
+    if (w > 0 && h > 0) {
+      _engine->screen.width = w;  // the safe area stays as the command line set it
+      _engine->screen.height = h;
+    }
   }
   _presenter->Invalidate();
 }
@@ -166,14 +197,6 @@ static Vec2 ToScreen(SDL_Window* window, const Screen& screen, float x, float y)
   return {x * sx, static_cast<float>(screen.height) - y * sy};
 }
 
-// Each trip is reported once: a restore that follows no minimise (a maximised window made normal)
-// is no return from the background.
-void SdlBackend::SetBackground(bool background) {
-  if (background == _inBackground) return;
-  _inBackground = background;
-  _engine->services.Get<AppLifecycle>().applicationPause.Send(background);
-}
-
 void SdlBackend::Handle(const SDL_Event& e) {
   Input& input = _engine->input;
   const Screen& screen = _engine->screen;
@@ -185,15 +208,21 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) _engine->RequestQuit();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _presenter->Invalidate();
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input.IsPressed()) {
         _finger.reset();
         input.PointerCancel();
       }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine->app.SetFocused(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine->app.SetFocused(false);
+      // Minimised is paused; a restore or maximise after it resumes (the app reports a change of
+      // state only, so a maximised window made normal is no return).
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) _engine->app.SetPaused(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        _engine->app.SetPaused(false);
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
+    // A phone's app going to the background and coming back.
+    case SDL_APP_WILLENTERBACKGROUND: _engine->app.SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: _engine->app.SetPaused(false); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
         input.PointerDown(ToScreen(_window, screen, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -236,7 +265,7 @@ int SdlBackend::Run() {
   // A counted run (--frames, --screenshot) steps whole 1/60 s frames back to back: no sleeping
   // on a still screen and no pacing, so N frames take as long as computing them.
   const bool counted = _options.frames.has_value() || !_options.screenshot.empty();
-  const double fixedStep = _options.fixedFrameTime.value_or(counted ? kFrameCap : 0);  // 0: real time
+  const double fixedStep = _options.fixedFrameTime.value_or(counted ? kCountedFrameTime : 0);  // 0: real time
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;
@@ -261,14 +290,17 @@ int SdlBackend::Run() {
       for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
       engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
     }
-    idle = !_presenter->DrewLastFrame();
+    // A paused app (minimised, in the background) keeps its timers but draws for nobody.
+    idle = !_presenter->DrewLastFrame() || engine.app.IsPaused();
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (!idle) _frameTimes.Add(busy * 1000);
-    if (!idle && !counted && busy < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - busy) * 1000));
+    // Busy frames are paced to the app's frame-rate target (vsync may pace them further).
+    const double budget = engine.app.FrameBudget();
+    if (!idle && !counted && busy < budget) SDL_Delay(static_cast<Uint32>((budget - busy) * 1000));
   }
   const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
   const uint64_t drawn = _presenter->FramesDrawn();

@@ -2,9 +2,12 @@
 // The desktop (and later Android) backend: an SDL window with a renderer (hardware with vsync
 // where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (silent
 // when no device opens), logging haptics and SDL_OpenURL. Run() drives the engine's frames:
-// busy frames are paced by vsync or a 60 Hz cap; when the picture stops changing the loop sleeps
-// on events with a timeout instead of spinning, and steps the slept time in frames the engine
-// does not clamp, so game time keeps up with the clock.
+// busy frames are paced by vsync and the app's frame-rate target; when the picture stops changing
+// or the app is paused (minimised, in the background) the loop sleeps on events with a timeout
+// instead of spinning, and steps the slept time in frames the engine does not clamp, so game time
+// keeps up with the clock. Window focus, minimising and a phone's background and foreground
+// events become the app's focus and pause changes; a resolution the game asks for is drawn at and
+// stretched over the window until the window changes size.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,12 +56,12 @@ class SdlBackend {
   // timers wake within it), and while nothing does.
   static constexpr uint32_t kTimedWaitMillis = 100;
   static constexpr uint32_t kIdleWaitMillis = 1000;
-  static constexpr double kFrameCap = 1.0 / 60;
+  // The step of a counted run (--frames, --screenshot) and of a recording.
+  static constexpr double kCountedFrameTime = 1.0 / 60;
 
  private:
   void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
-  void SetBackground(bool background);
   void UpdateScreenSize();
 
   Engine* _engine = nullptr;
@@ -67,9 +70,9 @@ class SdlBackend {
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<SdlPresenter> _presenter;
   bool _vsync = false;
-  FrameTimes _frameTimes;          // step and draw of every drawn frame
-  std::optional<int64_t> _finger;  // the SDL finger that is touch 0
-  bool _inBackground = false;
+  FrameTimes _frameTimes;                   // step and draw of every drawn frame
+  std::optional<int64_t> _finger;           // the SDL finger that is touch 0
+  int _windowWidth = 0, _windowHeight = 0;  // the renderer's output size last seen
   bool _videoStarted = false;
   bool _ttfStarted = false;
   bool _imageStarted = false;

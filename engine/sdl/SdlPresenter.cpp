@@ -84,6 +84,26 @@ SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+SdlPresenter::~SdlPresenter() {
+  if (_picture != nullptr) SDL_DestroyTexture(_picture);
+}
+
+bool SdlPresenter::SetResolution(std::optional<SDL_Point> size) {
+  SDL_Texture* picture = nullptr;
+  if (size) {
+    picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size->x, size->y);
+    if (picture == nullptr) {
+      LogWarn("Window: cannot draw at {} x {}: {}", size->x, size->y, SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  }
+  if (_picture != nullptr) SDL_DestroyTexture(_picture);
+  _picture = picture;
+  _invalid = true;
+  return true;
+}
+
 void SdlPresenter::RequestScreenshot(std::filesystem::path file) {
   _screenshot = std::move(file);
   _screenshotSaved = false;
@@ -102,6 +122,7 @@ void SdlPresenter::Draw(Engine& engine) {
   _drew = _invalid || (!list.Unchanged() && !LooksAsDrawn(list));
   if (!_drew) return;
   const int height = engine.screen.height;
+  if (_picture != nullptr) SDL_SetRenderTarget(_renderer, _picture);  // its pixels keep the last picture too
   SDL_Rect screen{0, 0, 0, 0};
   SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
   std::vector<Footprinted> next, drawn;
@@ -128,7 +149,14 @@ void SdlPresenter::Draw(Engine& engine) {
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
-  Present(areas);
+  if (_picture != nullptr) {
+    // The picture is stretched over the whole window.
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+  } else {
+    Present(areas);
+  }
   ++_framesDrawn;
 }
 

@@ -27,10 +27,16 @@ class SdlPresenter final : public Presenter {
   static constexpr size_t kMostAreas = 8;
 
   SdlPresenter(SDL_Renderer* renderer, const Resources& resources);
+  ~SdlPresenter() override;
+  SdlPresenter(const SdlPresenter&) = delete;
+  SdlPresenter& operator=(const SdlPresenter&) = delete;
 
   void Draw(Engine& engine) override;
   // The next frame is drawn even when its list is unchanged.
   void Invalidate() { _invalid = true; }
+  // Draws the picture at this many pixels and stretches it over the window; nullopt draws at the
+  // window's own size. False (logged, nothing changed) when the renderer cannot draw off screen.
+  bool SetResolution(std::optional<SDL_Point> size);
   // Saves the next drawn frame as a PNG (and makes sure it is drawn).
   void RequestScreenshot(std::filesystem::path file);
   // Whether the last Draw drew (false: the picture on screen was still right).
@@ -68,6 +74,7 @@ class SdlPresenter final : public Presenter {
   std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
 
   SDL_Renderer* _renderer;
+  SDL_Texture* _picture = nullptr;  // drawn into first when a resolution is set
   TextureCache _textures;
   TextCache _texts;
   std::optional<std::filesystem::path> _screenshot;

@@ -165,6 +165,16 @@ TEST_F(SequenceTest, ASkipWatchedWhileTheFailScreenWaitsPassesTheLevel) {
   EXPECT_EQ(Status(), GameStatus::LevelPassed) << "a failure after the pass is ignored";
 }
 
+TEST_F(SequenceTest, OnceTheLevelIsPassedTheSkipButtonOffersNoVideo) {
+  Boot({.level = 10});
+  Seconds(2.5);
+  TouchBoard();
+  Flow()->LevelPassed(false);
+  ASSERT_TRUE(CanPress("GamePlay/SkipLevelBtn")) << "it still shows while the pass screen waits";
+  Tap(Screen()->Layout().skipLevelButton);
+  EXPECT_FALSE(IsOpen("AdOverlayPanel"));
+}
+
 TEST_F(SequenceTest, ThePassScreenWaitsHalfASecondExceptForASkip) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skip" : "win");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/HomeScene.h"
+#include "board/GameLevelManager.h"
 #include "content/ChallengeLevelManager.h"
 #include "economy/HealthConstants.h"
 #include "engine/Clock.h"
@@ -15,6 +16,7 @@
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
 #include "flow/UIManager.h"
+#include "guides/GameElementGuideManager.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -75,6 +77,10 @@ TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
   Boot({});
   Look("Home");
   Press("Home/SettingsBtn");
+  Press("SettingsPanel/PrivacyBtn");
+  Press("ConsentPanel/OptionsBtn");
+  Press("ConsentPanel/BackBtn");
+  Press("ConsentPanel/CloseBtn");
   Press("SettingsPanel/CloseBtn");
   Press("Home/CoinShopBtn");
   Press("IAPShopPanel/CloseBtn");
@@ -157,6 +163,56 @@ TEST_P(TextTermsTest, TheChallengeScreenSpeaksByTerm) {
       E().world.FindByName("LevelStartBoosterSelectorPanel")->Find("Window/Title")->GetComponent<engine::Text>();
   EXPECT_EQ(title->text, E().localization("Game/Level/HardTitle", 2));
   Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+// The first-launch tutorial through its four steps and its last words, then the introduction
+// of the first power (level 2) and of the first board element, each with its level's guide.
+TEST_P(TextTermsTest, TheTutorialAndTheIntroductionsSpeakByTerm) {
+  Boot({.level = 1});
+  Look("level 1");
+  for (int step = 0; step < 4; ++step) Press("TutorialPanel/ContinueBtn", 160);
+  game::GlobalData::Instance().SetLevelOverride(2);
+  game::GameManager::TryInstance()->Restart();
+  Steps(120);
+  Look("level 2");
+  Press("UnlockFunctionPanel/GetBtn", 120);
+  const auto& elements = game::GameElementGuideManager::Instance()->GuideConfigSettingList();
+  ASSERT_FALSE(elements.empty());
+  game::GlobalData::Instance().SetLevelOverride(elements.front().level);
+  game::GameManager::TryInstance()->Restart();
+  Steps(120);
+  Look("the first element's level");
+  if (game::OpenPanels::Press(E(), "UnlockFunctionPanel/GetBtn")) {  // a power of that level first
+    Steps(120);
+    game::GameManager::TryInstance()->Restart();
+    Steps(120);
+  }
+  Press("UnlockGameElementPanel/CloseBtn", 120);
+  EXPECT_TRUE(untermed_.empty()) << Report();
+}
+
+// A boss level's start, its fail with too few coins to keep playing, and the lives counter
+// while it counts down.
+TEST_P(TextTermsTest, ABossLevelAndCountingLivesSpeakByTerm) {
+  Boot({.level = 9});
+  int boss = 2;
+  while (boss < 200 && !game::GameLevelManager::Instance()->IsBossLevel(game::LevelType::Normal, boss)) ++boss;
+  ASSERT_LT(boss, 200) << "no boss level in the catalogue";
+  E().prefs.SetInt("Level", boss);
+  E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, 1);
+  Press("Home/PlayBtn");
+  Press("LevelStartBoosterSelectorPanel/PlayBtn", 30);
+  Look("the boss level's start");
+  Steps(60 * 3);
+  E().prefs.SetInt("Coin", 0);
+  game::GameManager::TryInstance()->LevelFailed(game::LevelFailReason::TimeUp);
+  Steps(150);
+  Press("KeepPlayingPanel/ReviveByCoinBtn");  // short of coins: the coin shop
+  Press("IAPShopPanel/CloseBtn");
+  Press("KeepPlayingPanel/CloseBtn", 90);
+  Press("LevelFailedPanel/CloseBtn", 120);
+  Look("home without a full set of lives");
   EXPECT_TRUE(untermed_.empty()) << Report();
 }
 

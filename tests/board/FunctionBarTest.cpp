@@ -4,6 +4,7 @@
 
 #include "board/GamePlayTimeBar.h"
 #include "economy/CoinManager.h"
+#include "engine/Engine.h"
 #include "engine/Text.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FunctionBar.h"
@@ -42,10 +43,9 @@ class FunctionBarTest : public BoardFixture {
     for (engine::Node* root : E().world.Roots()) root->GetComponentsInChildren(texts);
     return std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->text == text; });
   }
-  // The player switches the hint and recall buttons on.
+  // The player switches the hint and recall buttons on; the bar shows them at once.
   void AssistOn() {
     game::FunctionDataManager::SetAssistFunctions(true);
-    game::UIManager::Instance()->Layout().functionBar->ResetFunctionBar();
     Steps(1);
   }
   std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
@@ -177,6 +177,10 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   ASSERT_FALSE(hint.is_null());
   EXPECT_TRUE(game::HintManager::Instance()->IsShowing());
   EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
+  game::FunctionDataManager::SetAssistFunctions(false);
+  Steps(1);
+  EXPECT_FALSE(Listed("GamePlay/HintBtn"));
+  AssistOn();
 
   // Every shelf full, nothing can move: no winning line.
   Play(Layout(
@@ -185,7 +189,7 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
   Steps(game::HintSearch::kAnswerFrames + 1);
   EXPECT_EQ(found, false);
-  EXPECT_TRUE(Shows(game::HintManager::NO_WINNING_MOVE));
+  EXPECT_TRUE(Shows(engine::Tr(game::HintManager::NO_WINNING_MOVE)));
   EXPECT_TRUE(Dump()["hint"].is_null());
 }
 

@@ -30,6 +30,9 @@ TEST(ReplayParseTest, RefusesMalformedFilesWithTheField) {
       {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "advanceClock": 60}]})", "needs \"clock\""},
       {R"({"seed": 1, "frames": 5, "clock": 9, "events": [{"frame": 1, "advanceClock": "1h"}]})",
        "events[0].advanceClock"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "focus": "lost"}]})", "events[0].focus"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "pause": 1}]})", "events[0].pause"},
+      {R"({"seed": 1, "frames": 5, "events": [{"frame": 1, "hover": true}]})", "focus or pause"},
       {R"({"seed": 1, "frames": 5, "track": {"type": "easy", "level": 1}, "events": []})", "track"},
       {R"({"seed": 1, "frames": 5, "track": {"type": "hard", "level": 0}, "events": []})", "track"},
       {R"({"seed": 1, "frames": 5, "track": "hard", "events": []})", "track"},
@@ -47,16 +50,21 @@ TEST(ReplayParseTest, RoundTripsThroughJson) {
   const char* text = R"({"seed": 42, "dt": 0.02, "frames": 300, "level": 3, "layout": "levels/x.json",
     "prefs": {"Level": 3, "Volume": 0.5, "Name": "a"}, "clock": 1750000000,
     "events": [{"frame": 9, "touch": "moved", "world": [1.5, -2]}, {"frame": 2, "drag": {"from": [1, 2], "to": 0}},
-               {"frame": 12, "press": "KeepPlayingPanel/CloseBtn"}, {"frame": 14, "advanceClock": 90.5}]})";
+               {"frame": 12, "press": "KeepPlayingPanel/CloseBtn"}, {"frame": 14, "advanceClock": 90.5},
+               {"frame": 15, "focus": false}, {"frame": 16, "pause": true}]})";
   const app::ReplayParse parsed = app::ParseReplay(text, "/base");
   ASSERT_TRUE(parsed.replay) << parsed.error;
   const app::Replay& r = *parsed.replay;
   EXPECT_EQ(r.layout, std::filesystem::path("/base/levels/x.json"));
-  ASSERT_EQ(r.events.size(), 4u);
+  ASSERT_EQ(r.events.size(), 6u);
   EXPECT_EQ(r.events[0].kind, app::ReplayEvent::Kind::Drag) << "events run in frame order";
   EXPECT_EQ(r.clock, 1750000000);
   EXPECT_EQ(r.events[2].path, "KeepPlayingPanel/CloseBtn");
   EXPECT_EQ(r.events[3].seconds, 90.5);
+  EXPECT_EQ(r.events[4].kind, app::ReplayEvent::Kind::Focus);
+  EXPECT_FALSE(r.events[4].state);
+  EXPECT_EQ(r.events[5].kind, app::ReplayEvent::Kind::Pause);
+  EXPECT_TRUE(r.events[5].state);
   const app::ReplayParse again = app::ParseReplay(app::ReplayToJson(r, "/base").dump(), "/base");
   ASSERT_TRUE(again.replay) << again.error;
   EXPECT_EQ(app::ReplayToJson(*again.replay, "/base"), app::ReplayToJson(r, "/base"));
@@ -269,6 +277,33 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
     const auto& buttons = dump["buttons"];
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), c.button), buttons.end()) << buttons.dump();
   }
+}
+
+// Leaving the game and coming back, told by the replay: the service layer hears each change once,
+// in order, and a report of the state the game is already in is not heard.
+TEST(ReplayBinaryTest, FocusAndPauseStepsReachTheGame) {
+  testing_support::TempDir dir;
+  const auto replay = dir.Path() / "away.json";
+  std::ofstream(replay) << R"({"seed": 5, "frames": 40, "level": 1, "events": [
+    {"frame": 10, "focus": false}, {"frame": 10, "pause": true}, {"frame": 12, "pause": true},
+    {"frame": 20, "pause": false}, {"frame": 21, "focus": true}]})";
+  const auto log = dir.Path() / "log.txt";
+  const std::string command =
+      "'" SHELFTRIO_BINARY "' --verbose --replay '" + replay.string() + "' > '" + log.string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string text = ReadFile(log);
+  size_t at = 0;
+  for (const char* line : {"OnApplicationFocus ：False", "OnApplicationPause ：True", "OnApplicationPause ：False",
+                           "OnApplicationFocus ：True"}) {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << text;
+    at = found + 1;
+  }
+  size_t pauses = 0;
+  for (size_t p = text.find("OnApplicationPause ：True"); p != std::string::npos;
+       p = text.find("OnApplicationPause ：True", p + 1))
+    ++pauses;
+  EXPECT_EQ(pauses, 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,42 @@ TEST_F(DrawListTest, SortingGroupDrawsItsSubtreeAsOneUnit) {
   Sprite("g.low", -100, group);
   Sprite("back", 0);
   EXPECT_EQ(Order(), (std::vector<std::string>{"back", "g.low", "g.high", "front"}));
+}
+
+// The board's order is kept up to date between frames: orders changed, sprites hidden, shown,
+// added, moved in and out of a sorting group, nested groups.
+TEST_F(DrawListTest, TheOrderFollowsChangesBetweenFrames) {
+  Node* a = Sprite("a", 0);
+  Node* group = t->world.CreateNode("Group");
+  auto* sorting = group->AddComponent<SortingGroup>(1);
+  Node* g1 = Sprite("g1", 0, group);
+  Sprite("g2", 1, group);
+  Node* inner = t->world.CreateNode("Inner", group);
+  inner->AddComponent<SortingGroup>(-1);
+  Sprite("i1", 9, inner);
+  ASSERT_EQ(Order(), (std::vector<std::string>{"a", "i1", "g1", "g2"}));
+
+  struct Step {
+    std::function<void()> change;
+    std::vector<std::string> order;
+  };
+  const Step steps[] = {
+      {[&] { a->GetComponent<SpriteRenderer>()->sortingOrder = 2; }, {"i1", "g1", "g2", "a"}},
+      {[&] { sorting->sortingOrder = 3; }, {"a", "i1", "g1", "g2"}},
+      {[&] { g1->GetComponent<SpriteRenderer>()->sortingOrder = 5; }, {"a", "i1", "g2", "g1"}},
+      {[&] { g1->SetActive(false); }, {"a", "i1", "g2"}},
+      {[&] { Sprite("g3", -5, group); }, {"a", "g3", "i1", "g2"}},
+      {[&] { g1->SetActive(true); }, {"a", "g3", "i1", "g2", "g1"}},
+      {[&] { g1->SetParent(nullptr); }, {"a", "g3", "i1", "g2", "g1"}},  // 5 beats the group's 3
+      {[&] { g1->SetParent(inner); }, {"a", "g3", "g1", "i1", "g2"}},    // inside, 5 before i1's 9
+      {[&] { inner->SetActive(false); }, {"a", "g3", "g2"}},
+      {[&] { sorting->SetEnabled(false); }, {"g3", "g2", "a"}},  // no group: every sprite by itself
+      {[&] { t->world.Destroy(a); }, {"g3", "g2"}},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].change();
+    EXPECT_EQ(Order(), steps[i].order) << "step " << i;
+  }
 }
 
 TEST_F(DrawListTest, CanvasesDrawAfterTheBoardByTheirOwnOrder) {

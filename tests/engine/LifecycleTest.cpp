@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,51 @@ TEST_F(LifecycleTest, InactiveNodesDoNotUpdateAndStartWaitsForActivation) {
   n->SetActive(true);
   t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake", "n.Start", "n.Update"}));
+}
+
+// A behaviour with nothing to do each frame: it still starts, whenever its node becomes active.
+class Starter : public Behaviour {
+ public:
+  explicit Starter(std::string name) : name_(std::move(name)) {}
+  void Start() override { g_calls.push_back(name_ + ".Start"); }
+
+ private:
+  std::string name_;
+};
+
+// Whether a behaviour starts and updates follows the active tree as showing, hiding and moving
+// nodes change it between frames; one that starts late keeps its place in the creation order.
+TEST_F(LifecycleTest, UpdatesFollowTheActiveTreeAndKeepCreationOrder) {
+  Node* parent = t->world.CreateNode("parent");
+  parent->SetActive(false);
+  Node* a = t->world.CreateNode("a", parent);
+  a->AddComponent<Recorder>("a");
+  t->world.CreateNode("quiet", parent)->AddComponent<Starter>("quiet");
+  t->world.CreateNode("b")->AddComponent<Recorder>("b");
+  Node* hidden = t->world.CreateNode("hidden");
+  hidden->SetActive(false);
+  t.Frames(2);
+  g_calls.clear();
+
+  struct Step {
+    std::function<void()> change;
+    std::vector<std::string> calls;
+  };
+  const Step steps[] = {
+      {[] {}, {"b.Update"}},
+      {[&] { parent->SetActive(true); }, {"a.Start", "quiet.Start", "a.Update", "b.Update"}},
+      {[&] { a->SetParent(hidden); }, {"b.Update"}},
+      {[&] { hidden->SetActive(true); }, {"a.Update", "b.Update"}},
+      {[&] { hidden->SetActive(false); }, {"b.Update"}},
+      {[&] { a->SetParent(nullptr); }, {"a.Update", "b.Update"}},
+      {[&] { a->GetComponent<Recorder>()->SetEnabled(false); }, {"b.Update"}},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].change();
+    t.Frames(1);
+    EXPECT_EQ(g_calls, steps[i].calls) << "step " << i;
+    g_calls.clear();
+  }
 }
 
 class Counter : public SceneSingleton<Counter> {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -177,6 +178,49 @@ TEST(RoutineTest, NextFrameFromAnUpdateResumesInTheNextFrame) {
   t->world.CreateNode("starter")->AddComponent<Starter>()->stamps = &stamps;
   t.Frames(3);
   EXPECT_EQ(stamps, (std::vector<uint64_t>{1, 2}));
+}
+
+Routine Logger(std::vector<std::string>* log, std::string name, int times) {
+  for (int i = 0; i < times; ++i) {
+    co_await Wait(0);  // over at once: resumes in every routine pass
+    log->push_back(name);
+  }
+}
+
+// Each frame resumes routines in the order their behaviours were made, wherever and whenever the
+// routines were started; one started during the pass on a behaviour already passed waits for the
+// next frame, and the pass still resumes every other routine once.
+TEST(RoutineTest, RoutinesResumeInCreationOrderOncePerFrame) {
+  testing_support::TestEngine t;
+  Host* x = t->world.CreateNode("x")->AddComponent<Host>();
+  Host* y = t->world.CreateNode("y")->AddComponent<Host>();
+  Host* z = t->world.CreateNode("z")->AddComponent<Host>();
+  std::vector<std::string> log;
+  auto startsX = [](std::vector<std::string>* out, Host* other) -> Routine {
+    co_await Wait(0);
+    out->push_back("z");
+    other->StartRoutine(Logger(out, "x", 3));
+    co_await Wait(0);
+    out->push_back("z");
+  };
+  z->StartRoutine(startsX(&log, x));
+  t.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"z"}));
+  t.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"z", "x", "z"}));
+  log.clear();
+
+  y->StartRoutine(Logger(&log, "y", 2));
+  t.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "y", "x", "y"}));
+  log.clear();
+
+  // Every routine has ended; a behaviour's next one runs like its first.
+  t.Frames(1);
+  z->StartRoutine(Logger(&log, "z", 1));
+  x->StartRoutine(Logger(&log, "x", 1));
+  t.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "z"}));
 }
 
 TEST(RoutineTest, RoutinesOfInactiveNodesWait) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,87 @@ TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
   over->GetNode().SetActive(false);
   Tap(kCentre + Vec2{80, 0});
   EXPECT_EQ(clicks.back(), "Under");
+}
+
+// The interface finds its buttons again after any change between frames: shown, hidden, moved,
+// reparented, switched off or put under a group that does not take presses.
+TEST_F(UITest, TapsFollowButtonsAsTheyChangeBetweenFrames) {
+  MakeButton("Under", {0, 0});
+  Button* over = MakeButton("Over", {0, 0});
+  Node* panel = t->world.CreateNode("Panel", canvasNode);
+  auto* group = panel->AddComponent<CanvasGroup>();
+  struct Step {
+    std::function<void()> change;
+    Vec2 tap;
+    const char* click;  // nullptr: no click
+  };
+  const Step steps[] = {
+      {[] {}, kCentre, "Over"},
+      {[&] { over->GetNode().SetActive(false); }, kCentre, "Under"},
+      {[&] { over->GetNode().SetActive(true); }, kCentre, "Over"},
+      {[&] {
+         over->GetNode().SetLocalPosition({0, 300, 0});
+       },
+       kCentre, "Under"},
+      {[] {}, kCentre + Vec2{0, 300}, "Over"},
+      {[&] { over->GetNode().SetLocalPosition({}); }, kCentre, "Over"},
+      {[&] { over->SetEnabled(false); }, kCentre, nullptr},  // its picture still covers Under
+      {[&] { over->SetEnabled(true); }, kCentre, "Over"},
+      {[&] { over->GetNode().SetParent(panel); }, kCentre, "Over"},
+      {[&] { group->interactable = false; }, kCentre, nullptr},  // still covers Under
+      {[&] { group->blocksRaycasts = false; }, kCentre, "Under"},
+      {[&] { over->GetNode().SetParent(canvasNode); }, kCentre, "Over"},
+      {[&] { over->GetNode().SetSiblingIndex(0); }, kCentre, "Under"},  // drawn first, so beneath
+      {[&] { t->world.Destroy(t->world.FindByName("Under")); }, kCentre, "Over"},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    clicks.clear();
+    steps[i].change();
+    t.Frames(1);
+    Tap(steps[i].tap);
+    const std::vector<std::string> expected =
+        steps[i].click != nullptr ? std::vector<std::string>{steps[i].click} : std::vector<std::string>{};
+    EXPECT_EQ(clicks, expected) << "step " << i;
+  }
+  EXPECT_TRUE(probe->hits.empty());
+}
+
+// A drag that begins on the board stays the board's, but the frames in which the finger is over
+// the interface (a button it crosses, a dialog that opens under it) are not the board's to see;
+// nothing in the interface is pressed by it.
+TEST_F(UITest, ABoardDragCrossingTheInterfaceIsHiddenFromTheBoardWhileOverIt) {
+  MakeButton("Bar", {0, 300});
+  const Vec2 board = kCentre + Vec2{0, -100}, overBar = kCentre + Vec2{0, 300};
+  t->input.PointerDown(board);
+  t.Frames(1);
+  std::vector<bool> over;
+  auto moveTo = [&](Vec2 at) {
+    t->input.PointerMove(at);
+    t.Frames(1);
+    over.push_back(t->ui.IsPointerOverUI());
+  };
+  moveTo(overBar);
+  moveTo(board);
+  // A dialog opens on a canvas of its own above the first, covering the whole screen.
+  Node* dialogCanvas = t->world.CreateNode("DialogCanvas");
+  dialogCanvas->AddComponent<Canvas>(10);
+  Node* shade = t->world.CreateNode("Shade", dialogCanvas);
+  shade->AddComponent<Image>()->size = {Canvas::kWidth, Canvas::kHeight};
+  moveTo(board);
+  dialogCanvas->SetActive(false);
+  moveTo(board);
+  EXPECT_EQ(over, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(probe->hits, (std::vector<std::string>{"Item", "Item", "Item"})) << "down, back, after the dialog";
+  EXPECT_EQ(t->ui.PressedElement(), nullptr);
+  t->input.PointerUp(board);
+  t.Frames(1);
+  EXPECT_TRUE(clicks.empty());
+
+  // With the dialog open again, a tap on the bar's place goes to the dialog, not to the bar.
+  dialogCanvas->SetActive(true);
+  MakeButton("Close", {0, 300}, shade);
+  Tap(overBar);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
 }
 
 TEST_F(UITest, CanvasGroupsStopClicksOrLetPressesThrough) {

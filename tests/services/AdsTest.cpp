@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "engine/AppLifecycle.h"
 #include "services/AdNetworkMode.h"
 #include "services/AdmobAppOpenAd.h"
 #include "services/AdsManager.h"
@@ -129,11 +128,12 @@ TEST_F(AdsFixture, TheAppsReturnFromTheBackgroundOffersTheAppOpenAd) {
   StartAds();
   auto ad = network.Fill(AdType::AppOpen);
   t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
-  engine::EventHub<bool>& pause = t->services.Get<engine::AppLifecycle>().applicationPause;
-  pause.Send(true);
+  t->app.SetPaused(true);
+  t.Frames(1);
   EXPECT_FALSE(ad->shown) << "nothing on the way out";
   EXPECT_TRUE(t->log.Contains("App State is Background"));
-  pause.Send(false);
+  t->app.SetPaused(false);
+  t.Frames(1);
   EXPECT_TRUE(t->log.Contains("App State is Foreground"));
   EXPECT_TRUE(ad->shown);
 }

@@ -22,6 +22,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr double kDt = 1.0 / 60;
 constexpr int64_t kStartClock = 1'750'000'000'000;
+constexpr int64_t kTextCheckEvery = 10;  // frames; a text shows longer than that
 
 // The board of the game scene; none at home (asking GameLevelManager::Instance() there would
 // create one).
@@ -202,6 +204,9 @@ void Monkey::Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t
 
 void Monkey::Check(engine::Engine& engine, int64_t frame) {
   for (std::string& panel : game::OpenPanels::Names(engine)) report_.panels.insert(std::move(panel));
+  if (frame % kTextCheckEvery == 0)
+    for (std::string& text : engine::TextsWithoutTerm(engine.world))
+      if (untermed_.insert(text).second) Violation(frame, "a text without a term: " + text);
   for (const char* key :
        {game::CoinConstants::COIN_KEY, game::DiamondConstants::DIAMOND_KEY, game::HealthConstants::HEALTH_COUNT_KEY})
     if (engine.prefs.GetInt(key) < 0) Violation(frame, fmt::format("{} is {}", key, engine.prefs.GetInt(key)));
@@ -304,6 +309,7 @@ MonkeyReport Monkey::Run() {
   options.seed = options_.seed;
   options.echoLog = false;
   options.collectDrawList = false;
+  options.systemLanguage = options_.language;
   engine::Engine engine(options);
   auto clockOwner = std::make_unique<engine::ManualWallClock>(kStartClock);
   engine::ManualWallClock& clock = *clockOwner;

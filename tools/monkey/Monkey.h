@@ -2,7 +2,8 @@
 // Plays random and state-driven games of the real "GamePlay" scene, headless, over the shipped
 // levels, starting now and then at home: drags between shelves, stray touches, presses of every
 // button on screen and wall-clock jumps both ways. After every frame it checks the rules that must always hold and
-// reports each broken one with the frame, the level and the seed.
+// reports each broken one with the frame, the level and the seed; among them, that every text on
+// screen comes from a term, in the chosen language.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,6 +33,7 @@ struct MonkeyOptions {
   int64_t frames = 200'000;
   int minEpisodeFrames = 600;  // one level is played this long at least, then until it ends
   int maxEpisodeFrames = 4'000;
+  std::string language;  // of the texts; empty: the source language
 };
 
 struct MonkeyReport {
@@ -76,6 +78,7 @@ class Monkey {
   std::map<int, int> goods_;
   std::map<int, bool> collectable_;
   std::set<engine::NodeHandle> containers_;
+  std::set<std::string> untermed_;  // texts without a term already reported
 };
 
 }  // namespace monkey

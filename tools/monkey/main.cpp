@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Folder of the game's assets")->required()->check(CLI::ExistingDirectory);
   cli.add_option("--frames", options.frames, "Frame budget of the whole run")->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the monkey and of the game");
+  cli.add_option("--language", options.language, "Language of the texts (a catalogue under Localization/)");
   CLI11_PARSE(cli, argc, argv);
   options.assets = assets;
   const monkey::MonkeyReport r = monkey::Monkey(options).Run();

@@ -52,6 +52,7 @@
 #include "flow/StarBar.h"
 #include "guides/FunctionGuideManager.h"
 #include "guides/GameElementGuideManager.h"
+#include "guides/GameElementType.h"
 #include "services/AdOverlay.h"
 #include "services/LocalAdNetwork.h"
 
@@ -141,7 +142,8 @@ void OpenChallenges(engine::Engine& e, const char* tab) {
   if (tab != nullptr) game::DelayedCallManager::SetTimeout(3.8, [&e, tab] { game::OpenPanels::Press(e, tab); });
 }
 
-// The first-launch tutorial on level 1, moved on `taps` steps (four steps, then its last words).
+// The first-launch tutorial on level 1, moved on `taps` steps (four steps, then its last words);
+// a step's texts have faded in 2.6 s after its tap.
 void RunTutorial(engine::Engine& e, int taps) {
   for (int k = 0; k < taps; ++k)
     game::DelayedCallManager::SetTimeout(1.5 + 1.4 * k,
@@ -253,10 +255,10 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node*) { OpenChallenges(e, "ChallengeLevelPanel/SuperHardTabBtn"); }, 30},
       {"ChallengeLevelPanel-NotOpenYet", 4.0, [](engine::Engine& e, engine::Node*) { OpenChallenges(e, nullptr); }, 9},
       {"Tutorial-Board", 1.5, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 0); }, 1},
-      {"Tutorial-TimeBar", 2.9, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 1); }, 1},
-      {"Tutorial-StarBar", 4.3, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 2); }, 1},
-      {"Tutorial-FunctionBar", 5.7, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 3); }, 1},
-      {"Tutorial-Finish", 6.6, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 4); }, 1},
+      {"Tutorial-TimeBar", 4.1, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 1); }, 1},
+      {"Tutorial-StarBar", 5.5, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 2); }, 1},
+      {"Tutorial-FunctionBar", 6.9, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 3); }, 1},
+      {"Tutorial-Finish", 8.3, [](engine::Engine& e, engine::Node*) { RunTutorial(e, 4); }, 1},
       {"IAPShopPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) { Make<game::IAPShopPanel>(e, game::IAPShopPanel::PREFAB, c)->Show(); }},
       {"AdvancedShopPanel-Environments", 4.0,
@@ -311,7 +313,7 @@ const std::vector<Shot>& Shots() {
 }
 
 // One picture per introduction the guide settings author: each function's and each board
-// element's dialog, over the home screen.
+// element's dialog.
 std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
   std::vector<Shot> shots;
   const auto entries = [&](const char* file) {
@@ -322,27 +324,27 @@ std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
   };
   for (const auto& entry : entries("FunctionGuideSettings.json")) {
     const std::string name = entry.value("functionName", "");
-    shots.push_back({"UnlockFunctionPanel-" + entry.value("functionType", ""), 4.0,
-                     [name](engine::Engine& e, engine::Node*) {
-                       TakeDailyReward(e);
-                       game::DelayedCallManager::SetTimeout(3.0, [name] {
-                         for (const auto& setting : game::FunctionGuideManager::Instance()->GuideConfigSettings())
-                           if (setting.functionName == name) game::UnlockFunctionPanel::ShowByPanel(setting);
-                       });
-                     },
-                     9});
+    shots.push_back(
+        {"UnlockFunctionPanel-" + entry.value("functionType", ""), 1.0, [name](engine::Engine&, engine::Node*) {
+           for (const auto& setting : game::FunctionGuideManager::Instance()->GuideConfigSettings())
+             if (setting.functionName == name) game::UnlockFunctionPanel::ShowByPanel(setting);
+         }});
   }
+  // An element's introduction is tied to its first level only once the level catalogue is read;
+  // the dialog needs just the authored texts and the element.
   for (const auto& entry : entries("GameElementGuideSettings.json")) {
-    const std::string name = entry.value("elementName", "");
-    shots.push_back({"UnlockGameElementPanel-" + entry.value("element", ""), 4.0,
-                     [name](engine::Engine& e, engine::Node*) {
-                       TakeDailyReward(e);
-                       game::DelayedCallManager::SetTimeout(3.0, [name] {
-                         for (const auto& setting : game::GameElementGuideManager::Instance()->GuideConfigSettingList())
-                           if (setting.elementName == name) game::UnlockGameElementPanel::ShowByPanel(setting);
-                       });
-                     },
-                     9});
+    const std::string name = entry.value("element", "");
+    const std::optional<game::GameElementType> element = game::GameElementTypeFromName(name);
+    if (!element) continue;
+    game::GameElementGuideConfigSetting setting;
+    setting.element = *element;
+    setting.title = entry.value("title", "");
+    setting.elementName = entry.value("elementName", "");
+    setting.elementDesc = entry.value("elementDesc", "");
+    setting.elementContent = entry.value("elementContent", "");
+    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [setting](engine::Engine&, engine::Node*) {
+                       game::UnlockGameElementPanel::ShowByPanel(setting);
+                     }});
   }
   return shots;
 }
