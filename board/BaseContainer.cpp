@@ -38,7 +38,12 @@ void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
     engine::LogWarn("Container {}: speed {} is not a distance per second; it stands still", index, _moveSpeed);
     _moveSpeed = 0;
   }
-  layerCount = TemplateLayerCount(KindOf(containerInfo.containerType));
+  if (Kind() != _containerType)
+    engine::LogWarn("Container {}: kind {} is unknown; it is built and plays as a Normal shelf", index,
+                    containerInfo.containerType);
+  if (containerInfo.moveType < 0 || containerInfo.moveType > static_cast<int>(ContainerMoveType::Vertical_Up))
+    engine::LogWarn("Container {}: move type {} is unknown; it stands still", index, containerInfo.moveType);
+  layerCount = TemplateLayerCount(Kind());
   for (const ItemsInLayer& layer : containerInfo.itemsInLayer) _waitItemsInLayerList.push_back(layer);
   InitContainerLayers();
   InitPlacePoints();

@@ -39,7 +39,7 @@ class BaseContainer : public engine::Behaviour {
   // Room for the end check: a free front slot on an open shelf or one whose lock is broken.
   bool HasRoomLeft() const;
   bool IsCanMerge() const;
-  bool CanMergeKind() const { return CanMerge(KindOf(static_cast<int>(_containerType))); }
+  bool CanMergeKind() const { return CanMerge(Kind()); }
   bool IsEmpty() const;
   bool IsIdle() const { return _status == ContainerStatus::Idle; }
   void SetStatus(ContainerStatus status) { _status = status; }
@@ -67,6 +67,8 @@ class BaseContainer : public engine::Behaviour {
   const std::deque<ItemsInLayer>& WaitItemsInLayerList() const { return _waitItemsInLayerList; }
   const ContainerInfo& GetContainerInfo() const { return _containerInfo; }
   ContainerType Type() const { return _containerType; }
+  // The kind the shelf plays as: a value outside the known kinds plays as Normal.
+  ContainerType Kind() const { return KindOf(static_cast<int>(_containerType)); }
   int Index() const { return _index; }
   ContainerMoveType MoveType() const { return _containerMoveType; }
   float MoveSpeed() const { return _moveSpeed; }

@@ -22,7 +22,7 @@ bool IsGatheredKind(ContainerType type) {
 std::vector<ValidTripleItemsInfo> BoardGoods::GetValidItemsInfos(const std::vector<BaseContainer*>& containers) {
   std::vector<ValidTripleItemsInfo> infos;  // first-met order; few ids, so a linear find is enough
   for (const BaseContainer* container : containers) {
-    if (container->IsCollected() || !container->IsUnlocked() || !IsGatheredKind(container->Type())) continue;
+    if (container->IsCollected() || !container->IsUnlocked() || !IsGatheredKind(container->Kind())) continue;
     const std::vector<ContainerLayer*>& layers = container->ContainerLayerList();
     for (size_t k = 0; k < layers.size(); ++k) {
       for (Item* item : layers[k]->IdleItems()) {
@@ -62,7 +62,7 @@ std::vector<Item*> BoardGoods::GetNormalAndMoveContainerAllItems(const std::vect
                                                                  bool isIncludeLock) {
   std::vector<Item*> items;
   for (const BaseContainer* container : containers) {
-    if (container->IsCollected() || !IsGatheredKind(container->Type())) continue;
+    if (container->IsCollected() || !IsGatheredKind(container->Kind())) continue;
     if (!isIncludeLock && !container->IsUnlocked()) continue;
     for (const ContainerLayer* layer : container->ContainerLayerList())
       items.insert(items.end(), layer->IdleItems().begin(), layer->IdleItems().end());

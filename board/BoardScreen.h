@@ -13,6 +13,8 @@ class BoardScreen {
   virtual void UpdateCombo(int comboCount, float progress) = 0;
   virtual void UpdateGamePlayStar(int star, bool showAnimation) = 0;
   virtual void UpdateTimeFreeze(bool isTimeFreeze) = 0;
+  // The play area's frozen look, for as long as time stands still.
+  virtual void ShowTimeFreezeStatus(bool isTimeFreeze) = 0;
   virtual void ShowDoubleStar(bool isDoubleStar) = 0;
   // Canvas position of the star counter's picture, where flying stars land.
   virtual engine::Vec3 GetCollectFlyTargetPosition() const = 0;

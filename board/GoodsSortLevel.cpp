@@ -264,7 +264,8 @@ void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>&
   for (const auto& [key, line] : lines) {
     const size_t n = line.size();
     if (n == 0) continue;
-    const float spacing = n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : GameConfigs::LONE_MOVER_SPACING;
+    const float spacing =
+        n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : GameConfigs::LONE_MOVER_SPACING;
     const float gap = unit * spacing;
     const float bound = edge + gap / 2;
     for (size_t i = 0; i < n; ++i) {
@@ -338,7 +339,10 @@ engine::Routine GoodsSortLevel::CountdownIE() {
       _timeFreezeCountdown -= 1;
       if (_timeFreezeCountdown < 0) {
         _isTimeFreeze = false;
-        if (BoardScreen* screen = Screen()) screen->UpdateTimeFreeze(false);
+        if (BoardScreen* screen = Screen()) {
+          screen->ShowTimeFreezeStatus(false);
+          screen->UpdateTimeFreeze(false);
+        }
         CheckAlertReminderStatus();
       }
       continue;
@@ -356,6 +360,7 @@ bool GoodsSortLevel::StartTimeFreeze() {
   if (_isTimeFreeze) return false;
   _isTimeFreeze = true;
   _timeFreezeCountdown = GameConfigs::TIME_FREEZE_DURATION;
+  if (BoardScreen* screen = Screen()) screen->ShowTimeFreezeStatus(true);
   CheckAlertReminderStatus();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "board/GoodsSortLevel.h"
 #include "common/AudioManager.h"
 #include "common/GameAudioClips.h"
+#include "economy/SaturatingAdd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "powerups/BoosterManager.h"
@@ -86,9 +87,15 @@ void GoodsSortLevel::DoBoosterRemoveItems(FunctionCallback callback) {
 }
 
 void GoodsSortLevel::DoBoosterAddTime(FunctionCallback callback) {
+  if (_totalTime == 0) {
+    // Thirty seconds would give a level without a time limit one.
+    engine::LogInfo("Add time: the level has no time limit; nothing to add");
+    if (callback) callback(false);
+    return;
+  }
   ActiveBooster(BoosterType::AddTime);
-  _totalTime += GameConfigs::BOOSTER_ADD_TIME;
-  _countdown += GameConfigs::BOOSTER_ADD_TIME;
+  _totalTime = SaturatingAdd(_totalTime, GameConfigs::BOOSTER_ADD_TIME);
+  _countdown = SaturatingAdd(_countdown, GameConfigs::BOOSTER_ADD_TIME);
   FunctionShowers::Instance()->AddTimeBooster()->Show(
       OnBoard(*this,
               [](GoodsSortLevel& board) {

@@ -37,7 +37,7 @@ void GoodsSortLevel::CheckAllContainerStatus() {
   const std::vector<BaseContainer*> containers = _idleContainerList;  // a merge may collect a shelf
   for (BaseContainer* container : containers) {
     if (container->IsCollected()) continue;
-    if (container->Type() != ContainerType::Normal && container->Type() != ContainerType::Move) continue;
+    if (container->Kind() != ContainerType::Normal && container->Kind() != ContainerType::Move) continue;
     if (container->IsCanMerge()) container->FirstContainerLayer()->CheckStatus();
   }
 }

@@ -94,15 +94,13 @@ LevelConfigParse ParseLevelConfig(const std::string& jsonText) {
     LevelConfig config;
     config.time = ReadIntMember(root, "", "time");
     if (config.time < 0) throw FieldError("time: negative");
+    // Any count reads: 0 or less locks nothing, more than the Normal shelves locks them all.
     config.lockContainerCount = ReadIntMember(root, "", "lockContainerCount");
     config.hiddenItemCount = ReadIntMember(root, "", "hiddenItemCount");
     const Json& containers = ReadArrayMember(root, "", "containers");
     for (size_t c = 0; c < containers.size(); ++c) {
       config.containers.push_back(ReadContainer(containers[c], "containers[" + std::to_string(c) + "]"));
     }
-    if (config.lockContainerCount < 0 || static_cast<size_t>(config.lockContainerCount) > config.containers.size())
-      throw FieldError("lockContainerCount: " + std::to_string(config.lockContainerCount) + " is outside 0.." +
-                       std::to_string(config.containers.size()) + " (the number of shelves)");
     return {std::move(config), {}};
   } catch (const FieldError& e) {
     return {std::nullopt, e.what()};

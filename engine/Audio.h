@@ -15,7 +15,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  // -1 when the file is missing or unreadable (logged once by the caller).
+  // -1 when the file is missing or cannot be opened (logged once by the caller). A device may
+  // decode the clip only when it first plays; a clip that does not decode then stays silent.
   virtual ClipId LoadClip(const std::filesystem::path& file) = 0;
   virtual double ClipLength(ClipId clip) const = 0;
 

@@ -66,6 +66,8 @@ PreferenceStore::~PreferenceStore() {
 PreferenceStore::Opened PreferenceStore::OpenFile() {
   sqlite3_close(db_);
   db_ = nullptr;
+  std::error_code ec;
+  const bool fresh = !std::filesystem::exists(file_, ec) || std::filesystem::file_size(file_, ec) == 0;
   const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     LogError("PreferenceStore: cannot open {}: {}", file_.string(), db_ ? sqlite3_errmsg(db_) : "?");
@@ -84,7 +86,11 @@ PreferenceStore::Opened PreferenceStore::OpenFile() {
     db_ = nullptr;
     return damaged ? Opened::Damaged : Opened::Failed;
   }
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec(kCreateTable)) {
+  // A new store holds nothing a crash could lose (a half-made file is set aside at the next
+  // start), so it is laid out without waiting for the disk: on a cold start those waits were a
+  // good part of the time to the first frame.
+  if ((fresh && !Exec("PRAGMA synchronous=OFF")) || !Exec("PRAGMA journal_mode=WAL") || !Exec(kCreateTable) ||
+      !Exec("PRAGMA synchronous=NORMAL")) {
     sqlite3_close(db_);
     db_ = nullptr;
     return Opened::Failed;

@@ -161,6 +161,12 @@ InGameLayout InGameLayout::Build(Node& owner) {
   BuildLevelLabel(l);
   BuildScreenButtons(l);
   BuildPlayArea(screen, l.area);
+  const float areaTop = Canvas::kHeight / 2 - GamePlayArea::kTopLineBelowTop;
+  const float areaBottom = -Canvas::kHeight / 2 + GamePlayArea::kBottomLineAboveBottom;
+  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", "", {Canvas::kWidth, areaTop - areaBottom},
+                                  {0, (areaTop + areaBottom) / 2}, Color{0.6f, 0.85f, 1, 0.18f})
+                            ->GetNode();
+  l.timeFreezeStatus->SetActive(false);
   l.alert = AlertReminder::Create(screen);
   l.effects = ThemeWidgets::MakeNode(screen, "UIEffects");
 

@@ -52,6 +52,7 @@ struct InGameLayout {
   GamePlayStarBar* starBar = nullptr;
   AlertReminder* alert = nullptr;
   engine::Node* effects = nullptr;
+  engine::Node* timeFreezeStatus = nullptr;  // a pale wash over the play area while time is frozen
   engine::Canvas* dialogCanvas = nullptr;
   engine::Canvas* topBarCanvas = nullptr;
   HealthBar* healthBar = nullptr;

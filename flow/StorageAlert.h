@@ -9,8 +9,8 @@ namespace game {
 class StorageAlert : public engine::SceneSingleton<StorageAlert> {
  public:
   // Short enough for the one-line toast on a phone.
-  static constexpr const char* PROGRESS_SET_ASIDE = "Damaged save set aside.";
-  static constexpr const char* PROGRESS_NOT_SAVED = "Progress can't be saved.";
+  static constexpr const char* PROGRESS_SET_ASIDE = "Common/Toast/ProgressSetAside";
+  static constexpr const char* PROGRESS_NOT_SAVED = "Common/Toast/ProgressNotSaved";
   static constexpr double RETRY_SECONDS = 1.0;
 
   void Update(float dt) override;

@@ -302,6 +302,7 @@ void UIManager::ResetAll() {
   _layout.starBar->UpdateStar(0, false);
   _layout.comboBar->UpdateCombo(0, 0);
   UpdateTimeFreeze(false);
+  ShowTimeFreezeStatus(false);
   GuideManager::Instance()->ShowGuideUI(GameManager::IsNeedGuide());
 }
 
@@ -546,6 +547,8 @@ void UIManager::UpdateTimeFreeze(bool isTimeFreeze) {
   _layout.timeBar->ShowTimeFreeze(isTimeFreeze);
   _layout.comboBar->ShowTimeFreeze(isTimeFreeze);
 }
+
+void UIManager::ShowTimeFreezeStatus(bool isTimeFreeze) { _layout.timeFreezeStatus->SetActive(isTimeFreeze); }
 
 void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
 

@@ -94,6 +94,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void UpdateCombo(int comboCount, float progress) override;
   void UpdateGamePlayStar(int star, bool showAnimation) override;
   void UpdateTimeFreeze(bool isTimeFreeze) override;
+  void ShowTimeFreezeStatus(bool isTimeFreeze) override;
   void ShowDoubleStar(bool isDoubleStar) override;
   engine::Vec3 GetCollectFlyTargetPosition() const override;
   engine::Vec2 GetTimeDisplayScreenPosition() const override;

@@ -78,7 +78,7 @@ bool QuorilSauce::RateUsApp() {
 
 QuorilSauce::MailOutcome QuorilSauce::SendFeedbackMail(std::string_view contactEmail, std::string_view body) {
   if (contactEmail.empty()) return MailOutcome::NotSet;
-  const std::string url = MailtoUrl(contactEmail, FEEDBACK_MAIL_TITLE, body);
+  const std::string url = MailtoUrl(contactEmail, engine::Tr(FEEDBACK_MAIL_TITLE), body);
   if (url.empty()) {
     engine::LogWarn("QuorilSauce: '{}' is not a mail address; no feedback mail", contactEmail);
     return MailOutcome::Failed;

@@ -32,7 +32,7 @@ class QuorilSauce {
   // and text escaped. NotSet (nothing done) for an empty address; Failed (logged) when the address
   // is not one or the system did not take the mail.
   enum class MailOutcome { Sent, NotSet, Failed };
-  static constexpr const char* FEEDBACK_MAIL_TITLE = "Send your idea!";
+  static constexpr const char* FEEDBACK_MAIL_TITLE = "Function/AppRateThanks/MailTitle";
   static MailOutcome SendFeedbackMail(std::string_view contactEmail, std::string_view body);
 
   static void ShowBanner(std::function<void()> onBannerDisplayed);

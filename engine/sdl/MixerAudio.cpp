@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/HeadlessAudio.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -65,50 +64,41 @@ bool OpenDevice() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> MixerAudio::Open() {
-  StderrToLog quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
-    return std::make_unique<HeadlessAudio>();
-  }
-  if (!OpenDevice()) {
-    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<HeadlessAudio>();
-  }
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-  LogInfo("Audio: {} Hz, {} channels", frequency, channels);
-  return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, bytesPerSecond));
-}
-
-MixerAudio::MixerAudio(int frequency, int bytesPerSecond)
-    : _frequency(frequency), _bytesPerSecond(bytesPerSecond), _parts(kChannels, nullptr) {}
-
 MixerAudio::~MixerAudio() {
   if (!_asleep) Mix_HaltChannel(-1);
   for (Mix_Chunk* part : _parts)
     if (part != nullptr) Mix_FreeChunk(part);
-  for (Mix_Chunk* clip : _clips) Mix_FreeChunk(clip);
+  for (const Clip& clip : _clips)
+    if (clip.samples != nullptr) Mix_FreeChunk(clip.samples);
   if (!_asleep) Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 ClipId MixerAudio::LoadClip(const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (chunk == nullptr) {
-    LogWarn("Audio: cannot read '{}': {}", file.string(), Mix_GetError());
+  SDL_RWops* readable = SDL_RWFromFile(file.c_str(), "rb");
+  if (readable == nullptr) {
+    LogWarn("Audio: cannot read '{}': {}", file.string(), SDL_GetError());
     return -1;
   }
-  _clips.push_back(chunk);
+  SDL_RWclose(readable);
+  _clips.push_back({file, nullptr, false});
   return static_cast<ClipId>(_clips.size() - 1);
 }
 
+Mix_Chunk* MixerAudio::Samples(ClipId clip) const {
+  if (clip < 0 || static_cast<size_t>(clip) >= _clips.size() || _asleep) return nullptr;
+  Clip& c = _clips[static_cast<size_t>(clip)];
+  if (c.samples == nullptr && !c.broken) {
+    c.samples = Mix_LoadWAV(c.file.c_str());
+    c.broken = c.samples == nullptr;
+    if (c.broken) LogWarn("Audio: cannot decode '{}': {}; it stays silent", c.file.string(), Mix_GetError());
+  }
+  return c.samples;
+}
+
 double MixerAudio::ClipLength(ClipId clip) const {
-  if (clip < 0 || static_cast<size_t>(clip) >= _clips.size() || _bytesPerSecond <= 0) return 0;
-  return static_cast<double>(_clips[static_cast<size_t>(clip)]->alen) / _bytesPerSecond;
+  const Mix_Chunk* samples = _bytesPerSecond > 0 ? Samples(clip) : nullptr;
+  return samples != nullptr ? static_cast<double>(samples->alen) / _bytesPerSecond : 0;
 }
 
 ChannelId MixerAudio::CreateChannel() {
@@ -150,8 +140,7 @@ float MixerAudio::Gain(ChannelId c) const {
   return ch ? ch->gain : 0;
 }
 
-Mix_Chunk* MixerAudio::StartPart(ClipId clip, double seconds) {
-  Mix_Chunk* whole = _clips[static_cast<size_t>(clip)];
+Mix_Chunk* MixerAudio::StartPart(Mix_Chunk* whole, double seconds) {
   const int frameBytes = std::max(1, _bytesPerSecond / std::max(1, _frequency));
   Uint32 offset = static_cast<Uint32>(seconds * _bytesPerSecond) / static_cast<Uint32>(frameBytes) *
                   static_cast<Uint32>(frameBytes);
@@ -169,8 +158,10 @@ void MixerAudio::Start(ChannelId id, Channel& ch) {
   Mix_Chunk*& part = _parts[static_cast<size_t>(id)];
   if (part != nullptr) Mix_FreeChunk(part);
   part = nullptr;
-  Mix_Chunk* chunk = StartPart(ch.clip, ch.start);
-  if (chunk != _clips[static_cast<size_t>(ch.clip)]) part = chunk;
+  Mix_Chunk* whole = Samples(ch.clip);
+  if (whole == nullptr) return;
+  Mix_Chunk* chunk = StartPart(whole, ch.start);
+  if (chunk != whole) part = chunk;
   Mix_Volume(id, Volume(ch.gain));
   if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
 }
@@ -197,7 +188,9 @@ void MixerAudio::Seek(ChannelId c, double seconds) {
 void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   auto* ch = Find(c);
   if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= _clips.size() || !Wake()) return;
-  const int shot = Mix_PlayChannel(-1, _clips[static_cast<size_t>(clip)], 0);
+  Mix_Chunk* samples = Samples(clip);
+  if (samples == nullptr) return;
+  const int shot = Mix_PlayChannel(-1, samples, 0);
   if (shot < 0) return;  // every mixer channel is busy: drop this one
   Mix_Volume(shot, Volume(ch->gain * gainScale));
   // A mixer channel serves one engine channel at a time.
@@ -262,9 +255,11 @@ void MixerAudio::Update(double dt) {
 bool MixerAudio::Wake() {
   _quietSeconds = 0;
   if (!_asleep) return true;
+  if (_noDevice) return false;
+  StderrToLog quiet;
+  if (_frequency == 0) return OpenFirstDevice();
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  StderrToLog quiet;
   // The clips were converted for the first device: a device of another format cannot play them.
   if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
       frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != _bytesPerSecond ||
@@ -273,6 +268,29 @@ bool MixerAudio::Wake() {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
     return false;
   }
+  _asleep = false;
+  return true;
+}
+
+bool MixerAudio::OpenFirstDevice() {
+  _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!_audioStarted) {
+    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
+    _noDevice = true;
+    return false;
+  }
+  if (!OpenDevice()) {
+    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _audioStarted = false;
+    _noDevice = true;
+    return false;
+  }
+  int channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&_frequency, &format, &channels);
+  _bytesPerSecond = _frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  LogInfo("Audio: {} Hz, {} channels", _frequency, channels);
   _asleep = false;
   return true;
 }

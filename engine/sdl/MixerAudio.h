@@ -2,9 +2,13 @@
 // Audio through SDL_mixer. Each engine channel owns one mixer channel for its clip; one-shots
 // take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
 // them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
-// way in (the clip's samples are shared, not copied). After kQuietSecondsBeforeClose with nothing
-// sounding or waiting to start, the device is closed (its mixing thread ends) and opened again
-// by the next sound.
+// way in (the clip's samples are shared, not copied). A clip is decoded when it first plays, so
+// sounds that a run never plays cost neither start-up time nor memory. The device opens at the
+// first Wake (the first sound, or the backend once the first frame is on screen): where the
+// system has no sound card, finding that out takes a tenth of a second. When no device opens
+// the mixer stays silent (logged once). After kQuietSecondsBeforeClose with nothing sounding or
+// waiting to start, the device is closed (its mixing thread ends) and opened again by the next
+// sound.
 #include <memory>
 #include <vector>
 
@@ -16,10 +20,10 @@ namespace engine {
 
 class MixerAudio final : public AudioDevice {
  public:
-  // Opens the audio device; when none opens, logs why and gives the silent headless device, so
-  // the game carries on without sound.
-  static std::unique_ptr<AudioDevice> Open();
+  MixerAudio() = default;
   ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
 
   ClipId LoadClip(const std::filesystem::path& file) override;
   double ClipLength(ClipId clip) const override;
@@ -45,11 +49,13 @@ class MixerAudio final : public AudioDevice {
   static constexpr int kMixerChannels = 48;
   static constexpr double kQuietSecondsBeforeClose = 2;
 
-  // Whether the device is closed for quiet.
+  // Opens the device unless it is open; false when it cannot (a sound then is dropped). When the
+  // first opening fails the mixer stays silent and does not try again.
+  bool Wake();
+  // Whether the device is closed: not opened yet, closed for quiet, or there is none.
   bool Asleep() const { return _asleep; }
 
  private:
-  MixerAudio(int frequency, int bytesPerSecond);
   struct Channel {
     ClipId clip = -1;
     bool loop = false;
@@ -62,18 +68,26 @@ class MixerAudio final : public AudioDevice {
   Channel* Find(ChannelId channel);
   const Channel* Find(ChannelId channel) const;
   void Start(ChannelId id, Channel& channel);
-  Mix_Chunk* StartPart(ClipId clip, double seconds);
-  // Opens the device again before a sound starts (false: it cannot, the sound is dropped);
-  // closes it after a quiet while.
-  bool Wake();
+  // The clip's samples, decoded on first use for the open device; nullptr when the clip is
+  // unknown or does not decode (logged once) or while the device sleeps.
+  Mix_Chunk* Samples(ClipId clip) const;
+  Mix_Chunk* StartPart(Mix_Chunk* whole, double seconds);
+  bool OpenFirstDevice();
   void SleepWhenQuiet(double dt);
 
-  int _frequency;
-  int _bytesPerSecond;
-  std::vector<Mix_Chunk*> _clips;
-  std::vector<Mix_Chunk*> _parts;  // views into clips for seeks, one per engine channel
+  int _frequency = 0;  // of the first device; 0 until one opened
+  int _bytesPerSecond = 0;
+  struct Clip {
+    std::filesystem::path file;
+    Mix_Chunk* samples = nullptr;
+    bool broken = false;  // the file did not decode
+  };
+  mutable std::vector<Clip> _clips;  // decoded on first use, also from const ClipLength
+  std::vector<Mix_Chunk*> _parts = std::vector<Mix_Chunk*>(kChannels, nullptr);  // seek views, one a channel
   std::vector<Channel> _channels;
-  bool _asleep = false;
+  bool _asleep = true;
+  bool _audioStarted = false;  // SDL's audio system
+  bool _noDevice = false;      // the first opening failed: silent for the rest of the run
   double _quietSeconds = 0;
 };
 

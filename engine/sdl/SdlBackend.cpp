@@ -92,6 +92,7 @@ SdlBackend::~SdlBackend() {
   if (_engine != nullptr) {
     _engine->SetPresenter(nullptr);
     // The mixer closes while SDL is still up.
+    _mixer = nullptr;
     _engine->SetAudio(std::make_unique<HeadlessAudio>());
     _engine->SetUrlOpener(std::make_unique<UrlOpener>());
     _engine->SetDisplay(std::make_unique<Display>());
@@ -129,7 +130,18 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   const bool software =
       options.softwareRenderer || (driver != nullptr ? SDL_strcasecmp(driver, "software") == 0 : !HasGraphicsCard());
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // The game reads no typed text, so X's input method need not parse the locale's whole compose
+  // table as the video system starts (a good part of the time to the first frame). A table the
+  // user chose is kept; ours is dropped once the video system is up, so programs the game starts
+  // later (a browser) do not inherit it.
+  const bool skipCompose = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
+  const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (skipCompose) unsetenv("XCOMPOSEFILE");
+#endif
+  if (started != 0) {
     LogError("Window: SDL cannot start: {}", SDL_GetError());
     return false;
   }
@@ -162,7 +174,10 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
   if (!_ttfStarted) LogWarn("Text: SDL_ttf cannot start: {}", TTF_GetError());
 
   _engine = &engine;
-  engine.SetAudio(MixerAudio::Open());
+  // The sound device opens once the first frame is on screen (or at the first sound).
+  auto mixer = std::make_unique<MixerAudio>();
+  _mixer = mixer.get();
+  engine.SetAudio(std::move(mixer));
   engine.SetHaptics(std::make_unique<LoggingHaptics>());
   engine.SetUrlOpener(std::make_unique<SdlUrlOpener>());
   _presenter = std::make_unique<SdlPresenter>(_renderer, engine.resources);
@@ -295,6 +310,7 @@ int SdlBackend::Run() {
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
       LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
+      if (_mixer != nullptr) _mixer->Wake();
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (!idle) _frameTimes.Add(busy * 1000);

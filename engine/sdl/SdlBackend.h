@@ -1,7 +1,8 @@
 #pragma once
 // The desktop (and later Android) backend: an SDL window with a renderer (hardware with vsync
-// where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (silent
-// when no device opens), logging haptics and SDL_OpenURL. Run() drives the engine's frames:
+// where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (its
+// device opened once the first frame is on screen; silent when none opens), logging haptics and
+// SDL_OpenURL. Run() drives the engine's frames:
 // busy frames are paced by vsync and the app's frame-rate target; when the picture stops changing
 // or the app is paused (minimised, in the background) the loop sleeps on events with a timeout
 // instead of spinning, and steps the slept time in frames the engine does not clamp, so game time
@@ -25,6 +26,7 @@ namespace engine {
 
 class Engine;
 class Resources;
+class MixerAudio;
 class SdlPresenter;
 
 struct WindowOptions {
@@ -69,6 +71,7 @@ class SdlBackend {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<SdlPresenter> _presenter;
+  MixerAudio* _mixer = nullptr;  // the engine's audio device while this backend is open
   bool _vsync = false;
   FrameTimes _frameTimes;                   // step and draw of every drawn frame
   std::optional<int64_t> _finger;           // the SDL finger that is touch 0

@@ -33,9 +33,8 @@ std::optional<SDL_FRect> UprightRect(const Vec2 (&c)[4], int screenHeight) {
 
 // The texels of a picture that a uv rectangle covers (uv.y counts from the picture's top, as the
 // triangles of DrawQuad map it); none when it is empty or reaches outside the picture.
-std::optional<SDL_Rect> UvPart(SDL_Texture* texture, const Rect& uv) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+std::optional<SDL_Rect> UvPart(TextureCache::Size picture, const Rect& uv) {
+  const int w = picture.width, h = picture.height;
   const int x0 = static_cast<int>(std::lround(uv.x * w)), x1 = static_cast<int>(std::lround((uv.x + uv.w) * w));
   const int y0 = static_cast<int>(std::lround(uv.y * h)), y1 = static_cast<int>(std::lround((uv.y + uv.h) * h));
   if (x0 < 0 || y0 < 0 || x1 > w || y1 > h || x1 <= x0 || y1 <= y0) return std::nullopt;
@@ -75,12 +74,18 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
-    : _renderer(renderer), _textures(renderer, resources), _texts(renderer, resources) {
-  SDL_RendererInfo info{};
-  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    : _renderer(renderer),
+      _textures(renderer, resources, IsSoftware(renderer)),
+      _texts(renderer, resources),
+      _software(IsSoftware(renderer)) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -205,14 +210,13 @@ SDL_Rect SdlPresenter::Footprint(const DrawCommand& cmd, int screenHeight, const
   return Intersection(pixels, screen);
 }
 
-std::optional<SDL_Rect> SdlPresenter::PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const {
+std::optional<SDL_Rect> SdlPresenter::PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const {
   if (pixels.w <= TextureCache::kLargestBake && pixels.h <= TextureCache::kLargestBake) return std::nullopt;
   // A quad larger than a bake (a background many screens wide) bakes only the part on screen,
   // to the nearest pixel of its picture.
   SDL_Rect screen{0, 0, 0, 0}, visible;
   SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const int w = picture.width, h = picture.height;
   if (!SDL_IntersectRect(&pixels, &screen, &visible)) return std::nullopt;
   const double kx = static_cast<double>(w) / pixels.w, ky = static_cast<double>(h) / pixels.h;
   const int x0 = static_cast<int>(std::floor((visible.x - pixels.x) * kx));
@@ -224,14 +228,15 @@ std::optional<SDL_Rect> SdlPresenter::PartOnScreen(SDL_Texture* texture, SDL_Rec
 }
 
 void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
-  SDL_Texture* texture = nullptr;
-  if (!cmd.texture.empty() && (texture = _textures.Get(cmd.texture)) == nullptr) return;
+  // In software a picture is only turned into a texture when it is not baked.
+  std::optional<TextureCache::Size> picture;
+  if (!cmd.texture.empty() && !(picture = _textures.SizeOf(cmd.texture))) return;
   const SDL_Color color = ToSdl(cmd.color);
   const Rect& uv = cmd.uv;
   // Upright quads are filled as rectangles, and in software copied one to one from a picture
   // baked at their size: there both are many times cheaper than two textured triangles.
   if (const std::optional<SDL_FRect> dst = UprightRect(cmd.corners, screenHeight)) {
-    if (texture == nullptr) {
+    if (!picture) {
       SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(_renderer, &*dst);
       return;
@@ -242,7 +247,7 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
                     static_cast<int>(std::lround(dst->y + dst->h)) - top};
     // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
     const bool whole = uv == Rect{0, 0, 1, 1};
-    const std::optional<SDL_Rect> part = whole ? PartOnScreen(texture, pixels) : UvPart(texture, uv);
+    const std::optional<SDL_Rect> part = whole ? PartOnScreen(*picture, pixels) : UvPart(*picture, uv);
     bool opaque = false;
     SDL_Texture* baked = _software && (whole || part)
                              ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr, &opaque)
@@ -256,6 +261,8 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
       return;
     }
   }
+  SDL_Texture* texture = picture ? _textures.Get(cmd.texture) : nullptr;
+  if (picture && texture == nullptr) return;
   const SDL_FPoint tex[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {Flip(cmd.corners[i], screenHeight), color, tex[i]};

@@ -71,7 +71,7 @@ class SdlPresenter final : public Presenter {
   void Present(const std::vector<SDL_Rect>& areas);
   bool LooksAsDrawn(const DrawList& list) const;
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
-  std::optional<SDL_Rect> PartOnScreen(SDL_Texture* texture, SDL_Rect& pixels) const;
+  std::optional<SDL_Rect> PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const;
 
   SDL_Renderer* _renderer;
   SDL_Texture* _picture = nullptr;  // drawn into first when a resolution is set

@@ -9,32 +9,43 @@
 namespace engine {
 
 TextCache::~TextCache() {
-  for (auto& [key, line] : lines_)
+  for (auto& [key, line] : _lines)
     if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
-  for (auto& [key, font] : fonts_)
-    if (font != nullptr) TTF_CloseFont(font);
+  for (auto& [key, face] : _fonts)
+    if (face.font != nullptr) TTF_CloseFont(face.font);
 }
 
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
-  const auto key = std::make_tuple(path, pixelSize, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
-  if (auto file = resources_.Find(path, ".ttf")) {
-    font = TTF_OpenFont(file->c_str(), pixelSize);
-    if (font == nullptr) LogWarn("Text: cannot open font '{}': {}", file->string(), TTF_GetError());
-    if (font != nullptr && outline > 0) TTF_SetFontOutline(font, outline);
-    if (font != nullptr) TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-  } else if (missingFonts_.insert(path).second) {
-    LogWarn("Text: no font '{}'", path);
+  auto it = _fonts.find({path, outline});
+  if (it == _fonts.end()) {
+    Face face;
+    if (auto file = _resources.Find(path, ".ttf")) {
+      face.font = TTF_OpenFont(file->c_str(), pixelSize);
+      face.pixelSize = pixelSize;
+      if (face.font == nullptr) LogWarn("Text: cannot open font '{}': {}", file->string(), TTF_GetError());
+      if (face.font != nullptr && outline > 0) TTF_SetFontOutline(face.font, outline);
+      if (face.font != nullptr) TTF_SetFontWrappedAlign(face.font, TTF_WRAPPED_ALIGN_CENTER);
+    } else if (_missingFonts.insert(path).second) {
+      LogWarn("Text: no font '{}'", path);
+    }
+    it = _fonts.emplace(std::make_pair(path, outline), face).first;
   }
-  fonts_.emplace(key, font);
-  return font;
+  Face& face = it->second;
+  // A new size empties the face's glyph cache, so it is only set when it changes.
+  if (face.font != nullptr && face.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+      LogWarn("Text: cannot size font '{}' to {} px: {}", path, pixelSize, TTF_GetError());
+      return nullptr;
+    }
+    face.pixelSize = pixelSize;
+  }
+  return face.font;
 }
 
 const TextCache::Line& TextCache::Get(const std::string& font, int pixelSize, int outline, const std::string& text) {
   const auto key = std::make_tuple(font, pixelSize, outline, text);
-  auto it = lines_.find(key);
-  if (it == lines_.end()) {
+  auto it = _lines.find(key);
+  if (it == _lines.end()) {
     Line line;
     if (TTF_Font* f = Font(font, pixelSize, outline)) {
       // A text with line breaks is drawn as centred lines, one under the other.
@@ -43,25 +54,25 @@ const TextCache::Line& TextCache::Get(const std::string& font, int pixelSize, in
                                  ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
                                  : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
       if (surface != nullptr) {
-        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
         line.width = surface->w;
         line.height = surface->h;
         SDL_FreeSurface(surface);
         if (line.texture != nullptr) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
       }
     }
-    it = lines_.emplace(key, line).first;
+    it = _lines.emplace(key, line).first;
   }
-  it->second.lastUsed = frame_;
+  it->second.lastUsed = _frame;
   return it->second;
 }
 
 void TextCache::EndFrame() {
-  ++frame_;
-  for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
+  ++_frame;
+  for (auto it = _lines.begin(); it != _lines.end();) {
+    if (_frame - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-      it = lines_.erase(it);
+      it = _lines.erase(it);
     } else {
       ++it;
     }

@@ -1,12 +1,15 @@
 #pragma once
 // Rendered lines of text through SDL_ttf. Lines are rendered white (and their outline white) so
-// one texture serves every colour through colour modulation. Fonts are opened per size and
-// outline; a line not drawn for a while is dropped, so changing texts (a timer) do not pile up.
+// one texture serves every colour through colour modulation. A font file is opened once per
+// outline width and set to each line's size as it renders: every open face costs start-up time
+// and memory (its tables, its shaper), while lines are rendered once and then kept. A line not
+// drawn for a while is dropped, so changing texts (a timer) do not pile up.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,7 +27,7 @@ class TextCache {
     uint64_t lastUsed = 0;
   };
 
-  TextCache(SDL_Renderer* renderer, const Resources& resources) : renderer_(renderer), resources_(resources) {}
+  TextCache(SDL_Renderer* renderer, const Resources& resources) : _renderer(renderer), _resources(resources) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -37,14 +40,19 @@ class TextCache {
   static constexpr uint64_t kKeepFrames = 120;
 
  private:
+  struct Face {
+    TTF_Font* font = nullptr;  // nullptr: the file is missing or unreadable
+    int pixelSize = 0;
+  };
+  // The font at that size; nullptr when it cannot be opened.
   TTF_Font* Font(const std::string& path, int pixelSize, int outline);
 
-  SDL_Renderer* renderer_;
-  const Resources& resources_;
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int, std::string>, Line> lines_;
-  std::set<std::string> missingFonts_;
-  uint64_t frame_ = 0;
+  SDL_Renderer* _renderer;
+  const Resources& _resources;
+  std::map<std::pair<std::string, int>, Face> _fonts;  // path, outline
+  std::map<std::tuple<std::string, int, int, std::string>, Line> _lines;
+  std::set<std::string> _missingFonts;
+  uint64_t _frame = 0;
 };
 
 }  // namespace engine

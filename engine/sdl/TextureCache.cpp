@@ -19,7 +19,9 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::Get(std::string_view path) {
   if (auto it = _textures.find(path); it != _textures.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (auto file = _resources.Find(path, ".png")) {
+  if (_software) {
+    if (SDL_Surface* picture = Picture(path)) texture = SDL_CreateTextureFromSurface(_renderer, picture);
+  } else if (auto file = _resources.Find(path, ".png")) {
     texture = IMG_LoadTexture(_renderer, file->c_str());
     if (texture == nullptr) LogWarn("Textures: cannot read '{}': {}", file->string(), IMG_GetError());
   } else {
@@ -30,14 +32,31 @@ SDL_Texture* TextureCache::Get(std::string_view path) {
   return texture;
 }
 
+std::optional<TextureCache::Size> TextureCache::SizeOf(std::string_view path) {
+  if (_software) {
+    const SDL_Surface* picture = Picture(path);
+    if (picture == nullptr) return std::nullopt;
+    return Size{picture->w, picture->h};
+  }
+  Size size;
+  SDL_Texture* texture = Get(path);
+  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height) != 0)
+    return std::nullopt;
+  return size;
+}
+
 SDL_Surface* TextureCache::Picture(std::string_view path) {
   if (auto it = _pictures.find(path); it != _pictures.end()) return it->second;
   SDL_Surface* picture = nullptr;
-  if (auto file = _resources.Find(path, ".png"))
+  if (auto file = _resources.Find(path, ".png")) {
     if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
       picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(loaded);
     }
+    if (picture == nullptr) LogWarn("Textures: cannot read '{}': {}", file->string(), IMG_GetError());
+  } else {
+    LogWarn("Textures: no picture '{}'", path);
+  }
   _pictures.emplace(std::string(path), picture);
   return picture;
 }
@@ -56,7 +75,7 @@ bool IsOpaque(const SDL_Surface& surface) {
 }  // namespace
 
 SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part, bool* opaque) {
-  if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake || Get(path) == nullptr) return nullptr;
+  if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake) return nullptr;
   const SDL_Rect whole{0, 0, -1, -1};
   const SDL_Rect& p = part != nullptr ? *part : whole;
   auto key = std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h);

@@ -4,9 +4,12 @@
 // picture logs one line and is remembered as missing, so it draws nothing without retrying.
 // For the software renderer a picture can also be baked at the size it is shown: copying a
 // texture one to one is many times cheaper there than scaling it on every frame. Bakes not used
-// for kKeepBakedFrames frames are dropped.
+// for kKeepBakedFrames frames are dropped. In software each picture is decoded once, into the
+// surface the bakes are made from; a whole-picture texture is made from it only for a quad that
+// is not baked (turned, or larger than a bake), so most pictures are never held twice.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -25,13 +28,20 @@ class TextureCache {
   static constexpr uint64_t kKeepBakedFrames = 120;
   static constexpr int kLargestBake = 1024;  // pixels a side; larger quads are scaled as they draw
 
-  TextureCache(SDL_Renderer* renderer, const Resources& resources) : _renderer(renderer), _resources(resources) {}
+  struct Size {
+    int width = 0, height = 0;
+  };
+
+  TextureCache(SDL_Renderer* renderer, const Resources& resources, bool software)
+      : _renderer(renderer), _resources(resources), _software(software) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // nullptr when the picture is missing.
   SDL_Texture* Get(std::string_view path);
+  // The picture's size in pixels, none when it is missing; in software without making a texture.
+  std::optional<Size> SizeOf(std::string_view path);
   // The picture, or the part of it in pixels, scaled to exactly width x height pixels; nullptr
   // when it is missing or the size is not bakeable (then draw Get's texture scaled). `opaque`
   // learns whether every baked pixel is opaque: such a bake may be copied without blending.
@@ -51,6 +61,7 @@ class TextureCache {
 
   SDL_Renderer* _renderer;
   const Resources& _resources;
+  bool _software;
   std::map<std::string, SDL_Texture*, std::less<>> _textures;
   std::map<std::string, SDL_Surface*, std::less<>> _pictures;                    // 32-bit ARGB, for baking
   std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> _baked;  // path, size, part

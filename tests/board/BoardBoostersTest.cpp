@@ -120,6 +120,22 @@ TEST_F(BoardBoostersTest, AddTimeShowsOneHundredTwentyOfOneHundredTwenty) {
   EXPECT_EQ(Stock(BoosterType::AddTime), std::make_pair(1, 0));
 }
 
+TEST_F(BoardBoostersTest, AddTimeLeavesALevelWithoutLimitWithoutOneAndStopsAtTheLargestTime) {
+  const struct { int time, after; } cases[] = {{0, 0}, {2147483647 - 10, 2147483647}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    PlayWithBoosters(ThreeKinds(c.time), {BoosterType::AddTime});
+    EXPECT_EQ(Board()->Countdown(), c.after);
+    EXPECT_EQ(Board()->TotalTime(), c.after);
+    EXPECT_EQ(Stock(BoosterType::AddTime), std::make_pair(1, 0)) << "spent either way";
+    Touch(app::ReplayEvent::Kind::Began, {0, -8});
+    Touch(app::ReplayEvent::Kind::Ended, {0, -8});
+    Seconds(2.5);
+    EXPECT_EQ(Ended(), std::nullopt) << "no time runs out";
+    EXPECT_EQ(Board()->Countdown(), c.time == 0 ? 0 : c.after - 2);
+  }
+}
+
 TEST_F(BoardBoostersTest, AllThreeStartTogetherAndTheBoardWaitsForTheLast) {
   PlayWithBoosters(ThreeKinds(90), {BoosterType::RemoveItems, BoosterType::AddTime, BoosterType::DoubleStar}, true);
   const auto& showers = *game::FunctionShowers::Instance();

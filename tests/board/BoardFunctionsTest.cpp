@@ -52,6 +52,16 @@ TEST_F(BoardFunctionsTest, SmashTakesTheAllFrontSetBeforeOneMetEarlier) {
   EXPECT_GT(Board()->StarCount(), 0) << "the set pays like a merge";
 }
 
+TEST_F(BoardFunctionsTest, AShelfOfAnUnknownKindPlaysAsNormalForTheFunctionsToo) {
+  // Goods 1: one on a shelf of kind 9 (built and merged as Normal), two on a Normal one.
+  Play(Layout(0, {Shelf(9, -3, 0, {{1, 0, 0}}), Shelf(kNormal, 3, 0, {{1, 1, 2}}), Shelf(kNormal, 0, 4, {{2, 2, 0}})}));
+  EXPECT_TRUE(C(0)->CanMergeKind());
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), true);
+  Seconds(1.5);
+  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Ids(1), (std::vector<int>{0, 0, 2}));
+}
+
 TEST_F(BoardFunctionsTest, SixOfAKindIsNoCandidate) {
   Play(Layout(
       0, {Shelf(kNormal, -3, 0, {{1, 1, 2}}), Shelf(kNormal, 3, 0, {{1, 1, 2}}), Shelf(kNormal, 0, 4, {{1, 1, 3}})}));

@@ -242,12 +242,19 @@ TEST_F(CountdownTest, TimeFreezeHoldsTheClockForElevenTicks) {
   EXPECT_TRUE(alert->ActiveSelf()) << "20 s or less: the low-time alert shows";
   Seconds(1);
   ASSERT_EQ(Board()->Countdown(), 15);
+  engine::Node* frozenLook = E().world.FindByName("TimeFreezeStatus");
+  ASSERT_NE(frozenLook, nullptr);
+  EXPECT_FALSE(frozenLook->ActiveSelf());
   ASSERT_TRUE(Board()->StartTimeFreeze());
   EXPECT_FALSE(Board()->StartTimeFreeze());
   EXPECT_FALSE(alert->ActiveSelf()) << "frozen time needs no hurry";
-  Seconds(11);
+  EXPECT_TRUE(frozenLook->ActiveSelf()) << "the play area looks frozen";
+  Seconds(9.5);  // the eleventh tick is 10.1 s away
+  EXPECT_TRUE(frozenLook->ActiveSelf());
+  Seconds(1.5);
   EXPECT_EQ(Board()->Countdown(), 15);
   EXPECT_FALSE(Board()->IsTimeFreeze());
+  EXPECT_FALSE(frozenLook->ActiveSelf()) << "and thaws with the clock";
   Seconds(1);
   EXPECT_EQ(Board()->Countdown(), 14);
 }

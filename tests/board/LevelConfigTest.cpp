@@ -65,9 +65,6 @@ TEST(LevelConfigTest, ErrorsNameTheField) {
       {replaced("\"time\": 90", "\"time\": 1e999"), "number out of range"},
       {replaced("\"time\": 90", "\"time\": -5"), "time: negative"},
       {replaced("\"speed\": 0.75", "\"speed\": 1e300"), "containers[0].speed: out of range"},
-      {replaced("\"lockContainerCount\": 1", "\"lockContainerCount\": 2147483647"),
-       "lockContainerCount: 2147483647 is outside 0..2"},
-      {replaced("\"lockContainerCount\": 1", "\"lockContainerCount\": -1"), "lockContainerCount: -1 is outside"},
       {replaced("1,\n            1,\n            0", "1,\n            -3,\n            0"),
        "containers[0].itemsInLayer[0].items[1]: negative goods id"},
       {replaced("1,\n            1,\n            0", "1,\n            1,\n            0,\n            4"),
@@ -81,6 +78,18 @@ TEST(LevelConfigTest, ErrorsNameTheField) {
     const LevelConfigParse parsed = ParseLevelConfig(c.json);
     EXPECT_FALSE(parsed.config) << c.error;
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << "got: " << parsed.error;
+  }
+}
+
+// The board locks none for a count of 0 or less and every Normal shelf for a count beyond them,
+// so no lock count makes the layout unreadable.
+TEST(LevelConfigTest, AnyLockCountReadsAsWritten) {
+  for (const int locks : {-1, 0, 2, 5, 2147483647}) {
+    LevelConfig config = Sample();
+    config.lockContainerCount = locks;
+    const LevelConfigParse parsed = ParseLevelConfig(LevelConfigToJson(config));
+    ASSERT_TRUE(parsed.config) << locks << ": " << parsed.error;
+    EXPECT_EQ(parsed.config->lockContainerCount, locks);
   }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
-#include "engine/HeadlessAudio.h"
 #include "engine/sdl/MixerAudio.h"
 #include "support/TestEngine.h"
 #include "support/WavFile.h"
@@ -17,14 +17,14 @@ class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::WriteSilentWav(dir.Path() / "long.wav", 2.0);
-    device = MixerAudio::Open();
-    mixer = dynamic_cast<MixerAudio*>(device.get());
-    if (mixer == nullptr) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
+    device = std::make_unique<MixerAudio>();
+    mixer = device.get();
+    if (!mixer->Wake()) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
     clip = mixer->LoadClip(dir.Path() / "long.wav");
     ASSERT_GE(clip, 0);
   }
   testing_support::TempDir dir;
-  std::unique_ptr<AudioDevice> device;
+  std::unique_ptr<MixerAudio> device;
   MixerAudio* mixer = nullptr;
   ClipId clip = -1;
 };
@@ -96,6 +96,35 @@ TEST_F(MixerAudioTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
   EXPECT_EQ(mixer->OneShotCount(ch), 1u);
 }
 
+// Clips decode when they first play: one loaded while the device sleeps plays once it wakes,
+// one whose data is no sound is logged once and stays silent.
+TEST_F(MixerAudioTest, ClipsDecodeWhenTheyFirstPlay) {
+  testing_support::TestEngine t;
+  const ChannelId ch = mixer->CreateChannel();
+  mixer->Update(MixerAudio::kQuietSecondsBeforeClose + 1);
+  ASSERT_TRUE(mixer->Asleep());
+  testing_support::WriteSilentWav(dir.Path() / "late.wav", 0.5);
+  const ClipId late = mixer->LoadClip(dir.Path() / "late.wav");
+  ASSERT_GE(late, 0);
+  mixer->PlayOneShot(ch, late, 1);
+  EXPECT_EQ(mixer->OneShotCount(ch), 1u);
+  EXPECT_NEAR(mixer->ClipLength(late), 0.5, 0.01);
+
+  { std::ofstream(dir.Path() / "noise.wav") << "no sound in here"; }
+  const ClipId noise = mixer->LoadClip(dir.Path() / "noise.wav");
+  ASSERT_GE(noise, 0) << "the file opens; it is decoded only when played";
+  mixer->Stop(ch);
+  for (int i = 0; i < 2; ++i) {
+    mixer->PlayOneShot(ch, noise, 1);
+    mixer->SetClip(ch, noise);
+    mixer->Play(ch, 0);
+  }
+  EXPECT_FALSE(mixer->IsPlaying(ch));
+  EXPECT_EQ(mixer->OneShotCount(ch), 0u);
+  EXPECT_EQ(mixer->ClipLength(noise), 0);
+  EXPECT_EQ(t->log.Count("cannot decode"), 1u);
+}
+
 TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
   const ChannelId ch = mixer->CreateChannel();
   mixer->SetClip(ch, 99);
@@ -108,18 +137,29 @@ TEST_F(MixerAudioTest, BadChannelsAndClipsAreHarmless) {
   EXPECT_EQ(mixer->CreateChannel(), -1);
 }
 
+// Without a device the mixer stays silent: it says so once and does not try again.
 TEST(MixerAudioFallbackTest, NoDeviceMeansSilenceNotFailure) {
   testing_support::TestEngine t;
+  testing_support::TempDir dir;
+  testing_support::WriteSilentWav(dir.Path() / "click.wav", 0.2);
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before != nullptr ? before : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  auto device = MixerAudio::Open();
+  MixerAudio mixer;
+  EXPECT_FALSE(mixer.Wake());
   if (before != nullptr)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
-  EXPECT_NE(dynamic_cast<HeadlessAudio*>(device.get()), nullptr);
-  EXPECT_TRUE(t->log.Contains("playing silently"));
+  const ChannelId ch = mixer.CreateChannel();
+  const ClipId clip = mixer.LoadClip(dir.Path() / "click.wav");
+  mixer.SetClip(ch, clip);
+  mixer.Play(ch, 0);
+  mixer.PlayOneShot(ch, clip, 1);
+  mixer.Update(0.1);
+  EXPECT_FALSE(mixer.IsPlaying(ch));
+  EXPECT_TRUE(mixer.Asleep()) << "a working driver now does not make it try again";
+  EXPECT_EQ(t->log.Count("playing silently"), 1u);
 }
 
 }  // namespace

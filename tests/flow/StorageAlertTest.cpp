@@ -27,11 +27,11 @@ std::string ToastAfterStart(const std::filesystem::path& dataDir) {
 TEST(StorageAlertTest, ADamagedOrUnusableStoreIsToldInTheGame) {
   testing_support::TempDir dir;
   std::ofstream(dir.Path() / "prefs.sqlite") << "not a database";
-  EXPECT_EQ(ToastAfterStart(dir.Path()), game::StorageAlert::PROGRESS_SET_ASIDE);
+  EXPECT_EQ(ToastAfterStart(dir.Path()), "Damaged save set aside.");
   EXPECT_EQ(ToastAfterStart(dir.Path()), "") << "the fresh store is fine on the next start";
 
   std::ofstream(dir.Path() / "file") << "where a folder should be";
-  EXPECT_EQ(ToastAfterStart(dir.Path() / "file"), game::StorageAlert::PROGRESS_NOT_SAVED);
+  EXPECT_EQ(ToastAfterStart(dir.Path() / "file"), "Progress can't be saved.");
 }
 
 }  // namespace

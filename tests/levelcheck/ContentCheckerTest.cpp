@@ -99,7 +99,7 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
       {"unknown move type", [](ContentFixture& c) { c.layout.containers[0].moveType = 6; },
        "Levels/1.json: containers[0].moveType: unknown type 6"},
       {"more locks than normal shelves", [](ContentFixture& c) { c.layout.lockContainerCount = 3; },
-       "Levels/1.json: lockContainerCount: 3 is outside 0..2"},
+       "Levels/1.json: lockContainerCount: 3 locks but only 2 Normal containers"},
       {"more kinds than the goods pool",
        [](ContentFixture& c) {
          c.goods = "ID,CateId,Name\n1,0,apple\n";
