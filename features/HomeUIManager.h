@@ -61,7 +61,7 @@ class HomeUIManager : public engine::SceneSingleton<HomeUIManager, false> {
   // The style shop button's mark: on while something there can be bought.
   void RefreshAdvancedShopMark();
   void RefreshSignInMark();
-  // The wheel button's mark: on while a free spin waits.
+  // The wheel: the new day's free spin when the local day has turned, and its button's mark.
   void RefreshLuckyWheel();
   // The challenge button's mark: on while some available track has a level waiting to be unlocked.
   void RefreshChallengeMark();
