@@ -1,7 +1,6 @@
 #include "engine/sdl/MixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -55,22 +55,22 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 
 // Opens the device and lays out the mixer channels; false (the mixer's error set) when it fails.
-bool OpenDevice() {
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return false;
-  Mix_AllocateChannels(MixerAudio::kMixerChannels);
-  Mix_ReserveChannels(MixerAudio::kChannels);
+bool OpenDevice(const MixerLibrary& mix) {
+  if (mix.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return false;
+  mix.AllocateChannels(MixerAudio::kMixerChannels);
+  mix.ReserveChannels(MixerAudio::kChannels);
   return true;
 }
 
 }  // namespace
 
 MixerAudio::~MixerAudio() {
-  if (!_asleep) Mix_HaltChannel(-1);
+  if (!_asleep) _mix->HaltChannel(-1);
   for (Mix_Chunk* part : _parts)
-    if (part != nullptr) Mix_FreeChunk(part);
+    if (part != nullptr) _mix->FreeChunk(part);
   for (const Clip& clip : _clips)
-    if (clip.samples != nullptr) Mix_FreeChunk(clip.samples);
-  if (!_asleep) Mix_CloseAudio();
+    if (clip.samples != nullptr) _mix->FreeChunk(clip.samples);
+  if (!_asleep) _mix->CloseAudio();
   if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -89,7 +89,7 @@ Mix_Chunk* MixerAudio::Samples(ClipId clip) const {
   if (clip < 0 || static_cast<size_t>(clip) >= _clips.size() || _asleep) return nullptr;
   Clip& c = _clips[static_cast<size_t>(clip)];
   if (c.samples == nullptr && !c.broken) {
-    c.samples = Mix_LoadWAV(c.file.c_str());
+    c.samples = _mix->LoadWAV_RW(SDL_RWFromFile(c.file.c_str(), "rb"), 1);
     c.broken = c.samples == nullptr;
     if (c.broken) LogWarn("Audio: cannot decode '{}': {}; it stays silent", c.file.string(), Mix_GetError());
   }
@@ -132,8 +132,8 @@ void MixerAudio::SetGain(ChannelId c, float gain) {
   if (ch == nullptr) return;
   ch->gain = std::clamp(gain, 0.f, 1.f);
   if (_asleep) return;  // the volume is set again when a sound starts
-  Mix_Volume(c, Volume(ch->gain));
-  for (int shot : ch->oneShots) Mix_Volume(shot, Volume(ch->gain));
+  _mix->Volume(c, Volume(ch->gain));
+  for (int shot : ch->oneShots) _mix->Volume(shot, Volume(ch->gain));
 }
 float MixerAudio::Gain(ChannelId c) const {
   const auto* ch = Find(c);
@@ -146,7 +146,7 @@ Mix_Chunk* MixerAudio::StartPart(Mix_Chunk* whole, double seconds) {
                   static_cast<Uint32>(frameBytes);
   if (offset == 0 || offset >= whole->alen) return whole;
   // A chunk that borrows the samples: freeing it leaves the clip's buffer alone.
-  Mix_Chunk* part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+  Mix_Chunk* part = _mix->QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
   return part != nullptr ? part : whole;
 }
 
@@ -154,23 +154,23 @@ void MixerAudio::Start(ChannelId id, Channel& ch) {
   ch.delay = -1;
   ch.paused = false;
   if (ch.clip < 0 || !Wake()) return;
-  Mix_HaltChannel(id);
+  _mix->HaltChannel(id);
   Mix_Chunk*& part = _parts[static_cast<size_t>(id)];
-  if (part != nullptr) Mix_FreeChunk(part);
+  if (part != nullptr) _mix->FreeChunk(part);
   part = nullptr;
   Mix_Chunk* whole = Samples(ch.clip);
   if (whole == nullptr) return;
   Mix_Chunk* chunk = StartPart(whole, ch.start);
   if (chunk != whole) part = chunk;
-  Mix_Volume(id, Volume(ch.gain));
-  if (Mix_PlayChannel(id, chunk, ch.loop ? -1 : 0) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
+  _mix->Volume(id, Volume(ch.gain));
+  if (_mix->PlayChannelTimed(id, chunk, ch.loop ? -1 : 0, -1) < 0) LogWarn("Audio: cannot play: {}", Mix_GetError());
 }
 
 void MixerAudio::Play(ChannelId c, double delaySeconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   if (delaySeconds > 0) {
-    if (!_asleep) Mix_HaltChannel(c);
+    if (!_asleep) _mix->HaltChannel(c);
     ch->delay = delaySeconds;
     ch->paused = false;
     return;
@@ -182,7 +182,7 @@ void MixerAudio::Seek(ChannelId c, double seconds) {
   auto* ch = Find(c);
   if (ch == nullptr) return;
   ch->start = std::max(0.0, seconds);
-  if (!_asleep && Mix_Playing(c) != 0) Start(c, *ch);
+  if (!_asleep && _mix->Playing(c) != 0) Start(c, *ch);
 }
 
 void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
@@ -190,9 +190,9 @@ void MixerAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   if (ch == nullptr || clip < 0 || static_cast<size_t>(clip) >= _clips.size() || !Wake()) return;
   Mix_Chunk* samples = Samples(clip);
   if (samples == nullptr) return;
-  const int shot = Mix_PlayChannel(-1, samples, 0);
+  const int shot = _mix->PlayChannelTimed(-1, samples, 0, -1);
   if (shot < 0) return;  // every mixer channel is busy: drop this one
-  Mix_Volume(shot, Volume(ch->gain * gainScale));
+  _mix->Volume(shot, Volume(ch->gain * gainScale));
   // A mixer channel serves one engine channel at a time.
   for (auto& other : _channels) std::erase(other.oneShots, shot);
   ch->oneShots.push_back(shot);
@@ -203,8 +203,8 @@ void MixerAudio::Pause(ChannelId c) {
   if (ch == nullptr) return;
   ch->paused = true;
   if (_asleep) return;
-  Mix_Pause(c);
-  for (int shot : ch->oneShots) Mix_Pause(shot);
+  _mix->Pause(c);
+  for (int shot : ch->oneShots) _mix->Pause(shot);
 }
 
 void MixerAudio::Unpause(ChannelId c) {
@@ -212,8 +212,8 @@ void MixerAudio::Unpause(ChannelId c) {
   if (ch == nullptr) return;
   ch->paused = false;
   if (_asleep) return;
-  Mix_Resume(c);
-  for (int shot : ch->oneShots) Mix_Resume(shot);
+  _mix->Resume(c);
+  for (int shot : ch->oneShots) _mix->Resume(shot);
 }
 
 void MixerAudio::Stop(ChannelId c) {
@@ -222,8 +222,8 @@ void MixerAudio::Stop(ChannelId c) {
   ch->delay = -1;
   ch->paused = false;
   if (!_asleep) {
-    Mix_HaltChannel(c);
-    for (int shot : ch->oneShots) Mix_HaltChannel(shot);
+    _mix->HaltChannel(c);
+    for (int shot : ch->oneShots) _mix->HaltChannel(shot);
   }
   ch->oneShots.clear();
 }
@@ -231,20 +231,20 @@ void MixerAudio::Stop(ChannelId c) {
 bool MixerAudio::IsPlaying(ChannelId c) const {
   const auto* ch = Find(c);
   if (ch == nullptr || ch->paused) return false;
-  return ch->delay >= 0 || (!_asleep && Mix_Playing(c) != 0);
+  return ch->delay >= 0 || (!_asleep && _mix->Playing(c) != 0);
 }
 
 size_t MixerAudio::OneShotCount(ChannelId c) const {
   const auto* ch = Find(c);
   if (ch == nullptr || _asleep) return 0;
   return static_cast<size_t>(
-      std::count_if(ch->oneShots.begin(), ch->oneShots.end(), [](int shot) { return Mix_Playing(shot) != 0; }));
+      std::count_if(ch->oneShots.begin(), ch->oneShots.end(), [this](int shot) { return _mix->Playing(shot) != 0; }));
 }
 
 void MixerAudio::Update(double dt) {
   for (size_t i = 0; i < _channels.size(); ++i) {
     Channel& ch = _channels[i];
-    if (!_asleep) std::erase_if(ch.oneShots, [](int shot) { return Mix_Playing(shot) == 0; });
+    if (!_asleep) std::erase_if(ch.oneShots, [this](int shot) { return _mix->Playing(shot) == 0; });
     if (ch.delay < 0 || ch.paused) continue;
     ch.delay -= dt;
     if (ch.delay <= 0) Start(static_cast<ChannelId>(i), ch);
@@ -261,11 +261,11 @@ bool MixerAudio::Wake() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   // The clips were converted for the first device: a device of another format cannot play them.
-  if (!OpenDevice() || Mix_QuerySpec(&frequency, &format, &channels) == 0 ||
+  if (!OpenDevice(*_mix) || _mix->QuerySpec(&frequency, &format, &channels) == 0 ||
       frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) != _bytesPerSecond ||
       frequency != _frequency) {
     LogWarn("Audio: the device does not open again as before ({}); this sound is dropped", Mix_GetError());
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
+    if (_mix->QuerySpec(nullptr, nullptr, nullptr) != 0) _mix->CloseAudio();
     return false;
   }
   _asleep = false;
@@ -273,13 +273,20 @@ bool MixerAudio::Wake() {
 }
 
 bool MixerAudio::OpenFirstDevice() {
+  const MixerLibrary& mix = MixerLibrary::Get();
+  if (!mix.loaded) {
+    LogWarn("Audio: no sound library ({}); playing silently", mix.error);
+    _noDevice = true;
+    return false;
+  }
+  _mix = &mix;
   _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!_audioStarted) {
     LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
     _noDevice = true;
     return false;
   }
-  if (!OpenDevice()) {
+  if (!OpenDevice(*_mix)) {
     LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _audioStarted = false;
@@ -288,7 +295,7 @@ bool MixerAudio::OpenFirstDevice() {
   }
   int channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&_frequency, &format, &channels);
+  _mix->QuerySpec(&_frequency, &format, &channels);
   _bytesPerSecond = _frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   LogInfo("Audio: {} Hz, {} channels", _frequency, channels);
   _asleep = false;
@@ -296,7 +303,7 @@ bool MixerAudio::OpenFirstDevice() {
 }
 
 void MixerAudio::SleepWhenQuiet(double dt) {
-  if (_asleep || Mix_Playing(-1) != 0) {
+  if (_asleep || _mix->Playing(-1) != 0) {
     _quietSeconds = 0;
     return;
   }
@@ -309,7 +316,7 @@ void MixerAudio::SleepWhenQuiet(double dt) {
   if (_quietSeconds < kQuietSecondsBeforeClose) return;
   // Closed, the device has no thread mixing silence; a device that does not pace its writes
   // would otherwise keep a core busy.
-  Mix_CloseAudio();
+  _mix->CloseAudio();
   for (Channel& ch : _channels) ch.oneShots.clear();
   _asleep = true;
 }

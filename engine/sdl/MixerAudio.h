@@ -3,12 +3,12 @@
 // take free mixer channels and are remembered, so stopping or pausing the engine channel reaches
 // them too. Delayed starts wait in Update and are cancelled by Stop. Seek starts the clip part
 // way in (the clip's samples are shared, not copied). A clip is decoded when it first plays, so
-// sounds that a run never plays cost neither start-up time nor memory. The device opens at the
-// first Wake (the first sound, or the backend once the first frame is on screen): where the
-// system has no sound card, finding that out takes a tenth of a second. When no device opens
-// the mixer stays silent (logged once). After kQuietSecondsBeforeClose with nothing sounding or
-// waiting to start, the device is closed (its mixing thread ends) and opened again by the next
-// sound.
+// sounds that a run never plays cost neither start-up time nor memory. SDL_mixer is looked up
+// and the device opens at the first Wake (the first sound, or the backend once the first frame
+// is on screen): where the system has no sound card, finding that out takes a tenth of a
+// second. When no device opens the mixer stays silent (logged once). After
+// kQuietSecondsBeforeClose with nothing sounding or waiting to start, the device is closed (its
+// mixing thread ends) and opened again by the next sound.
 #include <memory>
 #include <vector>
 
@@ -17,6 +17,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+struct MixerLibrary;
 
 class MixerAudio final : public AudioDevice {
  public:
@@ -75,7 +77,8 @@ class MixerAudio final : public AudioDevice {
   bool OpenFirstDevice();
   void SleepWhenQuiet(double dt);
 
-  int _frequency = 0;  // of the first device; 0 until one opened
+  const MixerLibrary* _mix = nullptr;  // found as the first device opens, set whenever one is open
+  int _frequency = 0;                  // of the first device; 0 until one opened
   int _bytesPerSecond = 0;
   struct Clip {
     std::filesystem::path file;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -309,7 +310,10 @@ int SdlBackend::Run() {
     idle = !_presenter->DrewLastFrame() || engine.app.IsPaused();
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
-      LogInfo("First frame on screen {:.1f} ms after the process started", MillisSinceProcessStart());
+      // The process start is known to 10 ms only; the wall clock lets a launcher measure exactly.
+      const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+      LogInfo("First frame on screen {:.1f} ms after the process started (wall clock {:.4f} s)",
+              MillisSinceProcessStart(), wall);
       if (_mixer != nullptr) _mixer->Wake();
     }
     const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
