@@ -50,10 +50,8 @@ TEST_F(RatePromptTest, ThePromptRecordsTheStarsAndCloses) {
   Seconds(0.5);
   Press("AppRateFeedbackPanel/ToManyAdsBtn");
   Press("AppRateFeedbackPanel/SubmitBtn");
-  EXPECT_TRUE(IsOpen("AppRateThanksPanel")) << "a feedback answer is thanked for";
-  Seconds(0.5);
-  Press("AppRateThanksPanel/CloseBtn");
-  EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
+  EXPECT_TRUE(game::OpenPanels::Names(E()).empty()) << "the form closes on its answer, nothing after it";
+  EXPECT_TRUE(E().log.Contains("rate_feedback"));
   // The game goes on with the next level, and the prompt does not come back.
   EXPECT_EQ(Flow()->currentLevel, 6);
   EXPECT_FALSE(game::QuorilSauce::IsNeedRateUsApp(16));
