@@ -166,7 +166,15 @@ TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
   EXPECT_EQ((*rewards)[1].RewardCount(), 2);
   ASSERT_TRUE(parse(""));
   EXPECT_TRUE(parse("")->empty());
-  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "0:5", "1:5:5", " 1:5", "1:-50"})
+  // Kinds that grant nothing stay in the list; the coins beside them are still paid.
+  const auto withNone = parse("0:5,1:30,5:3");
+  ASSERT_TRUE(withNone);
+  ASSERT_EQ(withNone->size(), 3u);
+  EXPECT_EQ((*withNone)[0].Type(), RewardType::None);
+  EXPECT_EQ((*withNone)[1].Type(), RewardType::Coin);
+  EXPECT_EQ((*withNone)[1].RewardCount(), 30);
+  EXPECT_EQ((*withNone)[2].Type(), RewardType::Hint);
+  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "-1:5", "1:5:5", " 1:5", "1:-50"})
     EXPECT_FALSE(parse(bad)) << bad;
 }
 
