@@ -147,11 +147,29 @@ TEST_F(ChallengeTest, ADamagedSaveFileReadsAsNoRecordsAndLeavesTheCampaignAlone)
   Challenges().CompleteLevel(ChallengeLevelType::Hard, 1);
   const auto file = data.Path() / "Game" / "HardLevelData.json";
   ASSERT_TRUE(std::filesystem::exists(file));
-  std::ofstream(file, std::ios::trunc) << R"({"level_data": {"1": {"level": "one"}})";
+  // A member of another type (a number for a flag, a fraction or a flag for a count), one missing
+  // or one added makes the whole file read as no records.
+  constexpr const char* kFields = R"("unlockProgress":0,"isUnlocked":false)";
+  for (const std::string& damaged : {
+           std::string(R"({"level_data": {"1": {"level": "one"}})"),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":2.5,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":true,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":0,{},"isCompleted":1}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":0,{},"isCompleted":true,"x":0}}}}}})", kFields),
+       }) {
+    SCOPED_TRACE(damaged);
+    std::ofstream(file, std::ios::trunc) << damaged;
+    Boot();
+    EXPECT_FALSE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
+    EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 0);
+    EXPECT_EQ(game::LevelDataManager::GetLevel(), 12);
+  }
+  // The same record with its members in another order is whole.
+  std::ofstream(file, std::ios::trunc) << fmt::format(
+      R"({{"level_data":{{"1":{{"isCompleted":true,{},"bestScore":0,"level":1}}}}}})", kFields);
   Boot();
-  EXPECT_FALSE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
-  EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 0);
-  EXPECT_EQ(game::LevelDataManager::GetLevel(), 12);
+  EXPECT_TRUE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
 }
 
 TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
