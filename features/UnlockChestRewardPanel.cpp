@@ -119,7 +119,7 @@ void UnlockChestRewardPanel::Take(bool isMultiple) {
   std::vector<RewardInfo> taken = _rewards;
   if (isMultiple)
     for (RewardInfo& reward : taken) reward.SetRewardCount(SaturatingMultiply(reward.RewardCount(), _rewardMultiple));
-  if (_callback) _callback(taken, isMultiple);
+  if (_callback) _callback(taken);
   Close();
 }
 
