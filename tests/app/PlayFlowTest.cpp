@@ -130,6 +130,21 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   EXPECT_FALSE(Screen()->IsTopBarHealthShown() || Screen()->IsTopBarCoinShown()) << "the top bar went with the dialog";
 }
 
+// The last life went on this attempt: a restart asked from the pause dialog leads to the refill
+// alone, not to it over the pause of the attempt given up.
+TEST_F(LivesTest, ARestartFromThePauseWithoutALifeLeavesOnlyTheRefillOpen) {
+  Boot({.level = 3, .lives = 1});
+  TouchBoard();
+  ASSERT_EQ(Lives(), 0);
+  Tap(Screen()->Layout().pauseButton);
+  Press("PausePanel/RestartBtn");
+  Seconds(0.4);
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_EQ(Status(), GameStatus::OutOfLives);
+  EXPECT_EQ(game::OpenPanels::Names(E()), std::vector<std::string>{"OutOfLivesPanel"});
+  EXPECT_TRUE(Screen()->IsTopBarHealthShown() && Screen()->IsTopBarCoinShown()) << "lives and coins above it";
+}
+
 TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
   Boot({.level = 10});
   Seconds(2.5);  // the boss banner
