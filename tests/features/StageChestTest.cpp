@@ -3,6 +3,7 @@
 // leave the pool as authored), the daily reset of the chest video count, and breaking the bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "features/StageChestDataManager.h"
 #include "features/StageChestHelper.h"
 #include "features/StageChestManager.h"
+#include "features/UnlockChestRewardPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/OpenPanels.h"
 #include "flow/ScreenButtons.h"
@@ -149,6 +151,17 @@ TEST_F(StageChestTest, TakingPaysOnceAndDoublingLeavesThePoolAsAuthored) {
   const int smash = FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash);
   Press("Home/StarChestBtn");
   t.Seconds(1.2);  // the chest opens and the rewards rise
+  // The two rewards stand 100 units left and right of the chest and 200 above it, with their counts.
+  const engine::Node* rewards = t->world.FindObjectOfType<UnlockChestRewardPanel>()->GetNode().Find("Window/Rewards");
+  std::vector<std::string> counts;
+  for (int k = 0; k < 2; ++k) {
+    const engine::Node* item = rewards->Find("Reward" + std::to_string(k));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->LocalPosition(), (engine::Vec3{k == 0 ? -100.0f : 100.0f, 200, 0}));
+    counts.push_back(item->Find("CountText")->GetComponent<engine::Text>()->text);
+  }
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "30"}));
   ASSERT_TRUE(OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn"));
   OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn");  // a second tap as it closes
   t.Frames(4);
