@@ -65,7 +65,7 @@ engine::Routine MagicStickFunctionShower::ShowIE() {
   PutAwayLines();
   ShowPicture(LocalViewportPoint(1, 0) + engine::Vec3{5, -5, 0});
   tweens.MoveLocal(picture_, {1.8f, 1.8f, 0}, kEnterDuration);
-  co_await engine::Wait(kEnterDuration);
+  co_await engine::Wait(kEnterDuration + kEnterWait);
   auto wave = tweens.MakeSequence();
   wave->Append(tweens.Rotate(picture_, 20, kWaveDuration / 2));
   wave->Append(tweens.Rotate(picture_, 0, kWaveDuration / 2));

@@ -13,6 +13,7 @@ class Item;
 class MagicStickFunctionShower : public BaseFunctionShower {
  public:
   static constexpr double kEnterDuration = 0.3;
+  static constexpr double kEnterWait = 0.3;  // the stick rests before it waves
   static constexpr double kWaveDuration = 0.4;
   static constexpr double kLineWait = 1.0;
   static constexpr double kShrinkDuration = 0.2;

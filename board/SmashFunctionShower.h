@@ -7,6 +7,7 @@ namespace game {
 class SmashFunctionShower : public BaseFunctionShower {
  public:
   static constexpr double kEnterDuration = 0.3;
+  static constexpr double kEnterWait = 0.3;  // the hammer rests before it swings
   static constexpr double kSwingDuration = 0.4;
   static constexpr double kEndWait = 0.5;
 

@@ -10,35 +10,58 @@
 namespace engine {
 
 std::vector<std::string> Localization::Load(const std::filesystem::path& folder) {
-  std::vector<std::string> problems;
+  _unread.clear();
   std::error_code ec;
-  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().extension() == ".po") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    PoRead read = ReadPoFile(file);
-    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
-    if (!read.catalog) continue;
-    auto& texts = _translations[read.catalog->language];
-    for (const PoEntry& e : read.catalog->entries) {
-      _source[e.term] = e.source;
-      if (!e.translation.empty() && !e.fuzzy) texts[e.term] = e.translation;
-    }
-  }
+    if (entry.path().extension() == ".po") _unread[entry.path().stem().string()] = entry.path();
+  std::vector<std::string> problems;
+  // The source catalogue holds every term's English text. Without one, the English texts are the
+  // other catalogues' msgids, so all of them are read now.
+  if (_unread.count(kSourceLanguage) > 0)
+    Read(kSourceLanguage, problems);
+  else
+    while (!_unread.empty()) Read(std::string(_unread.begin()->first), problems);
   return problems;
+}
+
+bool Localization::Read(std::string_view language, std::vector<std::string>& problems) {
+  auto file = _unread.find(language);
+  if (file == _unread.end()) return _translations.count(language) > 0;
+  PoRead read = ReadPoFile(file->second);
+  _unread.erase(file);
+  problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+  if (!read.catalog) return false;
+  auto& texts = _translations[std::string(language)];
+  for (const PoEntry& e : read.catalog->entries) {
+    // The source catalogue's English wins; another catalogue only adds terms it lacks.
+    if (language == kSourceLanguage)
+      _source[e.term] = e.source;
+    else
+      _source.try_emplace(e.term, e.source);
+    if (!e.translation.empty() && !e.fuzzy) texts[e.term] = e.translation;
+  }
+  return true;
+}
+
+bool Localization::EnsureRead(std::string_view language) {
+  std::vector<std::string> problems;
+  const bool hasTexts = Read(language, problems);
+  for (const std::string& problem : problems) LogWarn("Localization: {}", problem);
+  return hasTexts;
 }
 
 std::vector<std::string> Localization::Languages() const {
   std::vector<std::string> languages{kSourceLanguage};
   for (const auto& [language, texts] : _translations)
     if (language != kSourceLanguage) languages.push_back(language);
+  for (const auto& [language, file] : _unread)
+    if (language != kSourceLanguage) languages.push_back(language);
   std::sort(languages.begin(), languages.end());
   return languages;
 }
 
 bool Localization::SetLanguage(std::string_view language) {
-  if (language != kSourceLanguage && _translations.find(language) == _translations.end()) return false;
+  if (language != kSourceLanguage && !EnsureRead(language)) return false;
   if (language == _language) return true;
   _language = std::string(language);
   LanguageChanged.Send();
@@ -71,16 +94,18 @@ std::string Localization::Format(std::string_view term, const std::vector<TextAr
   }
 }
 
-std::map<std::string, std::string> Localization::TextsOf(std::string_view language) const {
+std::map<std::string, std::string> Localization::TextsOf(std::string_view language) {
+  EnsureRead(language);
   std::map<std::string, std::string> texts(_source.begin(), _source.end());
   if (auto lang = _translations.find(language); lang != _translations.end() && language != kSourceLanguage)
     for (const auto& [term, text] : lang->second) texts[term] = text;
   return texts;
 }
 
-std::vector<std::string> Localization::Untranslated(std::string_view language) const {
+std::vector<std::string> Localization::Untranslated(std::string_view language) {
   std::vector<std::string> missing;
   if (language == kSourceLanguage) return missing;
+  EnsureRead(language);
   auto lang = _translations.find(language);
   for (const auto& [term, text] : _source)
     if (lang == _translations.end() || lang->second.find(term) == lang->second.end()) missing.push_back(term);

@@ -40,10 +40,10 @@ void MakeDay(engine::Node* window, int day) {
   engine::Text* label =
       ThemeWidgets::MakeOutlinedText(item, "DayText", "", {0, size.y / 2 - 28}, {170, 40}, Theme::SMALL_SIZE);
   label->SetTerm("Function/DailySignIn/Day", {day});
-  // The seventh day is drawn in gold.
+  // The seventh day is drawn in gold; its outline and shadow share one colour.
   label->color = engine::Color::FromHex(day == kDays ? "F1FF00" : "FFFFFF");
   label->outlineColor = engine::Color::FromHex(day == kDays ? "B43A00" : "3C3C3C");
-  label->shadowColor = engine::Color::FromHex(day == kDays ? "ffc853" : "b3eaff");
+  label->shadowColor = label->outlineColor;
   ThemeWidgets::MakeNode(item, "Reward", {0, -14});
   engine::Node* claimed = ThemeWidgets::MakeNode(item, "Claimed");
   ThemeWidgets::MakeBox(claimed, "Dim", {}, size, {0.1f, 0.1f, 0.1f, 0.45f}, 26);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -94,14 +93,9 @@ void StageChestBar::UpdateProgress() {
 void StageChestBar::Click() {
   if (!StageChestHelper::CanOpenChest(_stageChestType)) return;
   const auto rewards = StageChestManager::Instance()->GetChestRewardListByRandom();
-  const RewardCallback callback = _rewardCallback;
-  UnlockChestRewardPanel::ShowByPanel(
-      rewards.value_or(std::vector<RewardInfo>{}), CurrentMultiple(),
-      [callback](const std::vector<RewardInfo>& taken, bool isMultiple) {
-        if (isMultiple)
-          StageChestDataManager::SetTodayAdsCount(SaturatingAdd(StageChestDataManager::GetTodayAdsCount(), 1));
-        if (callback) callback(taken);
-      });
+  // The day's chest video count is only read (for a limit) and reset each day: a doubled take
+  // does not raise it.
+  UnlockChestRewardPanel::ShowByPanel(rewards.value_or(std::vector<RewardInfo>{}), CurrentMultiple(), _rewardCallback);
   StageChestHelper::ClaimChest(_stageChestType);
   UpdateProgress();
 }

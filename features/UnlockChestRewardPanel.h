@@ -21,7 +21,7 @@ class UnlockChestRewardPanel : public BasePanel {
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/UnlockChestRewardPanel";
   static constexpr double OPEN_SECONDS = 0.6;
   static constexpr double RISE_SECONDS = 0.5;
-  using RewardCallback = std::function<void(const std::vector<RewardInfo>&, bool isMultiple)>;
+  using RewardCallback = std::function<void(const std::vector<RewardInfo>&)>;
   static void RegisterPrefab(engine::Engine& engine);
 
   // Created through the scene's panel manager and shown with the drawn rewards.

@@ -428,6 +428,8 @@ void UIManager::ResetByRevive() {
 }
 
 void UIManager::ShowOutOfLivesPanel() {
+  // A pause dialog that asked for the restart belongs to the attempt given up.
+  HideAllPanels();
   if (_outOfLives != nullptr) _outOfLives->Show(REFILL_LIFE_CURRENCY);
   ResetTopBarUI();
 }

@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Text.h"
 #include "features/ChallengeLevelPanel.h"
+#include "features/DailySignInPanel.h"
 #include "features/StageChestManager.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
@@ -318,6 +319,24 @@ TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
   EXPECT_EQ(Coins(), 50);
 }
 
+// The seventh day's label is gold on a dark orange outline and shadow; the others are white on grey.
+TEST_F(HomeSceneTest, TheSeventhSignInDayIsDrawnInGold) {
+  Boot({.savedLevel = 2, .signedInToday = false});
+  ASSERT_TRUE(IsOpen("DailySignInPanel"));
+  const engine::Node* window = E().world.FindObjectOfType<game::DailySignInPanel>()->GetNode().Find("Window");
+  struct Case {
+    const char* day;
+    const char *text, *edge;
+  };
+  for (const Case& c : {Case{"Day7", "F1FF00", "B43A00"}, Case{"Day1", "FFFFFF", "3C3C3C"}}) {
+    SCOPED_TRACE(c.day);
+    const auto* label = window->Find(std::string(c.day) + "/DayText")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->color, engine::Color::FromHex(c.text));
+    EXPECT_EQ(label->outlineColor, engine::Color::FromHex(c.edge));
+    EXPECT_EQ(label->shadowColor, engine::Color::FromHex(c.edge));
+  }
+}
+
 TEST_F(HomeSceneTest, AWatchedVideoMultipliesTheClaim) {
   Boot({.savedLevel = 2, .signedInToday = false});
   Steps(120);  // a video loads
@@ -352,7 +371,7 @@ TEST_F(HomeSceneTest, AChestTakenForAVideoPaysTwiceItsRewardsOnce) {
   EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
   EXPECT_EQ(Coins(), coins + 60);
   EXPECT_EQ(game::FunctionManager::Instance()->GetFunctionAmount(game::FunctionType::Smash), smash + 4);
-  EXPECT_EQ(E().prefs.GetInt("stage_chest_today_ads_count"), 1);
+  EXPECT_EQ(E().prefs.GetInt("stage_chest_today_ads_count"), 0) << "a doubled take does not count against a limit";
   EXPECT_FALSE(CanPress("Home/StarChestBtn"));
 }
 

@@ -130,6 +130,21 @@ TEST_F(LivesTest, ALifeRegainedWhileOutOfLivesMovesOnToTheLevelStart) {
   EXPECT_FALSE(Screen()->IsTopBarHealthShown() || Screen()->IsTopBarCoinShown()) << "the top bar went with the dialog";
 }
 
+// The last life went on this attempt: a restart asked from the pause dialog leads to the refill
+// alone, not to it over the pause of the attempt given up.
+TEST_F(LivesTest, ARestartFromThePauseWithoutALifeLeavesOnlyTheRefillOpen) {
+  Boot({.level = 3, .lives = 1});
+  TouchBoard();
+  ASSERT_EQ(Lives(), 0);
+  Tap(Screen()->Layout().pauseButton);
+  Press("PausePanel/RestartBtn");
+  Seconds(0.4);
+  Press("GiveUpConfirmPanel/GiveUpBtn");
+  EXPECT_EQ(Status(), GameStatus::OutOfLives);
+  EXPECT_EQ(game::OpenPanels::Names(E()), std::vector<std::string>{"OutOfLivesPanel"});
+  EXPECT_TRUE(Screen()->IsTopBarHealthShown() && Screen()->IsTopBarCoinShown()) << "lives and coins above it";
+}
+
 TEST_F(LivesTest, SkippingABossLevelMovesOnWithoutReturningTheLife) {
   Boot({.level = 10});
   Seconds(2.5);  // the boss banner
@@ -421,8 +436,15 @@ TEST_F(ScreenTest, ThePassScreenReplacesTheDialogsOpenedWhileItWaited) {
 
 TEST_F(ScreenTest, ThePiggyBankPortionStartsAtItsOpeningLevel) {
   for (int level : {4, 5}) {
+    SCOPED_TRACE(level);
     Boot({.level = level});
-    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? 0 : game::GameManager::PIGGY_BANK_COIN) << level;
+    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? 0 : game::GameManager::PIGGY_BANK_COIN);
+    // Passed, the level keeps its own number for the pass screen: level 4 adds nothing, 5 adds 50.
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    Seconds(6);
+    ASSERT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+    EXPECT_EQ(E().prefs.GetInt("piggy_bank_coin"), level < 5 ? 0 : 50);
   }
   Boot({.level = 7, .track = game::LevelType::Hard});
   EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), 0);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "board/BoosterShowers.h"
 #include "board/FunctionShowers.h"
 #include "board/MagicStickFunctionShower.h"
+#include "board/RefreshFunctionShower.h"
+#include "board/SmashFunctionShower.h"
+#include "board/TimeFreezeFunctionShower.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {
@@ -71,6 +75,34 @@ TEST_F(BoardFunctionsTest, SixOfAKindIsNoCandidate) {
   EXPECT_EQ(Run(&game::GoodsSortLevel::DoMagicStick), false);
   EXPECT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal);
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(BoardFunctionsTest, EachShowerFiresItsImpactAndItsEndAfterItsWaits) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 2}})}));
+  const auto& showers = *game::FunctionShowers::Instance();
+  struct Case {
+    const char* name;
+    game::BaseFunctionShower* shower;
+    double impact, end;  // seconds after the show starts
+  };
+  // The sequences' own waits, plus the length of each animation: the swing and the wave take 0.4 s,
+  // the pulse 0.5 s, the turn 0.8 s.
+  const Case cases[] = {
+      {"smash: in 0.3, rest 0.3, swing, burst, 0.5 to the end", showers.Smash(), 1.0, 1.5},
+      {"smash booster: as smash", showers.SmashBooster(), 1.0, 1.5},
+      {"magic stick: in 0.3, rest 0.3, wave, lines for 1, shrink 0.2", showers.MagicStick(), 2.0, 2.2},
+      {"time freeze: pulse, 0.2, fly 0.5", showers.TimeFreeze(), 1.2, 1.2},
+      {"double star: pulse, 0.2, fly 0.5", showers.DoubleStarBooster(), 1.2, 1.2},
+      {"add time: in 0.3, rest 0.3, pulse, drop 0.5, fly 0.5", showers.AddTimeBooster(), 2.1, 2.1},
+      {"refresh: turn, grow 0.5", showers.Refresh(), 0.8, 1.3},
+  };
+  for (const Case& c : cases) {
+    double t = 0, impactAt = -1, endAt = -1;
+    c.shower->Show([&] { impactAt = t; }, [&] { endAt = t; });
+    for (int k = 0; k < 300 && endAt < 0; ++k, t += kDt) Steps(1);
+    EXPECT_NEAR(impactAt, c.impact, 0.04) << c.name;
+    EXPECT_NEAR(endAt, c.end, 0.04) << c.name;
+  }
 }
 
 TEST_F(BoardFunctionsTest, MagicStickTurnsThreeSetsIntoTheFirstAndTheFullLayersMerge) {

@@ -76,7 +76,9 @@ TEST(LocalizationTest, AMissingTermShowsItselfAndIsLoggedOnce) {
   EXPECT_TRUE(t->log.Contains("does not take its arguments"));
 }
 
-TEST(LocalizationTest, DamagedCataloguesReportWhereAndKeepTheRest) {
+// Only the English catalogue is read at start; another is read, and its damage reported, when its
+// language is first chosen.
+TEST(LocalizationTest, DamagedCataloguesReportWhereWhenReadAndKeepTheRest) {
   testing_support::TempDir dir;
   Write(dir.Path() / "en.po",
         Catalog("en", "msgctxt \"A/B/C\"\nmsgid \"Fine\"\nmsgstr \"\"\n\nmsgid \"No term\"\nmsgstr \"\"\n"));
@@ -84,16 +86,28 @@ TEST(LocalizationTest, DamagedCataloguesReportWhereAndKeepTheRest) {
   testing_support::TestEngine t;
   Localization l;
   const std::vector<std::string> problems = l.Load(dir.Path());
-  ASSERT_FALSE(problems.empty());
-  bool namesTheFile = false, namesTheTermless = false;
-  for (const std::string& p : problems) {
-    namesTheFile = namesTheFile || p.find("de.po:") != std::string::npos;
-    namesTheTermless = namesTheTermless || p.find("No term") != std::string::npos;
-  }
-  EXPECT_TRUE(namesTheFile);
-  EXPECT_TRUE(namesTheTermless);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("No term"), std::string::npos) << problems[0];
+  EXPECT_EQ(l.Languages(), (std::vector<std::string>{"de", "en"})) << "listed before it is read";
+  EXPECT_FALSE(t->log.Contains("de.po:"));
+
+  l.SetLanguage("de");
+  EXPECT_TRUE(t->log.Contains("de.po:")) << "its damage is logged as it is read";
   EXPECT_EQ(l.Get("A/B/C"), "Fine");
   EXPECT_TRUE(l.Load(dir.Path() / "absent").empty()) << "no folder: no catalogues, no problems";
+}
+
+// Without an English catalogue the English texts are the other catalogues' msgids.
+TEST(LocalizationTest, WithoutAnEnglishCatalogueEveryCatalogueIsReadAtOnce) {
+  Catalogues c;
+  std::filesystem::remove(c.folder / "en.po");
+  testing_support::TestEngine t;
+  Localization l;
+  EXPECT_TRUE(l.Load(c.folder).empty());
+  EXPECT_EQ(l("Game/Level/Title", 3), "Level 3");
+  EXPECT_EQ(l.Languages(), (std::vector<std::string>{"de", "en"}));
+  EXPECT_TRUE(l.SetLanguage("de"));
+  EXPECT_EQ(l("Game/Level/Title", 3), "Stufe 3");
 }
 
 TEST(LocalizationTest, TheLocaleNamesTheLanguage) {
