@@ -82,20 +82,18 @@ void BaseContainer::CheckAndFillContainerLayer(bool isInit) {
   if (_containerMoveType == ContainerMoveType::Drop && IsEmpty()) BeCollected();
 }
 
-// Every empty layer takes the goods of the nearest filled layer behind it, or else the next
-// waiting layer: goods cleared out of back layers too (item removal) leave no gap in front.
+// Front to back, each empty layer takes the goods of the layer right behind it; the last layer
+// takes the next waiting layer. An empty layer behind leaves the gap for a later fill.
 void BaseContainer::FillContainerLayers() {
   const size_t layers = _containerLayerList.size();
   for (size_t i = 0; i < layers; ++i) {
     ContainerLayer* layer = _containerLayerList[i];
     if (!layer->IsEmpty()) continue;
-    size_t behind = i + 1;
-    while (behind < layers && _containerLayerList[behind]->IsEmpty()) ++behind;
-    if (behind == layers) {
+    if (i + 1 == layers) {
       if (auto next = PopFirstItemsInLayer()) layer->GenerateItems(*next, i == 0);
       continue;
     }
-    const std::vector<Item*> moving = _containerLayerList[behind]->IdleItems();
+    const std::vector<Item*> moving = _containerLayerList[i + 1]->IdleItems();
     for (Item* item : moving) layer->MoveToOtherContainerLayer(item);
   }
   UpdateContainerLayerInfo();
@@ -123,7 +121,7 @@ void BaseContainer::PlaceItem(Item* item) {
 
 bool BaseContainer::IsCanPlaced() const {
   const ContainerLayer* front = FirstContainerLayer();
-  return _isUnlocked && front != nullptr && !front->IsFill() && !front->IsMerging();
+  return _isUnlocked && front != nullptr && !front->IsFill();
 }
 
 bool BaseContainer::HasRoomLeft() const {

@@ -34,7 +34,7 @@ class BaseContainer : public engine::Behaviour {
   void PlaceItem(Item* item);
   void PutOutItem(Item*) {}
 
-  // Takes a drop: unlocked, and a front with a free slot that is not waiting for its refill.
+  // Takes a drop: unlocked, and a front with a free slot.
   bool IsCanPlaced() const;
   // Room for the end check: a free front slot on an open shelf or one whose lock is broken.
   bool HasRoomLeft() const;

@@ -153,26 +153,23 @@ void ContainerLayer::MergeItems() {
 }
 
 void ContainerLayer::MergeItem(Item* item, bool isCenter) {
-  CollectMergedItem(item, isCenter);
-  _belongContainer->CheckAndFillContainerLayer();
-}
-
-void ContainerLayer::CollectMergedItem(Item* item, bool isCenter) {
   RemoveIdleItem(item);
   item->BeCollect(isCenter);
   if (GoodsSortLevel* board = Board()) board->CollectItem(item);
+  _belongContainer->CheckAndFillContainerLayer();
 }
 
 engine::Routine ContainerLayer::MergeItemsIE() {
   if (_idleItems.size() == 3) {
     Item* center = GetItemByIndex(1);
     const std::vector<Item*> merged = _idleItems;
-    for (auto it = merged.rbegin(); it != merged.rend(); ++it) CollectMergedItem(*it, *it == center);
+    // The last one out refills the stack at once (a Drop container emptied so is collected).
+    for (auto it = merged.rbegin(); it != merged.rend(); ++it) MergeItem(*it, *it == center);
   }
   co_await engine::Wait(GameConfigs::MERGE_REFILL_WAIT);
   _isMerging = false;
   if (_belongContainer->IsCollected()) co_return;
-  // The refill may collect a Drop container; the level test then sees the board without it.
+  // A second fill closes the gap when the first one dealt the next layer into the back only.
   _belongContainer->CheckAndFillContainerLayer();
   if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
 }

@@ -36,7 +36,7 @@ class ContainerLayer : public engine::Behaviour {
   void CheckStatus();
 
   bool IsLayerCanMerge() const;
-  // From a merge until the layers behind have been moved forward.
+  // From a merge until its refill 0.3 s later.
   bool IsMerging() const { return _isMerging; }
   bool IsSameItems() const;
   bool IsFill() const { return static_cast<int>(_idleItems.size()) >= _capacity; }
@@ -51,8 +51,6 @@ class ContainerLayer : public engine::Behaviour {
 
  private:
   engine::Routine MergeItemsIE();
-  // Takes a merged item off the board without refilling the stack.
-  void CollectMergedItem(Item* item, bool isCenter);
 
   std::vector<Item*> _idleItems;
   std::map<int, Item*> _itemByIndexDict;

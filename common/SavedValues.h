@@ -41,15 +41,20 @@ class SavedValues {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) return T{};
     try {
-      const auto stored = nlohmann::ordered_json::parse(text);
-      RequireWholeNumbers(stored);
-      T value = stored.get<T>();
-      RequireSame(nlohmann::ordered_json(value), stored);
-      return value;
+      return ParseExact<T>(nlohmann::ordered_json::parse(text));
     } catch (const std::exception& e) {
       engine::LogWarn("SavedValues: '{}' is damaged ({}); reading it as empty", key, e.what());
       return T{};
     }
+  }
+
+  // The value of JSON that reads back as exactly what the record writes; throws otherwise.
+  template <class T>
+  static T ParseExact(const nlohmann::ordered_json& stored) {
+    RequireWholeNumbers(stored);
+    T value = stored.get<T>();
+    RequireSame(nlohmann::ordered_json(value), stored);
+    return value;
   }
 
   template <class T>

@@ -35,7 +35,7 @@ std::optional<std::vector<RewardInfo>> BaseChallengeLevelManager::ParseRewardInf
     if (colon == std::string_view::npos) return std::nullopt;
     const auto type = ParseInt(piece.substr(0, colon));
     const auto count = ParseInt(piece.substr(colon + 1));
-    if (!type || !count || *type <= 0 || *type > kLastRewardType || *count < 0) return std::nullopt;
+    if (!type || !count || *type < 0 || *type > kLastRewardType || *count < 0) return std::nullopt;
     rewards.emplace_back(static_cast<RewardType>(*type), *count);
     start = comma + 1;
   }

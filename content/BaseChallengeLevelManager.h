@@ -59,9 +59,10 @@ class BaseChallengeLevelManager {
   bool IsExistOpenAndNotUnlockLevel() const;
   void SaveLevelData(ChallengeLevelType type) const;
 
-  // "type:count" pairs separated by ","; the empty text is the empty list. None (reported by the
-  // caller) for malformed text: a piece without ":", a part that is not a decimal integer, a
-  // prize kind that does not exist, or a negative count.
+  // "type:count" pairs separated by ","; the empty text is the empty list. Kinds that grant
+  // nothing (None among them) are kept: granting skips them. None (reported by the caller) for
+  // malformed text: a piece without ":", a part that is not a decimal integer, a prize kind that
+  // does not exist, or a negative count.
   static std::optional<std::vector<RewardInfo>> ParseRewardInfos(std::string_view text);
 
  protected:

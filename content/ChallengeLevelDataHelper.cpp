@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "common/SavedValues.h"
 #include "content/ChallengeLevelConstants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,7 +36,7 @@ ChallengeLevelRecords ChallengeLevelDataHelper::GetLevelRecordDataInfosByLevel(C
     for (const auto& [key, value] : stored->items()) {
       int level = 0;
       if (!ParseLevel(key, level)) throw std::invalid_argument("level key '" + key + "'");
-      records[level] = value.get<ChallengeLevelRecordDataInfo>();
+      records[level] = SavedValues::ParseExact<ChallengeLevelRecordDataInfo>(value);
     }
   } catch (const std::exception& e) {
     engine::LogWarn("ChallengeLevelDataHelper: {} is damaged ({}); reading it as empty", file->File().string(),

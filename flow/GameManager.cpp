@@ -49,8 +49,8 @@ void CompleteChallengeLevel(LevelType type, int level) {
       CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
     else if (reward.Type() == RewardType::Diamond)
       DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
-    else if (!FunctionManager::Instance()->AddRewardFunction(reward))
-      engine::LogWarn("Challenge level {}: prize kind {} is not granted", level, static_cast<int>(reward.Type()));
+    else
+      FunctionManager::Instance()->AddRewardFunction(reward);  // kinds that grant nothing are skipped
   }
 }
 

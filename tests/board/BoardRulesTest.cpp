@@ -128,23 +128,37 @@ TEST_F(DragTest, TapOnALockedShelfAsksForTheVideoButADragAwayDoesNot) {
 
 class MergeTest : public BoardFixture {};
 
-TEST_F(MergeTest, MergesAfterTheArrivalAndRefillsFromBehindLater) {
+TEST_F(MergeTest, MergesAfterTheArrivalAndTheBackLayerComesForwardAtOnce) {
   Play(Layout(60, {Shelf(kNormal, -3, 0, {{5, 5, 0}, {8, 9, 8}}), Shelf(kNormal, 3, 0, {{5, 0, 0}, {1, 1, 0}})}));
   Drag(1, 0, 0);
   Seconds(0.1);  // still arriving
   EXPECT_EQ(Ids(0), (std::vector<int>{5, 5, 5}));
-  Seconds(0.15);  // arrived: merged, the stack waits
-  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(Ids(0, 1), (std::vector<int>{8, 9, 8}));
-  Seconds(0.2);  // the goods pop (0.2 s) and the merge pays
-  EXPECT_EQ(Board()->StarCount(), 1);
-  EXPECT_EQ(Ids(0, 1), (std::vector<int>{8, 9, 8}));
-  Seconds(0.15);  // 0.3 s after the merge the back layer comes forward
+  Seconds(0.15);  // arrived and merged: the last one out pulled the back layer into the front
   EXPECT_EQ(Ids(0), (std::vector<int>{8, 9, 8}));
   EXPECT_EQ(Ids(0, 1), (std::vector<int>{0, 0, 0}));
+  Seconds(0.2);  // the goods pop (0.2 s) and the merge pays
+  EXPECT_EQ(Board()->StarCount(), 1);
   EXPECT_TRUE(E().log.Contains("检测关卡状态："));
   // The source shelf's emptied front pulled its own back layer forward right away.
   EXPECT_EQ(Ids(1), (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(MergeTest, AnEmptyBackLayerTakesTheNextLayerAndTheFrontWaitsForALaterFill) {
+  // Taken out: the queue's next layer goes to the back, and the emptied front stays a gap.
+  Play(Layout(60, {Shelf(kNormal, -3, 0, {{1, 0, 0}, {0, 0, 0}, {2, 2, 2}}), Shelf(kNormal, 3, 0, {{0, 0, 0}}),
+                   Shelf(kNormal, -3, 4, {{5, 5, 0}, {0, 0, 0}, {8, 9, 8}}), Shelf(kNormal, 3, 4, {{5, 0, 0}})}));
+  Drag(0, 0, 1);
+  Seconds(0.3);
+  EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Ids(0, 1), (std::vector<int>{2, 2, 2}));
+  // A merge fills twice: at once (the next layer to the back), and 0.3 s later (it comes forward).
+  Drag(3, 0, 2);
+  Seconds(0.25);
+  EXPECT_EQ(Ids(2), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Ids(2, 1), (std::vector<int>{8, 9, 8}));
+  Seconds(0.3);
+  EXPECT_EQ(Ids(2), (std::vector<int>{8, 9, 8}));
+  EXPECT_EQ(Ids(2, 1), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(MergeTest, SingleShelvesAndDealtTriplesNeverMergeByThemselves) {

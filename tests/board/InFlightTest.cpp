@@ -59,11 +59,11 @@ TEST_F(InFlightTest, AHeldItemTakenByAMergeEndsTheHoldWithoutADrop) {
   for (const game::Item* item : Board()->IdleItemList()) EXPECT_TRUE(item->GetNode().ActiveInHierarchy());
 }
 
-TEST_F(InFlightTest, AnEmptiedFrontTakesNoDropUntilItsBackLayerHasComeForward) {
+TEST_F(InFlightTest, AFrontRefilledFromBehindByAMergeTakesNoDrop) {
   Play(Layout(60, {Shelf(kNormal, -4, 0, {{1, 1, 0}, {2, 3, 4}}), Shelf(kNormal, 4, 0, {{1, 5, 0}})}));
   Drag(1, 0, 0);
   Seconds(0.1);
-  Drag(1, 1, 0);  // released 0.32 s after the first drop: the merge has run, the refill not yet
+  Drag(1, 1, 0);  // released 0.32 s after the first drop: merged, the back layer already in front
   Seconds(1.0);
   EXPECT_EQ(Ids(0), (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(Ids(1), (std::vector<int>{0, 5, 0})) << "the refused drop glided back";

@@ -235,14 +235,16 @@ TEST_F(DropTest, AMergeThatEmptiesADropShelfLetsTheShelvesAboveFallOnlyOnce) {
 TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShelf) {
   constexpr int kOneSlot = 2;
   // The Drop shelf is the last room on the board (the stack refills from its queue at once);
-  // once it is gone nothing can take goods.
+  // the merge that empties it takes it off the board, and its payout finds no room left.
   Play(Layout(0, {Drop(0, 0, {{5, 5, 0}}), Shelf(kOneSlot, 8, 0, {{5}, {6}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
   Drag(1, 0, 0);
-  Seconds(0.45);
+  Seconds(0.1);
   ASSERT_NE(C(0), nullptr);
-  EXPECT_EQ(Ended(), std::nullopt) << "the emptied shelf is still room";
+  EXPECT_EQ(Ended(), std::nullopt) << "the shelf is still room while the goods arrive";
+  Seconds(0.15);
+  EXPECT_EQ(C(0), nullptr) << "collected the moment the merge emptied it";
+  EXPECT_EQ(Ended(), std::nullopt) << "the merge has not paid yet";
   Seconds(0.3);
-  EXPECT_EQ(C(0), nullptr);
   EXPECT_EQ(Ended(), "OutOfSpace");
 }
 

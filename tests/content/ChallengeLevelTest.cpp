@@ -147,11 +147,29 @@ TEST_F(ChallengeTest, ADamagedSaveFileReadsAsNoRecordsAndLeavesTheCampaignAlone)
   Challenges().CompleteLevel(ChallengeLevelType::Hard, 1);
   const auto file = data.Path() / "Game" / "HardLevelData.json";
   ASSERT_TRUE(std::filesystem::exists(file));
-  std::ofstream(file, std::ios::trunc) << R"({"level_data": {"1": {"level": "one"}})";
+  // A member of another type (a number for a flag, a fraction or a flag for a count), one missing
+  // or one added makes the whole file read as no records.
+  constexpr const char* kFields = R"("unlockProgress":0,"isUnlocked":false)";
+  for (const std::string& damaged : {
+           std::string(R"({"level_data": {"1": {"level": "one"}})"),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":2.5,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":true,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":0,{},"isCompleted":1}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,{},"isCompleted":true}}}}}})", kFields),
+           fmt::format(R"({{"level_data":{{"1":{{"level":1,"bestScore":0,{},"isCompleted":true,"x":0}}}}}})", kFields),
+       }) {
+    SCOPED_TRACE(damaged);
+    std::ofstream(file, std::ios::trunc) << damaged;
+    Boot();
+    EXPECT_FALSE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
+    EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 0);
+    EXPECT_EQ(game::LevelDataManager::GetLevel(), 12);
+  }
+  // The same record with its members in another order is whole.
+  std::ofstream(file, std::ios::trunc) << fmt::format(
+      R"({{"level_data":{{"1":{{"isCompleted":true,{},"bestScore":0,"level":1}}}}}})", kFields);
   Boot();
-  EXPECT_FALSE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
-  EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 0);
-  EXPECT_EQ(game::LevelDataManager::GetLevel(), 12);
+  EXPECT_TRUE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
 }
 
 TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
@@ -166,7 +184,15 @@ TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
   EXPECT_EQ((*rewards)[1].RewardCount(), 2);
   ASSERT_TRUE(parse(""));
   EXPECT_TRUE(parse("")->empty());
-  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "0:5", "1:5:5", " 1:5", "1:-50"})
+  // Kinds that grant nothing stay in the list; the coins beside them are still paid.
+  const auto withNone = parse("0:5,1:30,5:3");
+  ASSERT_TRUE(withNone);
+  ASSERT_EQ(withNone->size(), 3u);
+  EXPECT_EQ((*withNone)[0].Type(), RewardType::None);
+  EXPECT_EQ((*withNone)[1].Type(), RewardType::Coin);
+  EXPECT_EQ((*withNone)[1].RewardCount(), 30);
+  EXPECT_EQ((*withNone)[2].Type(), RewardType::Hint);
+  for (const char* bad : {"1:100,9", "1", "a:1", "1:x", "1:1,,2:3", "1:1,", "99:1", "-1:5", "1:5:5", " 1:5", "1:-50"})
     EXPECT_FALSE(parse(bad)) << bad;
 }
 
