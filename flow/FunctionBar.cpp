@@ -92,12 +92,15 @@ void FunctionBar::Update(float) {
 bool FunctionBar::CanAct() {
   const GameManager* flow = GameManager::TryInstance();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  return flow != nullptr && flow->IsIdleOrPlaying() && board != nullptr && board->CanUseFunction();
+  return flow != nullptr && flow->IsIdleOrPlaying() && board != nullptr && board->IsNormalStatus();
 }
 
 bool FunctionBar::IsUsableNow(FunctionType type) const {
   const SquareFunctionBtn* button = GetButton(type);
-  return button != nullptr && button->GetNode().ActiveInHierarchy() && button->IsPressable() && CanAct();
+  if (button == nullptr || !button->GetNode().ActiveInHierarchy() || !button->IsPressable() || !CanAct()) return false;
+  // With stock the press asks the board, which waits for a function or booster still running.
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  return type == FunctionType::Hint || !FunctionManager::Instance()->CanAfford(type, 1) || board->CanUseFunction();
 }
 
 void FunctionBar::ClickUseFunctionCallback(FunctionType type) {
