@@ -98,7 +98,7 @@ engine::Routine UnlockChestRewardPanel::Reveal() {
   for (int k = 0; k < n; ++k) {
     const RewardInfo& reward = _rewards[static_cast<size_t>(k)];
     engine::Node* item = RewardIcon::Make(holder, "Reward" + std::to_string(k), reward.Type(),
-                                          "x" + std::to_string(reward.RewardCount()), {}, kIconSize);
+                                          std::to_string(reward.RewardCount()), {}, kIconSize);
     e.tweens.MoveLocal(item, {200.0f * k - 100.0f * (n - 1), 200, 0}, RISE_SECONDS)->SetEase(engine::Ease::OutQuad);
   }
   co_await engine::Wait(RISE_SECONDS);

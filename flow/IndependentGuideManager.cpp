@@ -106,7 +106,7 @@ void IndependentGuideManager::PlayGuideAnimation(const std::vector<engine::Vec2>
   sequence->Append(tweens.Scale(hand, 1.0f, 0.5));
   sequence->Join(tweens.Fade(picture, 1, 0.5));
   for (size_t i = 1; i < positions.size(); ++i)
-    sequence->Append(tweens.MoveLocal(hand, {positions[i].x, positions[i].y, 0}, 0.5));
+    sequence->Append(tweens.MoveLocal(hand, {positions[i].x, positions[i].y, 0}, 0.5)->SetEase(engine::Ease::Linear));
   sequence->AppendInterval(0.3);
   sequence->Append(tweens.Fade(picture, 0, 0.5));
   sequence->Join(tweens.Scale(hand, 1.2f, 0.5));
@@ -142,8 +142,8 @@ void IndependentGuideManager::ShowMessageBar(engine::Vec2 position, const std::s
   engine::TweenManager& tweens = GetEngine().tweens;
   auto sequence = tweens.MakeSequence();
   sequence->AppendInterval(0.3);
-  sequence->Append(tweens.Fade(contentNode, _contentColor.a, 1));
-  sequence->Append(tweens.Fade(descNode, _descColor.a, 1));
+  sequence->Append(tweens.Fade(contentNode, _contentColor.a, 1)->SetEase(engine::Ease::Linear));
+  sequence->Append(tweens.Fade(descNode, _descColor.a, 1)->SetEase(engine::Ease::Linear));
   sequence->SetLink(bar);
   _messageAnimation = sequence;
 }

@@ -436,8 +436,15 @@ TEST_F(ScreenTest, ThePassScreenReplacesTheDialogsOpenedWhileItWaited) {
 
 TEST_F(ScreenTest, ThePiggyBankPortionStartsAtItsOpeningLevel) {
   for (int level : {4, 5}) {
+    SCOPED_TRACE(level);
     Boot({.level = level});
-    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? 0 : game::GameManager::PIGGY_BANK_COIN) << level;
+    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? 0 : game::GameManager::PIGGY_BANK_COIN);
+    // Passed, the level keeps its own number for the pass screen: level 4 adds nothing, 5 adds 50.
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    Seconds(6);
+    ASSERT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+    EXPECT_EQ(E().prefs.GetInt("piggy_bank_coin"), level < 5 ? 0 : 50);
   }
   Boot({.level = 7, .track = game::LevelType::Hard});
   EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), 0);

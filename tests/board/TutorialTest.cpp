@@ -59,6 +59,21 @@ TEST_F(TutorialTest, RunsOnceOnTheFirstLaunchStepByStepAndNeverAgainOnceFinished
   EXPECT_TRUE(Panels().empty());
 }
 
+// The hand travels between its points and the message texts fade in at an even pace.
+TEST_F(TutorialTest, TheHandAndTheMessageMoveAtAnEvenPace) {
+  PlayLevel(1);
+  ASSERT_TRUE(Tutorial()->IsRunning());
+  engine::Node* layer = &Tutorial()->Layer()->GetNode();
+  engine::Node* hand = layer->Find("GuideHand");
+  auto* content = layer->Find("MessageBar/ContentText")->GetComponent<engine::Text>();
+  Tutorial()->PlayGuideAnimation({{0, 0}, {200, 0}});
+  Tutorial()->ShowMessageBar({0, 0}, "Guide/FirstLaunch/Board/Content", "Guide/FirstLaunch/Board/Desc");
+  Seconds(0.8);                                // 0.3 s wait, then half the content's 1 s fade
+  EXPECT_NEAR(content->color.a, 0.5f, 0.03f);  // the content is authored opaque
+  Seconds(0.45);                               // 0.5 s wait and 0.5 s fade-in, then half the 0.5 s move
+  EXPECT_NEAR(hand->LocalPosition().x, 100, 8);
+}
+
 TEST_F(TutorialTest, TheBoardStaysPlayableUnderTheTutorial) {
   PlayLevel(1);
   ASSERT_TRUE(Tutorial()->IsRunning());

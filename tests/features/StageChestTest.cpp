@@ -3,10 +3,13 @@
 // leave the pool as authored), the daily reset of the chest video count, and breaking the bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/StarManager.h"
 #include "engine/Button.h"
@@ -21,6 +24,7 @@
 #include "features/StageChestDataManager.h"
 #include "features/StageChestHelper.h"
 #include "features/StageChestManager.h"
+#include "features/UnlockChestRewardPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/OpenPanels.h"
 #include "flow/ScreenButtons.h"
@@ -147,6 +151,17 @@ TEST_F(StageChestTest, TakingPaysOnceAndDoublingLeavesThePoolAsAuthored) {
   const int smash = FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash);
   Press("Home/StarChestBtn");
   t.Seconds(1.2);  // the chest opens and the rewards rise
+  // The two rewards stand 100 units left and right of the chest and 200 above it, with their counts.
+  const engine::Node* rewards = t->world.FindObjectOfType<UnlockChestRewardPanel>()->GetNode().Find("Window/Rewards");
+  std::vector<std::string> counts;
+  for (int k = 0; k < 2; ++k) {
+    const engine::Node* item = rewards->Find("Reward" + std::to_string(k));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->LocalPosition(), (engine::Vec3{k == 0 ? -100.0f : 100.0f, 200, 0}));
+    counts.push_back(item->Find("CountText")->GetComponent<engine::Text>()->text);
+  }
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<std::string>{"2", "30"}));
   ASSERT_TRUE(OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn"));
   OpenPanels::Press(*t, "UnlockChestRewardPanel/TakeBtn");  // a second tap as it closes
   t.Frames(4);
@@ -189,10 +204,18 @@ TEST_F(StageChestTest, ThePiggyBankBreaksFromHalfFullOnce) {
   panel->Refresh();
   button->Refresh();
   EXPECT_TRUE(button->IsWobbling());
+  CoinManager::Instance();
+  t.Frames(1);  // the new manager shows the balance once when it starts
+  std::vector<int> told;
+  engine::Subscription listener = CoinEvents::Instance().CoinChanged.Subscribe([&](int c) { told.push_back(c); });
   Press("PiggyBankPanel/BreakBtn");
   OpenPanels::Press(*t, "PiggyBankPanel/BreakBtn");
   t.Frames(2);
+  listener.Reset();
   EXPECT_EQ(CoinManager::Instance()->GetCoin(), 300);
+  EXPECT_EQ(told, std::vector<int>{300}) << "the counters hear of the payout once, at once";
+  EXPECT_EQ(CoinManager::Instance()->GetBuyCoin(), 300) << "the payout counts as bought";
+  EXPECT_EQ(CoinManager::Instance()->GetGivingCoin(), 0);
   EXPECT_EQ(t->prefs.GetInt("piggy_bank_coin"), 0);
   EXPECT_FALSE(button->IsWobbling()) << "the button follows the emptied bank";
   EXPECT_EQ(t->prefs.GetString("last_piggy_bank_show_time"), "1750000000");
