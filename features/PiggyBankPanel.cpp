@@ -110,12 +110,13 @@ void PiggyBankPanel::Refresh() {
 }
 
 // The coins and the emptied bank are written in one transaction: a kill keeps both or neither.
+// The payout counts as bought coins and shows on the counters at once.
 void PiggyBankPanel::ClickBreak() {
   if (!IsOpen() || !PiggyBankHelper::IsPiggyBankCanOpen()) return;
   const int coins = PiggyBankHelper::GetPiggyBankCoin();
   {
     engine::PreferenceStore::Transaction take(GetEngine().prefs);
-    CoinManager::Instance()->AddCoin(coins, false, false);
+    CoinManager::Instance()->AddCoin(coins, true);
     PiggyBankHelper::ResetPiggyBank();
   }
   engine::LogInfo("PiggyBankPanel: broke the bank for {} coins", coins);

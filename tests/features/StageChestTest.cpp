@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/StarManager.h"
 #include "engine/Button.h"
@@ -205,10 +206,18 @@ TEST_F(StageChestTest, ThePiggyBankBreaksFromHalfFullOnce) {
   panel->Refresh();
   button->Refresh();
   EXPECT_TRUE(button->IsWobbling());
+  CoinManager::Instance();
+  t.Frames(1);  // the new manager shows the balance once when it starts
+  std::vector<int> told;
+  engine::Subscription listener = CoinEvents::Instance().CoinChanged.Subscribe([&](int c) { told.push_back(c); });
   Press("PiggyBankPanel/BreakBtn");
   OpenPanels::Press(*t, "PiggyBankPanel/BreakBtn");
   t.Frames(2);
+  listener.Reset();
   EXPECT_EQ(CoinManager::Instance()->GetCoin(), 300);
+  EXPECT_EQ(told, std::vector<int>{300}) << "the counters hear of the payout once, at once";
+  EXPECT_EQ(CoinManager::Instance()->GetBuyCoin(), 300) << "the payout counts as bought";
+  EXPECT_EQ(CoinManager::Instance()->GetGivingCoin(), 0);
   EXPECT_EQ(t->prefs.GetInt("piggy_bank_coin"), 0);
   EXPECT_FALSE(button->IsWobbling()) << "the button follows the emptied bank";
   EXPECT_EQ(t->prefs.GetString("last_piggy_bank_show_time"), "1750000000");
