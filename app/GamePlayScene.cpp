@@ -10,7 +10,6 @@
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankManager.h"
 #include "flow/AppRatePanel.h"
-#include "flow/AppRateThanksPanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
@@ -33,7 +32,6 @@ void OpenRateUs(int level) {
   });
   panel->SetFeedbackCallback([](game::FeedbackReason reason) {
     game::QuorilAnalytics::TrackFireEvent("rate_feedback", {{"reason", game::AppRateLocalizations::Name(reason)}});
-    if (reason != game::FeedbackReason::Other) game::AppRateThanksPanel::Show();
   });
 }
 

@@ -260,10 +260,12 @@ ordered_json ServicesState(const engine::Engine& engine) {
   ordered_json launch = ordered_json::object();
   for (const char* key : {game::QuorilConstants::FIRST_LAUNCH_GAME_TIME, game::QuorilConstants::LAST_LAUNCH_GAME_TIME})
     launch[key] = engine.prefs.GetString(key, "0");
-  for (const char* key :
-       {game::QuorilConstants::TODAY_LAUNCH_GAME_COUNT, game::QuorilConstants::TOTAL_LAUNCH_GAME_COUNT,
-        game::QuorilConstants::TOTAL_LAUNCH_DAY_COUNT, game::QuorilConstants::CONTINUOUS_LOGIN_DAYS})
-    launch[key] = engine.prefs.GetInt(key, 0);
+  // The counters as the game reads them, with their defaults where nothing is saved yet.
+  using Data = game::QuorilDataManager;
+  launch[game::QuorilConstants::TODAY_LAUNCH_GAME_COUNT] = Data::GetTodayLaunchGameCount();
+  launch[game::QuorilConstants::TOTAL_LAUNCH_GAME_COUNT] = Data::GetTotalLaunchGameCount();
+  launch[game::QuorilConstants::TOTAL_LAUNCH_DAY_COUNT] = Data::GetTotalLaunchDayCount();
+  launch[game::QuorilConstants::CONTINUOUS_LOGIN_DAYS] = Data::GetContinuousLoginDays();
   return {{"started", behaviour != nullptr && behaviour->IsInitialized()},
           {"analyticsStarted", analytics.IsStarted()},
           {"queuedEvents", analytics.QueuedCount()},

@@ -54,6 +54,9 @@ class GoodsSortLevel : public engine::Behaviour {
   void DoRefresh(FunctionCallback callback);
   // Undoes the last drag when CanRecall; the callback as above.
   void DoRecall(FunctionCallback callback);
+  // Board Normal, play idle or running, and no function or booster still staging its effect: the
+  // first touch of a level sets the board Normal while a shower may still run, and a second
+  // request then would take goods already on their way out.
   bool CanUseFunction() const;
 
   // The level-start boosters (GoodsSortLevelBoosters.cpp). CheckAndActiveBoosters runs every
@@ -168,9 +171,12 @@ class GoodsSortLevel : public engine::Behaviour {
   void ResetComboStatus();
   void UpdateComboDecay(float dt);
   engine::Routine CountdownIE();
-  // Starts a function: InFunction, the last drag forgotten.
+  // Starts a function: InFunction, running until its shower ends, the last drag forgotten.
   void BeginFunction();
-  void EndFunction() { _levelStatus = GoodsSortLevelStatus::Normal; }
+  void EndFunction() {
+    _levelStatus = GoodsSortLevelStatus::Normal;
+    _isFunctionRunning = false;
+  }
   static std::vector<std::vector<engine::NodeHandle>> HandlesOf(const std::vector<ValidTripleItemsInfo>& sets);
   // Each set is merged out of its layers and pays once, as one merge.
   void MergeOutSets(const std::vector<std::vector<engine::NodeHandle>>& sets);
@@ -213,6 +219,7 @@ class GoodsSortLevel : public engine::Behaviour {
   int _showStarCount = 0;
   bool _isDoubleStarBooster = false;
   std::vector<BoosterType> _inBoosterList;
+  bool _isFunctionRunning = false;
   bool _isLevelCheckPending = false;
   bool _isLevelEnded = false;
   float _timeFreezeCountdown = 10;

@@ -25,11 +25,13 @@ constexpr int kMagicStickSets = 3;
 
 bool GoodsSortLevel::CanUseFunction() const {
   const PlayFlow* flow = Flow();
-  return IsNormalStatus() && flow != nullptr && (flow->Status() == GameStatus::Idle || flow->IsPlaying());
+  return IsNormalStatus() && !_isFunctionRunning && _inBoosterList.empty() && flow != nullptr &&
+         (flow->Status() == GameStatus::Idle || flow->IsPlaying());
 }
 
 void GoodsSortLevel::BeginFunction() {
   _levelStatus = GoodsSortLevelStatus::InFunction;
+  _isFunctionRunning = true;
   _lastDrag.reset();
 }
 

@@ -92,7 +92,7 @@ void FunctionBar::Update(float) {
 bool FunctionBar::CanAct() {
   const GameManager* flow = GameManager::TryInstance();
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  return flow != nullptr && flow->IsIdleOrPlaying() && board != nullptr && board->IsNormalStatus();
+  return flow != nullptr && flow->IsIdleOrPlaying() && board != nullptr && board->CanUseFunction();
 }
 
 bool FunctionBar::IsUsableNow(FunctionType type) const {

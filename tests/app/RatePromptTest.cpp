@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayFlowFixture.h"
+#include "services/AdType.h"
+#include "services/QuorilAds.h"
 #include "services/QuorilDataManager.h"
 #include "services/QuorilSauce.h"
 
@@ -48,13 +50,35 @@ TEST_F(RatePromptTest, ThePromptRecordsTheStarsAndCloses) {
   Seconds(0.5);
   Press("AppRateFeedbackPanel/ToManyAdsBtn");
   Press("AppRateFeedbackPanel/SubmitBtn");
-  EXPECT_TRUE(IsOpen("AppRateThanksPanel")) << "a feedback answer is thanked for";
-  Seconds(0.5);
-  Press("AppRateThanksPanel/CloseBtn");
-  EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
+  EXPECT_TRUE(game::OpenPanels::Names(E()).empty()) << "the form closes on its answer, nothing after it";
+  EXPECT_TRUE(E().log.Contains("rate_feedback"));
   // The game goes on with the next level, and the prompt does not come back.
   EXPECT_EQ(Flow()->currentLevel, 6);
   EXPECT_FALSE(game::QuorilSauce::IsNeedRateUsApp(16));
+}
+
+// Headless, as in a replay: five stars go to the store page, and the way back from it is not taken
+// for a return from outside; the next return is.
+TEST_F(RatePromptTest, FiveStarsGoToTheStoreAndTheWayBackShowsNoAppOpenAd) {
+  Boot({.level = 5});
+  E().prefs.SetInt("today_launch_game_count", 2);
+  TouchBoard();
+  Flow()->LevelPassed(false);
+  Screen()->GoToNextLevel();
+  Seconds(0.5);
+  Press("AppRatePanel/Star5Btn");
+  Press("AppRatePanel/RateBtn");
+  EXPECT_TRUE(E().log.Contains("Open URL: market://details?id="));
+  EXPECT_TRUE(game::OpenPanels::Names(E()).empty());
+  const auto appOpensAfterAReturn = [this] {
+    E().app.SetPaused(true);
+    Steps(1);
+    E().app.SetPaused(false);
+    Steps(2);
+    return game::QuorilAds::Instance()->ShownCount(game::AdType::AppOpen);
+  };
+  EXPECT_EQ(appOpensAfterAReturn(), 0) << "back from the store page";
+  EXPECT_EQ(appOpensAfterAReturn(), 1) << "back from outside";
 }
 
 }  // namespace

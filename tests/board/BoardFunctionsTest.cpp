@@ -105,6 +105,44 @@ TEST_F(BoardFunctionsTest, EachShowerFiresItsImpactAndItsEndAfterItsWaits) {
   }
 }
 
+TEST_F(BoardFunctionsTest, ARequestWhileAShowerStillRunsAfterTheFirstTouchIsDropped) {
+  // Three sets: goods 1, 2 and 3, each spread over the three shelves' front layers.
+  const auto threeSets = [this] {
+    return Layout(
+        90, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})});
+  };
+  const auto startLevel = [this] {
+    Touch(app::ReplayEvent::Kind::Began, {0, -8});
+    Touch(app::ReplayEvent::Kind::Ended, {0, -8});
+    ASSERT_TRUE(Flow()->IsPlaying());
+    ASSERT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::Normal) << "the start ends the waiting";
+  };
+  const auto goods = [this] {
+    int n = 0;
+    for (int c = 0; c < 3; ++c) n += Count(Ids(c));
+    return n;
+  };
+
+  // A smash used before the level starts: its goods are on their way out when play begins.
+  Play(threeSets());
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), true);
+  startLevel();
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), std::nullopt) << "dropped, so nothing is spent";
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), std::nullopt);
+  Seconds(2);
+  EXPECT_EQ(goods(), 6) << "the first set is gone and nothing else";
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), true) << "once the shower has ended";
+  Seconds(2);
+  EXPECT_EQ(goods(), 3);
+
+  // The level-start removal still staging its effect when the level starts.
+  PlayWithBoosters(threeSets(), {game::BoosterType::RemoveItems});
+  ASSERT_EQ(Board()->LevelStatus(), game::GoodsSortLevelStatus::InBooster);
+  startLevel();
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoSmash), std::nullopt);
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoMagicStick), std::nullopt);
+}
+
 TEST_F(BoardFunctionsTest, MagicStickTurnsThreeSetsIntoTheFirstAndTheFullLayersMerge) {
   Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}),
                   Shelf(kNormal, -3, 4, {{1, 2, 4}}), Shelf(kNormal, 3, 4, {{3, 4, 4}})}));

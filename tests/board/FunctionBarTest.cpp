@@ -92,6 +92,21 @@ TEST_F(FunctionBarTest, OneUnitPerSuccessNoneOnFailureAndNoneForADroppedPress) {
   EXPECT_TRUE(game::UIManager::Instance()->Layout().timeBar->GetNode().Find("FreezeBg")->ActiveSelf());
 }
 
+TEST_F(FunctionBarTest, APressWhileTheLastShowerRunsOnAfterTheFirstTouchSpendsNothing) {
+  PlayLevel(8);
+  SetStock(FunctionType::Smash, 2);
+  Press("GamePlay/SmashBtn");
+  ASSERT_EQ(Stock(FunctionType::Smash), 1);
+  Touch(app::ReplayEvent::Kind::Began, {0, -8});  // the level starts; the board plays on at once
+  Touch(app::ReplayEvent::Kind::Ended, {0, -8});
+  ASSERT_TRUE(Flow()->IsPlaying());
+  EXPECT_FALSE(Dump()["functions"]["Smash"]["usable"].get<bool>());
+  Press("GamePlay/SmashBtn");
+  EXPECT_EQ(Stock(FunctionType::Smash), 1) << "the hammer is still on its way: the press is dropped";
+  Seconds(2);
+  EXPECT_TRUE(Dump()["functions"]["Smash"]["usable"].get<bool>());
+}
+
 TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtATime) {
   PlayLevel(8);
   SetStock(FunctionType::Smash, 0);

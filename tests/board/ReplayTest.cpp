@@ -306,5 +306,44 @@ TEST(ReplayBinaryTest, FocusAndPauseStepsReachTheGame) {
   EXPECT_EQ(pauses, 1u);
 }
 
+// The launch counters of the dump after this run's launch (UTC days; the replay's clock is
+// 2025-06-15 15:06:40), from what earlier launches saved: the counters read with their defaults.
+TEST(ReplayBinaryTest, TheDumpShowsTheLaunchCountersAfterThisLaunch) {
+  const struct {
+    const char* name;
+    const char* prefs;
+    int today, total, days, consecutive;
+  } cases[] = {
+      {"first launch ever", "{}", 1, 1, 1, 1},
+      {"again the same day, before any day was counted",
+       R"({"first_launch_game_time": "1750000000", "last_launch_game_time": "1749999000"})", 2, 1, 0, 1},
+      {"the next day", R"({"first_launch_game_time": "1749913600", "last_launch_game_time": "1749913600",
+          "today_launch_game_count": 3, "total_launch_game_count": 3, "total_launch_day_count": 1})",
+       1, 4, 2, 2},
+      {"two days later", R"({"first_launch_game_time": "1749827200", "last_launch_game_time": "1749827200",
+          "total_launch_game_count": 1, "total_launch_day_count": 1, "continuous_login_days": 4})",
+       1, 2, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    const auto replay = dir.Path() / "launch.json";
+    std::ofstream(replay) << R"({"seed": 5, "frames": 5, "level": 1, "clock": 1750000000, "events": [], "prefs": )"
+                          << c.prefs << "}";
+    const auto out = dir.Path() / "dump.json";
+    const std::string command = "TZ=UTC '" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                                replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    const auto& launch = dump["services"]["launch"];
+    EXPECT_EQ(launch["last_launch_game_time"], "1750000000");
+    EXPECT_EQ(launch["today_launch_game_count"], c.today);
+    EXPECT_EQ(launch["total_launch_game_count"], c.total);
+    EXPECT_EQ(launch["total_launch_day_count"], c.days);
+    EXPECT_EQ(launch["continuous_login_days"], c.consecutive);
+  }
+}
+
 }  // namespace
 }  // namespace board_test
