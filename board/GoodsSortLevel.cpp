@@ -181,8 +181,9 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
                                              : worldX < 0                ? ContainerRelativeBearing::Left
                                                                          : ContainerRelativeBearing::Right);
     }
-    if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
   }
+  // Also without a layout: the bar then shows no time instead of the last level's.
+  if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
 
   _levelStatus = GoodsSortLevelStatus::Normal;
   FinishInitLevel();

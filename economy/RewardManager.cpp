@@ -22,4 +22,9 @@ const RewardConfig* RewardManager::GetRewardConfigByType(RewardType type) const 
   return it == _rewardConfigsDict.end() ? nullptr : it->second;
 }
 
+const RewardConfig* RewardManager::FindRewardConfig(RewardType type) {
+  const RewardManager* rewards = TryInstance();
+  return rewards != nullptr ? rewards->GetRewardConfigByType(type) : nullptr;
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ class RewardManager : public engine::SceneSingleton<RewardManager> {
   const RewardSettings* GetSettings() const;
   // Nullptr when the kind has no config or the record is missing.
   const RewardConfig* GetRewardConfigByType(RewardType type) const;
+  // The same for the features: nullptr too when the reward module is not loaded.
+  static const RewardConfig* FindRewardConfig(RewardType type);
 
  private:
   void LoadSettings();

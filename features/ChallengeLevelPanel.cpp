@@ -74,7 +74,7 @@ void MakePrizes(engine::Node* cell, const std::vector<RewardInfo>& rewards) {
   const float rowStep = 24, top = (static_cast<float>(rewards.size()) - 1) * rowStep / 2;
   for (size_t k = 0; k < rewards.size(); ++k) {
     const RewardInfo& reward = rewards[k];
-    const RewardConfig* config = RewardManager::Instance()->GetRewardConfigByType(reward.Type());
+    const RewardConfig* config = RewardManager::FindRewardConfig(reward.Type());
     if (config == nullptr) {
       engine::LogWarn("ChallengeLevelPanel: prize kind {} has no reward configuration",
                       RewardHelper::TypeName(reward.Type()));

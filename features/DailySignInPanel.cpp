@@ -102,7 +102,7 @@ void DailySignInPanel::Show(bool isShowClose) {
   Open();
   _currentDayIndex = DailySignInDataManager::GetWeekDayCount();
   _isCanSignIn = DailySignInHelper::IsCanDailySignIn();
-  engine::LogInfo("_isCanSignIn :{}", _isCanSignIn);
+  engine::LogInfo("_isCanSignIn :{}", _isCanSignIn ? "True" : "False");
   if (!_isInited) {
     _isInited = true;
     _isShowClose = isShowClose;

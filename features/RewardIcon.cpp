@@ -9,7 +9,7 @@ namespace game {
 engine::Node* RewardIcon::Make(engine::Node* parent, const std::string& name, RewardType type, const std::string& count,
                                engine::Vec2 at, float size) {
   engine::Node* node = ThemeWidgets::MakeNode(parent, name, at);
-  const RewardConfig* config = RewardManager::Instance()->GetRewardConfigByType(type);
+  const RewardConfig* config = RewardManager::FindRewardConfig(type);
   if (config != nullptr && !config->RewardImage().empty()) {
     ThemeWidgets::MakeIcon(node, "Icon", config->RewardImage(), {0, size * 0.12f}, {size, size});
   } else {

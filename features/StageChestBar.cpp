@@ -64,7 +64,8 @@ int StageChestBar::CurrentMultiple() const {
 void StageChestBar::UpdateProgress() {
   _currentValue = StageChestHelper::GetCurrentValue(_stageChestType);
   _conditionValue = StageChestManager::Instance()->GetChestCondition(_stageChestType);
-  engine::LogInfo("当前类型{}， {}/{}", static_cast<int>(_stageChestType), _currentValue, _conditionValue);
+  engine::LogInfo("当前类型{}， {}/{}", _stageChestType == StageChestType::Level ? "Level" : "Star", _currentValue,
+                  _conditionValue);
   if (_progressText != nullptr) _progressText->text = fmt::format("{}/{}", _currentValue, _conditionValue);
   const float ratio =
       _conditionValue > 0

@@ -16,6 +16,7 @@
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInPanel.h"
@@ -295,6 +296,7 @@ namespace {
 TEST_F(HomeSceneTest, TheSignInGreetsAReturningPlayerAndAClaimPaysOnce) {
   Boot({.savedLevel = 2, .signedInToday = false});
   ASSERT_TRUE(IsOpen("DailySignInPanel"));
+  EXPECT_TRUE(engine::CurrentLog().Contains("_isCanSignIn :True"));
   EXPECT_FALSE(CanPress("DailySignInPanel/CloseBtn"));
   EXPECT_FALSE(CanPress("Home/PlayBtn"));
   Press("DailySignInPanel/GetBtn");

@@ -6,6 +6,7 @@
 #include "board/GameLevelManager.h"
 #include "board/GamePlayComboBar.h"
 #include "board/GamePlayTimeBar.h"
+#include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
 #include "content/ConfigManager.h"
 #include "content/LevelManager.h"
@@ -105,6 +106,22 @@ TEST_F(BarsTest, TimeAndComboBarsShowWhatTheBoardReports) {
   EXPECT_EQ(comboText->text, "X12");
   comboBar->UpdateCombo(0, 0);
   EXPECT_EQ(comboText->text, "");
+}
+
+TEST_F(BarsTest, ABoardWithoutALayoutShowsNoTimeOfTheLevelBefore) {
+  constexpr int kNormal = 0;
+  Play(Layout(75, {Shelf(kNormal, 0, 0, {{1, 2, 0}})}));
+  auto* timeText = E().world.FindByName("TimeText")->GetComponent<engine::Text>();
+  ASSERT_EQ(timeText->text, "01:15");
+  // The next board of the scene is built from a name with no layout behind it.
+  game::GameLevelManager* levels = game::GameLevelManager::Instance();
+  levels->Reset();
+  engine::Node* node = E().resources.Instantiate(E(), game::GamePrefabs::Level, &levels->GetNode());
+  auto* board = node->GetComponent<game::GoodsSortLevel>();
+  board->InitLevel(game::LevelType::Normal, 2, game::GoodsSortLevelBean(2, 0, "NoSuchLayout"));
+  EXPECT_TRUE(E().log.Contains("No layout Levels/NoSuchLayout"));
+  EXPECT_EQ(board->TotalTime(), 0);
+  EXPECT_EQ(timeText->text, "");
 }
 
 TEST(TimeTextTest, MinutesAndSeconds) {

@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "features/FeaturePrefabs.h"
 #include "features/HomeRewardGrant.h"
@@ -102,6 +103,7 @@ TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) 
   t->prefs.SetInt("LevelChestLastGetLevel", 5);
   bar->UpdateProgress();
   EXPECT_EQ(Progress(bar), "17/10");
+  EXPECT_TRUE(engine::CurrentLog().Contains("当前类型Level， 17/10"));
   Press("Home/LevelChestBtn");
   EXPECT_TRUE(IsOpen("UnlockChestRewardPanel"));
   EXPECT_EQ(t->prefs.GetInt("LevelChestLastGetLevel"), 10) << "recorded at the opening, before any take";
