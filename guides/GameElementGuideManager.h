@@ -65,6 +65,8 @@ class GameElementGuideManager : public engine::SceneSingleton<GameElementGuideMa
   std::optional<GameElementUnlockProgress> GetCurrentGameElementUnlockProgress(int currentLevel) const;
   // Sorted by level; settings of one level keep their authored order.
   const std::vector<GameElementGuideConfigSetting>& GuideConfigSettingList() const { return guideConfigSettingList; }
+  // As authored, before AssignLevels gives them their levels.
+  const std::vector<GameElementGuideConfigSetting>& GuideConfigSettings() const { return guideConfigSettings; }
   bool IsLoaded() const { return isLoaded; }
 
  private:

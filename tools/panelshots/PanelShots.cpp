@@ -336,14 +336,9 @@ std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
     const std::string name = entry.value("element", "");
     const std::optional<game::GameElementType> element = game::GameElementTypeFromName(name);
     if (!element) continue;
-    game::GameElementGuideConfigSetting setting;
-    setting.element = *element;
-    setting.title = entry.value("title", "");
-    setting.elementName = entry.value("elementName", "");
-    setting.elementDesc = entry.value("elementDesc", "");
-    setting.elementContent = entry.value("elementContent", "");
-    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [setting](engine::Engine&, engine::Node*) {
-                       game::UnlockGameElementPanel::ShowByPanel(setting);
+    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [element](engine::Engine&, engine::Node*) {
+                       for (const auto& setting : game::GameElementGuideManager::Instance()->GuideConfigSettings())
+                         if (setting.element == *element) game::UnlockGameElementPanel::ShowByPanel(setting);
                      }});
   }
   return shots;
