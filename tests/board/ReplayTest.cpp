@@ -143,6 +143,19 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Plays a replay through the game binary and reads its state dump; the value is discarded when
+// the dump is not JSON. `env` sets variables for the run ("TZ=UTC").
+nlohmann::ordered_json DumpAfterReplay(const testing_support::TempDir& dir, const std::string& replayJson,
+                                       const std::string& env = "") {
+  const auto replay = dir.Path() / "replay.json";
+  std::ofstream(replay) << replayJson;
+  const auto out = dir.Path() / "dump.json";
+  const std::string command = env + " '" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
+                              replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+}
+
 TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
   testing_support::TempDir dir;
   const auto replay = dir.Path() / "win.json";
@@ -168,17 +181,11 @@ TEST(ReplayBinaryTest, DumpsToStdoutOnlyJsonAndTheSameEachTime) {
 // returns it, the countdown runs out, and a press gives up on the keep-playing offer.
 TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
   testing_support::TempDir dir;
-  const auto replay = dir.Path() / "lose.json";
-  std::ofstream(replay) << R"({"seed": 5, "frames": 7500, "level": 2, "clock": 1750000000,
+  const auto dump = DumpAfterReplay(dir, R"({"seed": 5, "frames": 7500, "level": 2, "clock": 1750000000,
     "prefs": {"health_count": 1, "health_use_time": "1750000000"},
     "events": [{"frame": 5, "press": "UnlockFunctionPanel/GetBtn"},
                {"frame": 10, "touch": "began", "world": [0, -3]}, {"frame": 11, "touch": "ended", "world": [0, -3]},
-               {"frame": 20, "advanceClock": 1800}, {"frame": 7400, "press": "KeepPlayingPanel/CloseBtn"}]})";
-  const auto out = dir.Path() / "dump.json";
-  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
-                              replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+               {"frame": 20, "advanceClock": 1800}, {"frame": 7400, "press": "KeepPlayingPanel/CloseBtn"}]})");
   ASSERT_FALSE(dump.is_discarded());
   EXPECT_EQ(dump["ended"], "TimeUp");
   EXPECT_EQ(dump["gameStatus"], "LevelFailed");
@@ -196,22 +203,17 @@ TEST(ReplayBinaryTest, ClockJumpsAndPressesReachTheDump) {
 // the level on the board and whether each track can be played.
 TEST(ReplayBinaryTest, ChallengeLevelsAreEnteredByTrackAndShowInTheDump) {
   testing_support::TempDir dir;
-  const auto replay = dir.Path() / "hard.json";
-  std::ofstream(replay) << R"({"seed": 5, "frames": 5, "track": {"type": "superhard", "level": 3},
-    "prefs": {"Level": 40}, "events": []})";
-  const auto out = dir.Path() / "dump.json";
-  std::string command =
-      "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  auto dump = DumpAfterReplay(dir, R"({"seed": 5, "frames": 5, "track": {"type": "superhard", "level": 3},
+    "prefs": {"Level": 40}, "events": []})");
   ASSERT_FALSE(dump.is_discarded());
   EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "superhard"}, {"level", 3}}));
   EXPECT_EQ(dump["challenge"]["hard"], nlohmann::ordered_json::parse(R"({"available": true, "completed": []})"))
       << "campaign level 40 opens the feature and reaches the hard track";
   EXPECT_EQ(dump["challenge"]["superHard"]["available"], false) << "no hard level completed";
 
-  command = "'" SHELFTRIO_BINARY "' --headless --data-dir '" + dir.Path().string() +
-            "' --track hard 31 --frames 3 --dump-state '" + out.string() + "' > /dev/null 2>&1";
+  const auto out = dir.Path() / "dump.json";
+  const std::string command = "'" SHELFTRIO_BINARY "' --headless --data-dir '" + dir.Path().string() +
+                              "' --track hard 31 --frames 3 --dump-state '" + out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
   EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", 31}}));
@@ -265,13 +267,7 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.replay);
     testing_support::TempDir dir;
-    const auto replay = dir.Path() / "start.json";
-    std::ofstream(replay) << c.replay;
-    const auto out = dir.Path() / "dump.json";
-    const std::string command = "'" SHELFTRIO_BINARY "' --replay '" + replay.string() + "' --dump-state '" +
-                                out.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+    const auto dump = DumpAfterReplay(dir, c.replay);
     ASSERT_FALSE(dump.is_discarded());
     EXPECT_EQ(dump["scene"], c.scene);
     const auto& buttons = dump["buttons"];
@@ -327,14 +323,10 @@ TEST(ReplayBinaryTest, TheDumpShowsTheLaunchCountersAfterThisLaunch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir dir;
-    const auto replay = dir.Path() / "launch.json";
-    std::ofstream(replay) << R"({"seed": 5, "frames": 5, "level": 1, "clock": 1750000000, "events": [], "prefs": )"
-                          << c.prefs << "}";
-    const auto out = dir.Path() / "dump.json";
-    const std::string command = "TZ=UTC '" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" +
-                                replay.string() + "' --dump-state '" + out.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+    const auto dump = DumpAfterReplay(
+        dir, R"({"seed": 5, "frames": 5, "level": 1, "clock": 1750000000, "events": [], "prefs": )" +
+                 std::string(c.prefs) + "}",
+        "TZ=UTC");
     ASSERT_FALSE(dump.is_discarded());
     const auto& launch = dump["services"]["launch"];
     EXPECT_EQ(launch["last_launch_game_time"], "1750000000");
