@@ -8,8 +8,8 @@
 #include "board/ContainerLock.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/LevelSolver.h"
+#include "solver/PlayBoard.h"
 
 namespace game {
 

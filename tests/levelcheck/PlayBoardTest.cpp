@@ -1,8 +1,8 @@
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/PlayBoard.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/levelcheck/LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/LevelConfig.h"
-#include "tools/levelcheck/LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 namespace game {
 

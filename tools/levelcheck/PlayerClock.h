@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/levelcheck/BoardGeometry.h"
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/PlayBoard.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "board/ContainerKinds.h"
 #include "engine/Random.h"
 #include "tools/levelcheck/BoardGeometry.h"
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/PlayBoard.h"
 
 namespace game {
 namespace {

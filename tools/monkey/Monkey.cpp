@@ -26,8 +26,8 @@
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/LevelSolver.h"
+#include "solver/PlayBoard.h"
 
 namespace monkey {
 

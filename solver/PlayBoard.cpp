@@ -1,4 +1,4 @@
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/PlayBoard.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "tools/levelcheck/LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 #include <algorithm>
 #include <queue>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levelcheck/PlayBoard.h"
+#include "solver/PlayBoard.h"
 
 namespace game {
 
