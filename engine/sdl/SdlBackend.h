@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FramePacer.h"
 #include "engine/FrameTimes.h"
 
 struct SDL_Window;
@@ -65,6 +66,11 @@ class SdlBackend {
   void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
+  // Sleeps until a performance-counter time.
+  void WaitUntil(uint64_t deadline);
+  // Counts a frame shown at a performance-counter time; `streak`: its predecessor was shown just
+  // before it (no rest in between), so their gap is one of a busy run's.
+  void Shown(uint64_t at, double period, bool streak);
 
   Engine* _engine = nullptr;
   WindowOptions _options;
@@ -73,7 +79,12 @@ class SdlBackend {
   std::unique_ptr<SdlPresenter> _presenter;
   MixerAudio* _mixer = nullptr;  // the engine's audio device while this backend is open
   bool _vsync = false;
-  FrameTimes _frameTimes;                   // step and draw of every drawn frame
+  FrameTimes _frameTimes;                   // step, draw and showing of every drawn frame
+  FrameTimes _frameGaps;                    // between frames shown one after the other
+  FramePacer _pacer;
+  uint64_t _lastShown = 0;                  // performance-counter time of the last frame shown
+  double _presentWait = 0;                  // seconds the last present took
+  uint64_t _shownTwice = 0, _skipped = 0;   // gaps of more than 1.5 and less than 0.5 periods
   std::optional<int64_t> _finger;           // the SDL finger that is touch 0
   int _windowWidth = 0, _windowHeight = 0;  // the renderer's output size last seen
   bool _videoStarted = false;

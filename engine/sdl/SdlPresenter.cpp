@@ -154,25 +154,29 @@ void SdlPresenter::Draw(Engine& engine) {
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
+  _shownAreas = std::move(areas);
+  _unshown = true;
+  ++_framesDrawn;
+}
+
+bool SdlPresenter::Show() {
+  if (!_unshown) return false;
+  _unshown = false;
   if (_picture != nullptr) {
     // The picture is stretched over the whole window.
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
-  } else {
-    Present(areas);
+    return true;
   }
-  ++_framesDrawn;
-}
-
-void SdlPresenter::Present(const std::vector<SDL_Rect>& areas) {
   // The software renderer's present sends the whole window to the display; sending only the
   // drawn areas saves copying (and, on X without shared memory, writing) the rest.
   SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
   if (window != nullptr && SDL_RenderFlush(_renderer) == 0 &&
-      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0)
-    return;
+      SDL_UpdateWindowSurfaceRects(window, _shownAreas.data(), static_cast<int>(_shownAreas.size())) == 0)
+    return true;
   SDL_RenderPresent(_renderer);
+  return true;
 }
 
 void SdlPresenter::Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Color background,

@@ -31,7 +31,11 @@ class SdlPresenter final : public Presenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
+  // Draws the frame's picture; Show puts it on screen.
   void Draw(Engine& engine) override;
+  // Shows the picture drawn last, if it is not on screen yet: in software only its drawn areas
+  // are sent to the window. False when there was nothing new to show.
+  bool Show();
   // The next frame is drawn even when its list is unchanged.
   void Invalidate() { _invalid = true; }
   // Draws the picture at this many pixels and stretches it over the window; nullopt draws at the
@@ -67,8 +71,6 @@ class SdlPresenter final : public Presenter {
   TextBlits LayOutText(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
-  // Shows the drawn frame; in software only its drawn areas are sent to the window.
-  void Present(const std::vector<SDL_Rect>& areas);
   bool LooksAsDrawn(const DrawList& list) const;
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
   std::optional<SDL_Rect> PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const;
@@ -84,6 +86,8 @@ class SdlPresenter final : public Presenter {
   bool _software = false;  // SDL's software renderer: upright pictures are baked at their size
   bool _invalid = true;
   bool _drew = false;
+  bool _unshown = false;               // drawn, but Show has not put it on screen yet
+  std::vector<SDL_Rect> _shownAreas;  // the areas the last Draw drew
   bool _screenshotSaved = false;
   uint64_t _framesDrawn = 0;
   uint64_t _pixelsDrawn = 0;
