@@ -148,8 +148,11 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
     return false;
   }
   _videoStarted = true;
+  // A window for OpenGL is made so from the start: SDL would otherwise destroy the window and
+  // map a new one as the renderer starts (a flash at launch).
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (software ? 0 : SDL_WINDOW_OPENGL));
   if (_window == nullptr) {
     LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
     return false;
@@ -361,8 +364,11 @@ int SdlBackend::Run() {
   }
   const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
   const uint64_t drawn = _presenter->FramesDrawn();
-  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame", engine.time.frameCount,
-          drawn, drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0);
+  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame, {} over the still "
+          "picture",
+          engine.time.frameCount, drawn,
+          drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0,
+          _presenter->FramesOverStill());
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
           _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
   LogInfo("Window: gap between shown frames: median {:.2f} ms, 99th percentile {:.2f} ms, {} shown twice, {} "
