@@ -3,7 +3,8 @@
 // where available, else software), the mouse and touch screen as touch 0, SDL_mixer audio (its
 // device opened once the first frame is on screen; silent when none opens), logging haptics and
 // SDL_OpenURL. Run() drives the engine's frames:
-// busy frames are paced by vsync and the app's frame-rate target; when the picture stops changing
+// busy frames are shown on a grid of the app's frame-rate target, slept to the microsecond (or
+// paced by the display where vsync waits in the present); when the picture stops changing
 // or the app is paused (minimised, in the background) the loop sleeps on events with a timeout
 // instead of spinning, and steps the slept time in frames the engine does not clamp, so game time
 // keeps up with the clock. Window focus, minimising and a phone's background and foreground

@@ -320,16 +320,20 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
     // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
     const bool whole = uv == Rect{0, 0, 1, 1};
     const std::optional<SDL_Rect> part = whole ? PartOnScreen(*picture, pixels) : UvPart(*picture, uv);
-    bool opaque = false;
-    SDL_Texture* baked = _software && (whole || part)
-                             ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr, &opaque)
-                             : nullptr;
+    const TextureCache::Bake* baked =
+        _software && (whole || part) ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
+                                     : nullptr;
     if (baked != nullptr) {
-      SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(baked, color.a);
+      SDL_SetTextureColorMod(baked->texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(baked->texture, color.a);
       // An opaque picture drawn at full strength is copied without blending, many times cheaper.
-      SDL_SetTextureBlendMode(baked, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(_renderer, baked, nullptr, &pixels);
+      const bool copy = baked->opaque && color.a == 255;
+      SDL_SetTextureBlendMode(baked->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      // Blending a wholly transparent pixel leaves it as it was: only the visible box is drawn
+      // (tinted or faded blending costs tens of times a plain copy per pixel).
+      const SDL_Rect from{baked->visibleX, baked->visibleY, baked->visibleW, baked->visibleH};
+      const SDL_Rect to{pixels.x + from.x, pixels.y + from.y, from.w, from.h};
+      if (!SDL_RectEmpty(&from)) SDL_RenderCopy(_renderer, baked->texture, &from, &to);
       return;
     }
   }
@@ -357,6 +361,7 @@ SdlPresenter::TextBlits SdlPresenter::LayOutText(const DrawCommand& cmd, int scr
     out.blits[out.count++] = {
         l.texture,
         {static_cast<int>(std::lround(x + dx)), static_cast<int>(std::lround(top + dy)), l.width, l.height},
+        {l.visibleX, l.visibleY, l.visibleW, l.visibleH},
         c};
   };
   if (style.shadowColor.a > 0) add(line, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
@@ -376,7 +381,10 @@ void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
     const SDL_Color col = ToSdl(b.color);
     SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(b.texture, col.a);
-    SDL_RenderCopy(_renderer, b.texture, nullptr, &b.to);
+    // A text's colour is a tint, whose blending costs tens of times a plain copy per pixel: the
+    // wholly transparent margins, which blending would leave as they are, are not drawn.
+    const SDL_Rect to{b.to.x + b.visible.x, b.to.y + b.visible.y, b.visible.w, b.visible.h};
+    if (!SDL_RectEmpty(&to)) SDL_RenderCopy(_renderer, b.texture, &b.visible, &to);
   }
 }
 

@@ -66,7 +66,8 @@ class SdlPresenter final : public Presenter {
   struct TextBlits {
     struct Blit {
       SDL_Texture* texture;
-      SDL_Rect to;
+      SDL_Rect to;       // where the whole line goes
+      SDL_Rect visible;  // the part of the line with something to draw, in the line's pixels
       Color color;
     };
     Blit blits[3];
