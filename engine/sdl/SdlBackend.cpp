@@ -336,9 +336,10 @@ int SdlBackend::Run() {
     idle = !_presenter->DrewLastFrame() || engine.app.IsPaused();
     const Uint64 ready = SDL_GetPerformanceCounter();
     // Busy frames are shown on a grid of the app's frame-rate target. Where the display paces
-    // the renderer's presents (vsync that waits), its refresh is the grid.
+    // the renderer's presents (vsync that waits in every present, not a present that was slow
+    // once), its refresh is the grid.
     const double period = engine.app.FrameBudget();
-    const bool displayPaces = _vsync && _presentWait > period / 4;
+    const bool displayPaces = _vsync && _waitingPresents >= kPacingPresents;
     if (idle || counted || displayPaces) _pacer.Rest();
     if (!idle && !counted && !displayPaces) {
       const double readyAt = static_cast<double>(ready) / frequency;
@@ -347,7 +348,8 @@ int SdlBackend::Run() {
     const Uint64 presenting = SDL_GetPerformanceCounter();
     if (_presenter->Show()) {
       const Uint64 shown = SDL_GetPerformanceCounter();
-      _presentWait = static_cast<double>(shown - presenting) / frequency;
+      const bool waited = static_cast<double>(shown - presenting) / frequency > period / 4;
+      _waitingPresents = waited ? _waitingPresents + 1 : 0;
       Shown(shown, period, !wasIdle && !counted);
     }
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {

@@ -60,6 +60,8 @@ class SdlBackend {
   // timers wake within it), and while nothing does.
   static constexpr uint32_t kTimedWaitMillis = 100;
   static constexpr uint32_t kIdleWaitMillis = 1000;
+  // Presents in a row that must wait for the display before it paces the frames.
+  static constexpr int kPacingPresents = 8;
   // The step of a counted run (--frames, --screenshot) and of a recording.
   static constexpr double kCountedFrameTime = 1.0 / 60;
 
@@ -84,7 +86,7 @@ class SdlBackend {
   FrameTimes _frameGaps;                    // between frames shown one after the other
   FramePacer _pacer;
   uint64_t _lastShown = 0;                  // performance-counter time of the last frame shown
-  double _presentWait = 0;                  // seconds the last present took
+  int _waitingPresents = 0;                 // presents in a row that waited a quarter period
   uint64_t _shownTwice = 0, _skipped = 0;   // gaps of more than 1.5 and less than 0.5 periods
   std::optional<int64_t> _finger;           // the SDL finger that is touch 0
   int _windowWidth = 0, _windowHeight = 0;  // the renderer's output size last seen
