@@ -337,9 +337,10 @@ int SdlBackend::Run() {
     const Uint64 ready = SDL_GetPerformanceCounter();
     // Busy frames are shown on a grid of the app's frame-rate target. Where the display paces
     // the renderer's presents (vsync that waits in every present, not a present that was slow
-    // once), its refresh is the grid.
+    // once), its refresh is the grid; a display that then lets frames come early, whose presents
+    // were only slow, is not trusted again.
     const double period = engine.app.FrameBudget();
-    const bool displayPaces = _vsync && _waitingPresents >= kPacingPresents;
+    const bool displayPaces = _vsync && !_displayUntrusted && _waitingPresents >= kPacingPresents;
     if (idle || counted || displayPaces) _pacer.Rest();
     if (!idle && !counted && !displayPaces) {
       const double readyAt = static_cast<double>(ready) / frequency;
@@ -350,7 +351,11 @@ int SdlBackend::Run() {
       const Uint64 shown = SDL_GetPerformanceCounter();
       const bool waited = static_cast<double>(shown - presenting) / frequency > period / 4;
       _waitingPresents = waited ? _waitingPresents + 1 : 0;
-      Shown(shown, period, !wasIdle && !counted);
+      const bool streak = !wasIdle && !counted;
+      if (displayPaces && streak && _lastShown != 0 &&
+          static_cast<double>(shown - _lastShown) / frequency < 0.9 * period)
+        _displayUntrusted = true;
+      Shown(shown, period, streak);
     }
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;

@@ -87,6 +87,7 @@ class SdlBackend {
   FramePacer _pacer;
   uint64_t _lastShown = 0;                  // performance-counter time of the last frame shown
   int _waitingPresents = 0;                 // presents in a row that waited a quarter period
+  bool _displayUntrusted = false;           // presents that waited did not hold frames apart
   uint64_t _shownTwice = 0, _skipped = 0;   // gaps of more than 1.5 and less than 0.5 periods
   std::optional<int64_t> _finger;           // the SDL finger that is touch 0
   int _windowWidth = 0, _windowHeight = 0;  // the renderer's output size last seen
