@@ -62,6 +62,16 @@ bool WriteText(const std::string& target, const std::string& text) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+// The page's window on the running game: its state dump, as --dump-state writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* shelftrio_state_dump() {
+  static std::string text;  // the page copies it before the next call
+  text = app::JsonText(app::BuildStateDump(engine::Engine::Current(), game::GameManager::TryInstance()));
+  return text.c_str();
+}
+#endif
+
 int main(int argc, char** argv) {
   app::CommandLine cmd;
   if (auto exitCode = app::ParseCommandLine(argc, argv, cmd)) return *exitCode;

@@ -3,6 +3,7 @@
 //   ?level=N, ?track=hard|superhard&n=N   the level to open
 //   ?replay=FILE.json                      plays a replay headless; window.shelftrio.dump holds its dump
 //   ?seed=N                                the random seed
+// window.shelftrio.state() gives the running game's state dump; .frames counts its frames.
 "use strict";
 (function () {
   const query = new URLSearchParams(location.search);
@@ -74,7 +75,10 @@
       const started = Date.now();
       FS.syncfs(false, () => { synced = started; syncing = false; });
     },
-    onRuntimeInitialized: function () { shelftrio.ready = true; },
+    onRuntimeInitialized: function () {
+      shelftrio.ready = true;
+      shelftrio.state = () => JSON.parse(Module.ccall("shelftrio_state_dump", "string", [], []));
+    },
     onExit: function () { if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" }); },
     postRun: [function () {
       if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" });
