@@ -55,6 +55,11 @@ class SdlBackend {
   // Runs frames until the window closes, the engine asks to quit or the frame count is reached.
   // Returns the process exit code.
   int Run();
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page drives the frames: each of its animation frames steps one frame at the
+  // time that passed. Never returns; the backend and its engine live as long as the page.
+  [[noreturn]] void RunInBrowser();
+#endif
 
   // Longest sleep while the screen is still but tweens or routines run on the clock (their
   // timers wake within it), and while nothing does.
@@ -74,6 +79,11 @@ class SdlBackend {
   // Counts a frame shown at a performance-counter time; `streak`: its predecessor was shown just
   // before it (no rest in between), so their gap is one of a busy run's.
   void Shown(uint64_t at, double period, bool streak);
+#if defined(__EMSCRIPTEN__)
+  void BrowserFrame();
+  uint64_t _browserLast = 0;  // performance counter at the last browser frame
+  bool _soundWoken = false;   // browsers let sound start only after the first touch
+#endif
 
   Engine* _engine = nullptr;
   WindowOptions _options;
