@@ -41,17 +41,22 @@ void CompleteChallengeLevel(LevelType type, int level) {
   const auto track = static_cast<ChallengeLevelType>(type);
   const ChallengeLevelManager* challenges = ChallengeLevelManager::Instance();
   const bool first = !challenges->IsCompleted(track, level);
-  challenges->CompleteLevel(track, level);
   const BaseChallengeLevelInfo* info = challenges->GetChallengeLevelInfoByLevel(track, level);
-  if (!first || info == nullptr) return;
-  for (const RewardInfo& reward : info->rewards) {
-    if (reward.Type() == RewardType::Coin)
-      CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
-    else if (reward.Type() == RewardType::Diamond)
-      DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
-    else
-      FunctionManager::Instance()->AddRewardFunction(reward);  // kinds that grant nothing are skipped
+  {
+    // The prizes and the record of the completion are one commit; the track's file follows it.
+    engine::PreferenceStore::Transaction complete(engine::Engine::Current().prefs);
+    ChallengeLevelManager::RecordCompletion(track, level);
+    if (first && info != nullptr)
+      for (const RewardInfo& reward : info->rewards) {
+        if (reward.Type() == RewardType::Coin)
+          CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
+        else if (reward.Type() == RewardType::Diamond)
+          DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
+        else
+          FunctionManager::Instance()->AddRewardFunction(reward);  // kinds that grant nothing are skipped
+      }
   }
+  challenges->FinishRecordedChanges();
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(StageChestTest, TheStarChestSpendsItsThreshold) {
   for (const auto& [stars, left] : {std::pair{620, 120}, std::pair{500, 0}}) {
     t->prefs.SetInt("Star", stars);
     ASSERT_TRUE(StageChestHelper::CanOpenChest(StageChestType::Star));
-    StageChestHelper::ClaimChest(StageChestType::Star);
+    StageChestHelper::OpenChest(StageChestType::Star, {});
     EXPECT_EQ(StarManager::Instance()->GetStar(), left);
   }
   t->prefs.SetInt("Star", 499);
