@@ -234,8 +234,12 @@ void AdvancedShopPanel::ClickVideo(const Cell& cell) {
   ads->ShowVideo(UNLOCK_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this), type, id](bool watched) {
     if (!watched) return;
     const ManagementModuleType module = ModuleOf(type);
-    ManagementModuleHelper::IncreaseUnlockProgress(module, id);
-    if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
+    {
+      // The watched video's progress and the choice of an item it unlocks are one commit.
+      engine::PreferenceStore::Transaction watched(engine::Engine::Current().prefs);
+      ManagementModuleHelper::IncreaseUnlockProgress(module, id);
+      if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
+    }
     if (AdvancedShopPanel* shop = self.Get()) shop->RefreshAll();
   });
 }

@@ -66,6 +66,7 @@ void StageChestHelper::CheckAndResetStageChestData(bool isForceCheck) {
   const int64_t now = Date::GetEpochTimeSeconds();
   const bool otherDay = last == 0 || !Date::ConvertLongToDateTime(last).SameDay(Date::ConvertLongToDateTime(now));
   if (!isForceCheck && !otherDay) return;
+  engine::PreferenceStore::Transaction reset(engine::Engine::Current().prefs);
   StageChestDataManager::SetTodayAdsCount(0);
   StageChestDataManager::SetLastCheckTime(now);
 }
