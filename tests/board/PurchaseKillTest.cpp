@@ -2,8 +2,8 @@
 // take the coin shop's gift, spin the wheel, open and take chests, break the piggy bank, claim
 // sign-in days, buy a function and a booster and pass a level. After every kill the store opens
 // sound; the game is then started once more on it (finishing what it kept pending, as a player's
-// next start does), and the saved economy must equal its state at one of the moments before or
-// just after a replay event: what was paid and what it bought, a prize and the record that it was given, all
+// next start does), and the saved economy must equal its state at one of the moments before a
+// replay event (the fixtures leave each event's effect time to settle before the next): what was paid and what it bought, a prize and the record that it was given, all
 // or nothing. A state that matches none is counted as a loss (the player holds less than at the
 // closest such moment) or a double (more).
 //
@@ -92,7 +92,7 @@ bool RunsToItsEnd(const fs::path& replay, const fs::path& data) {
 struct Scenario {
   std::string name;
   fs::path replay;
-  fs::path recovery;  // a few frames at the next start, the clock past the replay's end
+  fs::path recovery;  // a few frames at the next start
   std::vector<State> moments;
   double seconds = 0;  // an unkilled run
 };
@@ -125,16 +125,12 @@ class PurchaseKillTest : public ::testing::Test {
     std::ifstream in(kFixtures / (name + ".json"));
     const json replay = json::parse(in);
     s.replay = Write(name + ".json", replay);
-    int64_t advanced = 0;
     std::set<int64_t> cuts = {replay["frames"].get<int64_t>()};
-    for (const json& event : replay["events"]) {
-      // Before each event and just after it: a drag starts the level on its first frame.
-      cuts.insert(event["frame"].get<int64_t>());
-      cuts.insert(event["frame"].get<int64_t>() + 1);
-      if (event.contains("advanceClock")) advanced += event["advanceClock"].get<int64_t>();
-    }
-    const int64_t end = replay["clock"].get<int64_t>() + advanced + replay["frames"].get<int64_t>() / 60 + 2;
-    s.recovery = Write(name + "-next-start.json", {{"seed", 1}, {"frames", 30}, {"clock", end}, {"events", json::array()}});
+    for (const json& event : replay["events"]) cuts.insert(event["frame"].get<int64_t>());
+    // The next start keeps the replay's first clock: a later day would refill a spent spin (or
+    // a life) and hide its loss.
+    s.recovery = Write(name + "-next-start.json",
+                       {{"seed", 1}, {"frames", 30}, {"clock", replay["clock"]}, {"events", json::array()}});
     // Killed before the replay's starting state landed, the next start finds an empty store.
     State fresh;
     fs::remove_all(dir.Path() / "moment");
