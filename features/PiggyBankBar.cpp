@@ -55,7 +55,7 @@ size_t PiggyBankBar::FlyingCoins() const {
 void PiggyBankBar::ShowFilling(int taken) {
   HideBar();
   GetNode().SetActive(true);
-  const int from = PiggyBankHelper::GetPiggyBankCoin() - taken;
+  const int from = std::max(0, PiggyBankHelper::GetPiggyBankCoin() - taken);
   Refresh(from);
   StartRoutine(taken == 0 && PiggyBankHelper::IsPiggyBankFull() ? FullShow() : Fill(from, taken));
 }

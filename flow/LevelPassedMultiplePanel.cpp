@@ -125,7 +125,12 @@ void LevelPassedMultiplePanel::Prepare() {
   ThemeWidgets::Label(_singleButton)->text = std::to_string(_rewardCount);
   if (engine::Text* reward = ThemeWidgets::FindText(node, "Window/RewardLine/Value"))
     reward->text = fmt::format("+{}", _rewardCount);
-  if (engine::Node* starBar = node.Find("StarBar")) starBar->SetActive(_rewardStarCount > 0);
+  if (engine::Node* starBar = node.Find("StarBar")) {
+    starBar->SetActive(_rewardStarCount > 0);
+    // Like the coins, the stars show their count from before the pass until the collect.
+    starBar->GetComponent<StarBar>()->UpdateStar(
+        SaturatingAdd(StarManager::Instance()->GetStar(), -_rewardStarCount), false);
+  }
   if (engine::Node* stars = node.Find("Window/StarLine")) {
     stars->SetActive(_rewardStarCount > 0);
     ThemeWidgets::FindText(*stars, "Value")->text = fmt::format("+{}", _rewardStarCount);
@@ -231,6 +236,7 @@ void LevelPassedMultiplePanel::Collect(int multiple, bool toHome) {
       DiamondManager::Instance()->AddDiamond(extra, false, false);
     }
   }
+  if (_rewardStarCount > 0) StarManager::Instance()->NotifyUpdate();
   auto refresh = [currency = _currencyType] {
     if (currency == CurrencyType::Coin) {
       CoinManager::Instance()->NotifyUpdate();

@@ -7,8 +7,8 @@
 // or nothing. A state that matches none is counted as a loss (the player holds less than at the
 // closest such moment) or a double (more).
 //
-// SHELFTRIO_KILLS sets the number of kills (the suite runs a short sweep, scripts/kill-sweep a
-// long one); SHELFTRIO_KILL_BINARY runs another build of the game.
+// SHELFTRIO_KILLS sets the number of kills that land mid-run (the suite runs a short sweep,
+// scripts/kill-sweep a long one); SHELFTRIO_KILL_BINARY runs another build of the game.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -196,7 +196,9 @@ TEST_F(PurchaseKillTest, NoKillLosesOrDoublesAPurchaseOrAPrize) {
   std::mt19937 random(31);
   int landed = 0, losses = 0, doubles = 0;
   const auto began = std::chrono::steady_clock::now();
-  for (int round = 0; round < kills; ++round) {
+  // Runs that end before their kill are checked too; the sweep goes on until `kills` have landed.
+  int round = 0;
+  for (; landed < kills && round < 3 * kills; ++round) {
     const Scenario& s = scenarios[static_cast<size_t>(round) % scenarios.size()];
     const fs::path data = dir.Path() / "killed";
     fs::remove_all(data);
@@ -221,9 +223,9 @@ TEST_F(PurchaseKillTest, NoKillLosesOrDoublesAPurchaseOrAPrize) {
                   << Describe(state);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("[ kill sweep ] %d runs, %d killed mid-run, %d losses, %d doubles, %.1f s\n", kills, landed, losses,
+  std::printf("[ kill sweep ] %d runs, %d killed mid-run, %d losses, %d doubles, %.1f s\n", round, landed, losses,
               doubles, seconds);
-  EXPECT_GT(landed, 0);
+  EXPECT_EQ(landed, kills) << "most runs ended before their kill";
 }
 
 }  // namespace
