@@ -192,6 +192,8 @@ TEST_F(PurchaseKillTest, NoKillLosesOrDoublesAPurchaseOrAPrize) {
   std::vector<Scenario> scenarios;
   for (const char* name : {"styles", "home", "level"}) scenarios.push_back(Load(name));
   for (const Scenario& s : scenarios) ASSERT_GE(s.moments.size(), 3u) << s.name << ": its replay changes nothing";
+  ASSERT_EQ(scenarios.back().moments.back()["Level"], "2")
+      << "level.json no longer wins campaign level 1 with its drag: the shipped level changed, the fixture must follow";
 
   std::mt19937 random(31);
   int landed = 0, losses = 0, doubles = 0;
