@@ -287,8 +287,9 @@ void HomeUIManager::PrepareStageChests() {
     chest->UpdateProgress();
   }
   // A chest opened in a run that ended before its rewards were taken pays them now.
-  StageChestHelper::TakePendingRewards(StageChestHelper::PendingRewards(),
-                                       [this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
+  StageChestHelper::TakePendingRewards(
+      StageChestHelper::PendingRewards(),
+      [this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
 }
 
 void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) {

@@ -196,8 +196,10 @@ void GameManager::RecordPass() {
       HealthManager::Instance()->AddHealth();
       CoinManager::Instance()->AddCoin(UIManager::PASS_COIN_REWARD, false, false);
       const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-      if (const int stars = board != nullptr ? board->StarCount() : 0; stars > 0) StarManager::Instance()->AddStar(stars);
-      if (_piggyBank != nullptr && currentLevel >= _piggyBank->GetOpenLevel()) _piggyBankCoin = _piggyBank->AddPassCoins();
+      if (const int stars = board != nullptr ? board->StarCount() : 0; stars > 0)
+        StarManager::Instance()->AddStar(stars);
+      if (_piggyBank != nullptr && currentLevel >= _piggyBank->GetOpenLevel())
+        _piggyBankCoin = _piggyBank->AddPassCoins();
       MoveLevelOverrideOn();
       break;
     }

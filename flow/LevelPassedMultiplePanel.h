@@ -1,9 +1,10 @@
 #pragma once
 // The level-passed screen. The pass has already saved the level's coins, its stars (never
 // multiplied) and the piggy bank's share; the screen shows them arriving and pays only the extra
-// of the moving multiplier, after a rewarded video; then it reports next level or home. Buttons: SingleCollectBtn, MultipleCollectBtn,
-// HomeBtn. The collect buttons become pressable when the reveal ends: 1.81 s after Show with the
-// multiplier, 0.61 s without; home is pressable at once.
+// of the moving multiplier, after a rewarded video; then it reports next level or home.
+// Buttons: SingleCollectBtn, MultipleCollectBtn, HomeBtn. The collect buttons become pressable
+// when the reveal ends: 1.81 s after Show with the multiplier, 0.61 s without; home is pressable
+// at once.
 #include <optional>
 #include <string>
 

@@ -1,12 +1,12 @@
 // Purchases and prizes killed at random moments. Replays of tests/board/fixtures/kill buy styles,
 // take the coin shop's gift, spin the wheel (free and for a video), open and take chests (by Take,
 // Close and the doubled take after its video), break the piggy bank, claim sign-in days, buy a
-// function and a booster and pass a level. After every kill the store opens
-// sound; the game is then started once more on it (finishing what it kept pending, as a player's
-// next start does), and the saved economy must equal its state at one of the moments before a
-// replay event (the fixtures leave each event's effect time to settle before the next): what was paid and what it bought, a prize and the record that it was given, all
-// or nothing. A state that matches none is counted as a loss (the player holds less than at the
-// closest such moment) or a double (more).
+// function and a booster and pass a level. After every kill the store opens sound; the game is
+// then started once more on it (finishing what it kept pending, as a player's next start does),
+// and the saved economy must equal its state at one of the moments before a replay event (the
+// fixtures leave each event's effect time to settle before the next): what was paid and what it
+// bought, a prize and the record that it was given, all or nothing. A state that matches none is
+// counted as a loss (the player holds less than at the closest such moment) or a double (more).
 //
 // SHELFTRIO_KILLS sets the number of kills that land mid-run (the suite runs a short sweep,
 // scripts/kill-sweep a long one); SHELFTRIO_KILL_BINARY runs another build of the game.
