@@ -2,7 +2,7 @@
 
 namespace engine {
 
-nlohmann::ordered_json ParseJson(std::string_view text) {
+nlohmann::ordered_json ParseJson(std::string_view text, std::string* error) {
   using Json = nlohmann::ordered_json;
   // The parser itself keeps its nesting on a heap stack; the bound is for those who walk the
   // value. A list or object past it is left out of the value, and the whole text refused.
@@ -12,8 +12,14 @@ nlohmann::ordered_json ParseJson(std::string_view text) {
     if (opens && depth >= kMaxJsonDepth) tooDeep = true;
     return !tooDeep;
   };
-  Json value = Json::parse(text.begin(), text.end(), bound, false);
-  return tooDeep ? Json(Json::value_t::discarded) : value;
+  try {
+    Json value = Json::parse(text.begin(), text.end(), bound);
+    if (!tooDeep) return value;
+    if (error) *error = "lists or objects nested more than " + std::to_string(kMaxJsonDepth) + " deep";
+  } catch (const Json::exception& e) {
+    if (error) *error = e.what();
+  }
+  return Json(Json::value_t::discarded);
 }
 
 }  // namespace engine

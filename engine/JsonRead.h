@@ -21,8 +21,9 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 64;
 
 // The value of the text; a discarded value (is_discarded()) for text that is not JSON, holds a
-// number beyond a double, or nests deeper than kMaxJsonDepth. Never throws.
-nlohmann::ordered_json ParseJson(std::string_view text);
+// number beyond a double, or nests deeper than kMaxJsonDepth, with what is wrong in `error` when
+// given. Never throws.
+nlohmann::ordered_json ParseJson(std::string_view text, std::string* error = nullptr);
 
 // The number as T when T holds it (CheckedNumber): an integer type takes integers within its
 // range, a floating type any number within its range. None for anything else (2.5 or true for an
