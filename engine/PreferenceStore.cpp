@@ -61,8 +61,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file
     if (OpenStore(_db, why) != Opened::Ok) {
       _trouble = Trouble::CannotSave;
       _writable = false;
-      const bool copied = OpenMemoryCopy();
-      NoteFailure(fmt::format("cannot use {}: {}{}", file.string(), why, copied ? " (what it holds is read)" : ""));
+      NoteFailure(fmt::format("cannot use {}: {}", file.string(), why));
     }
   }
   if (_db == nullptr) OpenMemoryCopy();
@@ -162,26 +161,23 @@ bool PreferenceStore::ReopenFile() {
   return true;
 }
 
-// A store in memory, holding a copy of whatever the file still gives when it can be read; true
-// when it could.
-bool PreferenceStore::OpenMemoryCopy() {
+// A store in memory, holding a copy of whatever the file still gives when it can be read.
+void PreferenceStore::OpenMemoryCopy() {
   sqlite3_close(_db);
   _db = nullptr;
   sqlite3_open(":memory:", &_db);
   std::error_code ec;
-  if (_file.empty() || !std::filesystem::is_regular_file(_file, ec)) return false;
+  if (_file.empty() || !std::filesystem::is_regular_file(_file, ec)) return;
   sqlite3* source = nullptr;
-  bool copied = false;
   const std::string uri = "file:" + _file.string() + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
       QueryText(source, "PRAGMA quick_check") == "ok" && SchemaFits(source)) {
     if (sqlite3_backup* backup = sqlite3_backup_init(_db, "main", source, "main")) {
       sqlite3_backup_step(backup, -1);
-      copied = sqlite3_backup_finish(backup) == SQLITE_OK;
+      sqlite3_backup_finish(backup);
     }
   }
   sqlite3_close(source);
-  return copied;
 }
 
 void PreferenceStore::PrepareStatements() {

@@ -91,7 +91,7 @@ class PreferenceStore {
   Opened OpenFile(sqlite3*& db, std::string& why) const;
   bool SetAsideDamagedFile(std::string damage, std::string& why);
   bool ReopenFile();
-  bool OpenMemoryCopy();
+  void OpenMemoryCopy();
   void PrepareStatements();
   void FinalizeStatements();
   void EndTransaction();

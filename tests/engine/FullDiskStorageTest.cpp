@@ -1,10 +1,13 @@
 // The store on a disk that is full (or refuses writes) from the start or during the run: nothing
 // of the session is lost once writes work again, the player is told once, and the log gets one
 // line when saving stops working and one when it works again, not one per retry.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -158,6 +161,24 @@ TEST(FullDiskStorageTest, ADiskThatFillsDuringTheRunLogsEachChangeOnceAndKeepsGr
   EXPECT_EQ(reopened.GetInt("Coin"), 209);
   EXPECT_EQ(reopened.GetInt("spins"), 199);
   EXPECT_EQ(reopened.GetInt("frame"), 200);
+}
+
+// The entries in key order: the file's rows with the waiting writes over them.
+TEST(FullDiskStorageTest, AllMergesTheWaitingWritesIntoTheFilesRows) {
+  testing_support::TestEngine t;
+  FullDisk disk;
+  PreferenceStore prefs(t.dir.Path() / "prefs.sqlite");
+  for (const char* key : {"a", "c", "e"}) prefs.SetInt(key, 1);
+  disk.full = true;
+  prefs.SetInt("b", 2);
+  prefs.DeleteKey("c");
+  prefs.SetString("e", "new");
+  prefs.SetInt("f", 2);
+  ASSERT_EQ(prefs.PendingWrites(), 4u);
+  std::vector<std::string> listed;
+  for (const auto& entry : prefs.All())
+    listed.push_back(entry.key + "=" + std::visit([](const auto& v) { return fmt::format("{}", v); }, entry.value));
+  EXPECT_EQ(listed, (std::vector<std::string>{"a=1", "b=2", "e=new", "f=2"}));
 }
 
 }  // namespace
