@@ -14,7 +14,8 @@ void FunctionManagementModuleManager::Awake() {
     const auto list = json->find("useModules");
     if (list != json->end() && list->is_array())
       for (const auto& entry : *list)
-        if (const auto type = engine::JsonNumber<int>(entry)) modules.push_back(static_cast<ManagementModuleType>(*type));
+        if (const auto type = engine::JsonNumber<int>(entry))
+          modules.push_back(static_cast<ManagementModuleType>(*type));
   }
   Load(modules);
 }

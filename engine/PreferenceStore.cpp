@@ -290,7 +290,8 @@ void PreferenceStore::NoteFailure(std::string_view what) {
 }
 
 void PreferenceStore::NoteSaved() {
-  if (std::exchange(_failing, false)) LogInfo("PreferenceStore: {} takes writes again; nothing is waiting", _file.string());
+  if (std::exchange(_failing, false))
+    LogInfo("PreferenceStore: {} takes writes again; nothing is waiting", _file.string());
 }
 
 void PreferenceStore::Write(std::string_view key, const std::optional<Value>& value) {
@@ -339,7 +340,8 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : _store(store
   if (_store._transactionDepth++ > 0 || !_store._writable) return;
   _store._inTransaction = _store.Exec("BEGIN IMMEDIATE");
   if (!_store._inTransaction)
-    _store.NoteFailure(fmt::format("cannot begin a write to {}: {}", _store._file.string(), sqlite3_errmsg(_store._db)));
+    _store.NoteFailure(
+        fmt::format("cannot begin a write to {}: {}", _store._file.string(), sqlite3_errmsg(_store._db)));
 }
 
 PreferenceStore::Transaction::~Transaction() {

@@ -120,9 +120,9 @@ TEST(HostileSavedDataTest, ASavedStringThatIsNotUtf8StillDumpsAndRecords) {
   const auto dump = dir.Path() / "dump.json";
   const auto record = dir.Path() / "record.json";
   const std::string command = "'" SHELFTRIO_BINARY "' --assets '" + testing_support::ShippedAssets().string() +
-                              "' --headless --frames 5 --level 1 --data-dir '" +
-                              dir.Path().string() + "' --dump-state '" + dump.string() + "' --record '" +
-                              record.string() + "' > /dev/null 2>&1";
+                              "' --headless --frames 5 --level 1 --data-dir '" + dir.Path().string() +
+                              "' --dump-state '" + dump.string() + "' --record '" + record.string() +
+                              "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const auto json = nlohmann::ordered_json::parse(ReadAll(dump), nullptr, false);
   ASSERT_FALSE(json.is_discarded());

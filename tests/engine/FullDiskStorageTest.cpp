@@ -86,9 +86,26 @@ class FullDisk {
   static int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 
   static constexpr sqlite3_io_methods kMethods = {
-      2,        &Close,      &Read,        &Write,           &Truncate,   &Sync,    &FileSize,
-      &Lock,    &Unlock,     &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics,
-      &ShmMap,  &ShmLock,    &ShmBarrier,  &ShmUnmap,        nullptr,     nullptr};
+      .iVersion = 2,
+      .xClose = &Close,
+      .xRead = &Read,
+      .xWrite = &Write,
+      .xTruncate = &Truncate,
+      .xSync = &Sync,
+      .xFileSize = &FileSize,
+      .xLock = &Lock,
+      .xUnlock = &Unlock,
+      .xCheckReservedLock = &CheckReservedLock,
+      .xFileControl = &FileControl,
+      .xSectorSize = &SectorSize,
+      .xDeviceCharacteristics = &DeviceCharacteristics,
+      .xShmMap = &ShmMap,
+      .xShmLock = &ShmLock,
+      .xShmBarrier = &ShmBarrier,
+      .xShmUnmap = &ShmUnmap,
+      .xFetch = nullptr,
+      .xUnfetch = nullptr,
+  };
 
   sqlite3_vfs* _real = nullptr;
   sqlite3_vfs _vfs{};

@@ -49,7 +49,8 @@ void LevelReport::PrintFirstOccurrences(std::ostream& out, const std::vector<Lev
       if (row.track != "campaign" || layout == layouts.end() || (first != 0 && first <= row.level)) continue;
       const LevelConfig& config = layout->second;
       const auto& shelves = config.containers;
-      if (std::any_of(shelves.begin(), shelves.end(), [&](const ContainerInfo& c) { return element.test(config, c); })) {
+      if (std::any_of(shelves.begin(), shelves.end(),
+                      [&](const ContainerInfo& c) { return element.test(config, c); })) {
         first = row.level;
       }
     }
