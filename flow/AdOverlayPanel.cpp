@@ -27,6 +27,8 @@ void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {440, 60}, Theme::BODY_SIZE);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 20}, {620, 820}, "");
+    // A card's title names a feature ("Tägliche Geschenke"), longer than a dialog's one word.
+    if (engine::Text* title = ThemeWidgets::FindText(*window, "Title")) title->fontSize = CARD_TITLE_SIZE;
     ThemeWidgets::MakeBox(window, "Well", {0, 150}, {520, 340}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeIcon(window, "Icon", "", {0, 150}, {280, 280});
     for (int line = 0; line < CARD_LINES; ++line)
