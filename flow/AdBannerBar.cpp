@@ -20,7 +20,7 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     bar->SetLocalPosition({0, bottom, 0});
     engine::Color fill = Theme::BAR_FILL;
     fill.a = 1;
-    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth * 4, HEIGHT}, fill, 0);  // the full screen width
+    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {ThemeWidgets::FULL_SCREEN.x, HEIGHT}, fill, 0);
     engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-322, 30}, {60, 34}, Theme::RIBBON, 10)->GetNode();
     ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {56, 30}, 20);
     ThemeWidgets::MakeIcon(bar, "Icon", "", {-240, 0}, {80, 80});

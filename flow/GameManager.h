@@ -47,6 +47,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void LevelFailed(LevelFailReason reason) override;
   void ShowLowTimeAlert(bool show) override;
   float PlayAreaBottomY() const override { return GetGamePlayBottomWorldPosition().y; }
+  std::optional<engine::Rect> PlayAreaScreenRect() const override;
   void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) override;
   const GuideStep* CurrentGuideStep() const override;
   void CheckGuide() override;
