@@ -284,6 +284,7 @@ void UIManager::ShowPlayControls(bool show) {
   _layout.header->SetActive(show);
   _layout.backButton->GetNode().SetActive(show);
   _layout.restartButton->GetNode().SetActive(show);
+  _layout.skipLevelButton->GetNode().SetActive(show && _layout.bossLevelBar->ActiveSelf());
   if (_layout.functionBar != nullptr) _layout.functionBar->GetNode().SetActive(show);
 }
 
