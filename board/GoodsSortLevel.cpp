@@ -192,10 +192,12 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   // Also without a layout: the bar then shows no time instead of the last level's.
   if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
 
+  _layout = std::move(layout);
   _levelStatus = GoodsSortLevelStatus::Normal;
   FinishInitLevel();
   CheckAlertReminderStatus();
-  CheckAndActiveBoosters();
+  // The chosen boosters play out once the board is seen, after any dialog its start opens.
+  _isBoosterStartPending = true;
 }
 
 float GoodsSortLevel::DesignOrthographicSize() const {
@@ -240,6 +242,13 @@ void GoodsSortLevel::FitCameraToPlayArea() {
   if (!_boardBounds || !area || area == _fittedArea) return;
   _fittedArea = area;
   CameraManager::Instance()->FitBoard(*_boardBounds, *area);
+}
+
+void GoodsSortLevel::StartBoostersWhenSeen() {
+  const PlayFlow* flow = Flow();
+  if (!_isBoosterStartPending || flow == nullptr || flow->IsBoardCovered()) return;
+  _isBoosterStartPending = false;
+  CheckAndActiveBoosters();
 }
 
 void GoodsSortLevel::CheckGuide() {
@@ -346,6 +355,7 @@ void GoodsSortLevel::Update(float dt) {
   PlayFlow* flow = Flow();
   if (flow == nullptr) return;
   FitCameraToPlayArea();  // again after the window or its safe area changed
+  StartBoostersWhenSeen();
   if (flow->Status() == GameStatus::Idle || flow->IsPlaying()) {
     MoveHorizontalMoveContainers(dt);
     MoveVerticalMoveContainers(dt);

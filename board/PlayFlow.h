@@ -47,6 +47,8 @@ class PlayFlow {
   // The screen rectangle (pixels, origin bottom-left) the board camera fits the board into:
   // between the screen's bars and clear of its hints. None: the camera keeps the level's own view.
   virtual std::optional<engine::Rect> PlayAreaScreenRect() const { return std::nullopt; }
+  // Whether a dialog covers the board (or waits to): the start boosters wait until it is seen.
+  virtual bool IsBoardCovered() const { return false; }
   // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
   // video the flow tells the player so.
   virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;

@@ -118,6 +118,7 @@ void GameManager::CreateSetup() {
     return;
   }
   if (UIManager* screen = Screen()) screen->OnLevelCreated();
+  if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->StartBoostersWhenSeen();
 }
 
 bool GameManager::IsNeedGuide() {

@@ -3,6 +3,7 @@
 #include "board/BaseContainer.h"
 #include "board/CameraManager.h"
 #include "board/EffectManager.h"
+#include "board/GameElements.h"
 #include "board/GameLevelManager.h"
 #include "board/GamePlayComboBar.h"
 #include "board/GamePlayStarBar.h"
@@ -20,6 +21,7 @@
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
+#include "flow/DialogQueue.h"
 #include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FunctionBar.h"
@@ -315,26 +317,40 @@ void UIManager::OnLevelCreated() {
   if (isBoss) ShowBossLevelStartPanel();
 }
 
-// A campaign level that first presents a function or a board element introduces it, once; of
-// both, the function comes first and the element at the next start.
+// A campaign level that first presents a function introduces it, once. An element is introduced
+// at the first level that has it, or, when that start passed without it (a function took the
+// moment, or an older save), at the next level whose board has it. Each waits for the dialog
+// before it.
 void UIManager::ShowIntroduction() {
   if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
   const int level = PlayedLevel();
   FunctionGuideManager* functions = FunctionGuideManager::Instance();
   if (functions->IsGuideLevel(level)) {
-    if (UnlockFunctionPanel* panel =
-            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
-      panel->SetGetCallback([] {});
-    functions->CompleteFunctionGuide(level);
-    return;
+    DialogQueue::Instance()->Request(
+        "UnlockFunctionPanel", [setting = *functions->GetFunctionGuideConfigSettingByLevel(level), level] {
+          if (UnlockFunctionPanel* panel = UnlockFunctionPanel::ShowByPanel(setting)) panel->SetGetCallback([] {});
+          FunctionGuideManager::Instance()->CompleteFunctionGuide(level);
+        });
   }
-  GameElementGuideManager* elements = GameElementGuideManager::Instance();
-  if (elements->IsGuideLevel(level)) {
-    if (UnlockGameElementPanel* panel =
-            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
-      panel->SetCloseCallback([] {});
-    elements->CompleteGameElementGuide(level);
+  for (const GameElementGuideConfigSetting& due : DueElementIntroductions(level)) {
+    DialogQueue::Instance()->Request("UnlockGameElementPanel", [setting = due] {
+      if (UnlockGameElementPanel* panel = UnlockGameElementPanel::ShowByPanel(setting))
+        panel->SetCloseCallback([] {});
+      GameElementGuideManager::Instance()->CompleteGameElementGuide(setting.level);
+    });
   }
+}
+
+std::vector<GameElementGuideConfigSetting> UIManager::DueElementIntroductions(int level) const {
+  std::vector<GameElementGuideConfigSetting> due;
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  if (board == nullptr || !board->Layout()) return due;
+  const GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  for (const GameElementGuideConfigSetting& setting : elements->GuideConfigSettingList())
+    if (setting.level > 0 && setting.level <= level && elements->IsGuideLevel(setting.level) &&
+        GameElements::Has(*board->Layout(), setting.element))
+      due.push_back(setting);
+  return due;
 }
 
 // The first launch plays campaign level 1: the tutorial shows the parts of the screen over it.
@@ -491,7 +507,10 @@ void UIManager::ShowBossLevel(bool isBossLevel) {
 }
 
 void UIManager::ShowBossLevelStartPanel() {
-  if (_bossLevelStart != nullptr) _bossLevelStart->Show();
+  if (_bossLevelStart == nullptr) return;
+  DialogQueue::Instance()->Request("BossLevelStartPanel", [panel = engine::Ref<BossLevelStartPanel>(_bossLevelStart)] {
+    if (BossLevelStartPanel* shown = panel.Get()) shown->Show();
+  });
 }
 
 void UIManager::SetTopBar(bool showCoin, bool showHealth) {

@@ -18,6 +18,7 @@
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
 #include "flow/InGameLayout.h"
+#include "guides/GameElementGuideManager.h"
 
 namespace game {
 
@@ -78,6 +79,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ShowInterstitial();
 
   void ShowIntroduction();
+  // The element introductions not shown yet whose elements this board has, earliest first.
+  std::vector<GameElementGuideConfigSetting> DueElementIntroductions(int level) const;
   void RunFirstLaunchTutorial();
   void ShowBossLevel(bool isBossLevel);
   void ShowBossLevelStartPanel();
