@@ -149,7 +149,7 @@ void OpenChallenges(engine::Engine& e, const char* tab) {
 }
 
 // The first-launch tutorial on level 1, moved on `taps` steps (four steps, then its last words);
-// a step's texts have faded in 2.6 s after its tap.
+// a step's texts have faded in 0.8 s after its tap.
 void RunTutorial(engine::Engine& e, int taps) {
   for (int k = 0; k < taps; ++k)
     game::DelayedCallManager::SetTimeout(1.5 + 1.4 * k,
