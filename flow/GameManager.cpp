@@ -368,10 +368,7 @@ engine::Vec3 GameManager::EdgeWorldPosition(engine::NodeHandle line) const {
 
 void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   ads->ShowVideo(placement, [onSuccess = std::move(onSuccess)](bool watched) {
     if (watched && onSuccess) onSuccess();
   });

@@ -210,10 +210,7 @@ void LevelPassedMultiplePanel::ClickSingleCollect() {
 
 void LevelPassedMultiplePanel::ClickMultipleCollect() {
   if (_isCollecting || !_bar->IsPointerRunning()) return;
-  if (!AdsManager::Instance()->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   _bar->Stop();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
   _videoDelay = StartOwnedRoutine(PlayVideoAfterDelay());

@@ -28,6 +28,7 @@
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GlobalToastManager.h"
 #include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
@@ -119,12 +120,13 @@ void UIManager::ConnectScreenButtons() {
   });
 }
 
-// Without a loaded video the skip does nothing, not even a toast; nor once the level is passed,
-// where the video could buy nothing.
+// Without a loaded video the skip says so, as every video button does; once the level is passed
+// it does nothing, since the video could buy nothing.
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
   const GameManager* flow = Flow();
-  if (!ads->IsRewardedVideoAvailable() || flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
+  if (flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
     UIManager* screen = self.Get();  // the screen may be gone when the video ends
     if (!watched || screen == nullptr) return;
