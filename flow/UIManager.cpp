@@ -186,7 +186,7 @@ void UIManager::ConnectDialogs() {
       if (GameManager* flow = Flow()) flow->DoRevive();
     });
     _keepPlaying->SetGiveUpCallback([this] {
-      if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+      if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos(), LastFailReason());
       ResetTopBarUI();
     });
     _keepPlaying->SetCurrencyNotEnoughCallback(notEnough);
@@ -278,6 +278,11 @@ void UIManager::HideAllPanels() {
                                                             _outOfLives, _bossLevelStart, _boosterSelector,
                                                             _extraFunction, _extraBooster, _pause, _settings})
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
+}
+
+LevelFailReason UIManager::LastFailReason() const {
+  const GameManager* flow = Flow();
+  return flow != nullptr ? flow->LastLevelFailReason() : LevelFailReason::None;
 }
 
 std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
@@ -431,7 +436,7 @@ void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   if (flow != nullptr && flow->LastLevelFailReason() == LevelFailReason::OutOfSpace && board != nullptr &&
       !board->CanReviveMakeRoom()) {
     engine::LogInfo("UIManager: no goods to clear, so no revive is offered");
-    if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+    if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos(), LastFailReason());
     ResetTopBarUI();
     return;
   }

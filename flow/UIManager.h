@@ -13,6 +13,7 @@
 
 #include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
+#include "board/PlayFlow.h"
 #include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
@@ -89,6 +90,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   bool IsOpenAnyPanel() const;
   std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
   std::string GetLevelShowText() const;
+  LevelFailReason LastFailReason() const;
   void HideAllPanels();
 
   // BoardScreen

@@ -202,7 +202,7 @@ const std::vector<Shot>& Shots() {
        }},
       {"LevelFailedPanel", 1.6,
        [](engine::Engine& e, engine::Node* c) {
-         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss);
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
