@@ -21,8 +21,9 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     engine::Color fill = Theme::BAR_FILL;
     fill.a = 1;
     ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {ThemeWidgets::FULL_SCREEN.x, HEIGHT}, fill, 0);
-    engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-322, 30}, {60, 34}, Theme::RIBBON, 10)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {56, 30}, 20);
+    // Wide enough for the tag's word in every language ("Werbung").
+    engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-314, 30}, {84, 34}, Theme::RIBBON, 10)->GetNode();
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {80, 30}, 14);
     ThemeWidgets::MakeIcon(bar, "Icon", "", {-240, 0}, {80, 80});
     ThemeWidgets::MakeOutlinedText(bar, "Title", "", {50, 28}, {520, 36}, 26);
     // A card's text has up to two lines; each gets a row of its own, so none is cut off.

@@ -23,8 +23,8 @@ void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Image* screen = ThemeWidgets::Backdrop(panel);
     screen->color = Theme::BAR_FILL;
     screen->color.a = 1;
-    engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-292, 592}, {104, 56}, Theme::RIBBON, 18)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
+    engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-280, 592}, {136, 56}, Theme::RIBBON, 18)->GetNode();
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {130, 50}, 22);
     ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {440, 60}, Theme::BODY_SIZE);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 20}, {620, 820}, "");
     // A card's title names a feature ("Tägliche Geschenke"), longer than a dialog's one word.

@@ -277,7 +277,15 @@ const std::vector<Shot>& Shots() {
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
       {"DailySignInPanel", 1.0, [](engine::Engine&, engine::Node*) {}, 9},
-      {"GamePlay", 5.0, PlayFromHome, 9},
+      {"GamePlay", 6.6,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         // A save without introduction records still owes level 9's elements: back layers, locks.
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
