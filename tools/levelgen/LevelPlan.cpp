@@ -83,9 +83,12 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where, double track
   p.locks = entry.value("locks", 0);
   p.secondsPerMove = entry.value("pace", trackPace);
   p.minTime = entry.value("minTime", 30);
-  p.minStuck = entry.value("minStuck", 0.0);
-  p.maxStuck = entry.value("maxStuck", 1.0);
-  p.targetDifficulty = entry.value("difficulty", 0.0);
+  p.minLoss = entry.value("minLoss", 0.0);
+  p.maxLoss = entry.value("maxLoss", 1.0);
+  p.targetLoss = entry.value("loss", -1.0);
+  p.minSpaceShare = entry.value("minSpace", 0.0);
+  p.minFrontFill = entry.value("minFill", 0.0);
+  p.minClockUse = entry.value("minClockUse", p.minClockUse);
   p.seed = entry.at("seed").get<uint64_t>();
   p.attempts = entry.value("attempts", p.attempts);
   p.maxProofPositions = entry.value("maxProof", p.maxProofPositions);

@@ -112,12 +112,14 @@ int main(int argc, char** argv) {
       } else {
         levelDesign += fmt::format("{},{},0,{}\n", level, level, name);
       }
+      const game::LevelAnalysis& a = generated->analysis;
       std::cout << fmt::format(
-                       "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  stuck {:>5.1f}%{}  time {:>3}  size {:>4}  "
-                       "difficulty {:.1f}\n",
-                       name, generated->attempt, generated->analysis.shortest, generated->analysis.positions,
-                       100 * generated->analysis.casualFailRate, generated->outsideBand ? " (outside its band)" : "",
-                       generated->config.time, generated->orthographicSize, generated->analysis.difficulty)
+                       "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  fill {:>3.0f}%  planner {:>3.0f}%  casual lost "
+                       "{:>3.0f}% (space {:>3.0f}%){}  time {:>3}  size {:>4}\n",
+                       name, generated->attempt, a.shortest, a.positions, 100 * a.frontFill, 100 * a.plannerClockUse,
+                       100 * a.casualShares.Losses(), 100 * a.casualShares.spaceLosses,
+                       generated->outsideBand ? " (outside its band)" : "", generated->config.time,
+                       generated->orthographicSize)
                 << std::flush;
     }
   };
