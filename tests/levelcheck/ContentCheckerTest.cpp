@@ -69,6 +69,16 @@ TEST(ContentCheckerTest, ValidContentPassesAndIsReported) {
   EXPECT_FLOAT_EQ(first.orthographicSize, 8);
 }
 
+TEST(ContentCheckerTest, CasualLossesOutsideThePlannedBandAreWarnedAbout) {
+  ContentFixture content;
+  content.bands["1"] = {0.5, 1};
+  const ContentChecker checker = content.Check();
+  EXPECT_TRUE(checker.Faults().empty()) << Joined(checker.Faults());
+  EXPECT_NE(Joined(checker.Warnings()).find("Levels/1.json: 0.0% of casual plays are lost, the plan asks 50.0% to 100.0%"),
+            std::string::npos)
+      << Joined(checker.Warnings());
+}
+
 TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
   const struct {
     const char* name;
@@ -140,8 +150,6 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: cannot be won when containers 0 are locked"},
       {"a clock shorter than a player's pace", [](ContentFixture& c) { c.layout.time = 1; },
        "Levels/1.json: cannot be won within its time of 1 s by a player who needs 3 s per move"},
-      {"casual losses outside the planned band", [](ContentFixture& c) { c.bands["1"] = {0.5, 1}; },
-       "Levels/1.json: 0.0% of casual plays are lost, the plan asks 50.0% to 100.0%"},
       {"a clock the planner needs nearly all of", [](ContentFixture& c) { c.layout.time = 1; },
        "Levels/1.json: the planning player needs 150% of its clock (1.5 s of 1 s), at most 85% is fair"},
       {"challenge row without layout", [](ContentFixture& c) { c.hard += "2,1,2,0,0,0,0,,1005\n"; },

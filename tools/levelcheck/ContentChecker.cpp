@@ -92,13 +92,13 @@ void ContentChecker::AssignPaces() {
 void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   struct Work {
     LevelAnalysis analysis;
-    std::vector<std::string> faults;
+    std::vector<std::string> faults, warnings;
   };
   std::vector<Work> results(names.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i = next++; i < names.size(); i = next++) {
-      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults);
+      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults, results[i].warnings);
     }
   };
   const unsigned cores = options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
@@ -108,12 +108,14 @@ void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   for (std::thread& thread : threads) thread.join();
   for (size_t i = 0; i < names.size(); ++i) {
     faults_.insert(faults_.end(), results[i].faults.begin(), results[i].faults.end());
+    warnings_.insert(warnings_.end(), results[i].warnings.begin(), results[i].warnings.end());
     analyses_.emplace(names[i], std::move(results[i].analysis));
   }
 }
 
 LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const LevelConfig& config,
-                                            std::vector<std::string>& faults) const {
+                                            std::vector<std::string>& faults,
+                                            std::vector<std::string>& warnings) const {
   const std::string where = "Levels/" + name + ".json: ";
   MeasureSettings settings;
   settings.seed = static_cast<uint64_t>(*ParseInt(name));
@@ -157,7 +159,7 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
   if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
     const double lost = analysis.casualShares.Losses();
     if (lost < band->second.min || lost > band->second.max) {
-      faults.push_back(fmt::format("{}{:.1f}% of casual plays are lost, the plan asks {:.1f}% to {:.1f}%", where,
+      warnings.push_back(fmt::format("{}{:.1f}% of casual plays are lost, the plan asks {:.1f}% to {:.1f}%", where,
                                    100 * lost, 100 * band->second.min, 100 * band->second.max));
     }
   }

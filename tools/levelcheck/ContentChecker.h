@@ -36,7 +36,7 @@ class ContentChecker {
     LevelSolver::Limits limits;
     // Pool size to assume while the goods table (Tables/ItemConfigDesign.csv) is absent.
     std::optional<int> assumedGoodsPool;
-    // Planned casual loss bands by layout name.
+    // Planned casual loss bands by layout name; a level outside its band is warned about.
     std::map<std::string, LossBand> plannedBands;
     unsigned threads = 0;  // 0: one per core
   };
@@ -56,9 +56,11 @@ class ContentChecker {
   void LoadLayouts();
   // The table checks of a layout, cheap; false when it is too broken to be played.
   bool CheckLayout(const std::string& name, const LevelConfig& config);
-  // The geometry, the proofs and the clock of a layout, on a worker thread; faults go to `faults`.
-  LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config,
-                              std::vector<std::string>& faults) const;
+  // The geometry, the proofs, the clock and the players of a layout, on a worker thread. What makes
+  // the level unfair or unwinnable goes to `faults`; casual losses outside the planned band, which
+  // the curve's targets weigh, to `warnings`.
+  LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config, std::vector<std::string>& faults,
+                              std::vector<std::string>& warnings) const;
   void AnalyseLayouts(const std::vector<std::string>& names);
   // Every track's pace in force for each layout: the strictest of the tracks that play it.
   void AssignPaces();

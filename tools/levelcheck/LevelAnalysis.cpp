@@ -76,7 +76,7 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
       analysis.positions += stats.positions;
       analysis.deadEnds += stats.deadEnds;
     }
-    if (!stats.solved) {
+    if (!stats.solved || (settings.mostPositions > 0 && analysis.positions > settings.mostPositions)) {
       analysis.solvable = false;
       analysis.finished = stats.finished;
       analysis.failingLockLine = lines[i];

@@ -27,6 +27,7 @@ struct MeasureSettings {
   float orthographicSize = 10;  // the level's camera size
   double pace = 3;              // the player's seconds per move for the clock proof
   LevelSolver::Limits limits;
+  int64_t mostPositions = 0;    // give up once the proofs of all lock lines search this many; 0: no cap
   bool play = true;             // let the simulated players play it
   double playSeconds = 0;       // how long the players are followed; 0: the level's own time
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tools/levelcheck/ContentChecker.h"
+#include "tools/levelcheck/CurveTargets.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelgen/LevelPlan.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     game::LevelReport::PrintTable(std::cout, checker.Rows());
     game::LevelReport::PrintBlocks(std::cout, checker.Rows());
     game::LevelReport::PrintFirstOccurrences(std::cout, checker.Rows(), checker.Layouts());
+    game::CurveTargets::Print(std::cout, game::CurveTargets::Measure(checker.Rows(), checker.Layouts()));
   }
   for (const std::string& warning : checker.Warnings()) std::cout << "warning: " << warning << "\n";
   for (const std::string& fault : checker.Faults()) std::cout << "fault: " << fault << "\n";

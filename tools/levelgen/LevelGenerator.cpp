@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelGenerator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -271,7 +273,7 @@ Miss MissAt(const GeneratorParams& params, const CasualRecord& casual, int secon
   const double target = params.targetLoss >= 0 ? params.targetLoss : (params.minLoss + params.maxLoss) / 2;
   Miss miss;
   miss.band = lost < params.minLoss ? params.minLoss - lost : std::max(0.0, lost - params.maxLoss);
-  if (lost > 0) miss.band += std::max(0.0, params.minSpaceShare - shares.SpaceShareOfLosses());
+  miss.band += std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
   miss.target = std::abs(lost - target);
   return miss;
 }
@@ -334,7 +336,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
   engine::Random random(params.seed);
   std::optional<GeneratedLevel> best;
   Miss bestMiss;
-  int built = 0, measured = 0;
+  int built = 0, measured = 0, sparse = 0, plannerLost = 0;
   for (int attempt = 0; attempt < params.attempts; ++attempt) {
     std::optional<Backwards> board = Builder(params, random).Build();
     if (!board) continue;
@@ -347,10 +349,16 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     // The players are cheaper than the proofs, which run only for a layout that would be kept.
     LevelAnalysis played;
     played.frontFill = LevelAnalysis::FrontFill(config);
-    if (played.frontFill < params.minFrontFill) continue;
+    if (played.frontFill < params.minFrontFill) {
+      ++sparse;
+      continue;
+    }
     const SimulatedPlayers players(config, orthographicSize);
     played.planner = players.Planner(params.name, kLongestClock);
-    if (!played.planner.won) continue;
+    if (!played.planner.won) {
+      ++plannerLost;
+      continue;
+    }
     played.casual = players.Casual(params.name, played.planner.seconds / params.minClockUse + 5);
     Miss miss;
     ChooseTime(params, played, 0, miss);
@@ -362,10 +370,13 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     screening.play = false;
     screening.limits.quickPositions = std::min(screening.limits.quickPositions, params.maxProofPositions);
     screening.limits.proofPositions = params.maxProofPositions;
+    screening.mostPositions = params.maxProofPositions;
     LevelAnalysis screened = LevelAnalysis::Run(config, screening);
-    if (!screened.solvable || screened.neededSeconds < 0 || screened.positions > params.maxProofPositions) continue;
+    if (!screened.solvable || screened.neededSeconds < 0) continue;
     // Proofs that the quick search made alone come out the same under either budget.
-    LevelAnalysis analysis = screened.quickProofs ? std::move(screened) : LevelAnalysis::Run(config, screening);
+    MeasureSettings checked = settings;
+    checked.play = false;
+    LevelAnalysis analysis = screened.quickProofs ? std::move(screened) : LevelAnalysis::Run(config, checked);
     if (!analysis.solvable || analysis.neededSeconds < 0) continue;
     config.time = ChooseTime(params, played, TimeFor(params, analysis.neededSeconds), miss);
     if (best && !(miss < bestMiss)) continue;
@@ -380,8 +391,10 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
-                       : "no attempt was both solvable for every lock placement within the proof budget and won "
-                         "by the planning player; use fewer locks or more room";
+                       : fmt::format("of {} attempts built, {} had fronts too empty, the planning player lost {}, and "
+                                     "none of the rest was solvable for every lock placement within the proof budget; "
+                                     "use fewer locks, more room or more attempts",
+                                     built, sparse, plannerLost);
   }
   return best;
 }

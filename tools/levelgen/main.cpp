@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   std::string assetsDir = "assets";
   app.add_option("--plan", planPath, "level plan (JSON)")->check(CLI::ExistingFile);
   app.add_option("--assets", assetsDir, "assets folder to write Levels/ and Tables/ into");
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  app.add_option("--threads", threads, "levels built at once (default: one per core)")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   game::LevelPlan plan;
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     std::string error;
   };
   // At most one level per core is built at a time: each search holds its positions in memory.
-  std::counting_semaphore<> cores(std::max(1u, std::thread::hardware_concurrency()));
+  std::counting_semaphore<> cores(threads);
   auto start = [&cores](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
