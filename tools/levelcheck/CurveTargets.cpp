@@ -72,9 +72,7 @@ std::vector<std::string> CurveTargets::Elements(const LevelConfig& config) {
   if (most(singlesByRow) >= 2) found.insert("singles");
   if (most(oneSlotsByRow) == 1) found.insert("oneslot");
   if (most(oneSlotsByRow) >= 3) found.insert("oneslots");
-  int drops = 0;
-  for (const auto& [column, count] : dropsByColumn) drops += count;
-  if (drops > 0) found.insert(drops >= 3 && most(dropsByColumn) < 2 ? "dropstack" : "drop");
+  if (!dropsByColumn.empty()) found.insert(most(dropsByColumn) >= 3 ? "dropstack" : "drop");
   std::set<int> directions;
   for (const auto& [row, moves] : moverDirections) directions.insert(moves.begin(), moves.end());
   if (moverDirections.size() == 1) found.insert("movers");

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kEasingSteps = 2;
+
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   struct Outcome {
     std::optional<game::GeneratedLevel> level;
     std::string error;
+    int eased = 0;  // easing steps the plan needed
   };
   // At most one level per core is built at a time: each search holds its positions in memory.
   std::counting_semaphore<> cores(threads);
@@ -83,6 +86,17 @@ int main(int argc, char** argv) {
         cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
+        // A plan that no attempt meets is eased step by step, and the log says so: fronts may start
+        // emptier and more goods may be hidden, on other seeds; at the last step one lock fewer.
+        game::GeneratorParams eased = planned.params;
+        for (int step = 1; step <= kEasingSteps && !outcome.level; ++step) {
+          eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15 * step);
+          eased.hideChance = std::min(0.5, eased.hideChance + 0.2 * step);
+          if (step == kEasingSteps) eased.locks = std::max(0, eased.locks - 1);
+          eased.seed += 7919;
+          outcome.level = game::LevelGenerator::Generate(eased, outcome.error);
+          outcome.eased = step;
+        }
         cores.release();
         return outcome;
       }));
@@ -117,10 +131,12 @@ int main(int argc, char** argv) {
       const game::LevelAnalysis& a = generated->analysis;
       std::cout << fmt::format(
                        "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  fill {:>3.0f}%  planner {:>3.0f}%  casual lost "
-                       "{:>3.0f}% (space {:>3.0f}%){}  time {:>3}  size {:>4}\n",
+                       "{:>3.0f}% (space {:>3.0f}%){}{}  time {:>3}  size {:>4}\n",
                        name, generated->attempt, a.shortest, a.positions, 100 * a.frontFill, 100 * a.plannerClockUse,
                        100 * a.casualShares.Losses(), 100 * a.casualShares.spaceLosses,
-                       generated->outsideBand ? " (outside its band)" : "", generated->config.time,
+                       generated->outsideBand ? " (outside its band)" : "",
+                       outcome.eased > 0 ? fmt::format(" (plan eased {} times)", outcome.eased) : "",
+                       generated->config.time,
                        generated->orthographicSize)
                 << std::flush;
     }

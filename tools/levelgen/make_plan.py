@@ -93,6 +93,10 @@ def lay(base, feature_tags, level):
     if "oneslot" in feature_tags:
         row = grid[-1]
         row[len(row) // 2] = "O"
+    # Drop shelves stand in rows of the board's full width, so what falls lands in its own column.
+    if "drop" in feature_tags or "dropstack" in feature_tags:
+        for r in range(min(3, len(grid))):
+            grid[r] = grid[r] + ["N"] * (width - len(grid[r]))
     if "drop" in feature_tags:
         for r in range(min(2, len(grid) - 1)):
             grid[r][0], grid[r][-1] = "D", "D"
@@ -116,12 +120,25 @@ def capacity(grid, layers):
     return sum(slots[c] * (1 if c == "O" else layers) for row in grid for c in row)
 
 
+MOST_LOCK_LINES = 120  # every ordered choice of locked shelves is proved: their number stays small
+
+
+def lock_lines(normals, locks):
+    lines = 1
+    for i in range(locks):
+        lines *= normals - i
+    return lines
+
+
 def locks_for(feature_tags, normals):
     wanted = 1
     for n in (2, 3, 4):
         if "locks%d" % n in feature_tags:
             wanted = n
-    return max(0, min(wanted, normals // 3))
+    wanted = max(0, min(wanted, normals - 1))
+    while wanted > 1 and lock_lines(normals, wanted) > MOST_LOCK_LINES:
+        wanted -= 1
+    return wanted
 
 
 def merges_at(level):
@@ -190,11 +207,11 @@ def entry(name, level, position, merges, feature, boss, offset=0.0, grid=None, m
         lo, hi = min(lo + offset, 0.9), min(hi + offset, 0.95)
         target = min(max(target, lo), hi)
     plan = {"name": name, "seed": name * 7919 % 100003, "grid": grid, "kinds": kinds, "merges": merges,
-            "shuffles": merges, "hide": 0.2 if position > 30 else 0.35, "maxLayers": layers,
+            "shuffles": merges, "hide": 0.0 if position > 30 else 0.3, "maxLayers": layers,
             "locks": locks_for(ftags, normals) if any(t.startswith("lock") for t in ftags) else 0,
             "pace": 3.0, "minTime": 30, "minLoss": round(lo, 3), "maxLoss": round(hi, 3), "loss": round(target, 3),
             "minSpace": 0.4 if position >= 20 else 0.0, "minFill": 0.75 if position > 30 else 0.0,
-            "minClockUse": 0.35, "boss": boss, "attempts": 40, "maxProof": 150000}
+            "minClockUse": 0.35, "boss": boss, "attempts": 30, "maxProof": 120000}
     if movers:
         plan["movers"] = movers
     return plan
@@ -227,8 +244,8 @@ def campaign():
         grid = None
         if level in TUTORIAL:
             grid, feature = TUTORIAL[level], ""
-        if level in INTRODUCED:  # an introduction shows its element on a small board of its own
-            merges = min(merges, merges_at(max(1, level - 5)))
+        if level in INTRODUCED and level > 20:  # an introduction shows its element on a smaller board
+            merges = min(merges, merges_at(level - 5))
         plan = entry(level, level, level, merges, feature, boss, grid=grid, layers=4 if level in TUTORIAL else None)
         if level in TUTORIAL:
             plan["locks"] = 0
