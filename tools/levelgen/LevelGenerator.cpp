@@ -260,8 +260,9 @@ int TimeFor(const GeneratorParams& params, double seconds) {
 
 // How far the casual plays under a clock miss the plan: outside the band, off the target, short of space losses.
 struct Miss {
-  double band = 0;    // distance outside the loss band plus the shortfall of space losses
-  double target = 0;  // distance from the target loss share
+  double band = 0;    // distance outside the loss band
+  double target = 0;  // distance from the target loss share plus the shortfall of space losses
+  double off = 0;     // distance from the target loss share alone
   bool operator<(const Miss& other) const {
     return band != other.band ? band < other.band : target < other.target;
   }
@@ -273,8 +274,10 @@ Miss MissAt(const GeneratorParams& params, const CasualRecord& casual, int secon
   const double target = params.targetLoss >= 0 ? params.targetLoss : (params.minLoss + params.maxLoss) / 2;
   Miss miss;
   miss.band = lost < params.minLoss ? params.minLoss - lost : std::max(0.0, lost - params.maxLoss);
-  miss.band += std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
-  miss.target = std::abs(lost - target);
+  // Inside the band, the target and the space share weigh together: a shortfall of space losses
+  // is no reason to settle at the band's floor.
+  miss.off = std::abs(lost - target);
+  miss.target = miss.off + std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
   return miss;
 }
 
@@ -387,7 +390,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     ++measured;
     best = GeneratedLevel{config, std::move(analysis), orthographicSize, attempt, miss.band > 0};
     bestMiss = miss;
-    if (bestMiss.band == 0 && (bestMiss.target <= kCloseEnough || measured >= kMeasuredAtMost)) break;
+    if (bestMiss.band == 0 && (bestMiss.off <= kCloseEnough || measured >= kMeasuredAtMost)) break;
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"

@@ -110,7 +110,7 @@ def lay(base, feature_tags, level):
     mover_rows = 2 if "movers2" in feature_tags else 1 if ("movers" in feature_tags or "fast" in feature_tags) else 0
     speed = round(0.5 + 0.25 * min(1, level / 300) + (0.35 if "fast" in feature_tags else 0), 2)
     for m in range(mover_rows):
-        rows.append("M" * 6)
+        rows.append("M" * (5 if width <= 3 else 6))  # a row as long as the board: its shelves show together
         movers.append({"row": len(rows) - 1, "move": "left" if (level + m) % 2 else "right", "speed": speed})
     return rows, movers
 
