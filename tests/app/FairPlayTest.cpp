@@ -33,7 +33,7 @@ TEST_F(FairPlayTest, ChallengeNumbersPastTheirTableWrapToItsFirstLevels) {
   const struct {
     game::LevelType track;
     int level, sameAs;
-  } cases[] = {{game::LevelType::Hard, 31, 1}, {game::LevelType::Hard, 62, 2}, {game::LevelType::SuperHard, 31, 1}};
+  } cases[] = {{game::LevelType::Hard, 61, 1}, {game::LevelType::Hard, 122, 2}, {game::LevelType::SuperHard, 61, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     Boot({.level = c.sameAs, .track = c.track});

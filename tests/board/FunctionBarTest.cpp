@@ -130,7 +130,7 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   Press("ExtraFunctionPanel/CloseBtn");
   EXPECT_TRUE(Panels().empty());
 
-  Drag(0, 0, 5);  // the level runs now
+  DragAnyGoods();  // the level runs now
   ASSERT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
   SetStock(FunctionType::Smash, 0);
   Press("GamePlay/SmashBtn");

@@ -19,11 +19,13 @@ class PlayerClock {
   // Seconds from the first touch to the win, the worst over kStartPhases moments at which the first
   // touch may come; a negative value when a move's shelves are never on screen together.
   double Seconds(const std::vector<BoardMove>& solution, double pace);
+  // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
+  int NextChance(int from, int a, int b);
+  // Frames of the movers' slowest cycle; 0 without movers.
+  int CycleFrames() const { return cycleFrames_; }
 
  private:
   bool Touchable(int frame, int container);
-  // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
-  int NextChance(int from, int a, int b);
   double FromPhase(const std::vector<BoardMove>& solution, double pace, int startFrame);
 
   BoardMotion motion_;
