@@ -55,7 +55,8 @@ class FunctionBarTest : public BoardFixture {
     game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
     Steps(game::HintSearch::kAnswerFrames + 1);
     EXPECT_TRUE(found.has_value());
-    return found == true ? game::HintManager::Instance()->LastHint() : std::nullopt;
+    if (found != true) return std::nullopt;
+    return game::HintManager::Instance()->LastHint()->move;
   }
 };
 
@@ -191,7 +192,7 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   const auto hint = Dump()["hint"];
   ASSERT_FALSE(hint.is_null());
   EXPECT_TRUE(game::HintManager::Instance()->IsShowing());
-  EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
+  EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->move.fromIndex);
   game::FunctionDataManager::SetAssistFunctions(false);
   Steps(1);
   EXPECT_FALSE(Listed("GamePlay/HintBtn"));

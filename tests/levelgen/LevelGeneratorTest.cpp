@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "board/ContainerKinds.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
+#include "tools/levelcheck/HintFollow.h"
 
 namespace game {
 namespace {
@@ -142,6 +143,9 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
         fmt::format("{}cannot be won within its time of {} s by a player who needs {} s per move: its "
                     "slowest lock placement takes {:.1f} s",
                     where, config.time, settings.pace, analysis.neededSeconds));
+  }
+  if (analysis.solvable) {
+    for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, settings.pace)) faults.push_back(where + fault);
   }
   if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
     const double stuck = analysis.casualFailRate;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "board/ContainerKinds.h"
 #include "engine/Random.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
 
 namespace game {

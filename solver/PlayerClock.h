@@ -4,7 +4,7 @@
 // as the board moves them, and the player waits for both shelves of a move to be on screen.
 #include <vector>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
 
 namespace game {
