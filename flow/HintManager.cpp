@@ -128,7 +128,7 @@ void HintManager::Answer(const HintAnswer& answer) {
   BaseContainer* to = from != nullptr ? board->GetContainerByLayoutIndex(move->toIndex) : nullptr;
   ContainerLayer* front = from != nullptr ? from->FirstContainerLayer() : nullptr;
   Item* item = front != nullptr ? front->GetItemByIndex(move->fromSlot) : nullptr;
-  if (item == nullptr || item->ItemId() != answer.line.front().goods || !item->IsCanTouch() || to == nullptr ||
+  if (item == nullptr || answer.line.empty() || item->ItemId() != answer.line.front().goods || !item->IsCanTouch() || to == nullptr ||
       !to->IsCanPlaced() || !board->IsNormalStatus()) {
     // Once more on the board as it now stands; a second miss gives up unpaid.
     engine::LogInfo("HintManager: the board changed during the search{}", _retried ? "; no hint" : "; searching again");

@@ -77,12 +77,13 @@ void ShuffleProver::Start(const GoodsSortLevel& board, const std::vector<Item*>&
 }
 
 size_t ShuffleProver::Choice() {
-  if (!_verdict.valid()) return 0;
-  const Verdict verdict = _verdict.get();
-  _stop.reset();
-  engine::LogInfo("Refresh: deal {} of {}{}", verdict.deal + 1, kDeals,
-                  verdict.proved ? ", proved winnable in time" : ", none proved winnable in time");
-  return verdict.deal;
+  if (_verdict.valid()) {
+    _taken = _verdict.get();
+    _stop.reset();
+    engine::LogInfo("Refresh: deal {} of {}{}", _taken->deal + 1, kDeals,
+                    _taken->proved ? ", proved winnable in time" : ", none proved winnable in time");
+  }
+  return _taken ? _taken->deal : 0;
 }
 
 void ShuffleProver::Cancel() {
@@ -90,6 +91,7 @@ void ShuffleProver::Cancel() {
   if (_verdict.valid()) _verdict.wait();
   _verdict = {};
   _stop.reset();
+  _taken.reset();
 }
 
 }  // namespace game

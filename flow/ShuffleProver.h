@@ -5,6 +5,7 @@
 // closest to the time, else the deal whose search left the fewest goods.
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "board/ShuffleJudge.h"
 #include "flow/HintSearch.h"
@@ -22,6 +23,7 @@ class ShuffleProver : public ShuffleJudge {
   ~ShuffleProver() override { Cancel(); }
   void Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
              const std::vector<std::vector<float>>& keys) override;
+  // Waits for the judgement; asked again, the same answer.
   size_t Choice() override;
   // The verdict on the deals of a copy of the board; goods[i] stands at places[i] before the deal.
   static Verdict Judge(const HintSearch::Model& model, const std::vector<Place>& places, const std::vector<int>& goods,
@@ -36,6 +38,7 @@ class ShuffleProver : public ShuffleJudge {
 
   std::shared_ptr<std::atomic<bool>> _stop;
   std::future<Verdict> _verdict;
+  std::optional<Verdict> _taken;  // the verdict of the last judging, once waited for
 };
 
 }  // namespace game

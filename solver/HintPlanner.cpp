@@ -42,6 +42,7 @@ HintPlan HintPlanner::RoomiestMove(const PlayBoard::State& state) const {
 
 HintPlan HintPlanner::Plan(const PlayBoard::State& state, const std::vector<BoardMove>& previous,
                            const Progress& progress) const {
+  if (_board.IsWon(state)) return {HintKind::Win, {}, 0};
   std::optional<HintPlan> won;
   auto offer = [&](std::vector<BoardMove> line) {
     HintPlan plan{HintKind::Win, std::move(line), -1};
