@@ -1,11 +1,12 @@
 // The hint and the refresh's judge on the shipped levels. Measures only.
 //   BM_HintAnswer/<layout>: one per layout of assets/Levels (filter with
-//     --benchmark_filter='BM_HintAnswer/100$'). Fresh answers (no earlier line to continue), as
+//     --benchmark_filter=BM_HintAnswer/100/). Fresh answers (no earlier line to continue), as
 //     after the player's own moves or a refresh, at every fourth position of the line that
 //     following hints plays from the level's start; counters p50Ms, p99Ms and maxMs over those
 //     answers, lineMoves (the first hint's line) and lineSeconds (its time at 3 s a move).
-//   BM_RefreshWinnable/<layout>: levels 100, 150, hard 30 and super-hard 30 played with seeds
-//     1 to 20, Refresh pressed on the first frame of play. Counters: provedShare (share of
+//   BM_RefreshWinnable/<level>/<moves>: levels 100, 150, hard 30 and super-hard 30 played with
+//     seeds 1 to 20, Refresh pressed on the first frame of play (start) or after the first half of
+//     the hint's line was played (halfway, by drags as a replay makes them). Counters: provedShare (share of
 //     refreshed boards that a large search proves winnable in the time left), firstDealShare (the
 //     same for one plain random deal of the same board, as every refresh made before the judge)
 //     and judgeMs (the judge's time, median).
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/GamePlayScene.h"
+#include "app/Replay.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
@@ -136,7 +138,29 @@ bool ProvedInTime(const game::HintSearch::Model& model) {
   return answer.kind == game::HintKind::Win && answer.seconds >= 0 && answer.seconds <= model.secondsLeft;
 }
 
-void BM_RefreshWinnable(benchmark::State& state, game::LevelType type, int level) {
+// Plays the first half of the hint's line on the board by drags.
+void PlayHalfTheLine(engine::Engine& e, game::GoodsSortLevel& board) {
+  game::HintAnswer answer = game::HintSearch::Solve(game::HintSearch::Snapshot(board));
+  const size_t half = answer.line.size() / 2;
+  int64_t frame = 0;
+  for (size_t move = 0; move < half && answer.move; ++move) {
+    app::Replay drag;
+    app::ReplayEvent event;
+    event.kind = app::ReplayEvent::Kind::Drag;
+    event.frame = frame;
+    event.fromContainer = answer.move->fromIndex, event.fromSlot = answer.move->fromSlot;
+    event.toContainer = answer.move->toIndex;
+    drag.events = {event};
+    app::ReplayDriver driver(drag);
+    for (int f = 0; f < app::ReplayDriver::kDragFrames + 40; ++f) {
+      driver.BeforeFrame(e, frame++);
+      e.Step(kDt);
+    }
+    answer = game::HintSearch::Solve(game::HintSearch::Snapshot(board), answer.line);
+  }
+}
+
+void BM_RefreshWinnable(benchmark::State& state, game::LevelType type, int level, bool halfway) {
   int proved = 0, firstDealProved = 0, refreshes = 0;
   std::vector<double> judged;
   uint64_t seed = 0;
@@ -147,6 +171,7 @@ void BM_RefreshWinnable(benchmark::State& state, game::LevelType type, int level
       state.SkipWithError("no such level");
       return;
     }
+    if (halfway) PlayHalfTheLine(e, *board);
     // The first deal, judged alone, for the share before the judge.
     std::map<const game::Item*, game::HintSearch::Place> where;
     const game::HintSearch::Model before = game::HintSearch::Snapshot(*board, &where);
@@ -193,9 +218,11 @@ const bool kRegistered = [] {
                                                                              {"hard30", game::LevelType::Hard, 30},
                                                                              {"superhard30", game::LevelType::SuperHard, 30}};
   for (const auto& [name, type, level] : refreshed)
-    benchmark::RegisterBenchmark(("BM_RefreshWinnable/" + name).c_str(), BM_RefreshWinnable, type, level)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(kSeeds);
+    for (const bool halfway : {false, true})
+      benchmark::RegisterBenchmark(("BM_RefreshWinnable/" + name + (halfway ? "/halfway" : "/start")).c_str(),
+                                   BM_RefreshWinnable, type, level, halfway)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kSeeds);
   return true;
 }();
 
