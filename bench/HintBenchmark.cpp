@@ -3,7 +3,8 @@
 //     --benchmark_filter=BM_HintAnswer/100/). Fresh answers (no earlier line to continue), as
 //     after the player's own moves or a refresh, at every fourth position of the line that
 //     following hints plays from the level's start; counters p50Ms, p99Ms and maxMs over those
-//     answers, lineMoves (the first hint's line) and lineSeconds (its time at 3 s a move).
+//     answers, lineMoves (the first hint's line) and lineSeconds (its time at the campaign's 3 s a
+//     move).
 //   BM_RefreshWinnable/<level>/<moves>: levels 100, 150, hard 30 and super-hard 30 played with
 //     seeds 1 to 20, Refresh pressed on the first frame of play (start) or after the first half of
 //     the hint's line was played (halfway, by drags as a replay makes them). Counters: provedShare (share of
@@ -86,7 +87,7 @@ void BM_HintAnswer(benchmark::State& state, const std::string& layout) {
         const auto started = std::chrono::steady_clock::now();
         game::PlayerClock clock(config, size);  // as the worker makes its own
         auto seconds = [&clock](const std::vector<game::BoardMove>& moves) {
-          return clock.Seconds(moves, game::HintPlanner::kPace);
+          return clock.Seconds(moves, game::PlayerPace::kCampaign);
         };
         const game::HintPlan fresh = game::HintPlanner(board, {}, seconds, limit).Plan(position);
         answers.push_back(Millis(started));

@@ -86,6 +86,9 @@ void HintManager::Update(float) {
   }
   if (_search.IsRunning()) {
     TakeAnswer();
+    // A still screen lets the window sleep between frames; work queued for the next frame keeps
+    // it stepping often enough to take the answer in time.
+    if (_search.IsRunning()) GetEngine().CallNextFrame([] {});
     return;
   }
   if (!_shown) return;

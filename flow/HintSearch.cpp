@@ -50,6 +50,7 @@ HintSearch::Model HintSearch::Snapshot(const GoodsSortLevel& board, std::map<con
     model.orthographicSize = camera->orthographicSize;
   // A level without a clock (time 0) is never short of time; a frozen clock still runs out later.
   if (board.TotalTime() > 0) model.secondsLeft = board.Countdown();
+  model.pace = PlayerPace::Of(board.LevelTypeInPlay());
   return model;
 }
 
@@ -118,7 +119,7 @@ HintAnswer HintSearch::Solve(const Model& model, const HintLine& previous, const
       move.from = model.layoutIndex[static_cast<size_t>(move.from)];
       move.to = model.layoutIndex[static_cast<size_t>(move.to)];
     }
-    return clock->Seconds(onLayout, HintPlanner::kPace);
+    return clock->Seconds(onLayout, model.pace);
   };
   auto answer = [&](const HintPlan& plan) {
     HintAnswer result{plan.kind, ToLayout(model, ids, plan.line), std::nullopt, plan.seconds, plan.goodsLeft};

@@ -1,7 +1,7 @@
 #pragma once
 // The hint's choice on a board position. Three honest answers: a move of a winning line (of the
-// lines found, one that fits the time left with the fewest moves, then the least time for a player
-// at kPace, waits for movers counted; the fastest when none fits); "no winning move" only when every reachable position was
+// lines found, one that fits the time left with the fewest moves, then the least time for a player,
+// timed by the caller's clock; the fastest when none fits); "no winning move" only when every reachable position was
 // searched without a win; otherwise a plain suggestion, the first move towards the position with
 // the most room that the search met. The searches are bounded by positions, never by time, so an
 // answer is the same on every machine.
@@ -25,7 +25,6 @@ struct HintPlan {
 
 class HintPlanner {
  public:
-  static constexpr double kPace = 3.0;  // seconds a move of the player the lines are timed for
   static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
   struct Limits {
