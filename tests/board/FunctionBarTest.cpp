@@ -1,6 +1,8 @@
 // The function bar through its real buttons: stocks spent only on success, the top-up dialog, the
 // hint that wins, and recall.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "board/GamePlayTimeBar.h"
 #include "economy/CoinManager.h"
@@ -229,6 +231,21 @@ TEST_F(FunctionBarTest, AHintAskedWhileTheBoardSettlesWaitsForIt) {
   ASSERT_FALSE(hint.is_null());
   EXPECT_EQ(hint["kind"], "win");
   EXPECT_TRUE(Shows(engine::Tr(game::HintManager::WINNING_MOVE)));
+}
+
+// A window stepping by the real clock never waits for the worker: the hint shows once the answer
+// is ready, or the best one so far after kLongestWait, and the search ends either way.
+TEST_F(FunctionBarTest, OnTheRealClockTheHintShowsWithoutWaitingForTheWorker) {
+  PlayLevel(150);
+  E().time.realTimeFrames = true;
+  std::optional<bool> found;
+  game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
+  for (int frame = 0; frame < 600 && !found; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's time between frames
+    Steps(1);
+  }
+  ASSERT_EQ(found, true);
+  EXPECT_FALSE(game::HintManager::Instance()->IsSearching());
 }
 
 // Each refresh draws its deal and redraws from the seeded source and makes one the solver proves
