@@ -10,6 +10,7 @@
 #include "board/Item.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "flow/WorkerTask.h"
 #include "solver/PlayerClock.h"
 
 namespace game {
@@ -136,7 +137,7 @@ void HintSearch::Start(const GoodsSortLevel& board) {
   Cancel();
   _shared = std::make_shared<Shared>();
   // The worker owns its copies of the board and of the last line, and shares only its progress.
-  _result = std::async(std::launch::async, [model = Snapshot(board), previous = _line, shared = _shared] {
+  _result = StartWorkerTask([model = Snapshot(board), previous = _line, shared = _shared] {
     HintPlanner::Limits limits;
     limits.stop = &shared->stop;
     return Solve(model, previous, limits, [&shared](const HintAnswer& better) {

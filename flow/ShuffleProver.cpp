@@ -4,12 +4,10 @@
 #include <numeric>
 #include <tuple>
 
-#include "board/BaseContainer.h"
 #include "board/ContainerKinds.h"
-#include "board/ContainerLayer.h"
-#include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "engine/Log.h"
+#include "flow/WorkerTask.h"
 
 namespace game {
 
@@ -68,7 +66,7 @@ void ShuffleProver::Start(const GoodsSortLevel& board, const std::vector<Item*>&
     goods.push_back(item->ItemId());
   }
   _stop = std::make_shared<std::atomic<bool>>(false);
-  _verdict = std::async(std::launch::async, [model = std::move(model), places = std::move(places),
+  _verdict = StartWorkerTask([model = std::move(model), places = std::move(places),
                                              goods = std::move(goods), keys, stop = _stop] {
     HintPlanner::Limits limits;
     limits.stop = stop.get();
