@@ -93,8 +93,11 @@ SolveStats LevelSolver::Solve() const {
     int priority;  // moves made plus goods left: a merge gains, a plain move costs
     int depth;
     int node;
+    // A total order (ties go to the position reached last), so that every standard library's
+    // heap takes the positions in the same order and the search is the same on every platform.
     bool operator<(const Entry& other) const {
-      return priority != other.priority ? priority > other.priority : depth < other.depth;
+      if (priority != other.priority) return priority > other.priority;
+      return depth != other.depth ? depth < other.depth : node < other.node;
     }
   };
 
