@@ -1,5 +1,5 @@
 #include "tools/levelcheck/LevelAnalysis.h"
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 #include <gtest/gtest.h>
 

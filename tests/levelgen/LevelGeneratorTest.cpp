@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 #include "tools/levelcheck/ContentChecker.h"
 
 namespace game {

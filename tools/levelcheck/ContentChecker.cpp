@@ -11,7 +11,8 @@
 
 #include "board/ContainerKinds.h"
 #include "engine/ParseNumber.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
+#include "tools/levelcheck/HintFollow.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,8 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
                                    where, 100 * analysis.plannerClockUse, analysis.planner.seconds, config.time,
                                    100 * kPlannerClockUse));
     }
+    for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, settings.pace))
+      faults.push_back(where + fault);
   }
   if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
     const double lost = analysis.casualShares.Losses();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/ContainerKinds.h"
-
-#include "tools/levelcheck/PlayerClock.h"
+#include "engine/Random.h"
+#include "solver/PlayerClock.h"
 
 namespace game {
 namespace {

@@ -8,17 +8,10 @@
 
 #include "board/LevelConfig.h"
 #include "solver/LevelSolver.h"
+#include "solver/PlayerClock.h"
 #include "tools/levelcheck/SimulatedPlayers.h"
 
 namespace game {
-
-// Seconds per move of the player the clock proof assumes, per track: a person taking their time on
-// the campaign, a practised one on the challenge tracks.
-struct PlayerPace {
-  static constexpr double kCampaign = 3.0;
-  static constexpr double kHard = 2.5;
-  static constexpr double kSuperHard = 2.0;
-};
 
 // What a measurement of a level depends on besides its layout; the generator and the checker pass
 // the same for the same level, so both see the same numbers.

@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "solver/PlayBoard.h"
 #include "tools/levelcheck/LevelAnalysis.h"
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 namespace game {
 namespace {

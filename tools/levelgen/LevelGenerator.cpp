@@ -9,8 +9,8 @@
 
 #include "board/ContainerKinds.h"
 #include "engine/Random.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
-#include "tools/levelcheck/BoardGeometry.h"
 #include "tools/levelcheck/ContentChecker.h"
 
 namespace game {

@@ -4,10 +4,22 @@
 // as the board moves them, and the player waits for both shelves of a move to be on screen.
 #include <vector>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "board/BoardTypes.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
 
 namespace game {
+
+// Seconds per move of the player the clocks are set for, per track: a person taking their time on
+// the campaign, a practised one on the challenge tracks.
+struct PlayerPace {
+  static constexpr double kCampaign = 3.0;
+  static constexpr double kHard = 2.5;
+  static constexpr double kSuperHard = 2.0;
+  static constexpr double Of(LevelType track) {
+    return track == LevelType::Hard ? kHard : track == LevelType::SuperHard ? kSuperHard : kCampaign;
+  }
+};
 
 class PlayerClock {
  public:
