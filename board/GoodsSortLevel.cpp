@@ -111,6 +111,7 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   CameraManager::Instance()->ResetMainCamera(DesignOrthographicSize());
   _boardBounds.reset();
   _fittedArea.reset();
+  _layout.reset();
   StartInitLevel();
 
   if (layout) {
@@ -193,7 +194,6 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   // Also without a layout: the bar then shows no time instead of the last level's.
   if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
 
-  _layout = std::move(layout);
   _levelStatus = GoodsSortLevelStatus::Normal;
   FinishInitLevel();
   CheckAlertReminderStatus();

@@ -29,7 +29,7 @@ class HintPlanner {
 
   struct Limits {
     int64_t quickPositions = 4'000;    // the depth-first proof
-    int64_t searchPositions = 30'000;  // the best-first search for a short line
+    int64_t searchPositions = 100'000;  // the best-first search for a short line
     int64_t refinePositions = 2'000;   // its further budget for a shorter one after the first win
     const std::atomic<bool>* stop = nullptr;
   };

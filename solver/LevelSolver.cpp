@@ -1,9 +1,10 @@
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
-#include <queue>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "solver/PortableHeap.h"
 
 namespace game {
 
@@ -93,18 +94,16 @@ SolveStats LevelSolver::Solve() const {
     int priority;  // moves made plus goods left: a merge gains, a plain move costs
     int depth;
     int node;
-    // A total order (ties go to the position reached last), so that every standard library's
-    // heap takes the positions in the same order and the search is the same on every platform.
+    // Ties are taken in the heap's own order, the same on every platform (PortableHeap).
     bool operator<(const Entry& other) const {
-      if (priority != other.priority) return priority > other.priority;
-      return depth != other.depth ? depth < other.depth : node < other.node;
+      return priority != other.priority ? priority > other.priority : depth < other.depth;
     }
   };
 
   SolveStats stats;
   std::vector<Node> nodes;
   std::unordered_map<PlayBoard::State, int> index;
-  std::priority_queue<Entry> open;
+  PortableHeap<Entry> open;
   nodes.push_back({start_, -1, {}, 0});
   index.emplace(nodes[0].state, 0);
   stats.positions = 1;
