@@ -89,6 +89,7 @@ GoodsSortLevel* GameLevelManager::CreateLevel(LevelType levelType, int level) {
 void GameLevelManager::Reset() {
   currentBean_.reset();
   if (engine::Node* node = GetEngine().world.Get(currentLevel_)) {
+    if (auto* board = node->GetComponent<GoodsSortLevel>()) board->Discard();
     node->SetActive(false);
     GetEngine().world.Destroy(node);
   }

@@ -112,6 +112,13 @@ class BoardFixture : public ::testing::Test {
     e.fromContainer = from, e.fromSlot = slot, e.toContainer = to;
     Feed(e, app::ReplayDriver::kDragFrames + 1);
   }
+  // A tap on "Panel/Button" through the real input path, then `frames` frames.
+  void Press(const std::string& path, int frames = 3) {
+    app::ReplayEvent e;
+    e.kind = app::ReplayEvent::Kind::Press;
+    e.path = path;
+    Feed(e, frames);
+  }
   void Touch(app::ReplayEvent::Kind kind, engine::Vec2 world) {
     app::ReplayEvent e;
     e.kind = kind;

@@ -337,5 +337,22 @@ TEST(ReplayBinaryTest, TheDumpShowsTheLaunchCountersAfterThisLaunch) {
   }
 }
 
+// Three drags, the third completing a set, a restart while that set is still landing, then a drag
+// on the new board: the discarded board's goods must not reach the new one (under the sanitizers
+// the old code read a freed item here).
+TEST(ReplayBinaryTest, ARestartDuringALandingMergeLeavesTheNewBoardWhole) {
+  testing_support::TempDir dir;
+  const auto out = dir.Path() / "dump.json";
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" SHELFTRIO_SOURCE_DIR
+                              "/tests/board/fixtures/restart_after_merge_replay.json' --dump-state '" +
+                              out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump["gameStatus"], "Playing");
+  EXPECT_EQ(dump["starCount"], 0) << "nothing merged on the new board";
+  EXPECT_EQ(dump["containers"][7]["layers"][0], nlohmann::ordered_json::array({3, 12, 12})) << "the drag landed";
+}
+
 }  // namespace
 }  // namespace board_test
