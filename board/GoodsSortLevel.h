@@ -51,6 +51,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void DoSmash(FunctionCallback callback);
   void DoMagicStick(FunctionCallback callback);
   void DoTimeFreeze(FunctionCallback callback);
+  // Refused (false) while anything is in flight (IsAnythingInFlight).
   void DoRefresh(FunctionCallback callback);
   // Undoes the last drag when CanRecall; the callback as above.
   void DoRecall(FunctionCallback callback);
