@@ -19,7 +19,7 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     bar->SetLocalPosition({0, bottom, 0});
     engine::Color fill = Theme::BAR_FILL;
     fill.a = 1;
-    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth * 4, HEIGHT}, fill, 0);  // the full screen width
+    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth, HEIGHT}, fill, 0);  // widened when shown
     engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-322, 30}, {60, 34}, Theme::RIBBON, 10)->GetNode();
     ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {56, 30}, 20);
     ThemeWidgets::MakeIcon(bar, "Icon", "", {-240, 0}, {80, 80});
@@ -35,8 +35,18 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
   });
 }
 
+void AdBannerBar::FitSafeWidth() {
+  const engine::Canvas* canvas = engine::Canvas::Of(GetNode());
+  engine::Node* fill = GetNode().Find("Fill");
+  auto* box = fill != nullptr ? fill->GetComponent<SlicedImage>() : nullptr;
+  if (canvas == nullptr || box == nullptr) return;
+  // The canvas is centred in the safe rectangle, and so is the bar: its width is the rectangle's.
+  box->size.x = GetEngine().screen.SafeRect().w / canvas->ScaleFactor();
+}
+
 void AdBannerBar::ShowCard(const AdCard& card) {
   engine::Node& node = GetNode();
+  FitSafeWidth();
   if (engine::Text* title = ThemeWidgets::FindText(node, "Title")) title->SetTermOrText(card.title);
   if (engine::Text* line = ThemeWidgets::FindText(node, "Line")) line->SetTermLineOrText(card.text, 0);
   if (engine::Node* icon = node.Find("Icon")) {
