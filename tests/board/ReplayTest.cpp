@@ -216,9 +216,15 @@ TEST(ReplayBinaryTest, ChallengeLevelsAreEnteredByTrackAndShowInTheDump) {
                               "' --track hard 31 --frames 3 --dump-state '" + out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
-  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", 31}}));
+  // Number 31 plays (and is) the row it wraps round to on the track's table.
+  std::istringstream table(ReadFile(SHELFTRIO_SOURCE_DIR "/assets/Tables/HardLevelDesign.csv"));
+  int rows = -1;  // the header is no row
+  for (std::string line; std::getline(table, line);)
+    if (!line.empty()) ++rows;
+  ASSERT_GT(rows, 0);
+  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", (31 - 1) % rows + 1}}));
   EXPECT_EQ(dump["challenge"]["hard"]["available"], false) << "campaign level 1";
-  EXPECT_FALSE(dump["containers"].empty()) << "level 31 wraps round to the track's first row";
+  EXPECT_FALSE(dump["containers"].empty());
   EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track medium 2 --frames 1 > /dev/null 2>&1"), 0);
   EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track hard 2 --level 3 --frames 1 > /dev/null 2>&1"), 0);
 }
