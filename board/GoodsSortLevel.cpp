@@ -42,8 +42,12 @@ void GoodsSortLevel::Awake() {
   if (collectItemParent_ == nullptr) collectItemParent_ = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
 }
 
-PlayFlow* GoodsSortLevel::Flow() const { return GameLevelManager::Instance()->GetPlayFlow(); }
-BoardScreen* GoodsSortLevel::Screen() const { return GameLevelManager::Instance()->GetBoardScreen(); }
+PlayFlow* GoodsSortLevel::Flow() const {
+  return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetPlayFlow();
+}
+BoardScreen* GoodsSortLevel::Screen() const {
+  return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetBoardScreen();
+}
 
 bool GoodsSortLevel::RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random) {
   random.Shuffle(pool);
@@ -296,6 +300,7 @@ GoodsSortLevel* GoodsSortLevel::Of(const engine::Component& part) {
 }
 
 void GoodsSortLevel::Discard() {
+  _isDiscarded = true;
   engine::TweenManager& tweens = GetEngine().tweens;
   std::vector<engine::Node*> open{&GetNode()};
   while (!open.empty()) {

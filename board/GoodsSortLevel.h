@@ -141,8 +141,9 @@ class GoodsSortLevel : public engine::Behaviour {
   // The board a container, layer or item of the board stands on (its nearest ancestor), also
   // while that board is being discarded; nullptr for none.
   static GoodsSortLevel* Of(const engine::Component& part);
-  // Stops every routine and tween of the board's subtree at once: a board that is left (a
-  // restart, the next level) does nothing more, not even in the frame it is left.
+  // Stops every routine and tween of the board's subtree at once, and cuts the board off from the
+  // play flow and the screen: a board that is left (a restart, the next level) does and reports
+  // nothing more, not even in the frame it is left (a star of it still landing included).
   void Discard();
   GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
   const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
@@ -226,6 +227,7 @@ class GoodsSortLevel : public engine::Behaviour {
   bool _isFunctionRunning = false;
   bool _isLevelCheckPending = false;
   bool _isLevelEnded = false;
+  bool _isDiscarded = false;
   float _timeFreezeCountdown = 10;
 
   engine::Node* containerParent_ = nullptr;
