@@ -42,9 +42,7 @@ void GoodsSortLevel::Awake() {
   if (collectItemParent_ == nullptr) collectItemParent_ = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
 }
 
-PlayFlow* GoodsSortLevel::Flow() const {
-  return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetPlayFlow();
-}
+PlayFlow* GoodsSortLevel::Flow() const { return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetPlayFlow(); }
 BoardScreen* GoodsSortLevel::Screen() const {
   return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetBoardScreen();
 }

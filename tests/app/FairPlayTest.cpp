@@ -2,9 +2,9 @@
 // past their table still build a level, the revive offer says what it buys, and the level-end
 // dialogs stand alone on the screen while the in-game buttons answer presses like any other.
 #include "app/StateDump.h"
+#include "board/GoodsSortLevel.h"
 #include "content/BaseChallengeLevelManager.h"
 #include "content/ChallengeLevelManager.h"
-#include "board/GoodsSortLevel.h"
 #include "engine/Text.h"
 #include "tests/app/PlayFlowFixture.h"
 

@@ -349,7 +349,8 @@ TEST(ReplayBinaryTest, TheDumpShowsTheLaunchCountersAfterThisLaunch) {
 TEST(ReplayBinaryTest, ARestartDuringALandingMergeLeavesTheNewBoardWhole) {
   testing_support::TempDir dir;
   const auto out = dir.Path() / "dump.json";
-  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR "/assets' --replay '" SHELFTRIO_SOURCE_DIR
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR
+                              "/assets' --replay '" SHELFTRIO_SOURCE_DIR
                               "/tests/board/fixtures/restart_after_merge_replay.json' --dump-state '" +
                               out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

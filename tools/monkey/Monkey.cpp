@@ -39,7 +39,7 @@ using game::ContainerLayer;
 namespace {
 
 constexpr double kDt = 1.0 / 60;
-constexpr double kSlowDt = 0.1;           // the longest frame the engine steps
+constexpr double kSlowDt = 0.1;             // the longest frame the engine steps
 constexpr int kSlowEpisodeFrames = 12'000;  // 1,200 s: longer than any level's clock, with its boosters
 constexpr int kAfterLevelEndFrames = 900;   // a slow episode plays the level-end dialogs this long
 constexpr const char* kRestartButton = "GamePlay/RestartBtn";

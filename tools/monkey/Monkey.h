@@ -77,7 +77,7 @@ class Monkey {
   double dt_ = 1.0 / 60;  // this episode's frame time
   std::vector<PendingTouch> touches_;
   std::optional<int64_t> restartAt_;  // a restart planned for a moment after a set lands
-  std::string lastAction_;  // named in violations
+  std::string lastAction_;            // named in violations
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
   engine::NodeHandle board_;
