@@ -59,9 +59,9 @@ class GoodsSortLevel : public engine::Behaviour {
   // first touch of a level sets the board Normal while a shower may still run, and a second
   // request then would take goods already on their way out.
   bool CanUseFunction() const;
-  // A function's or a level-start booster's shower still runs: its goods are on their way, and no
-  // drag may take goods until it ends.
-  bool IsStagingEffect() const { return _isFunctionRunning || !_inBoosterList.empty(); }
+  // A function's shower still runs: its goods are on their way, and no drag may take goods until
+  // it ends.
+  bool IsFunctionRunning() const { return _isFunctionRunning; }
 
   // The level-start boosters (GoodsSortLevelBoosters.cpp). CheckAndActiveBoosters runs every
   // booster the play flow hands over, at once; each chosen one is spent (unless a video granted

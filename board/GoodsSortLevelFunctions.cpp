@@ -25,7 +25,7 @@ constexpr int kMagicStickSets = 3;
 
 bool GoodsSortLevel::CanUseFunction() const {
   const PlayFlow* flow = Flow();
-  return IsNormalStatus() && !IsStagingEffect() && flow != nullptr &&
+  return IsNormalStatus() && !_isFunctionRunning && _inBoosterList.empty() && flow != nullptr &&
          (flow->Status() == GameStatus::Idle || flow->IsPlaying());
 }
 
