@@ -1,7 +1,7 @@
 #pragma once
 // The banner of the local ad network: a bar along the bottom edge of the screen with a house
-// card's picture, title and line, as wide as the safe area (nothing under a notch or rounded
-// corners at the sides). It never catches a touch, so the screen under it keeps working.
+// card's picture, title and text (two lines), as wide as the safe area (nothing under a notch or
+// rounded corners at the sides). It never catches a touch, so the screen under it keeps working.
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "services/AdOverlay.h"
@@ -15,6 +15,7 @@ namespace game {
 class AdBannerBar : public engine::Behaviour, public AdBannerSurface {
  public:
   static constexpr float HEIGHT = 100;
+  static constexpr int TEXT_LINES = 2;
   static void RegisterPrefab(engine::Engine& engine);
 
   // The screen or its insets may change while the banner shows (a window resized, a rotation).

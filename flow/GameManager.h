@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Singleton.h"
+#include "flow/DialogQueue.h"
 #include "flow/GamePlayArea.h"
 
 namespace game {
@@ -48,6 +49,8 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void LevelFailed(LevelFailReason reason) override;
   void ShowLowTimeAlert(bool show) override;
   float PlayAreaBottomY() const override { return GetGamePlayBottomWorldPosition().y; }
+  std::optional<engine::Rect> PlayAreaScreenRect() const override;
+  bool IsBoardCovered() const override { return DialogQueue::Instance()->IsBusy(); }
   void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) override;
   const GuideStep* CurrentGuideStep() const override;
   void CheckGuide() override;

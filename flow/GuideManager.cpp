@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "flow/GameManager.h"
+#include "flow/IndependentGuideManager.h"
 #include "flow/SlicedImage.h"
 #include "flow/ThemeWidgets.h"
 
@@ -101,6 +102,8 @@ bool CanStillBeMade(const GoodsSortLevel& board, const GuideStep& step) {
 }  // namespace
 
 void GuideManager::Update(float) {
+  const IndependentGuideManager* tutorial = IndependentGuideManager::TryInstance();
+  if (engine::Canvas* layer = Layer()) layer->SetEnabled(tutorial == nullptr || !tutorial->IsRunning());
   if (!GameManager::IsNeedGuide()) return;
   const GuideStep* step = GetCurrentGuideStep();
   const GameLevelManager* levels = GameLevelManager::TryInstance();
