@@ -103,8 +103,11 @@ ordered_json Functions() {
 ordered_json Hint() {
   const game::HintManager* hints = game::HintManager::TryInstance();
   if (hints == nullptr || !hints->LastHint()) return {};
-  const game::HintMove& move = *hints->LastHint();
-  return {{"from", {move.fromIndex, move.fromSlot}}, {"to", move.toIndex}};
+  const game::HintManager::Shown& shown = *hints->LastHint();
+  return {{"from", {shown.move.fromIndex, shown.move.fromSlot}},
+          {"to", shown.move.toIndex},
+          {"kind", shown.kind == game::HintKind::Win ? "win" : "suggestion"},
+          {"frame", shown.frame}};
 }
 
 // The running level guide: its level and step, and the move it allows (layout indexes, as drags

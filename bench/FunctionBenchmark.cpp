@@ -116,7 +116,7 @@ void BM_HintSearch(benchmark::State& state) {
   bool found = false;
   for (auto _ : state) {
     const game::HintSearch::Model model = game::HintSearch::Snapshot(*board);
-    found = game::HintSearch::Solve(model).has_value();
+    found = game::HintSearch::Solve(model).kind == game::HintKind::Win;
     benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = found ? 1 : 0;

@@ -12,6 +12,7 @@ namespace game {
 class BoardScreen;
 class GoodsSortLevel;
 class PlayFlow;
+class ShuffleJudge;
 
 class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> {
  public:
@@ -37,6 +38,9 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   void SetBoardScreen(BoardScreen* screen) { boardScreen_ = screen; }
   PlayFlow* GetPlayFlow() const { return playFlow_; }
   BoardScreen* GetBoardScreen() const { return boardScreen_; }
+  // Who picks a refresh's deal; without one a refresh makes its first deal.
+  void SetShuffleJudge(ShuffleJudge* judge) { shuffleJudge_ = judge; }
+  ShuffleJudge* GetShuffleJudge() const { return shuffleJudge_; }
 
   const std::vector<LevelBean>& NormalLevelList() const { return normalLevels_; }
 
@@ -49,6 +53,7 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   std::string testLayoutName_;
   PlayFlow* playFlow_ = nullptr;
   BoardScreen* boardScreen_ = nullptr;
+  ShuffleJudge* shuffleJudge_ = nullptr;
 };
 
 }  // namespace game

@@ -120,6 +120,7 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
     _totalTime = _countdown = layout->time;
     const std::vector<int>& pool = ConfigManager::Instance()->NewItemIds();
     if (level < 2 || !RemapItemIds(*layout, pool, engine.random)) WarnUnknownItemIds(*layout, pool);
+    _layout = layout;
 
     std::vector<BaseContainer*> lockCandidates;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;

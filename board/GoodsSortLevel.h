@@ -157,6 +157,8 @@ class GoodsSortLevel : public engine::Behaviour {
   void Discard();
   GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
   const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
+  // The layout the board was built from, with the goods it drew; none when it had none.
+  const std::optional<LevelConfig>& Layout() const { return _layout; }
   engine::Node* ContainerParent() const { return containerParent_; }
   engine::Node* CollectItemParent() const { return collectItemParent_; }
 
@@ -221,6 +223,7 @@ class GoodsSortLevel : public engine::Behaviour {
   int _level = 1;
   std::optional<GoodsSortLevelBean> _levelBean;
   std::optional<LevelConfigDesign> _levelConfigDesign;
+  std::optional<LevelConfig> _layout;
   bool _isSupportCollectAndMoveContainer = false;
   std::optional<LevelConfig> _layout;
   bool _isBoosterStartPending = false;

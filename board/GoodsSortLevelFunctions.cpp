@@ -6,10 +6,12 @@
 #include "board/BoardScreen.h"
 #include "board/ContainerLayer.h"
 #include "board/FunctionShowers.h"
+#include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
 #include "board/MagicStickFunctionShower.h"
 #include "board/RefreshFunctionShower.h"
+#include "board/ShuffleJudge.h"
 #include "board/SmashFunctionShower.h"
 #include "board/TimeFreezeFunctionShower.h"
 #include "common/AudioManager.h"
@@ -149,26 +151,31 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.
   // The keys are drawn now; the places are read at the impact, where the goods then stand: a
   // shelf that refills during the flight has moved some of them (and brought in goods from its
-  // queue, which must not be dealt over).
-  struct Deal {
-    engine::NodeHandle item;
-    float key;
-  };
-  std::vector<Deal> deals;
-  for (Item* item : items) deals.push_back({item->GetHandle(), GetEngine().random.Value()});
+  // queue, which must not be dealt over). With a judge the first deal has redraws drawn beside it,
+  // and the judge picks the one to make.
+  ShuffleJudge* judge = GameLevelManager::Instance()->GetShuffleJudge();
+  std::vector<engine::NodeHandle> handles;
+  for (Item* item : items) handles.push_back(item->GetHandle());
+  std::vector<std::vector<float>> keys(judge != nullptr ? ShuffleJudge::kDeals : 1);
+  for (std::vector<float>& deal : keys)
+    for (size_t i = 0; i < items.size(); ++i) deal.push_back(GetEngine().random.Value());
+  if (judge != nullptr) judge->Start(*this, items, keys);
   BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random,
                                 [](Item* item) { item->GetNode().SetActive(false); });
   FunctionShowers::Instance()->Refresh()->Show(
       OnBoard(*this,
-              [deals](GoodsSortLevel& board) {
+              [handles, keys](GoodsSortLevel& board) {
+                ShuffleJudge* judge = GameLevelManager::Instance()->GetShuffleJudge();
+                const size_t pick = judge != nullptr && keys.size() > 1 ? judge->Choice() : 0;
+                const std::vector<float>& chosen = keys[std::min(pick, keys.size() - 1)];
                 engine::World& world = board.GetNode().GetWorld();
                 std::vector<Item*> dealt;
                 std::vector<std::pair<float, ItemInContainerInfo>> keyed;
-                for (const Deal& deal : deals)
-                  if (Item* item = ItemOf(world, deal.item);
+                for (size_t i = 0; i < handles.size(); ++i)
+                  if (Item* item = ItemOf(world, handles[i]);
                       item != nullptr && item->BelongContainerLayer() != nullptr) {
                     dealt.push_back(item);
-                    keyed.emplace_back(deal.key, BoardGoods::GetPlaces({item}).front());
+                    keyed.emplace_back(chosen[i], BoardGoods::GetPlaces({item}).front());
                   }
                 std::stable_sort(keyed.begin(), keyed.end(),
                                  [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -34,30 +34,61 @@ void HintManager::Awake() {
   auto* pointer = arrow_->AddComponent<engine::SpriteRenderer>("Textures/UI/Pointer", engine::Vec2{0.8f, 0.8f});
   pointer->sortingOrder = kMarkerOrder + 1;
   Hide();
+  GameLevelManager::Instance()->SetShuffleJudge(&_shuffleProver);
 }
 
-void HintManager::OnDestroy() { _search.Cancel(); }
+void HintManager::OnDestroy() {
+  _search.Cancel();
+  if (GameLevelManager* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetShuffleJudge() == &_shuffleProver)
+    levels->SetShuffleJudge(nullptr);
+}
 
 void HintManager::RequestHint(std::function<void(bool)> done) {
-  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  if (board == nullptr || _search.IsRunning()) return;
+  if (GameLevelManager::Instance()->CurrentLevelModel() == nullptr || IsSearching()) return;
   Hide();
   _done = std::move(done);
-  _search.Start(*board);
+  _retried = false;
+  _waitingForBoard = true;  // the search starts on the first frame the board stands still
+  if (CanStartSearch()) StartSearch();
 }
 
 void HintManager::Reset() {
   _search.Cancel();
   _search.ForgetLine();
   _done = {};
+  _waitingForBoard = false;
   _lastHint.reset();
   Hide();
 }
 
+bool HintManager::CanStartSearch() const {
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  return board != nullptr && board->CanUseFunction() && !board->IsAnythingInFlight();
+}
+
+void HintManager::StartSearch() {
+  _waitingForBoard = false;
+  _searchStarted = GetEngine().time.realTime;
+  _searchFrame = GetEngine().time.frameCount;
+  _search.Start(*GameLevelManager::Instance()->CurrentLevelModel());
+}
+
 void HintManager::Update(float) {
+  if (_waitingForBoard) {
+    const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+    if (board == nullptr) {
+      _waitingForBoard = false;
+      if (auto done = std::exchange(_done, {})) done(false);
+    } else if (CanStartSearch()) {
+      StartSearch();
+    }
+    return;
+  }
   if (_search.IsRunning()) {
-    _search.CountFrame();
-    if (_search.FramesWaited() >= HintSearch::kAnswerFrames) Answer(_search.TakeResult());
+    TakeAnswer();
+    // A still screen lets the window sleep between frames; work queued for the next frame keeps
+    // it stepping often enough to take the answer in time.
+    if (_search.IsRunning()) GetEngine().CallNextFrame([] {});
     return;
   }
   if (!_shown) return;
@@ -71,25 +102,52 @@ void HintManager::Update(float) {
   Place(*item);
 }
 
-void HintManager::Answer(std::optional<HintMove> move) {
+void HintManager::TakeAnswer() {
+  if (!GetEngine().time.realTimeFrames) {
+    // Steps of a set length: the whole answer, always on the same frame.
+    if (GetEngine().time.frameCount >= _searchFrame + HintSearch::kAnswerFrames) Answer(_search.TakeResult());
+  } else if (_search.IsReady()) {
+    Answer(_search.TakeResult());
+  } else if (GetEngine().time.realTime - _searchStarted >= HintSearch::kLongestWait) {
+    // Too long to wait in a running game: the best answer so far, else the search goes on.
+    if (std::optional<HintAnswer> best = _search.TakeBestSoFar()) {
+      engine::LogInfo("HintManager: the search ran out of time; showing its best answer so far");
+      Answer(*best);
+    }
+  }
+}
+
+void HintManager::Answer(const HintAnswer& answer) {
   auto done = std::exchange(_done, {});
-  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  if (!move) {
+  if (answer.kind == HintKind::NoWin) {
     GlobalToastManager::Instance()->ShowToast(NO_WINNING_MOVE);
     if (done) done(false);
     return;
   }
-  // The board may have moved on during the search: a hint that no longer fits is dropped unpaid.
-  BaseContainer* from = board != nullptr ? board->GetContainerByLayoutIndex(move->fromIndex) : nullptr;
+  // The answer is checked against the board as it stands: the player may have moved meanwhile.
+  GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  const std::optional<HintMove>& move = answer.move;
+  BaseContainer* from = board != nullptr && move ? board->GetContainerByLayoutIndex(move->fromIndex) : nullptr;
+  BaseContainer* to = from != nullptr ? board->GetContainerByLayoutIndex(move->toIndex) : nullptr;
   ContainerLayer* front = from != nullptr ? from->FirstContainerLayer() : nullptr;
   Item* item = front != nullptr ? front->GetItemByIndex(move->fromSlot) : nullptr;
-  if (item == nullptr || !item->IsCanTouch() || !board->IsNormalStatus()) {
-    engine::LogInfo("HintManager: the board changed during the search; no hint");
-    if (done) done(false);
+  if (item == nullptr || answer.line.empty() || item->ItemId() != answer.line.front().goods || !item->IsCanTouch() || to == nullptr ||
+      !to->IsCanPlaced() || !board->IsNormalStatus()) {
+    // Once more on the board as it now stands; a second miss gives up unpaid.
+    engine::LogInfo("HintManager: the board changed during the search{}", _retried ? "; no hint" : "; searching again");
+    if (!_retried) {
+      _retried = true;
+      _done = std::move(done);
+      _waitingForBoard = true;
+    } else if (done) {
+      done(false);
+    }
     return;
   }
-  engine::LogInfo("HintManager: hint {}:{} -> {}", move->fromIndex, move->fromSlot, move->toIndex);
-  _lastHint = _shown = move;
+  engine::LogInfo("HintManager: hint {}:{} -> {} ({})", move->fromIndex, move->fromSlot, move->toIndex,
+                  answer.kind == HintKind::Win ? "wins" : "suggestion");
+  _lastHint = Shown{*move, answer.kind, GetEngine().time.frameCount};
+  _shown = move;
   _item = item->GetHandle();
   outline_->SetActive(true);
   arrow_->SetActive(true);
@@ -99,6 +157,7 @@ void HintManager::Answer(std::optional<HintMove> move) {
   outline_->SetLocalScale(1);
   tweens.Scale(outline_, 1.2f, kPulseDuration)->SetLoops(-1, engine::LoopType::Yoyo);
   Place(*item);
+  GlobalToastManager::Instance()->ShowToast(answer.kind == HintKind::Win ? WINNING_MOVE : SUGGESTED_MOVE);
   if (done) done(true);
 }
 

@@ -1,19 +1,27 @@
 #pragma once
-// Finds a move from which the level on the live board can still be won, with the level checker's
-// solver. The board is copied into a plain model first; the search runs on that copy on a worker
-// thread (it never touches game state), and its answer is taken on a fixed later frame so that a
-// replay sees the hint on the same frame every time. The winning line found is kept: while it
-// still wins from the board as it stands (the player followed it, or did nothing), the next hint
-// continues it, so following hints alone never wanders in a circle.
+// The hint's search on the live board. The board is copied into a plain model and the planner
+// runs on that copy on a worker thread (it never touches game state), so the game keeps drawing.
+// The worker tells each better answer as it finds one: a window that steps by the real clock may
+// take the best so far once kLongestWait has passed; every other run (tests, headless runs,
+// recordings and replays) waits on the fixed answer frame for the whole, budget-bound search,
+// so it sees the same hint on the same frame every time. The winning line found is kept: while
+// it still wins from the board as it stands, the next hint continues it.
+#include <atomic>
 #include <future>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "board/LevelConfig.h"
+#include "solver/HintPlanner.h"
+#include "solver/PlayerClock.h"
 
 namespace game {
 
 class GoodsSortLevel;
+class Item;
 
 // A move by the layout indices of the shelves and the slot of the item in the front layer.
 struct HintMove {
@@ -23,57 +31,80 @@ struct HintMove {
   bool operator==(const HintMove&) const = default;
 };
 
-// One move of a winning line: shelves by layout index, goods by id.
-struct PlanMove {
+// One move of a line in the board's own terms: shelves by layout index, goods by id.
+struct LayoutMove {
   int fromIndex = 0;
   int toIndex = 0;
   int goods = 0;
+  bool operator==(const LayoutMove&) const = default;
 };
-using HintPlan = std::vector<PlanMove>;
+using HintLine = std::vector<LayoutMove>;
+
+struct HintAnswer {
+  HintKind kind = HintKind::NoWin;
+  HintLine line;                 // Win: the winning line; Suggestion: the one move
+  std::optional<HintMove> move;  // the first move with its slot; none for NoWin
+  double seconds = -1;           // Win: a player's time for the line
+  int goodsLeft = 0;             // the fewest goods left at a position the search reached
+};
 
 class HintSearch {
  public:
-  // The board as the solver sees it: live shelves in list order, each with its non-empty layers
-  // (front first) and its queue; the locks in the order they open.
+  // The board as the planner sees it: live shelves in list order, each with its non-empty layers
+  // (front first) and its queue; the locks in the order they open; what the clock needs.
   struct Model {
     LevelConfig config;
     std::vector<int> lockLine;
     std::vector<int> layoutIndex;              // per shelf of the model
     std::vector<std::vector<int>> frontSlots;  // per shelf: goods id per front slot, 0 when empty
+    LevelConfig layout;                        // the whole layout, for where the movers are
+    float orthographicSize = 10;
+    double secondsLeft = HintPlanner::kNoLimit;
+    double pace = PlayerPace::kCampaign;  // the player's seconds a move the track's clock is set for
   };
-  // Positions the search may visit: the quick depth-first proof, then the best-first search.
-  static constexpr int64_t kQuickPositions = 20'000;
-  static constexpr int64_t kProofPositions = 60'000;
-  // Frames between the request and the answer; the search ends well within them.
-  static constexpr int kAnswerFrames = 6;
+  // Fixed-step runs take the answer this many frames after the search started.
+  static constexpr int kAnswerFrames = 1;
+  // A window stepping by the real clock shows the best answer so far after this many seconds.
+  static constexpr double kLongestWait = 0.2;
 
-  static Model Snapshot(const GoodsSortLevel& board);
-  // A winning line from the model: the rest of `previous` after its first move, or all of it,
-  // when that still wins; otherwise a new search. None when no line was found within the budget.
-  static std::optional<HintPlan> Solve(const Model& model, const HintPlan& previous = {});
-  // The hint of a line: its first move with the slot of the goods in the front layer.
-  static std::optional<HintMove> FirstMove(const Model& model, const HintPlan& plan);
+  // A slot of the model: its shelf, its layer among the kept layers, the slot.
+  struct Place {
+    int shelf = 0;
+    int layer = 0;
+    int slot = 0;
+  };
 
-  // Starts a search on a copy of the board; a search still running is left to finish unheard.
+  // places, when given, learns where each item on the board stands in the model.
+  static Model Snapshot(const GoodsSortLevel& board, std::map<const Item*, Place>* places = nullptr);
+  // The planner's answer on the model (previous: the line of the last answer). progress, when
+  // given, is told each better answer on the way.
+  static HintAnswer Solve(const Model& model, const HintLine& previous = {},
+                          const HintPlanner::Limits& limits = {},
+                          const std::function<void(const HintAnswer&)>& progress = {});
+
+  // Starts a search on a copy of the board; a search still running is stopped first.
   void Start(const GoodsSortLevel& board);
   bool IsRunning() const { return _result.valid(); }
-  // Frames since Start; the caller takes the answer once they reach kAnswerFrames.
-  int FramesWaited() const { return _framesWaited; }
-  void CountFrame() { ++_framesWaited; }
-  // Waits for the answer (at once when it is ready) and ends the search.
-  std::optional<HintMove> TakeResult();
+  bool IsReady() const;
+  // Waits for the whole answer and ends the search.
+  HintAnswer TakeResult();
+  // Stops the search and takes the best answer it has found; none (and it goes on) when it has none yet.
+  std::optional<HintAnswer> TakeBestSoFar();
   void Cancel();
   // A new level: the last line no longer applies.
-  void ForgetLine() { _plan.clear(); }
+  void ForgetLine() { _line.clear(); }
 
  private:
-  struct Answer {
-    HintPlan plan;
-    std::optional<HintMove> move;
+  struct Shared {
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::optional<HintAnswer> best;
   };
-  std::future<Answer> _result;
-  int _framesWaited = 0;
-  HintPlan _plan;  // the line of the last answer
+  void Keep(const HintAnswer& answer);
+
+  std::shared_ptr<Shared> _shared;
+  std::future<HintAnswer> _result;
+  HintLine _line;  // the line of the last answer
 };
 
 }  // namespace game

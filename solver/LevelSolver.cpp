@@ -34,9 +34,9 @@ SolveStats LevelSolver::Prove() const {
     size_t next = 0;
   };
   SolveStats stats;
-  std::unordered_set<PlayBoard::State> seen{board_.Start()};
+  std::unordered_set<PlayBoard::State> seen{start_};
   stats.positions = 1;
-  if (board_.IsWon(board_.Start())) {
+  if (board_.IsWon(start_)) {
     stats.solved = stats.exhaustive = true;
     return stats;
   }
@@ -45,7 +45,7 @@ SolveStats LevelSolver::Prove() const {
   const size_t maxDepth = 2 * static_cast<size_t>(board_.ItemCount()) + 20;
   bool cut = false;
   std::vector<Frame> stack;
-  stack.push_back({board_.Start(), OrderedMoves(board_.Start())});
+  stack.push_back({start_, OrderedMoves(start_)});
   while (!stack.empty()) {
     Frame& frame = stack.back();
     if (frame.next == frame.moves.size()) {
@@ -72,7 +72,7 @@ SolveStats LevelSolver::Prove() const {
       ++stats.deadEnds;
       continue;
     }
-    if (stats.positions > limits_.quickPositions) {
+    if (stats.positions > limits_.quickPositions || Stopped()) {
       stats.finished = false;
       return stats;
     }
@@ -93,8 +93,11 @@ SolveStats LevelSolver::Solve() const {
     int priority;  // moves made plus goods left: a merge gains, a plain move costs
     int depth;
     int node;
+    // A total order (ties go to the position reached last), so that every standard library's
+    // heap takes the positions in the same order and the search is the same on every platform.
     bool operator<(const Entry& other) const {
-      return priority != other.priority ? priority > other.priority : depth < other.depth;
+      if (priority != other.priority) return priority > other.priority;
+      return depth != other.depth ? depth < other.depth : node < other.node;
     }
   };
 
@@ -102,7 +105,7 @@ SolveStats LevelSolver::Solve() const {
   std::vector<Node> nodes;
   std::unordered_map<PlayBoard::State, int> index;
   std::priority_queue<Entry> open;
-  nodes.push_back({board_.Start(), -1, {}, 0});
+  nodes.push_back({start_, -1, {}, 0});
   index.emplace(nodes[0].state, 0);
   stats.positions = 1;
   if (board_.IsWon(nodes[0].state)) {
@@ -112,6 +115,8 @@ SolveStats LevelSolver::Solve() const {
   open.push({board_.RemainingItems(nodes[0].state), 0, 0});
   int64_t budget = limits_.proofPositions;
   int bestNode = -1;
+  int furthestNode = 0;
+  stats.fewestLeft = board_.RemainingItems(nodes[0].state);
   bool outOfBudget = false;
 
   while (!open.empty()) {
@@ -146,16 +151,24 @@ SolveStats LevelSolver::Solve() const {
       } else if (next.outcome == PlayBoard::Outcome::Lost || !board_.HasMoves(reached)) {
         if (added) ++stats.deadEnds;
       } else {
-        open.push({depth + board_.RemainingItems(reached), depth, node});
+        const int left = board_.RemainingItems(reached);
+        if (left < stats.fewestLeft) stats.fewestLeft = left, furthestNode = node;
+        open.push({depth + left, depth, node});
       }
     }
-    if (stats.positions > budget) {
+    if (stats.positions > budget || Stopped()) {
       outOfBudget = true;
       break;
     }
   }
-  for (int n = bestNode; n > 0; n = nodes[n].parent) stats.solution.push_back(nodes[n].move);
-  std::reverse(stats.solution.begin(), stats.solution.end());
+  auto pathTo = [&nodes](int node) {
+    std::vector<BoardMove> path;
+    for (int n = node; n > 0; n = nodes[n].parent) path.push_back(nodes[n].move);
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  stats.solution = pathTo(bestNode);
+  stats.furthest = pathTo(furthestNode);
   stats.finished = stats.solved || !outOfBudget;
   stats.exhaustive = !outOfBudget;
   return stats;
@@ -164,7 +177,7 @@ SolveStats LevelSolver::Solve() const {
 std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) const {
   for (bool cut = true; cut;) {
     cut = false;
-    std::vector<PlayBoard::State> states{board_.Start()};
+    std::vector<PlayBoard::State> states{start_};
     for (const BoardMove& move : solution) states.push_back(board_.Apply(states.back(), move).state);
     std::unordered_map<PlayBoard::State, size_t> last;
     for (size_t i = 0; i < states.size(); ++i) last[states[i]] = i;

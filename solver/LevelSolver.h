@@ -2,7 +2,8 @@
 // Searches the positions of a board, each position kept once. Prove() is a depth-first search
 // that tries merges first and stops at the first win: the quick proof. Solve() is a best-first
 // search (positions with fewer goods left first) that keeps going after the first win, within a
-// budget, for a shorter one.
+// budget, for a shorter one. Both start from the board's start or from a given position.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct SolveStats {
   int64_t positions = 0;    // distinct positions reached
   int64_t deadEnds = 0;     // positions that end the level lost or leave no move
   std::vector<BoardMove> solution;
+  // Solve() only: the way to the open position with the fewest goods left (the most room), and
+  // how many are left there.
+  std::vector<BoardMove> furthest;
+  int fewestLeft = 0;
 };
 
 class LevelSolver {
@@ -26,9 +31,13 @@ class LevelSolver {
     int64_t quickPositions = 3'000;    // budget of the depth-first proof before the best-first search takes over
     int64_t proofPositions = 400'000;  // budget for finding a first solution
     int64_t refinePositions = 4'000;   // further budget for shortening it
+    // Set from another thread to end the search at once, as if its budget had run out.
+    const std::atomic<bool>* stop = nullptr;
   };
 
-  LevelSolver(const PlayBoard& board, Limits limits) : board_(board), limits_(limits) {}
+  LevelSolver(const PlayBoard& board, Limits limits) : LevelSolver(board, limits, board.Start()) {}
+  LevelSolver(const PlayBoard& board, Limits limits, PlayBoard::State start)
+      : board_(board), limits_(limits), start_(std::move(start)) {}
   SolveStats Prove() const;
   SolveStats Solve() const;
   // The same win in fewer moves: wherever one move reaches a later position of the solution (or
@@ -37,9 +46,11 @@ class LevelSolver {
 
  private:
   std::vector<BoardMove> OrderedMoves(const PlayBoard::State& state) const;
+  bool Stopped() const { return limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed); }
 
   const PlayBoard& board_;
   Limits limits_;
+  PlayBoard::State start_;
 };
 
 }  // namespace game

@@ -121,6 +121,14 @@ std::vector<int> PlayBoard::Front(const State& state, int container) const {
   return std::vector<int>(goods, goods + Count(state, container, 0));
 }
 
+bool PlayBoard::HasGoodsBehind(const State& state, int container) const {
+  const Shelf& shelf = shelves_[container];
+  for (int l = 1; l < shelf.layers; ++l) {
+    if (Count(state, container, l) > 0) return true;
+  }
+  return static_cast<uint8_t>(state[shelf.offset + 1]) < shelf.queue.size();
+}
+
 bool PlayBoard::CanMergeLayer(const State& state, int container, int layer) const {
   const Shelf& shelf = shelves_[container];
   if (!CanMerge(shelf.kind) || shelf.slots != 3) return false;

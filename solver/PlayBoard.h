@@ -53,6 +53,10 @@ class PlayBoard {
   int RemainingItems(const State& state) const;
   // The goods in the front layer of a container (dense ids, sorted).
   std::vector<int> Front(const State& state, int container) const;
+  // Goods stand in a layer behind the front or wait in the queue: the screen shows that much.
+  bool HasGoodsBehind(const State& state, int container) const;
+  // Live, unlocked shelves with room in front that goods may be moved onto.
+  std::vector<int> Takers(const State& state) const;
 
  private:
   struct Shelf {
@@ -65,8 +69,6 @@ class PlayBoard {
     int linePosition = -1;  // position in the lock line, -1 when never locked
   };
 
-  // Live, unlocked shelves with room in front that goods may be moved onto.
-  std::vector<int> Takers(const State& state) const;
   uint8_t* Layer(State& state, int container, int layer) const;
   const uint8_t* Layer(const State& state, int container, int layer) const;
   int Count(const State& state, int container, int layer) const;

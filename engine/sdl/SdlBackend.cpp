@@ -307,6 +307,7 @@ int SdlBackend::Run() {
   // on a still screen and no pacing, so N frames take as long as computing them.
   const bool counted = _options.frames.has_value() || !_options.screenshot.empty();
   const double fixedStep = _options.fixedFrameTime.value_or(counted ? kCountedFrameTime : 0);  // 0: real time
+  engine.time.realTimeFrames = fixedStep <= 0;
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;

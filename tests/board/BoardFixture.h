@@ -119,6 +119,22 @@ class BoardFixture : public ::testing::Test {
     e.path = path;
     Feed(e, frames);
   }
+  // Some legal drag of the level in play: front goods of an open shelf onto another open shelf with
+  // room, for tests that need the level running whatever its layout.
+  void DragAnyGoods() {
+    for (game::BaseContainer* from : Board()->IdleContainerList()) {
+      const game::ContainerLayer* front = from->ContainerLayerList().front();
+      if (!from->IsUnlocked() || front->IsEmpty()) continue;
+      for (game::BaseContainer* to : Board()->IdleContainerList()) {
+        if (to == from || !to->IsUnlocked() || !to->IsCanPlaced()) continue;
+        for (int slot = 0; slot < front->Capacity(); ++slot) {
+          if (!front->GetItemByIndex(slot)) continue;
+          Drag(from->Index(), slot, to->Index());
+          return;
+        }
+      }
+    }
+  }
   void Touch(app::ReplayEvent::Kind kind, engine::Vec2 world) {
     app::ReplayEvent e;
     e.kind = kind;

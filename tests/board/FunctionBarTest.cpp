@@ -1,6 +1,8 @@
 // The function bar through its real buttons: stocks spent only on success, the top-up dialog, the
 // hint that wins, and recall.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "board/GamePlayTimeBar.h"
 #include "economy/CoinManager.h"
@@ -49,7 +51,8 @@ class FunctionBarTest : public BoardFixture {
     game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
     Steps(game::HintSearch::kAnswerFrames + 1);
     EXPECT_TRUE(found.has_value());
-    return found == true ? game::HintManager::Instance()->LastHint() : std::nullopt;
+    if (found != true) return std::nullopt;
+    return game::HintManager::Instance()->LastHint()->move;
   }
 };
 
@@ -124,7 +127,7 @@ TEST_F(FunctionBarTest, AnEmptyStockOpensTheTopUpWhichPausesPlayAndSellsThreeAtA
   Press("ExtraFunctionPanel/CloseBtn");
   EXPECT_TRUE(Panels().empty());
 
-  Drag(0, 0, 5);  // the level runs now
+  DragAnyGoods();  // the level runs now
   ASSERT_EQ(Flow()->GetStatus(), game::GameStatus::Playing);
   SetStock(FunctionType::Smash, 0);
   Press("GamePlay/SmashBtn");
@@ -185,7 +188,9 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   const auto hint = Dump()["hint"];
   ASSERT_FALSE(hint.is_null());
   EXPECT_TRUE(game::HintManager::Instance()->IsShowing());
-  EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->fromIndex);
+  EXPECT_EQ(hint["from"][0], game::HintManager::Instance()->LastHint()->move.fromIndex);
+  EXPECT_EQ(hint["kind"], "win");
+  EXPECT_EQ(hint["frame"], game::HintManager::Instance()->LastHint()->frame);
   game::FunctionDataManager::SetAssistFunctions(false);
   Steps(1);
   EXPECT_FALSE(Listed("GamePlay/HintBtn"));
@@ -200,6 +205,68 @@ TEST_F(FunctionBarTest, HintButtonSpendsOnAShownHintAndNothingWhenNoLineIsLeft) 
   EXPECT_EQ(found, false);
   EXPECT_TRUE(Shows(engine::Tr(game::HintManager::NO_WINNING_MOVE)));
   EXPECT_TRUE(Dump()["hint"].is_null());
+}
+
+// Asked for while a merge and its refill are still in flight, the hint waits for the board to
+// settle, then shows (and is paid): never a press that does nothing.
+TEST_F(FunctionBarTest, AHintAskedWhileTheBoardSettlesWaitsForIt) {
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 2, 3}, {4, 4, 5}}), Shelf(kNormal, 3, 0, {{1, 1, 0}, {2, 3, 4}}),
+                  Shelf(kNormal, -3, 4, {{2, 3, 5}}), Shelf(kNormal, 3, 4, {{5, 0, 0}})}));
+  Drag(0, 0, 1);  // the third of goods 1 lands and merges; the layer behind comes forward
+  ASSERT_TRUE(Board()->IsAnythingInFlight());
+  std::optional<bool> found;
+  game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
+  Steps(1);
+  EXPECT_TRUE(game::HintManager::Instance()->IsSearching());
+  Seconds(1);
+  EXPECT_FALSE(game::HintManager::Instance()->IsSearching());
+  EXPECT_EQ(found, true);
+  const auto hint = Dump()["hint"];
+  ASSERT_FALSE(hint.is_null());
+  EXPECT_EQ(hint["kind"], "win");
+  EXPECT_TRUE(Shows(engine::Tr(game::HintManager::WINNING_MOVE)));
+}
+
+// A window stepping by the real clock never waits for the worker: the hint shows once the answer
+// is ready, or the best one so far after kLongestWait, and the search ends either way.
+TEST_F(FunctionBarTest, OnTheRealClockTheHintShowsWithoutWaitingForTheWorker) {
+  PlayLevel(150);
+  E().time.realTimeFrames = true;
+  std::optional<bool> found;
+  game::HintManager::Instance()->RequestHint([&found](bool ok) { found = ok; });
+  for (int frame = 0; frame < 600 && !found; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's time between frames
+    Steps(1);
+  }
+  ASSERT_EQ(found, true);
+  EXPECT_FALSE(game::HintManager::Instance()->IsSearching());
+}
+
+// Each refresh draws its deal and redraws from the seeded source and makes one the solver proves
+// winnable in the time left; the same seed makes the same deal.
+TEST_F(FunctionBarTest, ARefreshMakesADealProvedWinnableInTime) {
+  // Nine goods on three full shelves and one free shelf, twelve seconds: four moves at most.
+  const game::LevelConfig layout = Layout(12, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 2, 3}}),
+                                               Shelf(kNormal, -3, 4, {{1, 2, 3}}), Shelf(kNormal, 3, 4, {{}})});
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    std::vector<std::vector<int>> dealt;
+    for (int run = 0; run < 2; ++run) {
+      Play(layout, seed);
+      std::optional<bool> done;
+      Board()->DoRefresh([&done](bool ok) { done = ok; });
+      Seconds(2);
+      ASSERT_EQ(done, true);
+      std::vector<int> goods;
+      for (int c = 0; c < 4; ++c)
+        for (int id : Ids(c)) goods.push_back(id);
+      dealt.push_back(goods);
+      const game::HintSearch::Model model = game::HintSearch::Snapshot(*Board());
+      const game::HintAnswer answer = game::HintSearch::Solve(model);
+      EXPECT_EQ(answer.kind, game::HintKind::Win) << "seed " << seed;
+      EXPECT_LE(answer.seconds, model.secondsLeft) << "seed " << seed;
+    }
+    EXPECT_EQ(dealt[0], dealt[1]) << "seed " << seed;
+  }
 }
 
 TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {

@@ -240,15 +240,24 @@ TEST_F(TeachingTest, AnElementIntroductionMissedOnItsLevelShowsOnTheNextLevelTha
     if (setting.element == game::GameElementType::LockedShelf) lockLevel = setting.level;
   }
   ASSERT_EQ(lockLevel, 8);
+  // The first later boards without and with a lock, whatever the content holds.
+  int lockless = 0, locked = 0;
+  for (int level = lockLevel + 1; level <= 60 && (lockless == 0 || locked == 0); ++level) {
+    PlayLevel(level);
+    const bool hasLock =
+        Board()->Layout() && game::GameElements::Has(*Board()->Layout(), game::GameElementType::LockedShelf);
+    int& found = hasLock ? locked : lockless;
+    if (found == 0) found = level;
+  }
+  ASSERT_NE(lockless, 0);
+  ASSERT_NE(locked, 0);
   beforeScene_ = [&](engine::Engine& e) {
     e.prefs.SetString("function_guide_data", ShownRecords(functions));
     e.prefs.SetString("game_element_guide_data", ShownRecords(elements, lockLevel));
   };
-  PlayLevel(12);  // no locked shelf on this board
-  ASSERT_FALSE(Board()->Layout() && game::GameElements::Has(*Board()->Layout(), game::GameElementType::LockedShelf));
+  PlayLevel(lockless);
   EXPECT_TRUE(Panels().empty());
-  PlayLevel(13);
-  ASSERT_TRUE(Board()->Layout() && game::GameElements::Has(*Board()->Layout(), game::GameElementType::LockedShelf));
+  PlayLevel(locked);
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
   ASSERT_NE(OpenElementIntroduction(E()), nullptr);
   EXPECT_EQ(OpenElementIntroduction(E())->Element(), game::GameElementType::LockedShelf);

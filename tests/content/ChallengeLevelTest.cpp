@@ -218,15 +218,15 @@ TEST(ChallengeRewardTextTest, PairsOfKindAndCountOrNoneForMalformedText) {
     EXPECT_FALSE(parse(bad)) << bad;
 }
 
-// The shipped tables: 30 rows a track, so level 31 is the first row again.
+// The shipped tables: 60 rows a track, so level 61 is the first row again.
 TEST(ShippedChallengeTest, LevelsBeyondTheTableWrapRoundToTheFirst) {
   testing_support::TestEngine t;
-  const game::HardLevelDesign* row = Hard::Instance()->GetLevelDesign(31);
+  const game::HardLevelDesign* row = Hard::Instance()->GetLevelDesign(61);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->ID, 1);
-  EXPECT_EQ(Hard::Instance()->GetLevelDesign(30)->ID, 30);
-  EXPECT_EQ(game::SuperHardLevelManager::Instance()->GetLevelDesign(62)->ID, 2);
-  EXPECT_EQ(Hard::Instance()->ChallengeLevelInfos().size(), 30u);
+  EXPECT_EQ(Hard::Instance()->GetLevelDesign(60)->ID, 60);
+  EXPECT_EQ(game::SuperHardLevelManager::Instance()->GetLevelDesign(122)->ID, 2);
+  EXPECT_EQ(Hard::Instance()->ChallengeLevelInfos().size(), 60u);
   EXPECT_FALSE(Hard::Instance()->ChallengeLevelInfos()[0].rewards.empty());
 }
 

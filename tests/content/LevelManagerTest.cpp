@@ -42,10 +42,10 @@ TEST(LevelManagerTest, GetLevelDesignWrapsAround) {
 TEST(LevelManagerTest, ShippedCatalogueAndLayoutNames) {
   testing_support::TestEngine t;
   LevelManager* levels = LevelManager::Instance();
-  EXPECT_TRUE(t->log.Contains("levelDesigns : 150"));
+  EXPECT_TRUE(t->log.Contains("levelDesigns : 300"));
   EXPECT_EQ(levels->GetLevelConfigDesignByLevelName("10")->Difficulty, 1);
   EXPECT_EQ(levels->GetLevelConfigDesignByLevelName("3")->Difficulty, 0);
-  for (const char* name : {"", "ten", "10a", " 10", "151"})
+  for (const char* name : {"", "ten", "10a", " 10", "301"})
     EXPECT_EQ(levels->GetLevelConfigDesignByLevelName(name), nullptr) << name;
 }
 

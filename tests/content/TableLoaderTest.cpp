@@ -14,11 +14,11 @@ TEST(TableLoaderTest, ShippedTablesAllLoadWithRows) {
   tables.Load();
   EXPECT_FALSE(t->log.Contains("TableLoader")) << "a table is missing";
   EXPECT_FALSE(t->log.Contains("DesignTable")) << "a table has a bad header or row";
-  EXPECT_GE(tables.GetList<LevelDesign>().size(), 150u);
+  EXPECT_GE(tables.GetList<LevelDesign>().size(), 300u);
   EXPECT_GE(tables.GetList<LevelConfigDesign>().size(), tables.GetList<LevelDesign>().size());
   EXPECT_GE(tables.GetList<ItemConfigDesign>().size(), 60u);
-  EXPECT_EQ(tables.GetList<HardLevelDesign>().size(), 30u);
-  EXPECT_EQ(tables.GetList<SuperHardLevelDesign>().size(), 30u);
+  EXPECT_EQ(tables.GetList<HardLevelDesign>().size(), 60u);
+  EXPECT_EQ(tables.GetList<SuperHardLevelDesign>().size(), 60u);
   EXPECT_GE(tables.GetList<EnvironmentDesign>().size(), 6u);
   EXPECT_GE(tables.GetList<ContainerDesign>().size(), 6u);
   EXPECT_FALSE(tables.GetList<ItemDesign>().empty());
@@ -27,7 +27,7 @@ TEST(TableLoaderTest, ShippedTablesAllLoadWithRows) {
   const LevelConfigDesign* boss = tables.Get<LevelConfigDesign>(10);
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->Difficulty, 1);
-  EXPECT_EQ(tables.Get<LevelDesign>(151), nullptr);
+  EXPECT_EQ(tables.Get<LevelDesign>(301), nullptr);
 }
 
 TEST(TableLoaderTest, BadRowsAreReportedWithFileAndLineAndSkipped) {

@@ -1,4 +1,4 @@
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,7 @@ class ContentFixture {
   testing_support::TempDir dir;
   LevelConfig layout;
   std::string levelDesign, configDesign, hard, superHard, goods;
-  std::map<std::string, StuckBand> bands;
+  std::map<std::string, LossBand> bands;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -67,6 +67,16 @@ TEST(ContentCheckerTest, ValidContentPassesAndIsReported) {
   EXPECT_EQ(first.analysis->shortest, 1);
   EXPECT_EQ(first.time, 30);
   EXPECT_FLOAT_EQ(first.orthographicSize, 8);
+}
+
+TEST(ContentCheckerTest, CasualLossesOutsideThePlannedBandAreWarnedAbout) {
+  ContentFixture content;
+  content.bands["1"] = {0.5, 1};
+  const ContentChecker checker = content.Check();
+  EXPECT_TRUE(checker.Faults().empty()) << Joined(checker.Faults());
+  EXPECT_NE(Joined(checker.Warnings()).find("Levels/1.json: 0.0% of casual plays are lost, the plan asks 50.0% to 100.0%"),
+            std::string::npos)
+      << Joined(checker.Warnings());
 }
 
 TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
@@ -140,18 +150,8 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
        "Levels/1.json: cannot be won when containers 0 are locked"},
       {"a clock shorter than a player's pace", [](ContentFixture& c) { c.layout.time = 1; },
        "Levels/1.json: cannot be won within its time of 1 s by a player who needs 3 s per move"},
-      {"stuck outside the planned band", [](ContentFixture& c) { c.bands["1"] = {0.5, 1}; },
-       "Levels/1.json: 0.0% of casual play-throughs get stuck, the plan asks 50.0% to 100.0%"},
-      {"a boss no harder than its ten",
-       [](ContentFixture& c) {
-         c.bands["1"] = {0, 1};
-         c.configDesign = "ID,Type,IsBossLevel,OrthographicSize,Difficulty,Duration,Remark\n1,0,1,8,1,30,\n";
-       },
-       "campaign level 1 is a boss but not the hardest of levels 1 to 10: level 2 scores"},
-      {"a flat curve", [](ContentFixture& c) { c.bands["1"] = {0, 1}; },
-       "campaign levels 11 to 20 average a difficulty of"},
-      {"a challenge level no harder than the campaign", [](ContentFixture& c) { c.bands["1"] = {0, 1}; },
-       "hard level 1 scores"},
+      {"a clock the planner needs nearly all of", [](ContentFixture& c) { c.layout.time = 1; },
+       "Levels/1.json: the planning player needs 150% of its clock (1.5 s of 1 s), at most 85% is fair"},
       {"challenge row without layout", [](ContentFixture& c) { c.hard += "2,1,2,0,0,0,0,,1005\n"; },
        "Tables/HardLevelDesign.csv ID 2: LevelName 1005: no layout Levels/1005.json"},
       {"malformed rewards", [](ContentFixture& c) { c.superHard += "2,1,2,0,0,0,0,1-100,1\n"; },

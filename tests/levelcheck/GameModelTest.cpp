@@ -2,7 +2,7 @@
 // the game scene, every shelf stands where the model puts it, also after a minute of travel.
 #include "engine/Camera.h"
 #include "tests/board/BoardFixture.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 
 namespace {
 

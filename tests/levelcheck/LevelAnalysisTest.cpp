@@ -1,5 +1,5 @@
 #include "tools/levelcheck/LevelAnalysis.h"
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,9 @@ TEST(LevelAnalysisTest, EveryLockLineMustBeWinnable) {
   EXPECT_TRUE(open.solvable);
   EXPECT_EQ(open.lockPicks, 1);
   EXPECT_GT(open.movesPerSecond, 0);
-  EXPECT_GT(open.difficulty, 0);
+  EXPECT_TRUE(open.planner.won);
+  EXPECT_GT(open.plannerClockUse, 0);
+  EXPECT_EQ(open.casualShares.wins, 1.0) << "the one move is the merge in sight";
 
   config.lockContainerCount = 1;
   const LevelAnalysis locked = LevelAnalysis::Run(config, {});

@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
+#include "tools/levelcheck/ContentChecker.h"
 
 namespace game {
 namespace {
@@ -57,11 +58,31 @@ TEST(LevelGeneratorTest, BuildsAWinnableLayoutToThePlan) {
   analysis.SetTime(config.time);
   EXPECT_TRUE(analysis.solvable);
   EXPECT_EQ(analysis.lockPicks, 5);
-  EXPECT_EQ(analysis.casualFailRate, level->analysis.casualFailRate);
-  EXPECT_EQ(analysis.difficulty, level->analysis.difficulty);
+  EXPECT_EQ(analysis.casualShares.Losses(), level->analysis.casualShares.Losses());
+  EXPECT_EQ(analysis.casualShares.spaceLosses, level->analysis.casualShares.spaceLosses);
+  EXPECT_EQ(analysis.planner.seconds, level->analysis.planner.seconds);
+  EXPECT_TRUE(analysis.planner.won);
+  EXPECT_LE(analysis.plannerClockUse, ContentChecker::kPlannerClockUse);
   EXPECT_LE(analysis.neededSeconds + LevelGenerator::kTimeMargin, config.time);
   EXPECT_GE(config.time, params.minTime);
   EXPECT_TRUE(BoardGeometry::Faults(config, level->orthographicSize).empty());
+}
+
+TEST(LevelGeneratorTest, TheClockIsSetForTheCasualLossBand) {
+  // The same layouts under two plans: one wants casual players to lose often, one hardly ever.
+  GeneratorParams tense = SixShelves();
+  tense.minLoss = 0.4, tense.maxLoss = 0.7;
+  GeneratorParams gentle = SixShelves();
+  gentle.minLoss = 0, gentle.maxLoss = 0.05, gentle.minClockUse = 0.3;
+  std::string error;
+  const auto a = LevelGenerator::Generate(tense, error);
+  const auto b = LevelGenerator::Generate(gentle, error);
+  ASSERT_TRUE(a && b) << error;
+  EXPECT_GT(a->analysis.casualShares.Losses(), b->analysis.casualShares.Losses());
+  for (const auto* level : {&*a, &*b}) {
+    EXPECT_TRUE(level->analysis.planner.won);
+    EXPECT_LE(level->analysis.plannerClockUse, ContentChecker::kPlannerClockUse) << "the clock stays fair";
+  }
 }
 
 TEST(LevelGeneratorTest, SameSeedSameLevelOtherSeedOtherLevel) {

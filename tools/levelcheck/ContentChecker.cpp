@@ -11,7 +11,8 @@
 
 #include "board/ContainerKinds.h"
 #include "engine/ParseNumber.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
+#include "tools/levelcheck/HintFollow.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,6 @@ void ContentChecker::Run() {
   CheckCampaign();
   CheckChallengeTrack("hard", "HardLevelDesign", tables_.hardLevelDesigns);
   CheckChallengeTrack("superhard", "SuperHardLevelDesign", tables_.superHardLevelDesigns);
-  if (!options_.plannedBands.empty()) CheckCurve();
 }
 
 void ContentChecker::AssignPaces() {
@@ -86,13 +86,13 @@ void ContentChecker::AssignPaces() {
 void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   struct Work {
     LevelAnalysis analysis;
-    std::vector<std::string> faults;
+    std::vector<std::string> faults, warnings;
   };
   std::vector<Work> results(names.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i = next++; i < names.size(); i = next++) {
-      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults);
+      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults, results[i].warnings);
     }
   };
   const unsigned cores = options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
@@ -102,12 +102,14 @@ void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   for (std::thread& thread : threads) thread.join();
   for (size_t i = 0; i < names.size(); ++i) {
     faults_.insert(faults_.end(), results[i].faults.begin(), results[i].faults.end());
+    warnings_.insert(warnings_.end(), results[i].warnings.begin(), results[i].warnings.end());
     analyses_.emplace(names[i], std::move(results[i].analysis));
   }
 }
 
 LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const LevelConfig& config,
-                                            std::vector<std::string>& faults) const {
+                                            std::vector<std::string>& faults,
+                                            std::vector<std::string>& warnings) const {
   const std::string where = "Levels/" + name + ".json: ";
   MeasureSettings settings;
   settings.seed = static_cast<uint64_t>(*engine::ParseNumber<int>(name));
@@ -136,11 +138,25 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
                     "slowest lock placement takes {:.1f} s",
                     where, config.time, settings.pace, analysis.neededSeconds));
   }
+  if (analysis.solvable && config.time > 0) {
+    if (!analysis.planner.won) {
+      faults.push_back(fmt::format("{}the planning player loses it for {} at {} s a move", where,
+                                   analysis.planner.end == PlayEnd::OutOfSpace ? "space" : "time",
+                                   SimulatedPlayers::kPlannerPace));
+    } else if (analysis.plannerClockUse > kPlannerClockUse) {
+      faults.push_back(fmt::format("{}the planning player needs {:.0f}% of its clock ({:.1f} s of {} s), at most {:.0f}% "
+                                   "is fair",
+                                   where, 100 * analysis.plannerClockUse, analysis.planner.seconds, config.time,
+                                   100 * kPlannerClockUse));
+    }
+    for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, settings.pace))
+      faults.push_back(where + fault);
+  }
   if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
-    const double stuck = analysis.casualFailRate;
-    if (stuck < band->second.min || stuck > band->second.max) {
-      faults.push_back(fmt::format("{}{:.1f}% of casual play-throughs get stuck, the plan asks {:.1f}% to {:.1f}%",
-                                   where, 100 * stuck, 100 * band->second.min, 100 * band->second.max));
+    const double lost = analysis.casualShares.Losses();
+    if (lost < band->second.min || lost > band->second.max) {
+      warnings.push_back(fmt::format("{}{:.1f}% of casual plays are lost, the plan asks {:.1f}% to {:.1f}%", where,
+                                   100 * lost, 100 * band->second.min, 100 * band->second.max));
     }
   }
   return analysis;
@@ -317,57 +333,6 @@ void ContentChecker::CheckChallengeTrack(const std::string& track, const std::st
   }
   for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
     if (!ids.contains(level)) faults_.push_back("Tables/" + table + ".csv: no row for level " + std::to_string(level));
-  }
-}
-
-// The difficulty curve the plan is made for: each boss the hardest of its ten, each track's tens
-// harder on average than the ten before, and at equal positions campaign < hard < super-hard.
-void ContentChecker::CheckCurve() {
-  std::map<std::string, std::map<int, double>> tracks;
-  std::map<std::string, std::set<int>> bosses;
-  for (const LevelReportRow& row : rows_) {
-    if (!row.analysis) continue;
-    tracks[row.track][row.level] = row.analysis->difficulty;
-    if (row.bossDifficulty > 0) bosses[row.track].insert(row.level);
-  }
-  constexpr int kBlock = 10;
-  for (const auto& [track, levels] : tracks) {
-    for (int boss : bosses[track]) {
-      const int first = (boss - 1) / kBlock * kBlock + 1;
-      for (int level = first; level < first + kBlock; ++level) {
-        const auto it = levels.find(level);
-        if (level == boss || it == levels.end() || it->second < levels.at(boss)) continue;
-        faults_.push_back(
-            fmt::format("{} level {} is a boss but not the hardest of levels {} to {}: level {} scores "
-                        "{:.1f}, the boss {:.1f}",
-                        track, boss, first, first + kBlock - 1, level, it->second, levels.at(boss)));
-      }
-    }
-    double previous = -1;
-    for (int first = 1; first <= levels.rbegin()->first; first += kBlock) {
-      double sum = 0;
-      int n = 0;
-      for (auto it = levels.lower_bound(first); it != levels.end() && it->first < first + kBlock; ++it, ++n) {
-        sum += it->second;
-      }
-      if (n == 0) continue;
-      if (sum / n <= previous) {
-        faults_.push_back(
-            fmt::format("{} levels {} to {} average a difficulty of {:.1f}, not above the ten before "
-                        "({:.1f})",
-                        track, first, first + kBlock - 1, sum / n, previous));
-      }
-      previous = sum / n;
-    }
-  }
-  const char* order[] = {"campaign", "hard", "superhard"};
-  for (size_t t = 1; t < std::size(order); ++t) {
-    for (const auto& [level, difficulty] : tracks[order[t]]) {
-      const auto easier = tracks[order[t - 1]].find(level);
-      if (easier == tracks[order[t - 1]].end() || easier->second < difficulty) continue;
-      faults_.push_back(fmt::format("{} level {} scores {:.1f}, not above {} level {} ({:.1f})", order[t], level,
-                                    difficulty, order[t - 1], level, easier->second));
-    }
   }
 }
 

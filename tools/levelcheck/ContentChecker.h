@@ -24,8 +24,8 @@ struct LevelReportRow {
   const LevelAnalysis* analysis = nullptr;  // none when the layout could not be analysed
 };
 
-// The share of casual play-throughs that should get stuck on a level, as its plan asks.
-struct StuckBand {
+// The share of casual plays that should be lost on a level (for time or space), as its plan asks.
+struct LossBand {
   double min = 0, max = 1;
 };
 
@@ -36,8 +36,8 @@ class ContentChecker {
     LevelSolver::Limits limits;
     // Pool size to assume while the goods table (Tables/ItemConfigDesign.csv) is absent.
     std::optional<int> assumedGoodsPool;
-    // Planned stuck bands by layout name; with them the difficulty curve is checked too.
-    std::map<std::string, StuckBand> plannedBands;
+    // Planned casual loss bands by layout name; a level outside its band is warned about.
+    std::map<std::string, LossBand> plannedBands;
     unsigned threads = 0;  // 0: one per core
   };
 
@@ -47,6 +47,8 @@ class ContentChecker {
   const std::vector<std::string>& Faults() const { return faults_; }
   const std::vector<std::string>& Warnings() const { return warnings_; }
   const std::vector<LevelReportRow>& Rows() const { return rows_; }
+  // Most of the clock the planner may need on any level.
+  static constexpr double kPlannerClockUse = 0.85;
   size_t LayoutCount() const { return layouts_.size(); }
   const std::map<std::string, LevelConfig>& Layouts() const { return layouts_; }
 
@@ -54,13 +56,14 @@ class ContentChecker {
   void LoadLayouts();
   // The table checks of a layout, cheap; false when it is too broken to be played.
   bool CheckLayout(const std::string& name, const LevelConfig& config);
-  // The geometry, the proofs and the clock of a layout, on a worker thread; faults go to `faults`.
-  LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config,
-                              std::vector<std::string>& faults) const;
+  // The geometry, the proofs, the clock and the players of a layout, on a worker thread. What makes
+  // the level unfair or unwinnable goes to `faults`; casual losses outside the planned band, which
+  // the curve's targets weigh, to `warnings`.
+  LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config, std::vector<std::string>& faults,
+                              std::vector<std::string>& warnings) const;
   void AnalyseLayouts(const std::vector<std::string>& names);
   // Every track's pace in force for each layout: the strictest of the tracks that play it.
   void AssignPaces();
-  void CheckCurve();
   void CheckCampaign();
   void CheckChallengeTrack(const std::string& track, const std::string& table,
                            const std::vector<ChallengeLevelDesign>& rows);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "board/ContainerKinds.h"
 #include "engine/Random.h"
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 namespace game {
 namespace {
 
-constexpr int kCasualPlays = 64;
-constexpr double kMergePreference = 0.85;  // how often a casual player sees a merge that is there
+constexpr double kLongestPlay = 3600;  // seconds a player is followed on a level without a clock
 constexpr int64_t kShorteningPositions = 6'000;
 constexpr int64_t kRouteRefinePositions = 500;
 
@@ -37,30 +37,6 @@ void ExtendLines(const std::vector<int>& candidates, size_t length, std::vector<
   }
 }
 
-// One play-through by a player who takes a visible merge most of the time and otherwise moves at random.
-bool CasualPlayWins(const LevelConfig& config, engine::Random& random) {
-  std::vector<int> candidates = LockCandidates(config);
-  random.Shuffle(candidates);
-  candidates.resize(std::min<size_t>(candidates.size(), std::max(0, config.lockContainerCount)));
-  const PlayBoard board(config, candidates);
-  PlayBoard::State state = board.Start();
-  const int moveCap = 4 * board.ItemCount() + 30;
-  for (int step = 0; step < moveCap; ++step) {
-    const std::vector<BoardMove> moves = board.Moves(state);
-    if (moves.empty()) return false;
-    std::vector<BoardMove> merges;
-    for (const BoardMove& move : moves) {
-      if (board.CompletesMerge(state, move)) merges.push_back(move);
-    }
-    const bool takeMerge = !merges.empty() && random.Value() < kMergePreference;
-    const std::vector<BoardMove>& pool = takeMerge ? merges : moves;
-    const PlayBoard::Result result = board.Apply(state, pool[random.Range(0, static_cast<int>(pool.size()))]);
-    if (result.outcome != PlayBoard::Outcome::Open) return result.outcome == PlayBoard::Outcome::Won;
-    state = result.state;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<std::vector<int>> LevelAnalysis::LockLines(const LevelConfig& config) {
@@ -70,13 +46,6 @@ std::vector<std::vector<int>> LevelAnalysis::LockLines(const LevelConfig& config
   std::vector<int> line;
   ExtendLines(candidates, length, line, lines);
   return lines;
-}
-
-double LevelAnalysis::CasualFailRate(const LevelConfig& config, uint64_t seed) {
-  engine::Random random(seed);
-  int failures = 0;
-  for (int i = 0; i < kCasualPlays; ++i) failures += CasualPlayWins(config, random) ? 0 : 1;
-  return static_cast<double>(failures) / kCasualPlays;
 }
 
 LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSettings& settings) {
@@ -107,7 +76,7 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
       analysis.positions += stats.positions;
       analysis.deadEnds += stats.deadEnds;
     }
-    if (!stats.solved) {
+    if (!stats.solved || (settings.mostPositions > 0 && analysis.positions > settings.mostPositions)) {
       analysis.solvable = false;
       analysis.finished = stats.finished;
       analysis.failingLockLine = lines[i];
@@ -132,18 +101,35 @@ LevelAnalysis LevelAnalysis::Run(const LevelConfig& config, const MeasureSetting
     }
   }
 
-  analysis.casualFailRate = CasualFailRate(config, settings.seed);
   analysis.locks = static_cast<int>(lines.front().size());
+  if (settings.play) analysis.Play(config, settings);
   analysis.SetTime(config.time);
   return analysis;
 }
 
+double LevelAnalysis::FrontFill(const LevelConfig& config) {
+  const PlayBoard board(config, {});
+  int goods = 0, slots = 0;
+  for (int c = 0; c < board.ContainerCount(); ++c) {
+    goods += static_cast<int>(board.Front(board.Start(), c).size());
+    slots += SlotCount(KindOf(config.containers[c].containerType));
+  }
+  return slots > 0 ? static_cast<double>(goods) / slots : 0;
+}
+
+void LevelAnalysis::Play(const LevelConfig& config, const MeasureSettings& settings) {
+  frontFill = FrontFill(config);
+  const double seconds = settings.playSeconds > 0 ? settings.playSeconds : config.time > 0 ? config.time : kLongestPlay;
+  const SimulatedPlayers players(config, settings.orthographicSize);
+  casual = players.Casual(settings.seed, seconds);
+  // The planner is followed to its end, so a clock too short for it shows by how much.
+  planner = players.Planner(settings.seed, kLongestPlay);
+}
+
 void LevelAnalysis::SetTime(int seconds) {
   movesPerSecond = seconds > 0 ? static_cast<double>(shortest) / seconds : 0.0;
-  // Merges to make, weighted by how easily a casual player gets stuck and by how hard the clock
-  // pushes; each lock holds back a shelf until four merges are made elsewhere.
-  const double merges = items / 3.0;
-  difficulty = (merges + 2.0 * locks) * (1.0 + 2.0 * casualFailRate) * (1.0 + movesPerSecond);
+  casualShares = casual.At(seconds);
+  plannerClockUse = seconds > 0 && planner.won ? planner.seconds / seconds : 0.0;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tools/levelcheck/ContentChecker.h"
+#include "tools/levelcheck/CurveTargets.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelgen/LevelPlan.h"
 
@@ -15,12 +16,12 @@ int main(int argc, char** argv) {
   bool quiet = false;
   app.add_option("--assets", options.assetsDir, "assets folder holding Levels/ and Tables/")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--plot", plotPath, "write an SVG of difficulty and time per campaign level");
+  app.add_option("--plot", plotPath, "write an SVG of goods, clock and the players' results per level of every track");
   app.add_option("--assume-goods-pool", options.assumedGoodsPool,
                  "goods pool size to assume while Tables/ItemConfigDesign.csv is absent");
   app.add_option("--max-positions", options.limits.proofPositions, "search budget per lock placement");
   std::string planPath;
-  app.add_option("--plan", planPath, "level plan: check every level's stuck band and the difficulty curve")
+  app.add_option("--plan", planPath, "level plan: check every level's casual loss band")
       ->check(CLI::ExistingFile);
   app.add_option("--threads", options.threads, "worker threads (default: one per core)");
   app.add_flag("--quiet", quiet, "print faults and the summary only");
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
       const game::LevelPlan plan = game::LevelPlan::Load(planPath);
       for (const auto* track : {&plan.campaign, &plan.hard, &plan.superHard}) {
         for (const game::PlannedLevel& level : *track) {
-          options.plannedBands[std::to_string(level.name)] = {level.params.minStuck, level.params.maxStuck};
+          options.plannedBands[std::to_string(level.name)] = {level.params.minLoss, level.params.maxLoss};
         }
       }
     } catch (const std::exception& e) {
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
 
   if (!quiet) {
     game::LevelReport::PrintTable(std::cout, checker.Rows());
+    game::LevelReport::PrintBlocks(std::cout, checker.Rows());
     game::LevelReport::PrintFirstOccurrences(std::cout, checker.Rows(), checker.Layouts());
+    game::CurveTargets::Print(std::cout, game::CurveTargets::Measure(checker.Rows(), checker.Layouts()));
   }
   for (const std::string& warning : checker.Warnings()) std::cout << "warning: " << warning << "\n";
   for (const std::string& fault : checker.Faults()) std::cout << "fault: " << fault << "\n";

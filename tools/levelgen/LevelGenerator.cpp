@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelGenerator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -7,11 +9,15 @@
 
 #include "board/ContainerKinds.h"
 #include "engine/Random.h"
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
+#include "tools/levelcheck/ContentChecker.h"
 
 namespace game {
 namespace {
+
+constexpr double kFairClockUse = ContentChecker::kPlannerClockUse;
+constexpr double kLongestClock = 1200;  // seconds the planner is given to win at all
 
 // One shelf while the level is played backwards. The stack never has a gap: an empty front layer
 // means nothing stands behind it and the queue is empty, as in every position of real play.
@@ -243,12 +249,51 @@ bool ReplayWins(const LevelConfig& config, const std::vector<BoardMove>& forward
   return !forward.empty();
 }
 
-constexpr double kCloseEnough = 0.04;  // share of the target difficulty an attempt may miss it by
+constexpr double kCloseEnough = 0.05;  // how far from the target loss share an attempt may end
 constexpr int kMeasuredAtMost = 10;    // attempts inside the band measured in search of the target
 
+int RoundUpTo5(double seconds) { return static_cast<int>(std::ceil(seconds / 5 - 1e-9)) * 5; }
+
 int TimeFor(const GeneratorParams& params, double seconds) {
-  const double withMargin = seconds + LevelGenerator::kTimeMargin;
-  return std::max(params.minTime, static_cast<int>(std::ceil(withMargin / 5)) * 5);
+  return std::max(params.minTime, RoundUpTo5(seconds + LevelGenerator::kTimeMargin));
+}
+
+// How far the casual plays under a clock miss the plan: outside the band, off the target, short of space losses.
+struct Miss {
+  double band = 0;    // distance outside the loss band
+  double target = 0;  // distance from the target loss share plus the shortfall of space losses
+  double off = 0;     // distance from the target loss share alone
+  bool operator<(const Miss& other) const {
+    return band != other.band ? band < other.band : target < other.target;
+  }
+};
+
+Miss MissAt(const GeneratorParams& params, const CasualRecord& casual, int seconds) {
+  const PlayShares shares = casual.At(seconds);
+  const double lost = shares.Losses();
+  const double target = params.targetLoss >= 0 ? params.targetLoss : (params.minLoss + params.maxLoss) / 2;
+  Miss miss;
+  miss.band = lost < params.minLoss ? params.minLoss - lost : std::max(0.0, lost - params.maxLoss);
+  // Inside the band, the target and the space share weigh together: a shortfall of space losses
+  // is no reason to settle at the band's floor.
+  miss.off = std::abs(lost - target);
+  miss.target = miss.off + std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
+  return miss;
+}
+
+// The clock, in 5 s steps from the fair least (the planner within its share, and `least`) up to the
+// most generous, that brings the casual plays nearest the plan.
+int ChooseTime(const GeneratorParams& params, const LevelAnalysis& played, int least, Miss& miss) {
+  const int fair = RoundUpTo5(played.planner.seconds / kFairClockUse);
+  const int first = std::max({least, fair, params.minTime});
+  const int last = std::max(first, RoundUpTo5(played.planner.seconds / params.minClockUse));
+  int best = first;
+  miss = MissAt(params, played.casual, first);
+  for (int seconds = first + 5; seconds <= last; seconds += 5) {
+    const Miss at = MissAt(params, played.casual, seconds);
+    if (at < miss) best = seconds, miss = at;
+  }
+  return best;
 }
 
 // An empty board of the planned shelves, to check the shape before any goods are dealt.
@@ -293,8 +338,8 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
 
   engine::Random random(params.seed);
   std::optional<GeneratedLevel> best;
-  double bestDistance = 0, bestMiss = 0;
-  int built = 0, measured = 0;
+  Miss bestMiss;
+  int built = 0, measured = 0, sparse = 0, plannerLost = 0;
   for (int attempt = 0; attempt < params.attempts; ++attempt) {
     std::optional<Backwards> board = Builder(params, random).Build();
     if (!board) continue;
@@ -304,37 +349,55 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     for (BoardMove& move : forward) move.goods = renumber.at(move.goods);
     if (!ReplayWins(config, forward)) continue;
     ++built;
-    // The casual play-throughs are cheap; the proofs run only for a layout that would be kept.
-    const double stuck = LevelAnalysis::CasualFailRate(config, params.name);
-    const double distance = stuck < params.minStuck ? params.minStuck - stuck : std::max(0.0, stuck - params.maxStuck);
-    if (best && (distance > bestDistance || (distance == bestDistance && distance > 0))) continue;
+    // The players are cheaper than the proofs, which run only for a layout that would be kept.
+    LevelAnalysis played;
+    played.frontFill = LevelAnalysis::FrontFill(config);
+    if (played.frontFill < params.minFrontFill) {
+      ++sparse;
+      continue;
+    }
+    const SimulatedPlayers players(config, orthographicSize);
+    played.planner = players.Planner(params.name, kLongestClock);
+    if (!played.planner.won) {
+      ++plannerLost;
+      continue;
+    }
+    played.casual = players.Casual(params.name, played.planner.seconds / params.minClockUse + 5);
+    Miss miss;
+    ChooseTime(params, played, 0, miss);
+    if (best && !(miss < bestMiss)) continue;
     // A proof held to the budget weeds out layouts that some lock placement makes hard or
     // unwinnable; a layout that passes gets the checker's own measurement: the same seed, camera
     // and search limits.
     MeasureSettings screening = settings;
+    screening.play = false;
     screening.limits.quickPositions = std::min(screening.limits.quickPositions, params.maxProofPositions);
     screening.limits.proofPositions = params.maxProofPositions;
-    const LevelAnalysis screened = LevelAnalysis::Run(config, screening);
-    if (!screened.solvable || screened.neededSeconds < 0 || screened.positions > params.maxProofPositions) continue;
+    screening.mostPositions = params.maxProofPositions;
+    LevelAnalysis screened = LevelAnalysis::Run(config, screening);
+    if (!screened.solvable || screened.neededSeconds < 0) continue;
     // Proofs that the quick search made alone come out the same under either budget.
-    LevelAnalysis analysis = screened.quickProofs ? screened : LevelAnalysis::Run(config, settings);
+    MeasureSettings checked = settings;
+    checked.play = false;
+    LevelAnalysis analysis = screened.quickProofs ? std::move(screened) : LevelAnalysis::Run(config, checked);
     if (!analysis.solvable || analysis.neededSeconds < 0) continue;
-    config.time = TimeFor(params, analysis.neededSeconds);
+    config.time = ChooseTime(params, played, TimeFor(params, analysis.neededSeconds), miss);
+    if (best && !(miss < bestMiss)) continue;
+    analysis.frontFill = played.frontFill;
+    analysis.casual = std::move(played.casual);
+    analysis.planner = played.planner;
     analysis.SetTime(config.time);
-    const double miss = params.targetDifficulty > 0 ? std::abs(analysis.difficulty - params.targetDifficulty) : 0;
     ++measured;
-    if (!best || distance < bestDistance || miss < bestMiss) {
-      best = GeneratedLevel{config, analysis, orthographicSize, attempt, distance > 0};
-      bestDistance = distance;
-      bestMiss = miss;
-    }
-    const bool closeEnough = bestMiss <= kCloseEnough * params.targetDifficulty || measured >= kMeasuredAtMost;
-    if (bestDistance == 0 && closeEnough) break;
+    best = GeneratedLevel{config, std::move(analysis), orthographicSize, attempt, miss.band > 0};
+    bestMiss = miss;
+    if (bestMiss.band == 0 && (bestMiss.off <= kCloseEnough || measured >= kMeasuredAtMost)) break;
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
-                       : "no attempt was solvable for every lock placement within the proof budget; use fewer "
-                         "locks or more room";
+                       : fmt::format("of {} attempts built, {} had fronts too empty, the planning player lost {}, and "
+                                     "none of the rest was solvable for every lock placement within the proof budget; "
+                                     "use fewer locks, more room or more attempts",
+                                     built, sparse, plannerLost);
   }
   return best;
 }

@@ -31,15 +31,19 @@ struct GeneratorParams {
   double hideChance = 0.5;  // how often an undone move buries goods under the shelf's front layer
   int maxLayers = 4;        // layout layers per shelf at most
   int locks = 0;
-  // The level's time: the slowest lock placement's solution played at this pace (never below the
-  // track's pace that the checker proves with), plus a margin, rounded up to 5 s.
+  // The level's time: at least the slowest lock placement's solution played at this pace (never
+  // below the track's pace that the checker proves with) plus a margin, and the planner's win over
+  // at most the fair share of the clock; within that, the clock that brings the casual losses
+  // nearest their target. Rounded up to 5 s.
   double secondsPerMove = 3.0;
   double trackPace = PlayerPace::kCampaign;
   int minTime = 30;
-  double minStuck = 0.0;  // wanted share of casual play-throughs that get stuck
-  double maxStuck = 1.0;
-  // Wanted difficulty score; among the attempts inside the stuck band the closest is kept (0: the first).
-  double targetDifficulty = 0;
+  double minLoss = 0.0;  // wanted share of casual plays lost, for time or space
+  double maxLoss = 1.0;
+  double targetLoss = -1;       // the share aimed at inside the band; below 0: the band's middle
+  double minSpaceShare = 0.0;   // least share of the casual losses that should be for space
+  double minFrontFill = 0.0;    // least share of the front slots filled at the start
+  double minClockUse = 0.5;     // the most generous clock: the planner's win uses at least this share
   int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
   uint64_t name = 1;                   // the layout name: it seeds the measurement, as in the checker
   uint64_t seed = 1;
@@ -51,13 +55,13 @@ struct GeneratedLevel {
   LevelAnalysis analysis;
   float orthographicSize = 0;
   int attempt = 0;  // which attempt of the seed's sequence was kept
-  bool outsideBand = false;
+  bool outsideBand = false;  // the casual losses (or their space share) miss the plan
 };
 
 class LevelGenerator {
  public:
-  // None, with a reason, when no attempt gives a level that is solvable for every lock placement.
-  // A level outside its stuck band is still returned, with outsideBand set.
+  // None, with a reason, when no attempt gives a level that is solvable for every lock placement
+  // and won by the planning player. A level outside its loss band is still returned, with outsideBand set.
   static std::optional<GeneratedLevel> Generate(const GeneratorParams& params, std::string& error);
   static constexpr int kTimeMargin = 10;  // seconds on top of the slowest solution
 };

@@ -86,9 +86,12 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where, double track
   p.locks = engine::JsonMemberOr(entry, "locks", 0);
   p.secondsPerMove = engine::JsonMemberOr(entry, "pace", trackPace);
   p.minTime = engine::JsonMemberOr(entry, "minTime", 30);
-  p.minStuck = engine::JsonMemberOr(entry, "minStuck", 0.0);
-  p.maxStuck = engine::JsonMemberOr(entry, "maxStuck", 1.0);
-  p.targetDifficulty = engine::JsonMemberOr(entry, "difficulty", 0.0);
+  p.minLoss = engine::JsonMemberOr(entry, "minLoss", 0.0);
+  p.maxLoss = engine::JsonMemberOr(entry, "maxLoss", 1.0);
+  p.targetLoss = engine::JsonMemberOr(entry, "loss", -1.0);
+  p.minSpaceShare = engine::JsonMemberOr(entry, "minSpace", 0.0);
+  p.minFrontFill = engine::JsonMemberOr(entry, "minFill", 0.0);
+  p.minClockUse = engine::JsonMemberOr(entry, "minClockUse", p.minClockUse);
   p.seed = engine::JsonTo<uint64_t>(entry.at("seed"));
   p.attempts = engine::JsonMemberOr(entry, "attempts", p.attempts);
   p.maxProofPositions = engine::JsonMemberOr(entry, "maxProof", p.maxProofPositions);

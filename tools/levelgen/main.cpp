@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kEasingSteps = 2;
+
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   std::string assetsDir = "assets";
   app.add_option("--plan", planPath, "level plan (JSON)")->check(CLI::ExistingFile);
   app.add_option("--assets", assetsDir, "assets folder to write Levels/ and Tables/ into");
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  app.add_option("--threads", threads, "levels built at once (default: one per core)")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   game::LevelPlan plan;
@@ -71,9 +75,10 @@ int main(int argc, char** argv) {
   struct Outcome {
     std::optional<game::GeneratedLevel> level;
     std::string error;
+    int eased = 0;  // easing steps the plan needed
   };
   // At most one level per core is built at a time: each search holds its positions in memory.
-  std::counting_semaphore<> cores(std::max(1u, std::thread::hardware_concurrency()));
+  std::counting_semaphore<> cores(threads);
   auto start = [&cores](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
@@ -81,6 +86,17 @@ int main(int argc, char** argv) {
         cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
+        // A plan that no attempt meets is eased step by step, and the log says so: fronts may start
+        // emptier and more goods may be hidden, on other seeds; at the last step one lock fewer.
+        game::GeneratorParams eased = planned.params;
+        for (int step = 1; step <= kEasingSteps && !outcome.level; ++step) {
+          eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15 * step);
+          eased.hideChance = std::min(0.5, eased.hideChance + 0.2 * step);
+          if (step == kEasingSteps) eased.locks = std::max(0, eased.locks - 1);
+          eased.seed += 7919;
+          outcome.level = game::LevelGenerator::Generate(eased, outcome.error);
+          outcome.eased = step;
+        }
         cores.release();
         return outcome;
       }));
@@ -112,12 +128,16 @@ int main(int argc, char** argv) {
       } else {
         levelDesign += fmt::format("{},{},0,{}\n", level, level, name);
       }
+      const game::LevelAnalysis& a = generated->analysis;
       std::cout << fmt::format(
-                       "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  stuck {:>5.1f}%{}  time {:>3}  size {:>4}  "
-                       "difficulty {:.1f}\n",
-                       name, generated->attempt, generated->analysis.shortest, generated->analysis.positions,
-                       100 * generated->analysis.casualFailRate, generated->outsideBand ? " (outside its band)" : "",
-                       generated->config.time, generated->orthographicSize, generated->analysis.difficulty)
+                       "{:>5}  attempt {:>3}  moves {:>3}  positions {:>6}  fill {:>3.0f}%  planner {:>3.0f}%  casual lost "
+                       "{:>3.0f}% (space {:>3.0f}%){}{}  time {:>3}  size {:>4}\n",
+                       name, generated->attempt, a.shortest, a.positions, 100 * a.frontFill, 100 * a.plannerClockUse,
+                       100 * a.casualShares.Losses(), 100 * a.casualShares.spaceLosses,
+                       generated->outsideBand ? " (outside its band)" : "",
+                       outcome.eased > 0 ? fmt::format(" (plan eased {} times)", outcome.eased) : "",
+                       generated->config.time,
+                       generated->orthographicSize)
                 << std::flush;
     }
   };

@@ -180,6 +180,7 @@ void Monkey::Drag(int64_t frame) {
   // Now and then a restart while the set lands, merges or waits for its refill.
   if (completesSet && random_.Range(0, 4) == 0) restartAt_ = release + random_.Range(1, 40);
   lastAction_ = fmt::format("frame {}: drag of goods {} to container {}", frame, item->ItemId(), to->Index());
+  movedSinceDeal_ = true;
   ++report_.drags;
 }
 
@@ -310,15 +311,18 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
     }
     if (now > before) Violation(frame, fmt::format("the board grew from {} to {} goods", before, now));
   }
+  if (!sameBoard) movedSinceDeal_ = false;
   board_ = board->GetNode().Handle();
   containers_ = std::move(live);
   goods_ = std::move(goods);
   collectable_ = std::move(collectable);
 }
 
-// A level still open when the episode ends must be winnable in the checker's model (boards with
-// locks are left out: the model needs the order in which they open).
+// A level the game dealt (a start or a restart) and still open when the episode ends must be
+// winnable in the checker's model; the player's own moves may lose it for space, as they should.
+// Boards with locks are left out: the model needs the order in which they open.
 void Monkey::CheckWinnable(int64_t frame) {
+  if (movedSinceDeal_) return;
   const game::GameManager* flow = game::GameManager::TryInstance();
   const game::GoodsSortLevel* board = CurrentBoard();
   if (flow == nullptr || board == nullptr || flow->GetStatus() != game::GameStatus::Playing ||

@@ -78,6 +78,7 @@ class Monkey {
   std::vector<PendingTouch> touches_;
   std::optional<int64_t> restartAt_;  // a restart planned for a moment after a set lands
   std::string lastAction_;            // named in violations
+  bool movedSinceDeal_ = false;       // a drag since the board was dealt: a player's moves may lose it
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
   engine::NodeHandle board_;

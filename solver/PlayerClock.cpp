@@ -1,4 +1,4 @@
-#include "tools/levelcheck/PlayerClock.h"
+#include "solver/PlayerClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,22 @@
 // as the board moves them, and the player waits for both shelves of a move to be on screen.
 #include <vector>
 
-#include "tools/levelcheck/BoardGeometry.h"
+#include "board/BoardTypes.h"
+#include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
 
 namespace game {
+
+// Seconds per move of the player the clocks are set for, per track: a person taking their time on
+// the campaign, a practised one on the challenge tracks.
+struct PlayerPace {
+  static constexpr double kCampaign = 3.0;
+  static constexpr double kHard = 2.5;
+  static constexpr double kSuperHard = 2.0;
+  static constexpr double Of(LevelType track) {
+    return track == LevelType::Hard ? kHard : track == LevelType::SuperHard ? kSuperHard : kCampaign;
+  }
+};
 
 class PlayerClock {
  public:
@@ -19,11 +31,13 @@ class PlayerClock {
   // Seconds from the first touch to the win, the worst over kStartPhases moments at which the first
   // touch may come; a negative value when a move's shelves are never on screen together.
   double Seconds(const std::vector<BoardMove>& solution, double pace);
+  // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
+  int NextChance(int from, int a, int b);
+  // Frames of the movers' slowest cycle; 0 without movers.
+  int CycleFrames() const { return cycleFrames_; }
 
  private:
   bool Touchable(int frame, int container);
-  // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
-  int NextChance(int from, int a, int b);
   double FromPhase(const std::vector<BoardMove>& solution, double pace, int startFrame);
 
   BoardMotion motion_;

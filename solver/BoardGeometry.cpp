@@ -1,4 +1,4 @@
-#include "tools/levelcheck/BoardGeometry.h"
+#include "solver/BoardGeometry.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 
 #include "board/BaseContainer.h"
 #include "board/GameConfigs.h"
+#include "board/PlayAreaMargins.h"
 #include "engine/Canvas.h"
-#include "flow/GamePlayArea.h"
 
 namespace game {
 namespace {
@@ -58,8 +58,8 @@ ScreenView ScreenView::At(float orthographicSize) {
   const float unit = 2 * orthographicSize / engine::Canvas::kHeight;  // world units per canvas unit
   ScreenView view;
   view.view = {-halfWidth, halfWidth, -orthographicSize, orthographicSize};
-  view.playArea = {-halfWidth, halfWidth, -orthographicSize + unit * GamePlayArea::kBottomLineAboveBottom,
-                   orthographicSize - unit * GamePlayArea::kTopLineBelowTop};
+  view.playArea = {-halfWidth, halfWidth, -orthographicSize + unit * PlayAreaMargins::kBottomLineAboveBottom,
+                   orthographicSize - unit * PlayAreaMargins::kTopLineBelowTop};
   return view;
 }
 

@@ -1,0 +1,91 @@
+#include "tools/levelcheck/CurveTargets.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+ContainerInfo At(int column, int row, ContainerType kind = ContainerType::Normal,
+                 ContainerMoveType move = ContainerMoveType::None, float speed = 0) {
+  ContainerInfo info;
+  info.posX = column;
+  info.posY = row;
+  info.containerType = static_cast<int>(kind);
+  info.moveType = static_cast<int>(move);
+  info.speed = speed;
+  info.itemsInLayer = {{{1, 0, 0}}};
+  return info;
+}
+
+TEST(CurveTargetsTest, ElementsNameEachVariantTheBoardShows) {
+  LevelConfig plain;
+  plain.containers = {At(0, 0), At(6, 0)};
+  EXPECT_TRUE(CurveTargets::Elements(plain).empty());
+
+  LevelConfig mixed;
+  mixed.lockContainerCount = 3;
+  for (int column : {0, 6, 12}) mixed.containers.push_back(At(column, 12, ContainerType::OneSlot));
+  for (int row : {0, 4, 8}) mixed.containers.push_back(At(18, row, ContainerType::Normal, ContainerMoveType::Drop));
+  mixed.containers.push_back(At(0, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 1.2f));
+  mixed.containers.push_back(At(0, -8, ContainerType::Move, ContainerMoveType::Horizontal_Right, 0.5f));
+  mixed.containers.back().itemsInLayer.assign(7, {{2, 0, 0}});
+  EXPECT_EQ(CurveTargets::Elements(mixed),
+            (std::vector<std::string>{"deep", "dropstack", "fast", "locks3", "movers2", "oneslots"}));
+
+  LevelConfig single;
+  single.lockContainerCount = 1;
+  single.containers = {At(0, 0, ContainerType::Single), At(6, 0), At(0, 4, ContainerType::Normal, ContainerMoveType::Drop),
+                       At(6, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 0.5f)};
+  EXPECT_EQ(CurveTargets::Elements(single), (std::vector<std::string>{"drop", "lock", "movers", "single"}));
+}
+
+// Rows for a track: each level's analysis is owned by the test.
+struct Fixture {
+  std::vector<LevelAnalysis> analyses;
+  std::vector<LevelReportRow> rows;
+  std::map<std::string, LevelConfig> layouts;
+
+  void Add(int level, double loss, int boss = 0) {
+    LevelAnalysis a;
+    a.items = 30;
+    a.planner.won = true;
+    a.casualShares.plays = 40;
+    a.casualShares.spaceLosses = loss / 2;
+    a.casualShares.timeLosses = loss / 2;
+    a.casualShares.wins = 1 - loss;
+    analyses.push_back(a);
+    const std::string name = std::to_string(level);
+    layouts[name].containers = {At(0, 0), At(6, 0)};
+    rows.push_back({"campaign", level, name, 100, 10, boss, 0, nullptr});
+  }
+  std::vector<TargetResult> Measure() {
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].analysis = &analyses[i];
+    return CurveTargets::Measure(rows, layouts);
+  }
+};
+
+const TargetResult& Named(const std::vector<TargetResult>& results, const std::string& start) {
+  for (const TargetResult& r : results) {
+    if (r.name.rfind(start, 0) == 0) return r;
+  }
+  static const TargetResult none{"none", false, ""};
+  return none;
+}
+
+TEST(CurveTargetsTest, BossesNeedTheirToothAndBlocksTheirBand) {
+  Fixture f;
+  for (int level = 1; level <= 20; ++level) f.Add(level, level == 10 ? 0.25 : level == 20 ? 0.2 : level <= 10 ? 0.05 : 0.15,
+                                                   level % 10 == 0 ? 1 : 0);
+  const auto results = f.Measure();
+  const TargetResult& teeth = Named(results, "sawtooth: each boss");
+  EXPECT_FALSE(teeth.met);
+  EXPECT_NE(teeth.figures.find("1 of 2 bosses; short: 20 (+5)"), std::string::npos) << teeth.figures;
+  EXPECT_TRUE(Named(results, "tense: levels 1-10").met) << Named(results, "tense: levels 1-10").figures;
+  EXPECT_TRUE(Named(results, "tense: levels 11-30").met);
+  EXPECT_TRUE(Named(results, "space: from level 20").met) << "half of every loss is for space";
+  EXPECT_FALSE(Named(results, "levels").met) << "twenty levels are not the campaign";
+  EXPECT_EQ(Named(results, "sawtooth: no two bosses").figures, "1 repeats") << "both bosses have the same board";
+}
+
+}  // namespace
+}  // namespace game
