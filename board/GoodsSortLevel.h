@@ -157,8 +157,6 @@ class GoodsSortLevel : public engine::Behaviour {
   void Discard();
   GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
   const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
-  // The layout the board was built from, with the goods it drew; none when it had none.
-  const std::optional<LevelConfig>& Layout() const { return _layout; }
   engine::Node* ContainerParent() const { return containerParent_; }
   engine::Node* CollectItemParent() const { return collectItemParent_; }
 
@@ -225,7 +223,6 @@ class GoodsSortLevel : public engine::Behaviour {
   std::optional<LevelConfigDesign> _levelConfigDesign;
   std::optional<LevelConfig> _layout;
   bool _isSupportCollectAndMoveContainer = false;
-  std::optional<LevelConfig> _layout;
   bool _isBoosterStartPending = false;
   std::optional<engine::Rect> _boardBounds;  // world, as laid out
   std::optional<engine::Rect> _fittedArea;   // the screen area the camera was last fitted to
