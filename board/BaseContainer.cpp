@@ -5,7 +5,6 @@
 #include "board/ContainerLayer.h"
 #include "board/ContainerLock.h"
 #include "board/GameConfigs.h"
-#include "board/GameLevelManager.h"
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
@@ -169,7 +168,7 @@ void BaseContainer::BeCollected() {
   // Its timed work (a merge waiting to refill) ends with it.
   StopAllRoutines();
   for (ContainerLayer* layer : _containerLayerList) layer->StopAllRoutines();
-  if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->CollectContainer(this);
+  if (GoodsSortLevel* board = GoodsSortLevel::Of(*this)) board->CollectContainer(this);
 }
 
 void BaseContainer::MoveDown() {

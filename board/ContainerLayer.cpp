@@ -5,7 +5,6 @@
 
 #include "board/BaseContainer.h"
 #include "board/GameConfigs.h"
-#include "board/GameLevelManager.h"
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
@@ -17,7 +16,8 @@ namespace game {
 using engine::Vec2;
 
 namespace {
-GoodsSortLevel* Board() { return GameLevelManager::Instance()->CurrentLevelModel(); }
+// The layer's own board: the one in play, or a discarded one that dies with the layer.
+GoodsSortLevel* Board(const ContainerLayer& layer) { return GoodsSortLevel::Of(layer); }
 }  // namespace
 
 void ContainerLayer::Init(BaseContainer* container, int capacity, bool isFirst) {
@@ -48,7 +48,6 @@ Item* ContainerLayer::GenerateItem(int index, int itemId, bool isFirstLayer) {
   node->SetLocalPosition({at.x, at.y, 0});
   item->Init(this, index, itemId);
   item->SetFront(isFirstLayer);
-  if (GoodsSortLevel* board = Board()) board->AddItem(item);
   return item;
 }
 
@@ -147,7 +146,7 @@ int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {
 }
 
 void ContainerLayer::MergeItems() {
-  if (GoodsSortLevel* board = Board()) board->NoteMerge();
+  if (GoodsSortLevel* board = Board(*this)) board->NoteMerge();
   _isMerging = true;
   StartRoutine(MergeItemsIE());
 }
@@ -155,7 +154,6 @@ void ContainerLayer::MergeItems() {
 void ContainerLayer::MergeItem(Item* item, bool isCenter) {
   RemoveIdleItem(item);
   item->BeCollect(isCenter);
-  if (GoodsSortLevel* board = Board()) board->CollectItem(item);
   _belongContainer->CheckAndFillContainerLayer();
 }
 
@@ -171,7 +169,7 @@ engine::Routine ContainerLayer::MergeItemsIE() {
   if (_belongContainer->IsCollected()) co_return;
   // A second fill closes the gap when the first one dealt the next layer into the back only.
   _belongContainer->CheckAndFillContainerLayer();
-  if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
+  if (GoodsSortLevel* board = Board(*this)) board->CheckLevelStatus();
 }
 
 void ContainerLayer::CheckStatus() {
@@ -179,7 +177,7 @@ void ContainerLayer::CheckStatus() {
     MergeItems();
     return;
   }
-  if (GoodsSortLevel* board = Board()) board->CheckLevelStatus();
+  if (GoodsSortLevel* board = Board(*this)) board->CheckLevelStatus();
 }
 
 bool ContainerLayer::IsLayerCanMerge() const { return _belongContainer->CanMergeKind() && !IsEmpty() && IsSameItems(); }

@@ -51,6 +51,13 @@ std::optional<LevelBean> GameLevelManager::GetLevelData(LevelType levelType, int
   return std::nullopt;
 }
 
+int GameLevelManager::PlayedLevel(LevelType levelType, int level) {
+  const ChallengeLevelDesign* row = nullptr;
+  if (levelType == LevelType::Hard) row = HardLevelManager::Instance()->GetLevelDesign(level);
+  if (levelType == LevelType::SuperHard) row = SuperHardLevelManager::Instance()->GetLevelDesign(level);
+  return row != nullptr ? row->ID : level;
+}
+
 bool GameLevelManager::IsBossLevel(LevelType levelType, int level) {
   auto bean = GetLevelData(levelType, level);
   if (!bean) return false;
@@ -89,6 +96,7 @@ GoodsSortLevel* GameLevelManager::CreateLevel(LevelType levelType, int level) {
 void GameLevelManager::Reset() {
   currentBean_.reset();
   if (engine::Node* node = GetEngine().world.Get(currentLevel_)) {
+    if (auto* board = node->GetComponent<GoodsSortLevel>()) board->Discard();
     node->SetActive(false);
     GetEngine().world.Destroy(node);
   }

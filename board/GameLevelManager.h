@@ -19,6 +19,9 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   void InitData();
   std::optional<LevelBean> GetLevelData(LevelType levelType, int level);
   bool IsBossLevel(LevelType levelType, int level);
+  // The level a track's number plays: a challenge number beyond its table wraps round to the row
+  // it plays, which is the level it is recorded and paid under. Campaign numbers stay as they are.
+  static int PlayedLevel(LevelType levelType, int level);
 
   // Destroys the current board and builds the one of the level; nullptr when there is no bean.
   GoodsSortLevel* CreateLevel(LevelType levelType, int level);

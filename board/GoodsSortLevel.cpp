@@ -23,6 +23,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tween.h"
 
 namespace game {
 
@@ -43,8 +44,10 @@ void GoodsSortLevel::Awake() {
   if (collectItemParent_ == nullptr) collectItemParent_ = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
 }
 
-PlayFlow* GoodsSortLevel::Flow() const { return GameLevelManager::Instance()->GetPlayFlow(); }
-BoardScreen* GoodsSortLevel::Screen() const { return GameLevelManager::Instance()->GetBoardScreen(); }
+PlayFlow* GoodsSortLevel::Flow() const { return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetPlayFlow(); }
+BoardScreen* GoodsSortLevel::Screen() const {
+  return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetBoardScreen();
+}
 
 bool GoodsSortLevel::RemapItemIds(LevelConfig& config, std::vector<int> pool, engine::Random& random) {
   random.Shuffle(pool);
@@ -350,7 +353,25 @@ void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>&
   }
 }
 
-void GoodsSortLevel::CollectItem(Item* item) { std::erase(_idleItemList, item); }
+GoodsSortLevel* GoodsSortLevel::Of(const engine::Component& part) {
+  for (const engine::Node* node = &part.GetNode(); node != nullptr; node = node->Parent())
+    if (auto* board = node->GetComponent<GoodsSortLevel>()) return board;
+  return nullptr;
+}
+
+void GoodsSortLevel::Discard() {
+  _isDiscarded = true;
+  engine::TweenManager& tweens = GetEngine().tweens;
+  std::vector<engine::Node*> open{&GetNode()};
+  while (!open.empty()) {
+    engine::Node* node = open.back();
+    open.pop_back();
+    tweens.KillTweensOf(node);
+    for (const auto& component : node->Components())
+      if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get())) behaviour->StopAllRoutines();
+    open.insert(open.end(), node->Children().begin(), node->Children().end());
+  }
+}
 
 void GoodsSortLevel::Update(float dt) {
   PlayFlow* flow = Flow();
@@ -518,13 +539,15 @@ void GoodsSortLevel::CheckLevelStatus() {
 
 bool GoodsSortLevel::IsAnythingInFlight() const {
   // Goods flying to the centre are about to be cleared (or dealt anew): their places are not taken.
-  const bool itemMoving = std::any_of(_idleItemList.begin(), _idleItemList.end(), [](Item* i) {
+  auto inFlight = [](const Item* i) {
     return i->Status() == ItemStatus::Moving || i->Status() == ItemStatus::FlyToCenter;
-  });
-  if (itemMoving) return true;
-  for (BaseContainer* container : _idleContainerList)
+  };
+  for (const BaseContainer* container : _idleContainerList) {
     if (const ContainerLayer* front = container->FirstContainerLayer(); front != nullptr && front->IsMerging())
       return true;
+    for (const ContainerLayer* layer : container->ContainerLayerList())
+      if (std::any_of(layer->IdleItems().begin(), layer->IdleItems().end(), inFlight)) return true;
+  }
   return false;
 }
 

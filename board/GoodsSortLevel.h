@@ -51,6 +51,7 @@ class GoodsSortLevel : public engine::Behaviour {
   void DoSmash(FunctionCallback callback);
   void DoMagicStick(FunctionCallback callback);
   void DoTimeFreeze(FunctionCallback callback);
+  // Refused (false) while anything is in flight (IsAnythingInFlight).
   void DoRefresh(FunctionCallback callback);
   // Undoes the last drag when CanRecall; the callback as above.
   void DoRecall(FunctionCallback callback);
@@ -58,6 +59,9 @@ class GoodsSortLevel : public engine::Behaviour {
   // first touch of a level sets the board Normal while a shower may still run, and a second
   // request then would take goods already on their way out.
   bool CanUseFunction() const;
+  // A function's shower still runs: its goods are on their way, and no drag may take goods until
+  // it ends.
+  bool IsFunctionRunning() const { return _isFunctionRunning; }
 
   // The level-start boosters (GoodsSortLevelBoosters.cpp). CheckAndActiveBoosters runs every
   // booster the play flow hands over, at once; each chosen one is spent (unless a video granted
@@ -97,10 +101,9 @@ class GoodsSortLevel : public engine::Behaviour {
   // flight (a check asked for meanwhile runs once everything has settled). After the first end
   // report the board reports nothing more until a revive.
   void CheckLevelStatus();
-  // Goods moving into a slot, or a merge still waiting for its refill.
+  // Goods moving into a slot, or a merge still waiting for its refill. The goods are read where
+  // they are owned, in the layers of the live containers.
   bool IsAnythingInFlight() const;
-  void AddItem(Item* item) { _idleItemList.push_back(item); }
-  void CollectItem(Item* item);
   void CollectContainer(BaseContainer* container);
   // Every live container above the point in its column falls, the highest first.
   void CheckContainerPositions(Point point);
@@ -139,13 +142,19 @@ class GoodsSortLevel : public engine::Behaviour {
   bool IsTimeFreeze() const { return _isTimeFreeze; }
   bool IsSupportCollectAndMoveContainer() const { return _isSupportCollectAndMoveContainer; }
   const std::vector<BaseContainer*>& IdleContainerList() const { return _idleContainerList; }
-  const std::vector<Item*>& IdleItemList() const { return _idleItemList; }
   const std::vector<ContainerLock*>& IdleContainerLockList() const { return _idleContainerLockList; }
   const std::map<int, std::vector<BaseContainer*>>& IdleMoveContainersByRow() const { return _idleMoveContainersByRow; }
   const std::map<int, std::vector<BaseContainer*>>& IdleMoveContainersByColumn() const {
     return _idleMoveContainersByColumn;
   }
   BaseContainer* GetContainerByPoint(Point point) const;
+  // The board a container, layer or item of the board stands on (its nearest ancestor), also
+  // while that board is being discarded; nullptr for none.
+  static GoodsSortLevel* Of(const engine::Component& part);
+  // Stops every routine and tween of the board's subtree at once, and cuts the board off from the
+  // play flow and the screen: a board that is left (a restart, the next level) does and reports
+  // nothing more, not even in the frame it is left (a star of it still landing included).
+  void Discard();
   GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
   const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
   engine::Node* ContainerParent() const { return containerParent_; }
@@ -223,7 +232,6 @@ class GoodsSortLevel : public engine::Behaviour {
   std::map<int, std::vector<BaseContainer*>> _idleMoveContainersByRow;
   std::map<int, std::vector<BaseContainer*>> _idleMoveContainersByColumn;
   std::vector<ContainerLock*> _idleContainerLockList;
-  std::vector<Item*> _idleItemList;
 
   engine::RoutineHandle _countdownRoutine;
   int _comboCount = 0;
@@ -236,6 +244,7 @@ class GoodsSortLevel : public engine::Behaviour {
   bool _isFunctionRunning = false;
   bool _isLevelCheckPending = false;
   bool _isLevelEnded = false;
+  bool _isDiscarded = false;
   float _timeFreezeCountdown = 10;
 
   engine::Node* containerParent_ = nullptr;

@@ -140,6 +140,12 @@ void GoodsSortLevel::DoTimeFreeze(FunctionCallback callback) {
 
 void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   if (!CanUseFunction()) return;
+  // A set still landing, or merged and waiting for its refill, would be dealt back onto the
+  // board unpaid: the refresh is refused until the board has settled.
+  if (IsAnythingInFlight()) {
+    if (callback) callback(false);
+    return;
+  }
   BeginFunction();
   const std::vector<Item*> items = GetNormalAndMoveContainerAllItems(false);
   // The places, dealt in a uniformly random order: each gets an independent key, sorted by key.

@@ -112,6 +112,9 @@ void InputManager::OnTouchBegan(Vec2 finger) {
   Reset();
   _isMouseDown = true;
   GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  // The first touch may start the level while a function's shower still runs: no goods are taken
+  // until it ends (a refresh would deal the dragged goods a second place).
+  if (board->IsFunctionRunning()) return;
   Item* item = GetTouchItem();
   if (item != nullptr && item->IsCanTouch()) {
     // A running level guide allows only its demonstrated move.

@@ -6,7 +6,6 @@
 #include "board/ContainerLayer.h"
 #include "board/EffectManager.h"
 #include "board/GameConfigs.h"
-#include "board/GameLevelManager.h"
 #include "board/GameTextures.h"
 #include "board/GoodsSortLevel.h"
 #include "common/AudioManager.h"
@@ -176,8 +175,7 @@ void Item::BeCollect(bool isCenter) {
     node->SetActive(false);
     auto* item = node->GetComponent<Item>();
     if (!isCenter || item == nullptr) return;
-    if (GoodsSortLevel* level = GameLevelManager::Instance()->CurrentLevelModel())
-      level->FinishMergeItems(item, item->CenterPointPosition());
+    if (GoodsSortLevel* level = GoodsSortLevel::Of(*item)) level->FinishMergeItems(item, item->CenterPointPosition());
   });
 }
 

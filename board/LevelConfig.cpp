@@ -101,6 +101,8 @@ LevelConfigParse ParseLevelConfig(const std::string& jsonText) {
     for (size_t c = 0; c < containers.size(); ++c) {
       config.containers.push_back(ReadContainer(containers[c], "containers[" + std::to_string(c) + "]"));
     }
+    // A board without shelves could only end when its time ran out.
+    if (config.containers.empty()) throw FieldError("containers: no shelves");
     return {std::move(config), {}};
   } catch (const FieldError& e) {
     return {std::nullopt, e.what()};

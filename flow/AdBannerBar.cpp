@@ -20,7 +20,7 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     bar->SetLocalPosition({0, bottom, 0});
     engine::Color fill = Theme::BAR_FILL;
     fill.a = 1;
-    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {ThemeWidgets::FULL_SCREEN.x, HEIGHT}, fill, 0);
+    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth, HEIGHT}, fill, 0);  // widened when shown
     // Wide enough for the tag's word in every language ("Werbung").
     engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-314, 30}, {84, 34}, Theme::RIBBON, 10)->GetNode();
     ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {80, 30}, 14);
@@ -40,8 +40,18 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
   });
 }
 
+void AdBannerBar::FitSafeWidth() {
+  const engine::Canvas* canvas = engine::Canvas::Of(GetNode());
+  engine::Node* fill = GetNode().Find("Fill");
+  auto* box = fill != nullptr ? fill->GetComponent<SlicedImage>() : nullptr;
+  if (canvas == nullptr || box == nullptr) return;
+  // The canvas is centred in the safe rectangle, and so is the bar: its width is the rectangle's.
+  box->size.x = GetEngine().screen.SafeRect().w / canvas->ScaleFactor();
+}
+
 void AdBannerBar::ShowCard(const AdCard& card) {
   engine::Node& node = GetNode();
+  FitSafeWidth();
   if (engine::Text* title = ThemeWidgets::FindText(node, "Title")) title->SetTermOrText(card.title);
   for (int line = 0; line < TEXT_LINES; ++line)
     if (engine::Text* text = ThemeWidgets::FindText(node, "Line" + std::to_string(line)))

@@ -109,7 +109,7 @@ void GameManager::ResetData() {
   const GlobalData& data = GlobalData::Instance();
   currentLevelType = data.GetCurrentLevelType();
   if (currentLevelType != LevelType::Normal)
-    currentLevel = data.GetCurrentLevel();
+    currentLevel = GameLevelManager::PlayedLevel(currentLevelType, data.GetCurrentLevel());
   else if (data.GetIsTestLevel())
     currentLevel = 1;
   else

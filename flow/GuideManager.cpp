@@ -12,6 +12,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "flow/GameManager.h"
 #include "flow/IndependentGuideManager.h"
@@ -79,14 +80,40 @@ void GuideManager::Awake() {
   LevelGuideManager::Awake();
 }
 
-void GuideManager::Update(float) {
-  const IndependentGuideManager* tutorial = IndependentGuideManager::TryInstance();
-  if (engine::Canvas* layer = Layer()) layer->SetEnabled(tutorial == nullptr || !tutorial->IsRunning());
-}
-
 engine::Canvas* GuideManager::Layer() const {
   engine::Node* node = GetEngine().world.Get(guideUI);
   return node != nullptr ? node->GetComponent<engine::Canvas>() : nullptr;
+}
+
+namespace {
+// The step's named goods still stand in their slot, and its target still takes a drop.
+bool CanStillBeMade(const GoodsSortLevel& board, const GuideStep& step) {
+  if (step.guideStartContainerIndex != -1 && step.guideStartItemIndex != -1) {
+    const BaseContainer* start = board.GetContainerByIndex(step.guideStartContainerIndex);
+    const ContainerLayer* front = start != nullptr ? start->FirstContainerLayer() : nullptr;
+    if (front == nullptr || front->GetItemByIndex(step.guideStartItemIndex) == nullptr) return false;
+  }
+  if (step.guideEndContainerIndex != -1) {
+    const BaseContainer* end = board.GetContainerByIndex(step.guideEndContainerIndex);
+    if (end == nullptr || !end->IsCanPlaced()) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void GuideManager::Update(float) {
+  const IndependentGuideManager* tutorial = IndependentGuideManager::TryInstance();
+  if (engine::Canvas* layer = Layer()) layer->SetEnabled(tutorial == nullptr || !tutorial->IsRunning());
+  if (!GameManager::IsNeedGuide()) return;
+  const GuideStep* step = GetCurrentGuideStep();
+  const GameLevelManager* levels = GameLevelManager::TryInstance();
+  const GoodsSortLevel* board = levels != nullptr ? levels->CurrentLevelModel() : nullptr;
+  // Judged on a settled board only: a refill or a function under way may still bring goods in.
+  if (step == nullptr || board == nullptr || !board->CanUseFunction() || board->IsAnythingInFlight()) return;
+  if (!CanStillBeMade(*board, *step)) {
+    engine::LogInfo("Level guide: step {} can no longer be made; the guide ends", CurrentGuideStepIndex());
+    EndGuide();
+  }
 }
 
 void GuideManager::CheckGuide() {

@@ -2,7 +2,9 @@
 // The level guide of the game scene: on its own layer above the board and under the dialogs, a
 // hand picks the step's item and carries it to the step's slot, a ghost copy of the goods
 // travelling with it, and the guide's message bar shows at the top. Touches pass through the layer
-// to the board, where input accepts only the demonstrated move.
+// to the board, where input accepts only the demonstrated move. A step that can no longer be made
+// (a function took its goods or filled its target) ends the guide once the board has settled, so
+// the player plays on freely instead of against a move that cannot come.
 #include "engine/World.h"
 #include "guides/LevelGuideManager.h"
 
@@ -26,6 +28,7 @@ class GuideManager : public LevelGuideManager, public engine::SingletonTag {
 
   void Awake() override;
   // While the first-launch tutorial runs, its own bar speaks: the guide's layer waits unseen.
+  // A step that can no longer be made ends the guide.
   void Update(float dt) override;
   // After every accepted drop: the hand hides and the guide moves to its next step.
   void CheckGuide();

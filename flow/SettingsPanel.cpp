@@ -66,6 +66,7 @@ void SettingsPanel::ChooseNextLanguage() {
 
 void SettingsPanel::Show(bool isShowMusic) {
   Open();
+  if (_showCallback) _showCallback(true);
   if (!_isInited) {
     _isInited = true;
     if (engine::Node* music = GetNode().Find("Window/MusicRow")) music->SetActive(isShowMusic);
@@ -80,6 +81,12 @@ void SettingsPanel::Show(bool isShowMusic) {
     }
   }
   if (engine::Node* window = GetNode().Find("Window")) SettingSwitches::DrawAudio(*window, TEXTURES);
+}
+
+void SettingsPanel::Close() {
+  if (!IsOpen()) return;
+  BasePanel::Close();
+  if (_showCallback) _showCallback(false);
 }
 
 }  // namespace game

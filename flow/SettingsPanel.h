@@ -2,6 +2,9 @@
 // The settings dialog of both scenes: the sound and vibration switches (the music switch only
 // when asked), the "Hints and undo" switch of the extra board functions (AssistBtn), the app
 // version, LanguageBtn (the next language, saved), PrivacyBtn (the consent form again) and CloseBtn.
+// In a level it pauses play while it is open, as the pause dialog does.
+#include <functional>
+
 #include "flow/BasePanel.h"
 
 namespace engine {
@@ -26,9 +29,15 @@ class SettingsPanel : public BasePanel {
 
   void Awake() override;
   void Show(bool isShowMusic = false);
+  // Hides and tells the show callback. Hide alone (a screen hiding every dialog) does not.
+  void Close();
+  // Told true when the dialog opens and false when it closes.
+  void SetShowCallback(std::function<void(bool)> callback) { _showCallback = std::move(callback); }
 
  private:
   void ChooseNextLanguage();
+
+  std::function<void(bool)> _showCallback;
 
   bool _isInited = false;
 };

@@ -198,6 +198,11 @@ void UIManager::ConnectDialogs() {
     });
     _levelFailed->SetCloseCallback([this] { GoHome(true); });
   }
+  if (_settings != nullptr) {
+    _settings->SetShowCallback([this](bool isShow) {
+      if (GameManager* flow = Flow()) flow->SetPause(isShow);
+    });
+  }
   if (_pause != nullptr) {
     _pause->SetPauseCallback([this](bool isPause) {
       if (GameManager* flow = Flow()) flow->SetPause(isPause);

@@ -110,6 +110,11 @@ void LevelGuideManager::NextGuideStep() {
   ShowGuideHandByStep(currentGuideStepIndex);
 }
 
+void LevelGuideManager::EndGuide() {
+  currentGuideStepIndex = static_cast<int>(guideItemGuideSteps.size());
+  ShowGuideUI(false);
+}
+
 bool LevelGuideManager::IsCurrentGuideStartItem(int slot) const {
   const GuideStep* step = GetCurrentGuideStep();
   return step != nullptr && step->guideStartItemIndex == slot;

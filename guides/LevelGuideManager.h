@@ -35,6 +35,8 @@ class LevelGuideManager : public engine::Behaviour {
   const GuideStep* GetCurrentGuideStep() const { return GetGuideStepByIndex(currentGuideStepIndex); }
   void UpdateGuideHand(bool isShow, const GuideStep* step = nullptr);
   void NextGuideStep();
+  // Ends the guide before its last step: no step is current, the layer hides.
+  void EndGuide();
   bool IsCurrentGuideStartItem(int slot) const;
   bool IsCurrentGuideEndItem(int slot) const;
   void KillAllTween();

@@ -23,8 +23,10 @@ bool AdmobAppOpenAd::IsAppOpenAdAvailable() const {
   return _appOpenAd != nullptr && _appOpenAd->CanShow() && NowMillis() < appOpenExpireTime;
 }
 
+// Like every full-screen ad, it hides the banner while it shows and brings it back after.
 void AdmobAppOpenAd::ShowAdIfAvailable() {
   if (!IsAppOpenAdAvailable() || isShowingAd) return;
+  QuorilAds::Instance()->HideBanner();
   _appOpenAd->Show({});
 }
 
@@ -64,10 +66,12 @@ void AdmobAppOpenAd::RegisterEvents() {
     engine::LogInfo("QuorilAds: App open ad closed.");
     isShowingAd = false;
     PrepareAd(0);
+    NextFrame([] { QuorilAds::Instance()->ShowBanner({}); });
   };
   events.failedToShow = [this](const AdError& error) {
     engine::LogInfo("QuorilAds: App open ad failed to show with error: {}", error.message);
     PrepareAd(0);
+    NextFrame([] { QuorilAds::Instance()->ShowBanner({}); });
   };
   events.impression = [] { engine::LogInfo("QuorilAds: App open ad recorded an impression."); };
   events.clicked = [] { engine::LogInfo("QuorilAds: App open ad recorded a click."); };

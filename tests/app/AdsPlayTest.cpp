@@ -6,7 +6,9 @@
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "board/GameLevelManager.h"
+#include "engine/UIElement.h"
 #include "features/IAPShopPanel.h"
+#include "flow/AdBannerBar.h"
 #include "flow/BaseToastView.h"
 #include "flow/GlobalToastManager.h"
 #include "services/LocalAdNetwork.h"
@@ -79,6 +81,39 @@ TEST_F(AdsPlayTest, TheRestartButtonShowsAnInterstitialOnceThePacingAllows) {
   EXPECT_EQ(ads["pacing"]["firstShown"], true);
   EXPECT_EQ(ads["pacing"]["gamesSinceLast"], 0);
   EXPECT_EQ(ads["overlay"], false);
+}
+
+// An app-open ad hides the banner like the other full-screen ads and brings it back when it
+// closes; the banner spans the safe area's width, never the insets at the sides.
+TEST_F(AdsPlayTest, TheBannerGivesWayToAnAppOpenAdAndKeepsToTheSafeArea) {
+  Boot({});
+  Seconds(1);
+  game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
+  auto bannerShown = [this] { return app::BuildStateDump(E(), Flow())["ads"]["bannerShown"]; };
+  ASSERT_EQ(bannerShown(), true);
+  ASSERT_TRUE(game::QuorilAds::Instance()->IsAdmobAppOpenAdAvailable());
+  game::QuorilAds::Instance()->ShowAppOpenAd();
+  Steps(1);
+  ASSERT_TRUE(network->IsOverlayShowing());
+  EXPECT_EQ(bannerShown(), false);
+  EXPECT_FALSE(network->BannerSurface()->IsBannerVisible());
+  Seconds(network->Settings().appOpenSkippableAfter + 0.1);
+  Press("AdOverlayPanel/CloseBtn");
+  Steps(2);
+  EXPECT_EQ(bannerShown(), true);
+  EXPECT_TRUE(network->BannerSurface()->IsBannerVisible());
+
+  // A wide screen with a notch on the left and a rounded corner on the right.
+  E().screen = {1280, 800, {90, 0, 70, 0}};
+  Steps(1);
+  auto* bar = dynamic_cast<game::AdBannerBar*>(network->BannerSurface());
+  ASSERT_NE(bar, nullptr);
+  const engine::Node* fill = bar->GetNode().Find("Fill");
+  ASSERT_NE(fill, nullptr);
+  const float half = fill->GetComponent<engine::UIElement>()->size.x / 2;
+  const engine::Affine toScreen = engine::Canvas::Of(*fill)->NodeToScreen(*fill);
+  EXPECT_NEAR(toScreen.Apply({-half, 0}).x, 90, 0.5);
+  EXPECT_NEAR(toScreen.Apply({half, 0}).x, 1280 - 70, 0.5);
 }
 
 TEST(AdsReplayTest, AReplayNamesTheAdNetworkModeExactly) {

@@ -3,6 +3,8 @@
 // dialogs stand alone on the screen while the in-game buttons answer presses like any other.
 #include "app/StateDump.h"
 #include "board/GoodsSortLevel.h"
+#include "content/BaseChallengeLevelManager.h"
+#include "content/ChallengeLevelManager.h"
 #include "engine/Text.h"
 #include "tests/app/PlayFlowFixture.h"
 
@@ -29,11 +31,20 @@ TEST_F(FairPlayTest, AStartThatDoesNotHappenCostsNoLife) {
   EXPECT_EQ(Lives(), game::HealthConstants::MAX_HEALTH_COUNT);
 }
 
-TEST_F(FairPlayTest, ChallengeNumbersPastTheirTableWrapToItsFirstLevels) {
+// A number past a track's table plays the row it wraps to and is that level throughout: its title,
+// its completion, its prize. The numbers come from the table's own size.
+TEST_F(FairPlayTest, ChallengeNumbersPastTheirTableAreTheRowTheyPlay) {
+  Boot({.level = 1, .track = game::LevelType::Hard});  // the tables are read with the engine
+  const int hard = static_cast<int>(game::HardLevelManager::Instance()->ChallengeLevelInfos().size());
+  const int superHard = static_cast<int>(game::SuperHardLevelManager::Instance()->ChallengeLevelInfos().size());
+  ASSERT_GT(hard, 1);
+  ASSERT_GT(superHard, 0);
   const struct {
     game::LevelType track;
     int level, sameAs;
-  } cases[] = {{game::LevelType::Hard, 61, 1}, {game::LevelType::Hard, 122, 2}, {game::LevelType::SuperHard, 61, 1}};
+  } cases[] = {{game::LevelType::Hard, hard + 1, 1},
+               {game::LevelType::Hard, 2 * hard + 2, 2},
+               {game::LevelType::SuperHard, superHard + 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     Boot({.level = c.sameAs, .track = c.track});
@@ -41,8 +52,24 @@ TEST_F(FairPlayTest, ChallengeNumbersPastTheirTableWrapToItsFirstLevels) {
     ASSERT_NO_FATAL_FAILURE(Boot({.level = c.level, .track = c.track}));
     EXPECT_EQ(Board()->LevelBean()->LevelName(), name);
     EXPECT_FALSE(Board()->IdleContainerList().empty());
+    EXPECT_EQ(Flow()->currentLevel, c.sameAs);
     EXPECT_EQ(Screen()->Layout().levelText->text,
-              (c.track == game::LevelType::Hard ? "Hard " : "Super Hard ") + std::to_string(c.level));
+              (c.track == game::LevelType::Hard ? "Hard " : "Super Hard ") + std::to_string(c.sameAs));
+
+    // Won: recorded and paid as the row it played, never as the number asked for.
+    const auto track = static_cast<game::ChallengeLevelType>(c.track);
+    const game::BaseChallengeLevelInfo* row =
+        game::ChallengeLevelManager::Instance()->GetChallengeLevelInfoByLevel(track, c.sameAs);
+    ASSERT_NE(row, nullptr);
+    int prize = 0;
+    for (const game::RewardInfo& reward : row->rewards)
+      if (reward.Type() == game::RewardType::Coin) prize += reward.RewardCount();
+    const int coins = Coins();
+    TouchBoard();
+    Flow()->LevelPassed(false);
+    EXPECT_TRUE(game::ChallengeLevelManager::Instance()->IsCompleted(track, c.sameAs));
+    EXPECT_FALSE(game::ChallengeLevelManager::Instance()->IsCompleted(track, c.level));
+    EXPECT_EQ(Coins(), coins + prize);
   }
 }
 

@@ -40,12 +40,6 @@ class BoardBoostersTest : public BoardFixture {
   std::pair<int, int> Stock(BoosterType type) {
     return {Stocks()->GetBoosterAmount(type), Stocks()->GetFreeBoosterAmount(type)};
   }
-  void Press(const std::string& path) {
-    app::ReplayEvent e;
-    e.kind = app::ReplayEvent::Kind::Press;
-    e.path = path;
-    Feed(e, 3);
-  }
   bool IsOpen(const std::string& panel) {
     const nlohmann::ordered_json panels = Dump()["panels"];
     return std::find(panels.begin(), panels.end(), panel) != panels.end();

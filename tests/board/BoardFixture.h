@@ -112,6 +112,13 @@ class BoardFixture : public ::testing::Test {
     e.fromContainer = from, e.fromSlot = slot, e.toContainer = to;
     Feed(e, app::ReplayDriver::kDragFrames + 1);
   }
+  // A tap on "Panel/Button" through the real input path, then `frames` frames.
+  void Press(const std::string& path, int frames = 3) {
+    app::ReplayEvent e;
+    e.kind = app::ReplayEvent::Kind::Press;
+    e.path = path;
+    Feed(e, frames);
+  }
   // Some legal drag of the level in play: front goods of an open shelf onto another open shelf with
   // room, for tests that need the level running whatever its layout.
   void DragAnyGoods() {

@@ -192,17 +192,19 @@ TEST_F(BoardFunctionsTest, RefreshDealsAnewOverTheSamePlacesAndLeavesLockedAndOn
   }
 }
 
-TEST_F(BoardFunctionsTest, RefreshWhileAShelfRefillsAfterAMergeLosesNoGoods) {
-  // The merge empties the front of shelf 0; its refill (goods from behind move up, the waiting
-  // layer comes in) falls into the refresh's flight at one of these moments.
-  for (int delay : {0, 10, 20, 40}) {
+TEST_F(BoardFunctionsTest, RefreshIsRefusedWhileASetLandsOrWaitsForItsRefill) {
+  // The third 1 lands in shelf 0 and merges; its front then refills (goods from behind move up,
+  // the waiting layer comes in). A refresh at one of these moments must not deal the set back.
+  for (int delay : {0, 10, 14, 22, 40, 60}) {
     Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 0}, {2, 3, 0}, {4, 5, 0}}), Shelf(kNormal, 3, 0, {{1, 6, 6}}),
                     Shelf(kNormal, 0, 4, {{2, 3, 0}, {4, 5, 0}})}));
     Drag(1, 0, 0);
     Steps(delay);
-    EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), true) << "delay " << delay;
+    const bool settled = !Board()->IsAnythingInFlight();
+    EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), settled) << "delay " << delay;
     Seconds(3);
-    std::map<int, int> goods{{1, 0}};  // the three 1s merge, or stay when the refresh takes them first
+    EXPECT_EQ(Board()->StarCount(), 1) << "delay " << delay << ": the set merged and paid";
+    std::map<int, int> goods;
     for (int c : {0, 1, 2}) {
       for (const auto& layer : AllIds(c))
         for (int id : layer)
@@ -211,10 +213,12 @@ TEST_F(BoardFunctionsTest, RefreshWhileAShelfRefillsAfterAMergeLosesNoGoods) {
         for (int id : waiting.items)
           if (id != 0) ++goods[id];
     }
-    EXPECT_TRUE(goods[1] == 0 || goods[1] == 3) << "delay " << delay << ": " << goods[1] << " of goods 1";
-    goods.erase(1);
     EXPECT_EQ(goods, (std::map<int, int>{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}})) << "delay " << delay;
   }
+  // The moments of the report: shortly after the release, the set is still on its way.
+  Play(Layout(0, {Shelf(kNormal, -3, 0, {{1, 1, 0}, {2, 3, 0}}), Shelf(kNormal, 3, 0, {{1, 6, 6}})}));
+  Drag(1, 0, 0);
+  EXPECT_EQ(Run(&game::GoodsSortLevel::DoRefresh), false);
 }
 
 TEST_F(BoardFunctionsTest, TimeFreezeOnceAtATimeAndARequestDuringAShowerIsDropped) {

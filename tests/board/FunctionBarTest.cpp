@@ -26,12 +26,6 @@ constexpr int kNormal = 0;
 
 class FunctionBarTest : public BoardFixture {
  protected:
-  void Press(const std::string& path) {
-    app::ReplayEvent e;
-    e.kind = app::ReplayEvent::Kind::Press;
-    e.path = path;
-    Feed(e, 3);
-  }
   nlohmann::ordered_json Dump() { return app::BuildStateDump(E(), Flow()); }
   int Stock(FunctionType type) { return game::FunctionManager::Instance()->GetFunctionAmount(type); }
   void SetStock(FunctionType type, int n) { game::FunctionManager::Instance()->SaveFunctionAmount(type, n); }

@@ -135,6 +135,33 @@ TEST_F(TeachingTest, GuideLevelsStepsAndTheMessageBar) {
   EXPECT_FALSE(bar->Find("DescText")->ActiveSelf());
 }
 
+// A function used before the guided move took the goods the step names: the guide ends once the
+// board has settled, and every move is free again (before, each drag was refused until the time
+// ran out). The board and the guide are the test's own: a layout played as the campaign's level 1.
+TEST_F(TeachingTest, AStepWhoseGoodsAreGoneEndsTheGuide) {
+  game::GuideConfigSetting setting;
+  setting.level = 1;
+  setting.guideSteps = {game::GuideStep(2, 2, 1, 0, {}, {})};  // the 1 of shelf 1 onto shelf 0
+  beforeScene_ = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
+  Play(Layout(60, {Shelf(0, -3, 0, {{1, 1, 0}}), Shelf(0, 3, 0, {{2, 2, 1}}), Shelf(0, 0, 4, {{2, 3, 3}}),
+                   Shelf(0, 0, 8, {{3, 0, 0}})}));
+  game::GlobalData::Instance().SetTestLevel(std::nullopt);  // from now on the campaign's level 1
+  Guide()->ShowGuideUI(true);
+  ASSERT_TRUE(game::GameManager::IsNeedGuide());
+  ASSERT_EQ(Dump()["guide"]["step"], 0);
+
+  bool smashed = false;
+  Board()->DoSmash([&smashed](bool ok) { smashed = ok; });  // takes the three 1s, the guided one too
+  ASSERT_TRUE(smashed);
+  Seconds(3);
+  EXPECT_EQ(Ids(1), (std::vector<int>{2, 2, 0}));
+  EXPECT_TRUE(Dump()["guide"].is_null());
+  EXPECT_FALSE(Guide()->IsShowHandGuide());
+  Drag(2, 0, 1);  // not the guided move: accepted, and the 2s merge
+  Seconds(1);
+  EXPECT_EQ(Ids(1), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(TeachingTest, NoGuideOnAChallengeLevelOrATestBoard) {
   beforeScene_ = [](engine::Engine&) {
     game::GlobalData::Instance().SetCurrentLevelType(game::LevelType::Hard);

@@ -56,7 +56,9 @@ TEST_F(InFlightTest, AHeldItemTakenByAMergeEndsTheHoldWithoutADrop) {
   Seconds(1.0);
   EXPECT_EQ(Ids(0), (std::vector<int>{0, 0, 0})) << "merged";
   EXPECT_EQ(Ids(2), (std::vector<int>{4, 5, 0})) << "nothing invisible was dropped";
-  for (const game::Item* item : Board()->IdleItemList()) EXPECT_TRUE(item->GetNode().ActiveInHierarchy());
+  for (const game::BaseContainer* c : Board()->IdleContainerList())
+    for (const game::ContainerLayer* layer : c->ContainerLayerList())
+      for (const game::Item* item : layer->IdleItems()) EXPECT_TRUE(item->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(InFlightTest, AFrontRefilledFromBehindByAMergeTakesNoDrop) {
@@ -86,6 +88,45 @@ TEST_F(InFlightTest, TheFirstEndReportWins) {
   Flow()->DoRevive();
   Seconds(1.0);
   EXPECT_EQ(Ended(), "passed");
+}
+
+// Active nodes named `name` anywhere in the scene tree.
+int CountActive(const engine::Node& node, std::string_view name) {
+  if (!node.ActiveInHierarchy()) return 0;
+  int count = node.Name() == name ? 1 : 0;
+  for (const engine::Node* child : node.Children()) count += CountActive(*child, name);
+  return count;
+}
+
+TEST_F(InFlightTest, ARestartLeavesNothingOfTheOldBoardRunning) {
+  // The third 1 lands in shelf 0 and merges; shelf 0 then refills from behind. The restart comes
+  // on every frame from the release to well after the refill.
+  const game::LevelConfig layout = Layout(
+      60, {Shelf(kNormal, -3, 0, {{1, 1, 0}, {2, 3, 4}, {5, 6, 7}}), Shelf(kNormal, 3, 0, {{1, 8, 0}, {8, 8, 9}})});
+  auto bursts = [this] {
+    int n = 0;
+    for (const engine::Node* root : E().world.Roots()) n += CountActive(*root, "ItemCollectPs");
+    return n;
+  };
+  for (int wait = 0; wait < 40; ++wait) {
+    Play(layout);
+    Drag(1, 0, 0);
+    Steps(wait);
+    const engine::NodeHandle old = Board()->GetHandle();
+    Press("GamePlay/RestartBtn", 1);  // the finger goes down
+    const int before = bursts();
+    Steps(1);  // and up: the restart
+    ASSERT_NE(Board()->GetHandle(), old) << "restarted (wait " << wait << ")";
+    EXPECT_LE(bursts(), before) << "no merge of the old board plays after the restart (wait " << wait << ")";
+    EXPECT_EQ(Board()->StarCount(), 0) << wait;
+    EXPECT_EQ(Ids(0), (std::vector<int>{1, 1, 0})) << wait;
+    EXPECT_EQ(Ids(1), (std::vector<int>{1, 8, 0})) << wait;
+    // The new board plays on: a drag merges and ends nothing.
+    Drag(1, 0, 0);
+    Seconds(1.0);
+    EXPECT_EQ(Ids(0), (std::vector<int>{2, 3, 4})) << wait;
+    EXPECT_EQ(Ended(), std::nullopt) << wait;
+  }
 }
 
 TEST_F(InFlightTest, AFallingMoverKeepsTravelling) {

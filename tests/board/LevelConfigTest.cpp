@@ -72,6 +72,7 @@ TEST(LevelConfigTest, ErrorsNameTheField) {
        "containers[0].itemsInLayer[0].items: 4 goods for 3 slots"},
       {replaced("\"items\": [\n            2\n", "\"items\": [\n            2, 2\n"),
        "containers[1].itemsInLayer[0].items: 2 goods for 1 slots"},
+      {R"({"time": 60, "lockContainerCount": 0, "hiddenItemCount": 0, "containers": []})", "containers: no shelves"},
       {"[1, 2]", "layout: not an object"},
       {"{\"time\": ", "not valid JSON"},
       {replaced("\"time\": 90", "\"time\": 90, \"note\": " + deep), "nested too deep"},

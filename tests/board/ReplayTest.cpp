@@ -216,9 +216,15 @@ TEST(ReplayBinaryTest, ChallengeLevelsAreEnteredByTrackAndShowInTheDump) {
                               "' --track hard 31 --frames 3 --dump-state '" + out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
-  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", 31}}));
+  // Number 31 plays (and is) the row it wraps round to on the track's table.
+  std::istringstream table(ReadFile(SHELFTRIO_SOURCE_DIR "/assets/Tables/HardLevelDesign.csv"));
+  int rows = -1;  // the header is no row
+  for (std::string line; std::getline(table, line);)
+    if (!line.empty()) ++rows;
+  ASSERT_GT(rows, 0);
+  EXPECT_EQ(dump["challenge"]["current"], (nlohmann::ordered_json{{"type", "hard"}, {"level", (31 - 1) % rows + 1}}));
   EXPECT_EQ(dump["challenge"]["hard"]["available"], false) << "campaign level 1";
-  EXPECT_FALSE(dump["containers"].empty()) << "level 31 wraps round to the track's first row";
+  EXPECT_FALSE(dump["containers"].empty());
   EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track medium 2 --frames 1 > /dev/null 2>&1"), 0);
   EXPECT_NE(std::system("'" SHELFTRIO_BINARY "' --headless --track hard 2 --level 3 --frames 1 > /dev/null 2>&1"), 0);
 }
@@ -344,6 +350,24 @@ TEST(ReplayBinaryTest, TheDumpShowsTheLaunchCountersAfterThisLaunch) {
     EXPECT_EQ(launch["total_launch_day_count"], c.days);
     EXPECT_EQ(launch["continuous_login_days"], c.consecutive);
   }
+}
+
+// Three drags, the third completing a set, a restart while that set is still landing, then a drag
+// on the new board: the discarded board's goods must not reach the new one (under the sanitizers
+// the old code read a freed item here).
+TEST(ReplayBinaryTest, ARestartDuringALandingMergeLeavesTheNewBoardWhole) {
+  testing_support::TempDir dir;
+  const auto out = dir.Path() / "dump.json";
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" SHELFTRIO_SOURCE_DIR
+                              "/assets' --replay '" SHELFTRIO_SOURCE_DIR
+                              "/tests/board/fixtures/restart_after_merge_replay.json' --dump-state '" +
+                              out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto dump = nlohmann::ordered_json::parse(ReadFile(out), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump["gameStatus"], "Playing");
+  EXPECT_EQ(dump["starCount"], 0) << "nothing merged on the new board";
+  EXPECT_EQ(dump["containers"][7]["layers"][0], nlohmann::ordered_json::array({3, 12, 12})) << "the drag landed";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "content/BaseChallengeLevelManager.h"
 #include "content/LevelDataManager.h"
 #include "content/LevelManager.h"
 #include "economy/CoinConstants.h"
@@ -23,6 +24,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "features/PiggyBankConstants.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
@@ -37,6 +39,10 @@ using game::ContainerLayer;
 namespace {
 
 constexpr double kDt = 1.0 / 60;
+constexpr double kSlowDt = 0.1;             // the longest frame the engine steps
+constexpr int kSlowEpisodeFrames = 12'000;  // 1,200 s: longer than any level's clock, with its boosters
+constexpr int kAfterLevelEndFrames = 900;   // a slow episode plays the level-end dialogs this long
+constexpr const char* kRestartButton = "GamePlay/RestartBtn";
 constexpr int64_t kStartClock = 1'750'000'000'000;
 constexpr int64_t kTextCheckEvery = 10;  // frames; a text shows longer than that
 
@@ -112,16 +118,33 @@ void Monkey::StartEpisode(engine::Engine& engine, engine::ManualWallClock& clock
   engine.prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, poor ? 0 : 5);
   engine.prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(clock.NowMillis() / 1000));
   engine.prefs.SetInt(game::CoinConstants::COIN_KEY, poor ? 0 : random_.Range(0, 1000));
+  // The piggy bank anywhere from empty to full: from half full it can be broken.
+  engine.prefs.SetInt(game::PiggyBankConstants::PIGGY_BANK_COIN_KEY, random_.Range(0, 601));
   app::GamePlaySetup setup;
   // A third of the episodes open at home with the campaign at that level (home, its shops and the
-  // level-start selector), the others go straight into the level.
-  if (random_.Range(0, 3) == 0)
+  // level-start selector); a sixth play a challenge level of either track (now and then one past
+  // its table); the others go straight into the level.
+  const int start = random_.Range(0, 6);
+  if (start < 2) {
     game::LevelDataManager::SetLevel(std::max(2, level_));
-  else
+  } else if (start == 2) {
+    const bool superHard = random_.Range(0, 2) == 0;
+    const int rows = std::max<int>(
+        1, static_cast<int>(superHard ? game::SuperHardLevelManager::Instance()->ChallengeLevelInfos().size()
+                                      : game::HardLevelManager::Instance()->ChallengeLevelInfos().size()));
+    level_ = random_.Range(1, rows + 3);
+    setup.track = app::TrackLevel{superHard ? game::LevelType::SuperHard : game::LevelType::Hard, level_};
+    ++(superHard ? report_.superHardEpisodes : report_.hardEpisodes);
+  } else {
     setup.level = level_;
+  }
+  // A quarter of the episodes run on a slow device: their clock runs out before the episode ends.
+  dt_ = random_.Range(0, 4) == 0 ? kSlowDt : kDt;
+  if (dt_ == kSlowDt) ++report_.slowEpisodes;
   // Both scenes, so the dialogs' home buttons lead somewhere real.
   engine.scenes.LoadScene(app::RegisterGameScenes(engine, std::move(setup)));
   touches_.clear();
+  restartAt_.reset();
   lastAction_ = "none";
   board_ = {};
   ++report_.episodes;
@@ -133,10 +156,12 @@ void Monkey::Drag(int64_t frame) {
   const auto containers = Containers(*board);
   const BaseContainer* to = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
   const game::Item* item = nullptr;
+  bool completesSet = false;
   // Half the drags read the board and complete a set where they can, so levels get won too.
   if (random_.Range(0, 2) == 0) {
     const auto [useful, target] = UsefulDrag(containers);
     if (useful != nullptr) std::tie(item, to) = std::pair{useful, target};
+    completesSet = useful != nullptr;
   }
   if (item == nullptr) {
     const BaseContainer* from = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
@@ -150,7 +175,10 @@ void Monkey::Drag(int64_t frame) {
   touches_.push_back({frame, 0, start});
   for (int k = 1; k <= steps; ++k)
     touches_.push_back({frame + k, 1, start + (end - start) * (static_cast<float>(k) / steps)});
-  touches_.push_back({frame + steps + random_.Range(1, 8), 2, end});
+  const int64_t release = frame + steps + random_.Range(1, 8);
+  touches_.push_back({release, 2, end});
+  // Now and then a restart while the set lands, merges or waits for its refill.
+  if (completesSet && random_.Range(0, 4) == 0) restartAt_ = release + random_.Range(1, 40);
   lastAction_ = fmt::format("frame {}: drag of goods {} to container {}", frame, item->ItemId(), to->Index());
   movedSinceDeal_ = true;
   ++report_.drags;
@@ -176,6 +204,16 @@ void Monkey::FeedTouches(engine::Engine& engine, int64_t frame) {
 void Monkey::Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t frame) {
   FeedTouches(engine, frame);
   if (!touches_.empty()) return;  // one finger: finish the gesture first
+  if (restartAt_ && frame >= *restartAt_) {
+    restartAt_.reset();
+    if (game::OpenPanels::Press(engine, kRestartButton)) {
+      report_.pressed.insert(kRestartButton);
+      lastAction_ = fmt::format("frame {}: restart after a set", frame);
+      ++report_.presses;
+      ++report_.restartsAfterMerges;
+    }
+    return;
+  }
   const int roll = random_.Range(0, 1000);
   if (roll < 40) {
     Drag(frame);
@@ -186,6 +224,10 @@ void Monkey::Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t
     lastAction_ = fmt::format("frame {}: stray touch", frame);
     ++report_.strayTouches;
   } else if (roll < 55) {
+    // A slow episode presses nothing on the level's own screen while it is played, so its clock
+    // runs out; dialogs (an ad, an introduction) still get their presses.
+    const game::GameManager* flow = game::GameManager::TryInstance();
+    if (dt_ == kSlowDt && flow != nullptr && flow->IsPlaying() && game::OpenPanels::Names(engine).empty()) return;
     const auto buttons = game::OpenPanels::PressableButtons(engine);
     if (!buttons.empty()) {
       const std::string& button = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
@@ -324,12 +366,19 @@ MonkeyReport Monkey::Run() {
   int64_t frame = 0;
   while (frame < options_.frames) {
     StartEpisode(engine, clock);
-    const int length = random_.Range(options_.minEpisodeFrames, options_.maxEpisodeFrames + 1);
+    int length = random_.Range(options_.minEpisodeFrames, options_.maxEpisodeFrames + 1);
+    if (dt_ == kSlowDt) length = std::max(length, kSlowEpisodeFrames);
+    std::optional<int> endedAt;
     for (int i = 0; i < length && frame < options_.frames; ++i, ++frame) {
       Act(engine, clock, frame);
-      clock.Advance(static_cast<int64_t>(kDt * 1000));
-      engine.Step(kDt);
+      clock.Advance(static_cast<int64_t>(dt_ * 1000));
+      engine.Step(dt_);
       Check(engine, frame);
+      // A slow episode ends a while after its level has ended (and was not revived).
+      const game::GameManager* flow = game::GameManager::TryInstance();
+      if (dt_ != kSlowDt || flow == nullptr || !flow->IsEnded()) continue;
+      if (!endedAt) endedAt = i;
+      if (i - *endedAt > kAfterLevelEndFrames) break;
     }
     // Let the last gesture and animations settle, then ask the model about the open level.
     for (const PendingTouch& t : touches_)

@@ -1,12 +1,15 @@
 #pragma once
 // Plays random and state-driven games of the real "GamePlay" scene, headless, over the shipped
-// levels, starting now and then at home: drags between shelves, stray touches, presses of every
-// button on screen and wall-clock jumps both ways. After every frame it checks the rules that must always hold and
+// levels and both challenge tracks, starting now and then at home: drags between shelves, restarts
+// right after a set lands, stray touches, presses of every button on screen and wall-clock jumps
+// both ways. Some episodes run at the longest frame time, so their clock runs out and the revive
+// offer and the level-failed dialog come up. After every frame it checks the rules that must always hold and
 // reports each broken one with the frame, the level and the seed; among them, that every text on
 // screen comes from a term, in the chosen language.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ struct MonkeyReport {
   int episodes = 0;
   int passed = 0, failed = 0;
   int drags = 0, presses = 0, strayTouches = 0, clockJumps = 0;
+  int hardEpisodes = 0, superHardEpisodes = 0, slowEpisodes = 0, restartsAfterMerges = 0;
   int solverChecks = 0;
   std::set<std::string> panels, pressed;  // every dialog seen open, every button pressed
   std::vector<std::string> violations;
@@ -70,9 +74,11 @@ class Monkey {
   engine::Random random_;
   int level_ = 1;
   int levelCount_ = 1;
+  double dt_ = 1.0 / 60;  // this episode's frame time
   std::vector<PendingTouch> touches_;
-  std::string lastAction_;  // named in violations
-  bool movedSinceDeal_ = false;  // a drag since the board was dealt: a player's moves may lose it
+  std::optional<int64_t> restartAt_;  // a restart planned for a moment after a set lands
+  std::string lastAction_;            // named in violations
+  bool movedSinceDeal_ = false;       // a drag since the board was dealt: a player's moves may lose it
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
   engine::NodeHandle board_;

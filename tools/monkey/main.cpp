@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
   options.assets = assets;
   const monkey::MonkeyReport r = monkey::Monkey(options).Run();
   fmt::print(
-      "monkey: seed {}, {} frames, {} levels played ({} passed, {} failed), {} drags, {} presses, {} stray "
-      "touches, {} clock jumps, {} solver checks\n",
-      options.seed, r.frames, r.episodes, r.passed, r.failed, r.drags, r.presses, r.strayTouches, r.clockJumps,
-      r.solverChecks);
+      "monkey: seed {}, {} frames, {} levels played ({} passed, {} failed; {} hard, {} super-hard, {} slow), {} "
+      "drags, {} presses ({} restarts after a set), {} stray touches, {} clock jumps, {} solver checks\n",
+      options.seed, r.frames, r.episodes, r.passed, r.failed, r.hardEpisodes, r.superHardEpisodes, r.slowEpisodes,
+      r.drags, r.presses, r.restartsAfterMerges, r.strayTouches, r.clockJumps, r.solverChecks);
   fmt::print("dialogs seen: {}\n", fmt::join(r.panels, " "));
   fmt::print("buttons pressed ({}): {}\n", r.pressed.size(), fmt::join(r.pressed, " "));
   for (const std::string& v : r.violations) fmt::print("VIOLATION {}\n", v);
