@@ -3,15 +3,16 @@
 #include <optional>
 #include <vector>
 
+#include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
 #include "board/LevelConfig.h"
+#include "board/PlayFlow.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 
 namespace game {
 
-class BoardScreen;
 class GoodsSortLevel;
-class PlayFlow;
 
 class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> {
  public:
@@ -30,10 +31,11 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   const std::optional<LevelBean>& CurrentLevelBean() const { return currentBean_; }
 
   // The play flow and the in-game screen the board reports to (the scene that owns them sets them).
-  void SetPlayFlow(PlayFlow* flow) { playFlow_ = flow; }
-  void SetBoardScreen(BoardScreen* screen) { boardScreen_ = screen; }
-  PlayFlow* GetPlayFlow() const { return playFlow_; }
-  BoardScreen* GetBoardScreen() const { return boardScreen_; }
+  // The play flow and the in-game screen are components of the layers above, found while they live.
+  void SetPlayFlow(PlayFlow* flow) { _playFlow = flow; }
+  void SetBoardScreen(BoardScreen* screen) { _boardScreen = screen; }
+  PlayFlow* GetPlayFlow() const { return _playFlow.Get(); }
+  BoardScreen* GetBoardScreen() const { return _boardScreen.Get(); }
 
   const std::vector<LevelBean>& NormalLevelList() const { return normalLevels_; }
 
@@ -44,8 +46,8 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   engine::NodeHandle currentLevel_;
   std::optional<LevelConfig> testLayout_;
   std::string testLayoutName_;
-  PlayFlow* playFlow_ = nullptr;
-  BoardScreen* boardScreen_ = nullptr;
+  engine::Ref<PlayFlow> _playFlow;
+  engine::Ref<BoardScreen> _boardScreen;
 };
 
 }  // namespace game

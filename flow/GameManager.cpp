@@ -312,7 +312,7 @@ void GameManager::OnInfinityHealthChanged(bool isInfinity) {
 
 int GameManager::GetRewardPiggyBankCoin() const {
   if (currentLevelType != LevelType::Normal) return 0;
-  const int openLevel = _piggyBank != nullptr ? _piggyBank->GetOpenLevel() : 0;
+  const int openLevel = _piggyBank ? _piggyBank->GetOpenLevel() : 0;
   return currentLevel < openLevel ? 0 : PIGGY_BANK_COIN;
 }
 

@@ -9,8 +9,10 @@
 #include "engine/EventHub.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "flow/GamePlayArea.h"
+#include "flow/PiggyBankSource.h"
 
 namespace game {
 
@@ -18,7 +20,6 @@ namespace game {
 const char* ToString(GameStatus status);
 
 class AlertReminder;
-class PiggyBankSource;
 class UIManager;
 
 class GameManager : public engine::SceneSingleton<GameManager, false>, public PlayFlow {
@@ -38,7 +39,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   // Presentation pieces placed by the screen layout.
   void SetGamePlayArea(GamePlayArea area) { gamePlayArea = area; }
   void SetAlertReminder(AlertReminder* alert);
-  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }
+  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }  // a component of the layer above
 
   // PlayFlow
   GameStatus Status() const override { return _gameStatus; }
@@ -109,7 +110,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   LevelFailReason _lastLevelFailReason = LevelFailReason::None;
   bool _isSkipLevel = false;
   engine::NodeHandle _alertReminder;
-  PiggyBankSource* _piggyBank = nullptr;
+  engine::Ref<PiggyBankSource> _piggyBank;
   engine::RoutineHandle _sequence;
   engine::Subscription _healthListener;
   engine::Subscription _infinityListener;
