@@ -13,6 +13,7 @@ formatting does not matter. What the tool cannot see (a component pointer taken 
 subtree through a local) is left to review.
 Usage: house_rules.py [ROOT]; prints one line per breach and exits 1 when there is any.
 """
+import bisect
 import re
 import sys
 from pathlib import Path
@@ -78,7 +79,6 @@ def tokens(text):
     lines = [0]
     for m in re.finditer("\n", text):
         lines.append(m.end())
-    import bisect
     for m in TOKEN.finditer(text):
         yield m.group(), bisect.bisect_right(lines, m.start())
 
@@ -115,7 +115,7 @@ def is_function(stmt):
 def is_constant(stmt):
     """const or constexpr on the variable itself (a pointer to const is still a variable)."""
     head = [t for t, _, _ in depth0(stmt)]
-    if "constexpr" in head or "constinit" in head and "const" in head:
+    if "constexpr" in head:
         return True
     if "const" not in head:
         return False
@@ -217,7 +217,6 @@ class Scanner:
     @staticmethod
     def class_name(head):
         start = max(i for i, t in enumerate(head) if t in ("class", "struct", "union"))
-        names = [t for t in head[start + 1:] if re.match(r"[A-Za-z_]\w*$", t) and t not in ("final", "alignas")]
         cut = head.index(":", start) if ":" in head[start:] else len(head)
         names = [t for t in head[start + 1:cut] if re.match(r"[A-Za-z_]\w*$", t) and t not in ("final",)]
         return names[-1] if names else None
