@@ -42,23 +42,6 @@ class DestroysOnRelease : public Component {
   NodeHandle _other;
 };
 
-#ifndef NDEBUG
-struct Misuse {
-  const char* name;
-  // Sets up the tree and returns the misuse; the returned call is the one that must abort.
-  std::function<std::function<void()>(testing_support::TestEngine&)> arrange;
-  const char* message;
-  friend void PrintTo(const Misuse& m, std::ostream* os) { *os << m.name; }
-};
-
-class MisuseDeathTest : public ::testing::TestWithParam<Misuse> {};
-
-TEST_P(MisuseDeathTest, AbortsWithTheBrokenRule) {
-  testing_support::TestEngine t;
-  const std::function<void()> misuse = GetParam().arrange(t);
-  EXPECT_DEATH(misuse(), GetParam().message);
-}
-
 // A node whose behaviour runs `hooks` set by `fill`.
 Hooks* Hooked(testing_support::TestEngine& t, const std::function<void(Hooks&)>& fill) {
   auto* hooks = t->world.CreateNode("hooked")->AddComponent<Hooks>();
@@ -74,6 +57,23 @@ std::function<void()> FlushOf(testing_support::TestEngine& t, Hooks* hooks, std:
     t->world.Destroy(&hooks->GetNode());
     t.Frames(1);
   };
+}
+
+#ifndef NDEBUG
+struct Misuse {
+  const char* name;
+  // Sets up the tree and returns the misuse; the returned call is the one that must abort.
+  std::function<std::function<void()>(testing_support::TestEngine&)> arrange;
+  const char* message;
+  friend void PrintTo(const Misuse& m, std::ostream* os) { *os << m.name; }
+};
+
+class MisuseDeathTest : public ::testing::TestWithParam<Misuse> {};
+
+TEST_P(MisuseDeathTest, AbortsWithTheBrokenRule) {
+  testing_support::TestEngine t;
+  const std::function<void()> misuse = GetParam().arrange(t);
+  EXPECT_DEATH(misuse(), GetParam().message);
 }
 
 const Misuse kMisuses[] = {
