@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "engine/ParseNumber.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -121,13 +122,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   try {
     cli.parse(argc, argv);
     if (!track.empty()) {
-      int n = 0;
       const std::string& number = track[1];
-      const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
-      if (!TrackTypeFromName(track[0]) || error != std::errc{} || end != number.data() + number.size() || n < 1)
+      const std::optional<int> n = engine::ParseNumber<int>(number);
+      if (!TrackTypeFromName(track[0]) || !n || *n < 1)
         throw CLI::ValidationError(
             "--track", "expected hard or superhard and a level from 1, got '" + track[0] + " " + number + "'");
-      out.track = TrackLevel{*TrackTypeFromName(track[0]), n};
+      out.track = TrackLevel{*TrackTypeFromName(track[0]), *n};
     }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);

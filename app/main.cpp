@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
@@ -29,8 +30,8 @@ int RunHeadless(engine::Engine& engine, int64_t frames, double dt, app::ReplayDr
   return 0;
 }
 
-int RunWindow(engine::Engine& engine, const app::CommandLine& cmd, std::optional<double> replayDt) {
-  engine::SdlBackend backend;
+int RunWindow(std::unique_ptr<engine::Engine>& engine, const app::CommandLine& cmd, std::optional<double> replayDt) {
+  auto backend = std::make_unique<engine::SdlBackend>();
   engine::WindowOptions window;
   window.width = cmd.windowWidth;
   window.height = cmd.windowHeight;
@@ -38,8 +39,14 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cmd, std::optional
   window.screenshot = cmd.screenshot;
   if (!cmd.record.empty()) window.fixedFrameTime = kFrameTime;  // a recording replays frame for frame
   if (replayDt) window.fixedFrameTime = *replayDt;
-  if (!backend.Open(engine, window)) return 1;
-  return backend.Run();
+  if (!backend->Open(*engine, window)) return 1;
+#if defined(__EMSCRIPTEN__)
+  // The page drives the frames from here on; the engine and its window live as long as the page.
+  (void)engine.release();
+  backend.release()->RunInBrowser();
+#else
+  return backend->Run();
+#endif
 }
 
 bool WriteText(const std::string& target, const std::string& text) {
@@ -54,6 +61,16 @@ bool WriteText(const std::string& target, const std::string& text) {
 }
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+// The page's window on the running game: its state dump, as --dump-state writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* shelftrio_state_dump() {
+  static std::string text;  // the page copies it before the next call
+  text = app::JsonText(app::BuildStateDump(engine::Engine::Current(), game::GameManager::TryInstance()));
+  return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
   app::CommandLine cmd;
@@ -86,7 +103,9 @@ int main(int argc, char** argv) {
   options.collectDrawList = !cmd.headless;
   options.seed =
       cmd.seed != 0 ? cmd.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  engine::Engine engine(options);
+  // On the heap: in a browser it outlives main().
+  auto enginePointer = std::make_unique<engine::Engine>(options);
+  engine::Engine& engine = *enginePointer;
   engine.screen.safeArea = {cmd.safeArea[0], cmd.safeArea[1], cmd.safeArea[2], cmd.safeArea[3]};
   engine::LogInfo("Shelf Trio starting (data {}, assets {}, seed {})", cmd.dataDir.string(), cmd.assetsDir.string(),
                   options.seed);
@@ -164,7 +183,7 @@ int main(int argc, char** argv) {
   } else if (cmd.headless) {
     code = RunHeadless(engine, cmd.frames.value_or(300), kFrameTime, nullptr);
   } else {
-    code = RunWindow(engine, cmd, replay ? std::optional<double>(replay->dt) : std::nullopt);
+    code = RunWindow(enginePointer, cmd, replay ? std::optional<double>(replay->dt) : std::nullopt);
   }
 
   if (recorder != nullptr) {

@@ -1,14 +1,19 @@
 # Build speed on small machines: the LLVM linker (a test binary links in a few seconds instead of
 # half a minute), ccache when installed (a rebuild of unchanged units costs nothing), and the
-# headers nearly every unit includes parsed once per target instead of once per unit.
+# headers nearly every unit includes parsed once per target instead of once per unit. The browser
+# build keeps Emscripten's own linker and builds without either.
 option(SHELFTRIO_PCH "Precompile the common headers of every target" ON)
+if(EMSCRIPTEN)
+  set(SHELFTRIO_PCH OFF)
+else()
+  find_program(SHELFTRIO_LLD ld.lld)
+  find_program(SHELFTRIO_CCACHE ccache)
+endif()
 
-find_program(SHELFTRIO_LLD ld.lld)
 if(SHELFTRIO_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-find_program(SHELFTRIO_CCACHE ccache)
 if(SHELFTRIO_CCACHE)
   # Precompiled headers need ccache to look past their defines and times.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env

@@ -5,6 +5,10 @@ target_compile_options(shelftrio_options INTERFACE -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(shelftrio_options INTERFACE -Wno-restrict)
 endif()
+# The browser's libc++ 13 has only <experimental/coroutine>, which its clang 14 calls deprecated.
+if(EMSCRIPTEN)
+  target_compile_options(shelftrio_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 # Debug information is most of a build's size on disk; compressed it takes half the space.
 target_compile_options(shelftrio_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 target_link_options(shelftrio_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)

@@ -1,6 +1,6 @@
 #include "common/SavedValues.h"
+#include "engine/ParseNumber.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace game {
@@ -13,13 +13,12 @@ void SavedValues::SetBool(std::string_view key, bool value) { Prefs().SetInt(key
 
 int64_t SavedValues::GetTime(std::string_view key) {
   const std::string text = Prefs().GetString(key, "0");
-  int64_t seconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc{} || end != text.data() + text.size()) {
+  const std::optional<int64_t> seconds = engine::ParseNumber<int64_t>(text);
+  if (!seconds) {
     engine::LogWarn("SavedValues: time '{}' holds '{}', not a whole number; reading 0", key, text);
     return 0;
   }
-  return seconds;
+  return *seconds;
 }
 
 void SavedValues::SetTime(std::string_view key, int64_t seconds) { Prefs().SetString(key, std::to_string(seconds)); }

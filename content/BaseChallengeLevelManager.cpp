@@ -1,20 +1,13 @@
 #include "content/BaseChallengeLevelManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "content/ChallengeLevelEvents.h"
 #include "content/LevelDataManager.h"
+#include "engine/ParseNumber.h"
 
 namespace game {
 namespace {
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 int HardCompletedCount(const BaseChallengeLevelManager& asking) {
   if (asking.Type() == ChallengeLevelType::Hard) return asking.CompletedLevelCount();
@@ -33,8 +26,8 @@ std::optional<std::vector<RewardInfo>> BaseChallengeLevelManager::ParseRewardInf
     const std::string_view piece = text.substr(start, comma - start);
     const size_t colon = piece.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const auto type = ParseInt(piece.substr(0, colon));
-    const auto count = ParseInt(piece.substr(colon + 1));
+    const auto type = engine::ParseNumber<int>(piece.substr(0, colon));
+    const auto count = engine::ParseNumber<int>(piece.substr(colon + 1));
     if (!type || !count || *type < 0 || *type > kLastRewardType || *count < 0) return std::nullopt;
     rewards.emplace_back(static_cast<RewardType>(*type), *count);
     start = comma + 1;

@@ -1,19 +1,20 @@
 #include "content/ChallengeLevelDataHelper.h"
 
-#include <charconv>
 #include <string>
 
 #include "common/SavedValues.h"
 #include "content/ChallengeLevelConstants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ParseNumber.h"
 
 namespace game {
 namespace {
 
 bool ParseLevel(const std::string& text, int& level) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  return error == std::errc{} && end == text.data() + text.size();
+  const std::optional<int> value = engine::ParseNumber<int>(text);
+  if (value) level = *value;
+  return value.has_value();
 }
 
 }  // namespace

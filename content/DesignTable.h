@@ -1,7 +1,6 @@
 #pragma once
 // The rows of one configuration table in sheet order, indexed by their ID column (the first row
 // of a repeated id wins the index; every row stays in the list).
-#include <charconv>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +10,7 @@
 #include "content/CsvFile.h"
 #include "content/DesignColumn.h"
 #include "engine/Log.h"
+#include "engine/ParseNumber.h"
 
 namespace game {
 
@@ -87,8 +87,9 @@ class DesignTable {
             return true;
           } else {
             if (text.empty()) return (target = 0, true);
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), target);
-            return error == std::errc{} && end == text.data() + text.size();
+            const std::optional<T> value = engine::ParseNumber<T>(text);
+            if (value) target = *value;
+            return value.has_value();
           }
         },
         column.field);

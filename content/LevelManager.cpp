@@ -1,12 +1,12 @@
 #include "content/LevelManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "content/LevelDataHelper.h"
 #include "content/LevelDataManager.h"
 #include "content/LevelEvents.h"
+#include "engine/ParseNumber.h"
 
 namespace game {
 namespace {
@@ -18,11 +18,9 @@ const T* Find(const std::map<int, T>& byId, int id) {
 }
 
 bool IsLevelNumber(std::string_view name, int* id = nullptr) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-  if (name.empty() || error != std::errc{} || end != name.data() + name.size()) return false;
-  if (id != nullptr) *id = value;
-  return true;
+  const std::optional<int> value = engine::ParseNumber<int>(name);
+  if (value && id != nullptr) *id = *value;
+  return value.has_value();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //
 // A Routine object owns its coroutine frame; destroying it ends the routine and runs the
 // destructors of its locals. Routines may await other routines.
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,7 +20,7 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, Until, Child };
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     Engine* engine = nullptr;
@@ -31,8 +31,8 @@ class Routine {
     Handle child;  // the routine this one awaits (owned by the awaiting expression)
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
@@ -66,7 +66,7 @@ class Routine {
   // Awaiting a routine runs it as a child: the parent continues when the child has finished.
   bool await_ready() const noexcept { return IsDone(); }
   template <class P>
-  bool await_suspend(std::coroutine_handle<P> parent) {
+  bool await_suspend(coro::coroutine_handle<P> parent) {
     handle_.promise().engine = parent.promise().engine;
     parent.promise().wait = WaitKind::Child;
     parent.promise().child = handle_;

@@ -1,6 +1,6 @@
 #include "services/AdNetworkMode.h"
+#include "engine/ParseNumber.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -16,12 +16,9 @@ std::optional<AdNetworkMode> AdNetworkMode::Parse(std::string_view text) {
   constexpr std::string_view prefix = "random:";
   if (!text.starts_with(prefix)) return std::nullopt;
   const std::string_view number = text.substr(prefix.size());
-  double p = -1;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), p);
-  if (number.empty() || error != std::errc{} || end != number.data() + number.size() || !std::isfinite(p) || p < 0 ||
-      p > 1)
-    return std::nullopt;
-  return AdNetworkMode{K::Random, p};
+  const std::optional<double> p = engine::ParseNumber<double>(number);
+  if (!p || !std::isfinite(*p) || *p < 0 || *p > 1) return std::nullopt;
+  return AdNetworkMode{K::Random, *p};
 }
 
 std::string AdNetworkMode::ToString() const {

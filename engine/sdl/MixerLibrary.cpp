@@ -7,7 +7,7 @@ namespace {
 
 #if defined(__ANDROID__)
 constexpr const char* kLibraryFile = "libSDL2_mixer.so";
-#else
+#elif !defined(__EMSCRIPTEN__)
 constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 #endif
 
@@ -19,10 +19,28 @@ bool Find(void* library, const char* name, Function& function) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+// A browser loads no libraries at run time: there SDL_mixer is linked and its functions taken as
+// they are.
+const MixerLibrary& MixerLibrary::Get() {
+  static const MixerLibrary library = [] {
+    MixerLibrary mix;
+#define TAKE(name) mix.name = &Mix_##name;
+    TAKE(OpenAudio) TAKE(CloseAudio) TAKE(QuerySpec) TAKE(AllocateChannels) TAKE(ReserveChannels)
+    TAKE(LoadWAV_RW) TAKE(QuickLoad_RAW) TAKE(FreeChunk) TAKE(PlayChannelTimed) TAKE(HaltChannel)
+    TAKE(Pause) TAKE(Resume) TAKE(Playing) TAKE(Volume)
+#undef TAKE
+    mix.loaded = true;
+    return mix;
+  }();
+  return library;
+}
+#else
 const MixerLibrary& MixerLibrary::Get() {
   static const MixerLibrary library = Load(kLibraryFile);
   return library;
 }
+#endif
 
 MixerLibrary MixerLibrary::Load(const char* file) {
   MixerLibrary mix;

@@ -81,7 +81,7 @@ class SdlDisplay final : public Display {
   }
 
  private:
-  SDL_Window* _window;
+  [[maybe_unused]] SDL_Window* _window;  // full screen on phones only
   SdlPresenter& _presenter;
 };
 

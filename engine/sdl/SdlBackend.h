@@ -53,6 +53,11 @@ class SdlBackend {
   // Runs frames until the window closes, the engine asks to quit or the frame count is reached.
   // Returns the process exit code.
   int Run();
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page drives the frames: each of its animation frames steps one frame at the
+  // time that passed. Never returns; the backend and its engine live as long as the page.
+  [[noreturn]] void RunInBrowser();
+#endif
 
   // Longest sleep while the screen is still but tweens or routines run on the clock (their
   // timers wake within it), and while nothing does.
@@ -65,6 +70,11 @@ class SdlBackend {
   void SetWindowIcon(const Resources& resources, std::string_view icon);
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
+#if defined(__EMSCRIPTEN__)
+  void BrowserFrame();
+  uint64_t _browserLast = 0;  // performance counter at the last browser frame
+  bool _soundWoken = false;   // browsers let sound start only after the first touch
+#endif
 
   Engine* _engine = nullptr;
   WindowOptions _options;

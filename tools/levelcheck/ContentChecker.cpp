@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <set>
 #include <thread>
 
 #include "board/ContainerKinds.h"
+#include "engine/ParseNumber.h"
 #include "tools/levelcheck/BoardGeometry.h"
 
 namespace game {
@@ -21,13 +21,6 @@ constexpr int kLastRewardType = 24;
 constexpr int kLastUnlockType = 2;  // free, coins, videos
 constexpr int kLastOpenType = 2;    // always, campaign level, hard levels completed
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // "type:count,type:count" with known reward types and positive counts; empty is allowed.
 std::optional<std::string> RewardsError(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -36,8 +29,8 @@ std::optional<std::string> RewardsError(const std::string& text) {
     const size_t comma = std::min(text.find(',', start), text.size());
     const std::string pair = text.substr(start, comma - start);
     const size_t colon = pair.find(':');
-    const auto type = colon == std::string::npos ? std::nullopt : ParseInt(pair.substr(0, colon));
-    const auto count = colon == std::string::npos ? std::nullopt : ParseInt(pair.substr(colon + 1));
+    const auto type = colon == std::string::npos ? std::nullopt : engine::ParseNumber<int>(pair.substr(0, colon));
+    const auto count = colon == std::string::npos ? std::nullopt : engine::ParseNumber<int>(pair.substr(colon + 1));
     if (!type || !count) return "\"" + pair + "\" is not type:count";
     if (*type < 1 || *type > kLastRewardType) return "unknown reward type " + std::to_string(*type);
     if (*count <= 0) return "count " + std::to_string(*count) + " is not positive";
@@ -117,8 +110,8 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
                                             std::vector<std::string>& faults) const {
   const std::string where = "Levels/" + name + ".json: ";
   MeasureSettings settings;
-  settings.seed = static_cast<uint64_t>(*ParseInt(name));
-  settings.orthographicSize = configRows_.at(*ParseInt(name)).OrthographicSize;
+  settings.seed = static_cast<uint64_t>(*engine::ParseNumber<int>(name));
+  settings.orthographicSize = configRows_.at(*engine::ParseNumber<int>(name)).OrthographicSize;
   const auto pace = paces_.find(name);
   settings.pace = pace != paces_.end() ? pace->second : PlayerPace::kCampaign;
   settings.limits = options_.limits;
@@ -167,7 +160,7 @@ void ContentChecker::LoadLayouts() {
   for (const auto& file : files) {
     const std::string name = file.stem().string();
     const std::string where = "Levels/" + file.filename().string() + ": ";
-    if (!ParseInt(name) || std::to_string(*ParseInt(name)) != name) {
+    if (!engine::ParseNumber<int>(name) || std::to_string(*engine::ParseNumber<int>(name)) != name) {
       faults_.push_back(where + "layout name is not a decimal integer");
       continue;
     }
@@ -225,13 +218,13 @@ bool ContentChecker::CheckLayout(const std::string& name, const LevelConfig& con
     faults_.push_back(where + std::to_string(goodsCounts.size()) + " kinds of goods, the goods pool holds " +
                       std::to_string(*goodsPool_));
   }
-  const auto configRow = configRows_.find(*ParseInt(name));
+  const auto configRow = configRows_.find(*engine::ParseNumber<int>(name));
   if (configRow == configRows_.end()) faults_.push_back(where + "no row in Tables/LevelConfigDesign.csv");
   return faults_.size() == faultsBefore && configRow->second.OrthographicSize > 0;  // a broken layout is not played
 }
 
 const LevelConfig* ContentChecker::LayoutForRow(const std::string& where, const std::string& levelName) {
-  if (!ParseInt(levelName)) {
+  if (!engine::ParseNumber<int>(levelName)) {
     faults_.push_back(where + "LevelName \"" + levelName + "\": not an integer");
     return nullptr;
   }
@@ -266,7 +259,7 @@ void ContentChecker::CheckOwnGoodsIds(const std::string& where, const std::strin
 void ContentChecker::AddRow(const std::string& track, int level, const std::string& layoutName) {
   const LevelConfig& config = layouts_.at(layoutName);
   LevelReportRow row{track, level, layoutName, config.time, 0, 0, std::max(0, config.lockContainerCount), nullptr};
-  if (const auto it = configRows_.find(*ParseInt(layoutName)); it != configRows_.end()) {
+  if (const auto it = configRows_.find(*engine::ParseNumber<int>(layoutName)); it != configRows_.end()) {
     row.orthographicSize = it->second.OrthographicSize;
     row.bossDifficulty = it->second.Difficulty;
   }
