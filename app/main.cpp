@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
     node->AddComponent<app::ReplayPlayer>()->Play(*replay);
     cmd.frames = replay->frames;
   }
-  if (replay)
+  if (replay) {
+    // The replay's starting state lands whole, so a run killed at once starts from all or none of it.
+    engine::PreferenceStore::Transaction start(engine.prefs);
     for (const auto& [key, value] : replay->prefs)
       std::visit(
           [&, &k = key](const auto& v) {
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
               engine.prefs.SetString(k, v);
           },
           value);
+  }
   if (replay) engine.ApplyLanguageChoice();  // the replay may choose the language
 
   if (cmd.ads) game::LocalAdNetwork::Instance()->SetMode(*cmd.ads);

@@ -71,11 +71,15 @@ void BM_TearDownBoard(benchmark::State& state) {
   const game::LevelConfig layout = Grid(static_cast<int>(state.range(0)), false);
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Engine e(Options());
-    Build(e, layout);
+    {
+      engine::Engine e(Options());
+      Build(e, layout);
+      state.ResumeTiming();
+      e.world.DestroyNonPersistent();
+      state.PauseTiming();
+    }
+    // The loop body must end with the timer running; the engine's own teardown is not timed.
     state.ResumeTiming();
-    e.world.DestroyNonPersistent();
-    state.PauseTiming();
   }
 }
 BENCHMARK(BM_TearDownBoard)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,6 +26,8 @@ void GoodsSortLevel::CheckAndActiveBoosters() {
   const StartBoosters chosen = flow != nullptr ? flow->TakeStartBoosters() : StartBoosters{};
   if (chosen.types.empty()) return;
   _levelStatus = GoodsSortLevelStatus::InBooster;
+  // The boosters chosen for one start are spent in one commit.
+  engine::PreferenceStore::Transaction chosenBoosters(GetEngine().prefs);
   for (const BoosterType type : chosen.types) {
     // Spent whatever the effect reports: the player chose it for this start.
     auto spend = [type, byVideo = chosen.isByVideo](bool) {

@@ -1,9 +1,20 @@
 #include "content/ChallengeLevelManager.h"
 
+#include "common/SavedValues.h"
+#include "content/ChallengeLevelChange.h"
 #include "content/LevelDataManager.h"
 #include "engine/Engine.h"
 
 namespace game {
+namespace {
+
+void Record(ChallengeLevelType type, int level, bool isCompleted) {
+  auto changes = SavedValues::ReadJson<ChallengeLevelChanges>(ChallengeLevelManager::PENDING_CHANGES_KEY);
+  changes.push_back({static_cast<int>(type), level, isCompleted});
+  SavedValues::SaveJson(ChallengeLevelManager::PENDING_CHANGES_KEY, changes);
+}
+
+}  // namespace
 
 void ChallengeLevelManager::Awake() {
   if (const auto json = GetEngine().resources.LoadJson(ChallengeLevelSettings::PATH))
@@ -15,6 +26,25 @@ void ChallengeLevelManager::Awake() {
       if (config.type == ChallengeLevelType::SuperHard) SuperHardLevelManager::Instance();
     }
   _isLoaded = true;
+  FinishRecordedChanges();
+}
+
+void ChallengeLevelManager::RecordUnlock(ChallengeLevelType type, int level) { Record(type, level, false); }
+
+void ChallengeLevelManager::RecordCompletion(ChallengeLevelType type, int level) { Record(type, level, true); }
+
+// Both writes are idempotent, so a change finished twice (killed after the file's write) is harmless.
+void ChallengeLevelManager::FinishRecordedChanges() const {
+  engine::PreferenceStore& prefs = GetEngine().prefs;
+  if (!prefs.HasKey(PENDING_CHANGES_KEY)) return;
+  for (const ChallengeLevelChange& change : SavedValues::ReadJson<ChallengeLevelChanges>(PENDING_CHANGES_KEY)) {
+    const auto type = static_cast<ChallengeLevelType>(change.type);
+    if (change.isCompleted)
+      CompleteLevel(type, change.level);
+    else
+      UnlockLevelItem(type, change.level);
+  }
+  prefs.DeleteKey(PENDING_CHANGES_KEY);
 }
 
 const ChallengeLevelConfig* ChallengeLevelManager::GetChallengeLevelConfigByType(ChallengeLevelType type) const {

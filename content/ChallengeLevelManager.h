@@ -44,6 +44,15 @@ class ChallengeLevelManager : public engine::SceneSingleton<ChallengeLevelManage
   // A passed challenge level, as the play flow reports it.
   void CompleteLevel(ChallengeLevelType type, int level, int score = 0) const;
 
+  // The tracks live in files of their own, outside the preference store. A change that was paid
+  // for is recorded in the store inside the payment's transaction (RecordUnlock,
+  // RecordCompletion), then written to its track by FinishRecordedChanges once that transaction
+  // has ended; a run killed in between finishes it when the manager is next made.
+  static constexpr const char* PENDING_CHANGES_KEY = "challenge_level_pending_changes";
+  static void RecordUnlock(ChallengeLevelType type, int level);
+  static void RecordCompletion(ChallengeLevelType type, int level);
+  void FinishRecordedChanges() const;
+
   bool IsShowTabNotify(ChallengeLevelType type) const;
   bool IsShowHomeBtnNotify() const;
   // Deletes the records of both tracks' save files.

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "economy/SaturatingAdd.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace game {
+// The balance and its running total land in one commit, so they never disagree after a kill.
 void CurrencyAccount::Add(int amount, bool isBuy, bool isNoticeChange) const {
-  const int balance = SaturatingAdd(_balance.get(), amount);
-  _balance.set(balance);
-  if (isNoticeChange) _changed.Send(balance);
   const SavedInt& total = isBuy ? _buyTotal : _freeTotal;
-  total.set(SaturatingAdd(total.get(), amount));
+  const int balance = SaturatingAdd(_balance.get(), amount);
+  {
+    engine::PreferenceStore::Transaction add(engine::Engine::Current().prefs);
+    _balance.set(balance);
+    total.set(SaturatingAdd(total.get(), amount));
+  }
+  if (isNoticeChange) _changed.Send(balance);
 }
 
 void CurrencyAccount::Spend(int cost) const {

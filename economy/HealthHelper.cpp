@@ -9,6 +9,7 @@
 #include "economy/HealthConstants.h"
 #include "economy/HealthDataManager.h"
 #include "economy/HealthEvents.h"
+#include "engine/Engine.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,9 @@ void StoreCount(int64_t count) {
 
 }  // namespace
 
+// The count and the refill clock of one change land in one commit.
 void HealthHelper::AddHealth(int count, bool isNotify) {
+  engine::PreferenceStore::Transaction add(engine::Engine::Current().prefs);
   StoreCount(int64_t{HealthDataManager::GetHealthCount()} + count);
   const int stored = HealthDataManager::GetHealthCount();
   if (stored >= HealthConstants::MAX_HEALTH_COUNT) HealthDataManager::SetHealthUseTime(0);
@@ -28,6 +31,7 @@ void HealthHelper::AddHealth(int count, bool isNotify) {
 }
 
 void HealthHelper::SpendHealth(int count, bool isNotify) {
+  engine::PreferenceStore::Transaction spend(engine::Engine::Current().prefs);
   StoreCount(int64_t{HealthDataManager::GetHealthCount()} - count);
   if (HealthDataManager::GetHealthUseTime() == 0) HealthDataManager::SetHealthUseTime(Date::GetEpochTimeSeconds());
   if (isNotify) HealthEvents::Instance().HealthChanged.Send(HealthDataManager::GetHealthCount());

@@ -7,6 +7,7 @@
 #include "economy/HealthDataManager.h"
 #include "economy/HealthEvents.h"
 #include "economy/HealthHelper.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -14,6 +15,10 @@ namespace {
 
 // Seconds left of the period [start, end) at `now`; 0 outside it.
 int64_t PeriodRemaining(int64_t start, int64_t end, int64_t now) { return now >= start && now < end ? end - now : 0; }
+
+// Each change of the lives' saved fields (a count with its refill clock, a period's two ends)
+// is one commit.
+engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
 
 }  // namespace
 
@@ -32,6 +37,7 @@ void HealthManager::Awake() {
     _isInfinityHealth = true;
     SetHealthFull();
   } else {
+    engine::PreferenceStore::Transaction end(Prefs());
     _infinityHealthStartTime = _infinityHealthEndTime = 0;
     HealthDataManager::SetInfinityHealthStartTime(0);
     HealthDataManager::SetInfinityHealthEndTime(0);
@@ -62,6 +68,7 @@ void HealthManager::CheckHealthData(bool isInit) {
   const int count = HealthDataManager::GetHealthCount();
   const int64_t useTime = HealthDataManager::GetHealthUseTime();
   bool changed = false;
+  engine::PreferenceStore::Transaction refill(Prefs());
   if (count >= HealthConstants::MAX_HEALTH_COUNT || useTime == 0) {
     HealthDataManager::SetHealthCount(HealthConstants::MAX_HEALTH_COUNT);
     HealthDataManager::SetHealthUseTime(0);
@@ -109,6 +116,7 @@ void HealthManager::AddInfinityHealthRemainingTime(int64_t seconds) {
     return;
   }
   const int64_t now = Date::GetEpochTimeSeconds();
+  engine::PreferenceStore::Transaction grant(Prefs());
   if (_isInfinityHealth) {
     _infinityHealthEndTime = HealthDataManager::GetInfinityHealthEndTime() + seconds;
   } else {
@@ -139,11 +147,13 @@ void HealthManager::RefreshHealthFields(int64_t now) {
 void HealthManager::ShiftInfinityPeriod(int64_t shift) {
   _infinityHealthStartTime += shift;
   _infinityHealthEndTime += shift;
+  engine::PreferenceStore::Transaction shiftPeriod(Prefs());
   HealthDataManager::SetInfinityHealthStartTime(_infinityHealthStartTime);
   HealthDataManager::SetInfinityHealthEndTime(_infinityHealthEndTime);
 }
 
 void HealthManager::SetHealthFull() {
+  engine::PreferenceStore::Transaction full(Prefs());
   HealthDataManager::SetHealthCount(HealthConstants::MAX_HEALTH_COUNT);
   HealthDataManager::SetHealthUseTime(0);
   RefreshHealthFields(Date::GetEpochTimeSeconds());
@@ -153,9 +163,12 @@ void HealthManager::EndInfinityHealth() {
   _isInfinityHealth = false;
   _infinityHealthRemainingTime = 0;
   _infinityHealthStartTime = _infinityHealthEndTime = 0;
-  HealthDataManager::SetInfinityHealthStartTime(0);
-  HealthDataManager::SetInfinityHealthEndTime(0);
-  SetHealthFull();
+  {
+    engine::PreferenceStore::Transaction end(Prefs());
+    HealthDataManager::SetInfinityHealthStartTime(0);
+    HealthDataManager::SetInfinityHealthEndTime(0);
+    SetHealthFull();
+  }
   HealthEvents::Instance().InfinityHealthChanged.Send(false);
 }
 

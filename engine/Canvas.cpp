@@ -68,8 +68,8 @@ struct Canvas::Plan {
   }
 
   // What each scope hands down, from the current values of its components.
-  std::vector<UIState> States(const Canvas& canvas) const {
-    std::vector<UIState> states(scopes.size());
+  void States(const Canvas& canvas, std::vector<UIState>& states) const {
+    states.assign(scopes.size(), UIState{});
     for (size_t i = 0; i < scopes.size(); ++i) {
       const Scope& s = scopes[i];
       UIState state = s.parent < 0 ? UIState{} : states[static_cast<size_t>(s.parent)];
@@ -85,7 +85,6 @@ struct Canvas::Plan {
       if (s.list != nullptr) state.clip = Intersect(state.clip, s.list->ScreenBounds(canvas));
       states[i] = state;
     }
-    return states;
   }
 };
 
@@ -133,14 +132,15 @@ Canvas* Canvas::Of(const Node& node) {
   return nullptr;
 }
 
-std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
+void Canvas::InDrawOrder(Engine& engine, std::vector<Canvas*>& canvases) {
   const World& world = engine.world;
-  std::vector<Canvas*> canvases = engine.world.canvasCache.Get(world, [&](std::vector<Canvas*>& out) {
+  canvases = engine.world.canvasCache.Get(world, [&](std::vector<Canvas*>& out) {
     for (Node* root : world.Roots()) FindCanvases(root, out);
   });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
+  // A stable insertion sort: a few canvases, and no buffer to allocate.
+  const auto before = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+  for (auto it = canvases.begin(); it != canvases.end(); ++it)
+    std::rotate(std::upper_bound(canvases.begin(), it, *it, before), it, it + 1);
 }
 
 std::shared_ptr<const Canvas::Plan> Canvas::CurrentPlan() const {
@@ -155,9 +155,9 @@ std::shared_ptr<const Canvas::Plan> Canvas::CurrentPlan() const {
   return _plan;
 }
 
-void Canvas::Walk(const Visitor& visit) const {
+void Canvas::Walk(const Visitor& visit, std::vector<UIState>& states) const {
   const std::shared_ptr<const Plan> plan = CurrentPlan();
-  const std::vector<UIState> states = plan->States(*this);
+  plan->States(*this, states);
   const UIState start;
   for (const auto& [element, scope] : plan->elements)
     visit(*element, scope < 0 ? start : states[static_cast<size_t>(scope)]);
@@ -165,7 +165,8 @@ void Canvas::Walk(const Visitor& visit) const {
 
 UIElement* Canvas::FindTopmost(const Filter& accept, UIState& state) const {
   const std::shared_ptr<const Plan> plan = CurrentPlan();
-  const std::vector<UIState> states = plan->States(*this);
+  std::vector<UIState> states;
+  plan->States(*this, states);
   const UIState start;
   for (auto it = plan->elements.rbegin(); it != plan->elements.rend(); ++it) {
     const UIState& inherited = it->scope < 0 ? start : states[static_cast<size_t>(it->scope)];

@@ -49,12 +49,13 @@ class Canvas : public Component {
 
   // The canvas a node belongs to (its nearest ancestor-or-self canvas), or nullptr.
   static Canvas* Of(const Node& node);
-  // Active, enabled top-level canvases in drawing order.
-  static std::vector<Canvas*> InDrawOrder(Engine& engine);
+  // Active, enabled top-level canvases in drawing order, into `canvases`.
+  static void InDrawOrder(Engine& engine, std::vector<Canvas*>& canvases);
 
-  // Visits the active, enabled elements in tree order with what they inherit.
+  // Visits the active, enabled elements in tree order with what they inherit; `states` is room
+  // for what the canvas's groups hand down, kept by the caller from walk to walk.
   using Visitor = std::function<void(UIElement&, const UIState&)>;
-  void Walk(const Visitor& visit) const;
+  void Walk(const Visitor& visit, std::vector<UIState>& states) const;
   // The last element in tree order (the one drawn on top) that `accept` takes, or nullptr; `state`
   // receives what it inherits.
   using Filter = std::function<bool(UIElement&, const UIState&)>;

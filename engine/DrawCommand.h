@@ -3,6 +3,8 @@
 // frame (DrawList); a backend only turns them into calls of its renderer.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -10,8 +12,11 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+inline constexpr std::string_view kDefaultFont = "Fonts/DejaVuSans";
+
+// Reset() sets every field back to the value written here.
 struct TextStyle {
-  std::string font = "Fonts/DejaVuSans";  // resource path of a .ttf
+  std::string font{kDefaultFont};  // resource path of a .ttf
   float pixelSize = 32;                   // font size on the screen
   TextAlign align = TextAlign::Center;
   Color outlineColor{0, 0, 0, 0};  // drawn when outlinePixels > 0
@@ -19,6 +24,8 @@ struct TextStyle {
   Color shadowColor{0, 0, 0, 0};  // drawn when its alpha > 0
   Vec2 shadowOffset{2, -2};       // pixels, y up
   bool operator==(const TextStyle&) const = default;
+  // Back to the defaults, keeping the font string's storage.
+  void Reset();
 };
 
 struct DrawCommand {
@@ -38,6 +45,23 @@ struct DrawCommand {
   std::optional<Rect> clip;
 
   bool operator==(const DrawCommand&) const = default;
+  // Back to the defaults, keeping the strings' storage.
+  void Reset();
+};
+
+// Where a frame's commands are collected: slots kept from frame to frame, so a command's
+// strings keep their storage and collecting a frame like the last one allocates nothing.
+class DrawCommands {
+ public:
+  explicit DrawCommands(std::vector<DrawCommand>& slots) : _slots(slots) {}
+  // A new command at the end, every field at its default.
+  DrawCommand& Add();
+  // Ends the collection: slots past the commands added are dropped.
+  void Finish() { _slots.resize(_count); }
+
+ private:
+  std::vector<DrawCommand>& _slots;
+  size_t _count = 0;
 };
 
 }  // namespace engine

@@ -26,15 +26,15 @@ void DrawList::AddMembers(Node* node, size_t scope) {
 }
 
 // Appends a scope's commands: its members by sortingOrder, equal orders in tree order.
-void DrawList::Emit(const Camera& camera, size_t scope, std::vector<DrawCommand>& out) {
+void DrawList::Emit(const Camera& camera, size_t scope, DrawCommands& out) {
   const std::vector<Member>& members = _scopes[scope];
   const size_t begin = _sortScratch.size();
   for (size_t i = 0; i < members.size(); ++i) {
     const Member& m = members[i];
     _sortScratch.emplace_back(m.renderer != nullptr ? m.renderer->sortingOrder : m.group->sortingOrder, i);
   }
-  std::stable_sort(_sortScratch.begin() + static_cast<std::ptrdiff_t>(begin), _sortScratch.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // By order, then by member: as stable as a stable sort, without its buffer.
+  std::sort(_sortScratch.begin() + static_cast<std::ptrdiff_t>(begin), _sortScratch.end());
   // By index: a nested scope appends to the scratch behind this range.
   for (size_t k = begin; k < begin + members.size(); ++k) {
     const Member& m = members[_sortScratch[k].second];
@@ -47,8 +47,7 @@ void DrawList::Emit(const Camera& camera, size_t scope, std::vector<DrawCommand>
 }
 
 void DrawList::Build(Engine& engine) {
-  std::vector<DrawCommand> commands;
-  commands.reserve(_commands.size());
+  DrawCommands commands(_building);
   Color background = Color::Black();
   if (const Camera* camera = Camera::Main(engine)) {
     background = camera->backgroundColor;
@@ -61,10 +60,13 @@ void DrawList::Build(Engine& engine) {
     }
     Emit(*camera, 0, commands);
   }
-  for (const Canvas* canvas : Canvas::InDrawOrder(engine))
-    canvas->Walk([&](UIElement& element, const UIState& state) { element.Collect(*canvas, state, commands); });
-  _unchanged = commands == _commands && background == _background;
-  _commands = std::move(commands);
+  Canvas::InDrawOrder(engine, _canvases);
+  for (const Canvas* canvas : _canvases)
+    canvas->Walk([&](UIElement& element, const UIState& state) { element.Collect(*canvas, state, commands); },
+                 _states);
+  commands.Finish();
+  _unchanged = _building == _commands && background == _background;
+  _commands.swap(_building);
   _background = background;
 }
 

@@ -12,6 +12,8 @@
 namespace engine {
 
 class Camera;
+class Canvas;
+struct UIState;
 class Engine;
 class Node;
 class Renderer;
@@ -38,13 +40,16 @@ class DrawList {
     size_t inside = 0;
   };
   void AddMembers(Node* node, size_t scope);
-  void Emit(const Camera& camera, size_t scope, std::vector<DrawCommand>& out);
+  void Emit(const Camera& camera, size_t scope, DrawCommands& out);
 
   std::vector<std::vector<Member>> _scopes;
   const World* _planWorld = nullptr;
   uint64_t _planRevision = 0;
   std::vector<std::pair<int, size_t>> _sortScratch;  // (sortingOrder, member), shared by nested scopes
+  std::vector<Canvas*> _canvases;  // kept, like the states below, so a frame allocates nothing
+  std::vector<UIState> _states;
   std::vector<DrawCommand> _commands;
+  std::vector<DrawCommand> _building;  // the list before last, whose slots the next Build reuses
   Color _background = Color::Black();
   bool _unchanged = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A histogram of frame times in 0.1 ms bins (longer than 100 ms counts in the last bin): the
-// window's closing report gives the median, the 99th percentile and the longest frame.
+// A histogram of frame times in 0.01 ms bins (longer than 100 ms counts in the last bin): the
+// window's closing report gives the median, the 99th percentile and the longest frame, and the
+// same of the gaps between frames shown.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +10,8 @@ namespace engine {
 
 class FrameTimes {
  public:
-  static constexpr double kBinMillis = 0.1;
-  static constexpr size_t kBins = 1000;
+  static constexpr double kBinMillis = 0.01;
+  static constexpr size_t kBins = 10000;
 
   void Add(double millis);
   size_t Count() const { return _count; }

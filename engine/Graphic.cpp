@@ -2,8 +2,8 @@
 
 namespace engine {
 
-DrawCommand Graphic::MakeCommand(const UIState& state) const {
-  DrawCommand cmd;
+DrawCommand& Graphic::AddCommand(const UIState& state, DrawCommands& out) const {
+  DrawCommand& cmd = out.Add();
   cmd.color = DrawColor(state);
   cmd.clip = state.clip;
   return cmd;

@@ -20,8 +20,8 @@ class Graphic : public UIElement, public Fadeable {
     c.a *= state.alpha;
     return c;
   }
-  // A command with the colour and clip filled in.
-  DrawCommand MakeCommand(const UIState& state) const;
+  // Adds a command with the colour and clip filled in.
+  DrawCommand& AddCommand(const UIState& state, DrawCommands& out) const;
 };
 
 }  // namespace engine

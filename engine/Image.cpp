@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void Image::Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const {
+void Image::Collect(const Canvas& canvas, const UIState& state, DrawCommands& out) const {
   const float fill = std::clamp(fillAmount, 0.f, 1.f);
-  DrawCommand cmd = MakeCommand(state);
-  if (cmd.color.a <= 0 || fill <= 0) return;
+  if (DrawColor(state).a <= 0 || fill <= 0) return;
+  DrawCommand& cmd = AddCommand(state, out);
   cmd.texture = texture;
   Rect local = LocalRect();
   if (fillMethod == FillMethod::Horizontal) {
@@ -23,7 +23,6 @@ void Image::Collect(const Canvas& canvas, const UIState& state, std::vector<Draw
     cmd.uv = fillFromEnd ? Rect{0, 0, 1, fill} : Rect{0, 1 - fill, 1, fill};
   }
   ScreenCorners(canvas, local, cmd.corners);
-  out.push_back(std::move(cmd));
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Horizontal;
   bool fillFromEnd = false;
 
-  void Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const override;
+  void Collect(const Canvas& canvas, const UIState& state, DrawCommands& out) const override;
 };
 
 }  // namespace engine

@@ -29,19 +29,18 @@ void ParticleBurst::Update(float dt) {
   if (played_ && particles_.empty() && destroyWhenDone) GetEngine().world.Destroy(&GetNode());
 }
 
-void ParticleBurst::Collect(const Camera& camera, std::vector<DrawCommand>& out) const {
+void ParticleBurst::Collect(const Camera& camera, DrawCommands& out) const {
   if (texture.empty()) return;
   for (const Particle& p : particles_) {
     const float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.f, 1.f) : 1;
     const float half = Lerp(startSize, endSize, t) * 0.5f;
-    DrawCommand cmd;
+    DrawCommand& cmd = out.Add();
     cmd.texture = texture;
     cmd.color = color;
     cmd.color.a *= 1 - t;
     const Vec2 local[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
     for (int i = 0; i < 4; ++i)
       cmd.corners[i] = camera.WorldToScreenPoint(p.position + Vec3{local[i].x, local[i].y, 0}).XY();
-    out.push_back(std::move(cmd));
   }
 }
 

@@ -25,7 +25,7 @@ class ParticleBurst : public Renderer {
   bool IsAlive() const { return !particles_.empty(); }
 
   void Update(float dt) override;
-  void Collect(const Camera& camera, std::vector<DrawCommand>& out) const override;
+  void Collect(const Camera& camera, DrawCommands& out) const override;
 
  private:
   struct Particle {

@@ -14,7 +14,7 @@ class Renderer : public Behaviour {
  public:
   int sortingOrder = 0;
   // Appends this renderer's commands as seen through the camera.
-  virtual void Collect(const Camera& camera, std::vector<DrawCommand>& out) const = 0;
+  virtual void Collect(const Camera& camera, DrawCommands& out) const = 0;
 };
 
 }  // namespace engine

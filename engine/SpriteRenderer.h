@@ -24,7 +24,7 @@ class SpriteRenderer : public Renderer, public Fadeable {
   float GetAlpha() const override { return tint.a; }
   void SetAlpha(float alpha) override { tint.a = alpha; }
 
-  void Collect(const Camera& camera, std::vector<DrawCommand>& out) const override;
+  void Collect(const Camera& camera, DrawCommands& out) const override;
 };
 
 }  // namespace engine

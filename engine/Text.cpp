@@ -90,9 +90,9 @@ std::vector<std::string> TextsWithoutTerm(const World& world) {
   return found;
 }
 
-void Text::Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const {
-  DrawCommand cmd = MakeCommand(state);
-  if (cmd.color.a <= 0 || text.empty() || fontSize <= 0) return;
+void Text::Collect(const Canvas& canvas, const UIState& state, DrawCommands& out) const {
+  if (DrawColor(state).a <= 0 || text.empty() || fontSize <= 0) return;
+  DrawCommand& cmd = AddCommand(state, out);
   cmd.kind = DrawCommand::Kind::Text;
   cmd.text = text;
   ScreenCorners(canvas, LocalRect(), cmd.corners);
@@ -110,7 +110,6 @@ void Text::Collect(const Canvas& canvas, const UIState& state, std::vector<DrawC
     cmd.style.shadowColor.a *= cmd.color.a;
     cmd.style.shadowOffset = shadowOffset * scale;
   }
-  out.push_back(std::move(cmd));
 }
 
 }  // namespace engine

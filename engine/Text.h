@@ -46,7 +46,7 @@ class Text : public Graphic {
   bool ShowsTerm() const { return _phrase.IsSet() && text == _termText; }
   void Relocalize();
 
-  void Collect(const Canvas& canvas, const UIState& state, std::vector<DrawCommand>& out) const override;
+  void Collect(const Canvas& canvas, const UIState& state, DrawCommands& out) const override;
 
  private:
   Phrase _phrase;

@@ -26,7 +26,7 @@ class UIElement : public Behaviour {
   Vec2 ScreenToLocal(const Canvas& canvas, Vec2 screen) const;
 
   // Drawing: appends the element's commands (nothing for elements that only handle input).
-  virtual void Collect(const Canvas&, const UIState&, std::vector<DrawCommand>&) const {}
+  virtual void Collect(const Canvas&, const UIState&, DrawCommands&) const {}
 
   // Pointer handling, called by the UI system for the element that took the press.
   virtual bool IsPressable() const { return false; }

@@ -30,7 +30,8 @@ ScrollList* ScrollListAbove(UIElement& element) {
 
 UISystem::Hit UISystem::HitTest(Engine& engine, Vec2 screen) {
   // Canvases and their elements from the top down: the first target under the point wins.
-  const std::vector<Canvas*> canvases = Canvas::InDrawOrder(engine);
+  std::vector<Canvas*> canvases;
+  Canvas::InDrawOrder(engine, canvases);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const Canvas& canvas = **it;
     Hit hit{nullptr, &canvas, {}};

@@ -211,10 +211,15 @@ void AdvancedShopPanel::ClickBuy(const Cell& cell, engine::Button* button) {
     CurrencyNotEnough(button);
     return;
   }
-  coins->SpendCoin(cell.info.unlockCondition);
   const ManagementModuleType module = ModuleOf(cell.type);
-  ManagementModuleHelper::UnlockShopItem(module, cell.info.id);
-  ManagementModuleHelper::ChangeShopItem(module, cell.info.id);
+  if (ManagementModuleHelper::IsUnlocked(module, cell.info.id)) return;  // a second press pays nothing
+  {
+    // The price, the unlock and the choice land together or not at all.
+    engine::PreferenceStore::Transaction buy(GetEngine().prefs);
+    coins->SpendCoin(cell.info.unlockCondition);
+    ManagementModuleHelper::UnlockShopItem(module, cell.info.id);
+    ManagementModuleHelper::ChangeShopItem(module, cell.info.id);
+  }
   RefreshAll();  // prices elsewhere may now be out of reach
 }
 
@@ -229,8 +234,12 @@ void AdvancedShopPanel::ClickVideo(const Cell& cell) {
   ads->ShowVideo(UNLOCK_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this), type, id](bool watched) {
     if (!watched) return;
     const ManagementModuleType module = ModuleOf(type);
-    ManagementModuleHelper::IncreaseUnlockProgress(module, id);
-    if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
+    {
+      // The watched video's progress and the choice of an item it unlocks are one commit.
+      engine::PreferenceStore::Transaction watched(engine::Engine::Current().prefs);
+      ManagementModuleHelper::IncreaseUnlockProgress(module, id);
+      if (ManagementModuleHelper::IsUnlocked(module, id)) ManagementModuleHelper::ChangeShopItem(module, id);
+    }
     if (AdvancedShopPanel* shop = self.Get()) shop->RefreshAll();
   });
 }

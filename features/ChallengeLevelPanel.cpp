@@ -292,8 +292,11 @@ void ChallengeLevelPanel::ClickBuy(const Cell& cell, engine::Button* button) {
   const BaseChallengeLevelInfo* info = challenges.GetChallengeLevelInfoByLevel(cell.type, cell.level);
   if (info == nullptr || !challenges.IsOpened(cell.type, cell.level) || challenges.IsUnlocked(cell.type, cell.level))
     return;
-  if (!PayCoins(info->unlockCondition, button)) return;
-  challenges.UnlockLevelItem(cell.type, cell.level);
+  const ChallengeLevelType type = cell.type;
+  const int level = cell.level;
+  if (!PayCoins(info->unlockCondition, button, [type, level] { ChallengeLevelManager::RecordUnlock(type, level); }))
+    return;
+  challenges.FinishRecordedChanges();
   RefreshAll();
 }
 

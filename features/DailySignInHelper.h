@@ -1,7 +1,8 @@
 #pragma once
 // The sign-in rules over the saved state: one claim per local calendar day (the process's time
-// zone, TZ honoured), a clock set back before the last claim blocking claims until it passes it
-// again, and the countdown to the next local midnight.
+// zone, TZ honoured). A claim ahead of the clock (set ahead, then corrected) counts as made today:
+// it is saved as now, so it blocks until the next local day only. Also the countdown to the next
+// local midnight.
 #include <cstdint>
 #include <string>
 

@@ -11,7 +11,7 @@ bool HomeRewardGrant::Grant(const RewardInfo& reward, RewardSource source) {
   if (reward.RewardCount() <= 0) return false;
   switch (reward.Type()) {
     case RewardType::Coin:
-      CoinManager::Instance()->AddCoin(reward.RewardCount(), false, source != RewardSource::DailySignIn);
+      CoinManager::Instance()->AddCoin(reward.RewardCount(), false, source == RewardSource::StageChest);
       return true;
     case RewardType::Diamond:
       if (source != RewardSource::LuckyWheel) return false;

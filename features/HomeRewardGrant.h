@@ -1,8 +1,9 @@
 #pragma once
 // How the home screen grants the prizes of its reward features. Coins and the four reward
 // functions are granted by every feature, diamonds by the lucky wheel only; every other kind
-// grants nothing. Sign-in coins are added without the coin-changed notification (their flight
-// refreshes the counter); the wheel's and the chests' coins notify at once.
+// grants nothing. Sign-in and wheel coins are added without the coin-changed notification (their
+// flight refreshes the counter: the wheel's prize is granted when the spin starts); the chests'
+// coins notify at once.
 #include <vector>
 
 #include "economy/RewardInfo.h"

@@ -28,6 +28,7 @@
 #include "features/PiggyBankHomeBtn.h"
 #include "features/PiggyBankPanel.h"
 #include "features/StageChestBar.h"
+#include "features/StageChestHelper.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/ExtraBoosterPanel.h"
@@ -285,6 +286,10 @@ void HomeUIManager::PrepareStageChests() {
     chest->SetRewardCallback([this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
     chest->UpdateProgress();
   }
+  // A chest opened in a run that ended before its rewards were taken pays them now.
+  StageChestHelper::TakePendingRewards(
+      StageChestHelper::PendingRewards(),
+      [this](const std::vector<RewardInfo>& rewards) { OnStageChestRewards(rewards); });
 }
 
 void HomeUIManager::OnStageChestRewards(const std::vector<RewardInfo>& rewards) {

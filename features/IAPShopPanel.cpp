@@ -103,8 +103,13 @@ void IAPShopPanel::RefreshFreeCoin() {
 
 void IAPShopPanel::ClickFreeCoin() {
   if (!IAPShopDataHelper::IsCanGetFreeCoin()) return;
-  IAPShopDataHelper::GetFreeCoin();
-  TakeCoins(IAPShopManager::Instance()->GetFreeCoin());
+  {
+    // The gift's time and its coins land together or not at all.
+    engine::PreferenceStore::Transaction gift(GetEngine().prefs);
+    IAPShopDataHelper::GetFreeCoin();
+    if (_takeCoinCallback) _takeCoinCallback(IAPShopManager::Instance()->GetFreeCoin());
+  }
+  FlyCoins();
   RefreshFreeCoin();
 }
 

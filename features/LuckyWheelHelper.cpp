@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Date.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "features/LuckyWheelConstants.h"
 #include "features/LuckyWheelDataManager.h"
@@ -18,6 +19,7 @@ bool LuckyWheelHelper::IsRefillDue(int64_t last, int64_t now) {
 bool LuckyWheelHelper::CheckDailyRefill() {
   const int64_t now = Date::GetEpochTimeSeconds();
   if (!IsRefillDue(LuckyWheelDataManager::GetLastChanceGetTime(), now)) return false;
+  engine::PreferenceStore::Transaction refill(engine::Engine::Current().prefs);
   LuckyWheelDataManager::SetLuckyWheelCount(LuckyWheelConstants::DEFAULT_FREE_COUNT);
   LuckyWheelDataManager::SetTodayVideoCount(0);
   LuckyWheelDataManager::SetLastChanceGetTime(now);

@@ -18,7 +18,7 @@ class LuckyWheelManager : public engine::SceneSingleton<LuckyWheelManager> {
   bool IsLoaded() const { return _isLoaded; }
   // Replaces the settings (tests and tools); a wheel already built keeps its slots.
   void SetSettings(LuckyWheelSettings settings) { _settings = std::move(settings); }
-  // The slot the last spin of this run landed on.
+  // The slot the last spin of this run drew (and lands on).
   std::optional<int> LastSlot() const { return _lastSlot; }
   void SetLastSlot(int slot) { _lastSlot = slot; }
 

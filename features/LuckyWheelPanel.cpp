@@ -198,8 +198,7 @@ void LuckyWheelPanel::RefreshButtons() {
 
 void LuckyWheelPanel::ClickFreeSpin() {
   if (!IsIdle() || !IsOpen() || _isClosing || !LuckyWheelHelper::IsExistFreeCount()) return;
-  LuckyWheelDataManager::SetLuckyWheelCount(0);  // spent at the press, before the turn
-  Spin();
+  Spin([] { LuckyWheelDataManager::SetLuckyWheelCount(0); });
 }
 
 void LuckyWheelPanel::ClickVideoSpin() {
@@ -208,19 +207,29 @@ void LuckyWheelPanel::ClickVideoSpin() {
   WatchVideo(LuckyWheelConstants::VIDEO_PLACEMENT, [this] {
     const LuckyWheelSettings& now = LuckyWheelManager::Instance()->GetSettings();
     if (!IsIdle() || _isClosing || !LuckyWheelHelper::CanSpinByVideo(now)) return;
-    LuckyWheelDataManager::SetTodayVideoCount(SaturatingAdd(LuckyWheelDataManager::GetTodayVideoCount(), 1));
-    Spin();
+    Spin([] {
+      LuckyWheelDataManager::SetTodayVideoCount(SaturatingAdd(LuckyWheelDataManager::GetTodayVideoCount(), 1));
+    });
   });
 }
 
 float LuckyWheelPanel::PointerAngle() const { return Normalized(_pointer->LocalRotation()); }
 
-void LuckyWheelPanel::Spin() {
+// The prize is drawn and granted at the press, in one commit with the spin it costs; the turn
+// only shows it, so leaving during the turn loses nothing.
+void LuckyWheelPanel::Spin(const std::function<void()>& paySpin) {
   const auto slot = LuckyWheelHelper::DrawSlot(_rewards, GetEngine().random);
   if (!slot) return;
+  const LuckyWheelSlot& won = _rewards[static_cast<size_t>(*slot)];
+  {
+    engine::PreferenceStore::Transaction spin(GetEngine().prefs);
+    paySpin();
+    LuckyWheelManager::Instance()->SetLastSlot(*slot);
+    if (_rewardCallback) _rewardCallback(RewardInfo(won.type, won.rewardCount));
+  }
   _status = LuckyWheelPanelStatus::Rotating;
   engine::LogInfo("开始旋转");
-  engine::LogInfo("奖品为：{}", RewardHelper::TypeName(_rewards[static_cast<size_t>(*slot)].type));
+  engine::LogInfo("奖品为：{}", RewardHelper::TypeName(won.type));
   RefreshButtons();
   const float target = SlotAngle(*slot);
   const float from = PointerAngle();
@@ -260,9 +269,6 @@ void LuckyWheelPanel::EndSpin(int slot) {
   _pointer->SetLocalRotation(SlotAngle(slot));
   FollowPointer();
   _status = LuckyWheelPanelStatus::Idle;
-  LuckyWheelManager::Instance()->SetLastSlot(slot);
-  const LuckyWheelSlot& won = _rewards[static_cast<size_t>(slot)];
-  if (_rewardCallback) _rewardCallback(RewardInfo(won.type, won.rewardCount));
   FlyReward(slot);
   RefreshButtons();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The lucky wheel: eight prize slots of 45°, sixteen lamps that blink as the pointer passes the
 // slots, FreeSpinBtn while a free spin waits, else VideoSpinBtn (a spin for a video, up to the
-// daily limit), and CloseBtn. A spin draws its slot first, then turns the pointer fourteen
-// whole turns onto it (4.5 s, easing out) and hands the prize to the callback; the prize then
-// flies to the fly target. Buttons and closing act only while the wheel is idle.
+// daily limit), and CloseBtn. A spin draws its slot and hands the prize to the callback at the
+// press (one commit with the spin it costs), then turns the pointer fourteen whole turns onto it
+// (4.5 s, easing out); the prize then flies to the fly target. Buttons and closing act only while the wheel is idle.
 #include <functional>
 #include <vector>
 
@@ -51,7 +51,7 @@ class LuckyWheelPanel : public BasePanel {
   void ResetWheel();
   void ClickFreeSpin();
   void ClickVideoSpin();
-  void Spin();
+  void Spin(const std::function<void()>& paySpin);
   void FollowPointer();
   void LightLamps();
   void EndSpin(int slot);

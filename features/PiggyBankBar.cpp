@@ -43,7 +43,7 @@ void PiggyBankBar::RegisterPrefab(engine::Engine& engine) {
   });
 }
 
-void PiggyBankBar::Awake() { Refresh(); }
+void PiggyBankBar::Awake() { Refresh(PiggyBankHelper::GetPiggyBankCoin()); }
 
 bool PiggyBankBar::IsShowing() const { return GetNode().ActiveSelf(); }
 
@@ -52,11 +52,12 @@ size_t PiggyBankBar::FlyingCoins() const {
       std::count_if(_coins.begin(), _coins.end(), [&](engine::NodeHandle h) { return GetEngine().world.IsAlive(h); }));
 }
 
-void PiggyBankBar::ShowFilling() {
+void PiggyBankBar::ShowFilling(int taken) {
   HideBar();
   GetNode().SetActive(true);
-  Refresh();
-  StartRoutine(PiggyBankHelper::IsPiggyBankFull() ? FullShow() : Fill());
+  const int from = std::max(0, PiggyBankHelper::GetPiggyBankCoin() - taken);
+  Refresh(from);
+  StartRoutine(taken == 0 && PiggyBankHelper::IsPiggyBankFull() ? FullShow() : Fill(from, taken));
 }
 
 void PiggyBankBar::HideBar() {
@@ -109,8 +110,7 @@ void PiggyBankBar::PunchPiggy() {
   punch->SetLink(piggy);
 }
 
-void PiggyBankBar::Refresh() {
-  const int coins = PiggyBankHelper::GetPiggyBankCoin();
+void PiggyBankBar::Refresh(int coins) {
   const int capacity = PiggyBankManager::Instance()->GetMaxCoin();
   if (engine::Node* fill = GetNode().Find("Fill"))
     fill->GetComponent<engine::Image>()->fillAmount =
@@ -119,20 +119,19 @@ void PiggyBankBar::Refresh() {
     amount->text = fmt::format("{}/{}", coins, capacity);
 }
 
-engine::Routine PiggyBankBar::Fill() {
-  const int drop = PiggyBankManager::Instance()->GetAddCoinEachLevel() / COIN_COUNT;
+engine::Routine PiggyBankBar::Fill(int from, int taken) {
   engine::TweenManager& tweens = GetEngine().tweens;
   for (int i = 0; i < COIN_COUNT; ++i) {
+    const int shown = from + static_cast<int>(int64_t{taken} * (i + 1) / COIN_COUNT);
     engine::Node* coin = ReleaseCoin();
     const engine::NodeHandle handle = coin->Handle();
     tweens.Path(coin, WorldPath(kAddPath, std::size(kAddPath)), ADD_FLIGHT)
         ->SetEase(engine::Ease::InSine)
         ->SetLink(coin)
-        ->OnComplete([this, handle, drop] {
-          PiggyBankHelper::AddPiggyBankCoin(drop);
+        ->OnComplete([this, handle, shown] {
           AudioManager::Instance()->PlayOneShot(GameAudioClips::COLLECT_ITEM());
           PunchPiggy();
-          Refresh();
+          Refresh(shown);
           LandCoin(handle);
         });
     co_await engine::Wait(RELEASE_INTERVAL);

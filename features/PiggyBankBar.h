@@ -1,8 +1,9 @@
 #pragma once
-// The piggy-bank bar of the level-passed screen. Ten coins fly into the piggy, one every 0.2 s,
-// each dropping a tenth of the per-level amount into the bank (saved drop by drop, never beyond
-// the capacity); 1.2 s after the last release the change is sent and the bar hides. A full bank
-// instead bounces ten coins off the piggy and adds nothing.
+// The piggy-bank bar of the level-passed screen. The pass has already saved its coins in the bank;
+// the bar shows them arriving: ten coins fly into the piggy, one every 0.2 s, and each landing
+// moves the shown amount a tenth of the way (the last one onto the saved amount); 1.2 s after the
+// last release the change is sent and the bar hides. A full bank instead bounces ten coins off
+// the piggy.
 #include <vector>
 
 #include "engine/Handle.h"
@@ -29,19 +30,19 @@ class PiggyBankBar : public LevelPassedPiggyBankBar {
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;
-  void ShowFilling() override;
+  void ShowFilling(int taken) override;
   void HideBar() override;
   bool IsShowing() const;
   // Coins flying now.
   size_t FlyingCoins() const;
 
  private:
-  engine::Routine Fill();
+  engine::Routine Fill(int from, int taken);
   engine::Routine FullShow();
   engine::Node* ReleaseCoin();
   void LandCoin(engine::NodeHandle coin);
   void PunchPiggy();
-  void Refresh();
+  void Refresh(int shown);
   std::vector<engine::Vec3> WorldPath(const engine::Vec2* points, size_t count) const;
 
   std::vector<engine::NodeHandle> _coins;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "features/PiggyBankConstants.h"
+#include "features/PiggyBankHelper.h"
 
 namespace game {
 
@@ -37,6 +38,12 @@ const std::optional<PiggyBankSettings>& PiggyBankManager::GetSettings() {
 int PiggyBankManager::GetOpenLevel() {
   const auto& settings = GetSettings();
   return settings ? settings->openLevel : 0;
+}
+
+int PiggyBankManager::AddPassCoins() {
+  const int before = PiggyBankHelper::GetPiggyBankCoin();
+  PiggyBankHelper::AddPiggyBankCoin(GetAddCoinEachLevel());
+  return PiggyBankHelper::GetPiggyBankCoin() - before;
 }
 
 int PiggyBankManager::GetAddCoinEachLevel() {

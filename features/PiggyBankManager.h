@@ -15,6 +15,7 @@ class PiggyBankManager : public engine::SceneSingleton<PiggyBankManager>, public
  public:
   void Awake() override { Load(); }
   int GetOpenLevel() override;
+  int AddPassCoins() override;
   int GetAddCoinEachLevel();
   int GetMaxCoin();
   const std::optional<PiggyBankSettings>& GetSettings();

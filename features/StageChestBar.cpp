@@ -93,11 +93,14 @@ void StageChestBar::UpdateProgress() {
 
 void StageChestBar::Click() {
   if (!StageChestHelper::CanOpenChest(_stageChestType)) return;
-  const auto rewards = StageChestManager::Instance()->GetChestRewardListByRandom();
+  const std::vector<RewardInfo> rewards =
+      StageChestManager::Instance()->GetChestRewardListByRandom().value_or(std::vector<RewardInfo>{});
+  // Rewards another chest left pending (its dialog gone without a take) are paid first.
+  StageChestHelper::TakePendingRewards(StageChestHelper::PendingRewards(), _rewardCallback);
+  StageChestHelper::OpenChest(_stageChestType, rewards);
   // The day's chest video count is only read (for a limit) and reset each day: a doubled take
   // does not raise it.
-  UnlockChestRewardPanel::ShowByPanel(rewards.value_or(std::vector<RewardInfo>{}), CurrentMultiple(), _rewardCallback);
-  StageChestHelper::ClaimChest(_stageChestType);
+  UnlockChestRewardPanel::ShowByPanel(rewards, CurrentMultiple(), _rewardCallback);
   UpdateProgress();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "features/RewardIcon.h"
 #include "features/StageChestConstants.h"
+#include "features/StageChestHelper.h"
 #include "flow/ClickSound.h"
 #include "flow/PanelManager.h"
 #include "flow/RevealAnimations.h"
@@ -63,7 +64,7 @@ void UnlockChestRewardPanel::Awake() {
   }
   ClickSound::Bind(_takeButton, [this] { Take(false); });
   ClickSound::Bind(_doubleTakeButton, [this] { ClickDoubleTake(); });
-  ClickSound::Bind(close, [this] { Close(); });
+  ClickSound::Bind(close, [this] { Take(false); });  // closing takes the rewards once
 }
 
 void UnlockChestRewardPanel::Show(std::vector<RewardInfo> rewards, int rewardMultiple, RewardCallback callback) {
@@ -119,7 +120,7 @@ void UnlockChestRewardPanel::Take(bool isMultiple) {
   std::vector<RewardInfo> taken = _rewards;
   if (isMultiple)
     for (RewardInfo& reward : taken) reward.SetRewardCount(SaturatingMultiply(reward.RewardCount(), _rewardMultiple));
-  if (_callback) _callback(taken);
+  StageChestHelper::TakePendingRewards(taken, _callback);
   Close();
 }
 

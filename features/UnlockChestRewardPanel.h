@@ -1,7 +1,7 @@
 #pragma once
 // The chest reward dialog: the chest opens, its rewards rise out of it, then TakeBtn hands them
 // to the callback as drawn and DoubleTakeBtn, after a watched video, with each count times the
-// multiple; CloseBtn leaves them. It hands them over once at most and closes.
+// multiple; CloseBtn hands them over as drawn. It hands them over once at most and closes.
 #include <functional>
 #include <vector>
 

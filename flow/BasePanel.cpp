@@ -58,20 +58,23 @@ void BasePanel::CurrencyNotEnough(engine::Button* priceButton) {
   RiseText::Create(GetEngine(), priceButton != nullptr ? &priceButton->GetNode() : &GetNode(), NOT_ENOUGH_COIN);
 }
 
-bool BasePanel::PayCoins(int price, engine::Button* priceButton) {
+bool BasePanel::PayCoins(int price, engine::Button* priceButton, const Callback& grant) {
   CoinManager* coins = CoinManager::Instance();
   if (!coins->CanAfford(price)) {
     CurrencyNotEnough(priceButton);
     return false;
   }
+  engine::PreferenceStore::Transaction pay(GetEngine().prefs);
   coins->SpendCoin(price);
+  if (grant) grant();
   return true;
 }
 
 void BasePanel::PayCoinsThenHide(int price, engine::Button* priceButton, const Callback& then) {
-  if (!PayCoins(price, priceButton)) return;
-  Hide();
-  if (then) then();
+  PayCoins(price, priceButton, [this, &then] {
+    Hide();
+    if (then) then();
+  });
 }
 
 void BasePanel::WatchVideo(const char* placement, Callback then) {

@@ -45,9 +45,11 @@ class BasePanel : public engine::Behaviour {
  protected:
   // Visible and open; every dialog's Show starts with it.
   void Open();
-  // Pays `price` coins and answers true; without enough coins, CurrencyNotEnough and false.
-  bool PayCoins(int price, engine::Button* priceButton);
-  // Pays `price` coins, hides and runs `then`; without enough coins, CurrencyNotEnough.
+  // Pays `price` coins and runs `grant` (what the coins buy) in one store transaction, so a kill
+  // keeps both or neither; answers true. Without enough coins, CurrencyNotEnough and false.
+  bool PayCoins(int price, engine::Button* priceButton, const Callback& grant);
+  // Pays `price` coins, hides and runs `then` (inside the payment's transaction); without enough
+  // coins, CurrencyNotEnough.
   void PayCoinsThenHide(int price, engine::Button* priceButton, const Callback& then);
   // Shows a rewarded video for the placement; when it was watched and the dialog is still open,
   // runs `then`. Without a video the "No Ads available." toast shows.

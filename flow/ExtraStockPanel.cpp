@@ -72,7 +72,7 @@ void ExtraStockPanel::ShowStock(const Description* description, int getNeedCurre
 }
 
 void ExtraStockPanel::ClickBuyByCoin() {
-  if (PayCoins(_getNeedCurrencyCount, _coinButton)) OnGetByCurrency();
+  PayCoins(_getNeedCurrencyCount, _coinButton, [this] { OnGetByCurrency(); });
 }
 
 void ExtraStockPanel::ClickBuyByVideo() {

@@ -17,6 +17,7 @@
 #include "economy/HealthEvents.h"
 #include "economy/HealthManager.h"
 #include "economy/SaturatingAdd.h"
+#include "economy/StarManager.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -41,17 +42,22 @@ void CompleteChallengeLevel(LevelType type, int level) {
   const auto track = static_cast<ChallengeLevelType>(type);
   const ChallengeLevelManager* challenges = ChallengeLevelManager::Instance();
   const bool first = !challenges->IsCompleted(track, level);
-  challenges->CompleteLevel(track, level);
   const BaseChallengeLevelInfo* info = challenges->GetChallengeLevelInfoByLevel(track, level);
-  if (!first || info == nullptr) return;
-  for (const RewardInfo& reward : info->rewards) {
-    if (reward.Type() == RewardType::Coin)
-      CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
-    else if (reward.Type() == RewardType::Diamond)
-      DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
-    else
-      FunctionManager::Instance()->AddRewardFunction(reward);  // kinds that grant nothing are skipped
+  {
+    // The prizes and the record of the completion are one commit; the track's file follows it.
+    engine::PreferenceStore::Transaction complete(engine::Engine::Current().prefs);
+    ChallengeLevelManager::RecordCompletion(track, level);
+    if (first && info != nullptr)
+      for (const RewardInfo& reward : info->rewards) {
+        if (reward.Type() == RewardType::Coin)
+          CoinManager::Instance()->AddCoin(reward.RewardCount(), false);
+        else if (reward.Type() == RewardType::Diamond)
+          DiamondManager::Instance()->AddDiamond(reward.RewardCount(), false);
+        else
+          FunctionManager::Instance()->AddRewardFunction(reward);  // kinds that grant nothing are skipped
+      }
   }
+  challenges->FinishRecordedChanges();
 }
 
 }  // namespace
@@ -109,6 +115,7 @@ void GameManager::ResetData() {
   else
     currentLevel = data.GetLevelOverride().value_or(LevelDataManager::GetLevel());
   _isSkipLevel = false;
+  _piggyBankCoin.reset();
   if (IsNeedGuide()) GuideManager::Instance()->ResetGuideData();
 }
 
@@ -154,9 +161,17 @@ void GameManager::CheckAndSpendHealth(const std::function<void()>& callback) {
     OutOfLives();
     return;
   }
-  callback();
-  // Spent after the start, only when the level really started; level 1 is free.
-  if (_gameStatus == GameStatus::Playing && currentLevel >= 2) health->SpendHealth();
+  bool started = false;
+  {
+    // The game counted and the life it takes (after the start, only when the level really
+    // started; level 1 is free) are one commit; the start is logged once it is saved.
+    engine::PreferenceStore::Transaction start(GetEngine().prefs);
+    callback();
+    started = _gameStatus == GameStatus::Playing;
+    if (started) QuorilSauce::AddGameCount();
+    if (started && currentLevel >= 2) health->SpendHealth();
+  }
+  if (started) OnGameStarted(currentLevel);
 }
 
 void GameManager::StartGame() {
@@ -167,18 +182,27 @@ void GameManager::StartGame() {
   engine::LogInfo("Level {} started", currentLevel);
   if (UIManager* screen = Screen()) screen->StartGame();
   board->StartGame();
-  OnGameStarted(currentLevel);
 }
 
+// A campaign pass saves the next level, the life back, the level's coins and stars and the piggy
+// bank's share in one commit; the pass screen only shows them (and pays a video's extra).
 void GameManager::RecordPass() {
   switch (currentLevelType) {
-    case LevelType::Normal:
+    case LevelType::Normal: {
+      engine::PreferenceStore::Transaction pass(GetEngine().prefs);
       // A test board plays outside the campaign, and replaying an earlier level never lowers it.
       if (!GlobalData::Instance().GetIsTestLevel())
         LevelDataManager::SetLevel(std::max(LevelDataManager::GetLevel(), SaturatingAdd(currentLevel, 1)));
       HealthManager::Instance()->AddHealth();
+      CoinManager::Instance()->AddCoin(UIManager::PASS_COIN_REWARD, false, false);
+      const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+      if (const int stars = board != nullptr ? board->StarCount() : 0; stars > 0)
+        StarManager::Instance()->AddStar(stars);
+      if (_piggyBank && currentLevel >= _piggyBank->GetOpenLevel())
+        _piggyBankCoin = _piggyBank->AddPassCoins();
       MoveLevelOverrideOn();
       break;
+    }
     case LevelType::Hard:
     case LevelType::SuperHard: CompleteChallengeLevel(currentLevelType, currentLevel); break;
   }
@@ -308,12 +332,6 @@ void GameManager::OnHealthChanged(int count) {
 void GameManager::OnInfinityHealthChanged(bool isInfinity) {
   if (_gameStatus != GameStatus::OutOfLives) return;
   if (isInfinity || HealthManager::Instance()->HaveHealth()) SelectBooster();
-}
-
-int GameManager::GetRewardPiggyBankCoin() const {
-  if (currentLevelType != LevelType::Normal) return 0;
-  const int openLevel = _piggyBank ? _piggyBank->GetOpenLevel() : 0;
-  return currentLevel < openLevel ? 0 : PIGGY_BANK_COIN;
 }
 
 void GameManager::SetAlertReminder(AlertReminder* alert) {

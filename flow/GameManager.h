@@ -3,6 +3,8 @@
 // level really starts and when a life is paid for it, and reacts to the board's end reports by
 // recording progress, giving the life back on a won campaign level and handing over to the
 // in-game screen (UIManager), which shows the level-end dialogs.
+#include <optional>
+
 #include "board/BoardTypes.h"
 #include "board/PlayFlow.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
@@ -26,7 +28,6 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
  public:
   static constexpr double PASS_DELAY = 0.5;
   static constexpr double FAIL_DELAY = 1.0;
-  static constexpr int PIGGY_BANK_COIN = 20;
 
   // The track and level in play (from GlobalData when the scene starts).
   LevelType currentLevelType = LevelType::Normal;
@@ -77,7 +78,8 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void SelectBooster();
   void OnHealthChanged(int count);
   void OnInfinityHealthChanged(bool isInfinity);
-  int GetRewardPiggyBankCoin() const;
+  // The coins the piggy bank took at the last pass; none when the level does not fill it.
+  std::optional<int> GetRewardPiggyBankCoin() const { return _piggyBankCoin; }
   void ShowAlertReminder();
   void HideAlertReminder();
 
@@ -111,6 +113,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   bool _isSkipLevel = false;
   engine::NodeHandle _alertReminder;
   engine::Ref<PiggyBankSource> _piggyBank;
+  std::optional<int> _piggyBankCoin;
   engine::RoutineHandle _sequence;
   engine::Subscription _healthListener;
   engine::Subscription _infinityListener;

@@ -5,6 +5,7 @@
 #include "common/CollectCurrencyShower.h"
 #include "economy/CoinManager.h"
 #include "economy/DiamondManager.h"
+#include "economy/SaturatingAdd.h"
 #include "economy/StarManager.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -94,7 +95,8 @@ LevelPassedPiggyBankBar* LevelPassedMultiplePanel::PiggyBankBar() const {
 }
 
 void LevelPassedMultiplePanel::Show(int passLevel, CurrencyType currencyType, int rewardCount,
-                                    int rewardCollectItemCount, int piggyBankCoin, int rewardStarCount,
+                                    int rewardCollectItemCount, std::optional<int> piggyBankCoin,
+                                    int rewardStarCount,
                                     bool isShowMultiple) {
   if (_bar == nullptr) return;
   _passLevel = passLevel;
@@ -123,7 +125,12 @@ void LevelPassedMultiplePanel::Prepare() {
   ThemeWidgets::Label(_singleButton)->text = std::to_string(_rewardCount);
   if (engine::Text* reward = ThemeWidgets::FindText(node, "Window/RewardLine/Value"))
     reward->text = fmt::format("+{}", _rewardCount);
-  if (engine::Node* starBar = node.Find("StarBar")) starBar->SetActive(_rewardStarCount > 0);
+  if (engine::Node* starBar = node.Find("StarBar")) {
+    starBar->SetActive(_rewardStarCount > 0);
+    // Like the coins, the stars show their count from before the pass until the collect.
+    starBar->GetComponent<StarBar>()->UpdateStar(
+        SaturatingAdd(StarManager::Instance()->GetStar(), -_rewardStarCount), false);
+  }
   if (engine::Node* stars = node.Find("Window/StarLine")) {
     stars->SetActive(_rewardStarCount > 0);
     ThemeWidgets::FindText(*stars, "Value")->text = fmt::format("+{}", _rewardStarCount);
@@ -133,7 +140,11 @@ void LevelPassedMultiplePanel::Prepare() {
   if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->HideBar();
   if (engine::Node* elements = node.Find(NewElementBar::NODE_NAME))
     elements->GetComponent<NewElementBar>()->Show(_passLevel);
-  if (_coinBar != nullptr) _coinBar->UpdateUI();
+  // The counter shows the balance from before the pass until the collected coins land in it.
+  if (_coinBar != nullptr)
+    _coinBar->UpdateCoin(
+        SaturatingAdd(CoinManager::Instance()->GetCoin(), _currencyType == CurrencyType::Coin ? -_rewardCount : 0),
+        false);
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = true;
 }
 
@@ -153,8 +164,8 @@ void LevelPassedMultiplePanel::StartReveal() {
   auto reveal = tweens.MakeSequence();
   reveal->AppendInterval(REVEAL_DELAY);
   reveal->AppendCallback([this] {
-    if (_piggyBankCoin <= 0) return;
-    if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->ShowFilling();
+    if (!_piggyBankCoin) return;
+    if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->ShowFilling(*_piggyBankCoin);
   });
   if (_isShowMultiple) {
     reveal->Append(RevealAnimations::FadePop(barNode, REVEAL_PEAK, REVEAL_GROW, REVEAL_SETTLE));
@@ -216,13 +227,16 @@ void LevelPassedMultiplePanel::Collect(int multiple, bool toHome) {
   // A video still waiting for its moment is no longer wanted.
   _videoDelay.Stop();
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = false;
-  const int amount = _rewardCount * multiple;
-  if (_currencyType == CurrencyType::Coin) {
-    CoinManager::Instance()->AddCoin(amount, false, false);
-  } else {
-    DiamondManager::Instance()->AddDiamond(amount, false, false);
+  // Only the multiplier's extra is new: the base reward was saved with the pass.
+  const int extra = SaturatingMultiply(_rewardCount, multiple - 1);
+  if (extra > 0) {
+    if (_currencyType == CurrencyType::Coin) {
+      CoinManager::Instance()->AddCoin(extra, false, false);
+    } else {
+      DiamondManager::Instance()->AddDiamond(extra, false, false);
+    }
   }
-  if (_rewardStarCount > 0) StarManager::Instance()->AddStar(_rewardStarCount);
+  if (_rewardStarCount > 0) StarManager::Instance()->NotifyUpdate();
   auto refresh = [currency = _currencyType] {
     if (currency == CurrencyType::Coin) {
       CoinManager::Instance()->NotifyUpdate();

@@ -1,9 +1,11 @@
 #pragma once
-// The level-passed screen: pays the level's coins once, or multiplied by the moving multiplier
-// through a rewarded video, plus the level's stars (never multiplied); shows the piggy-bank
-// filling; then reports next level or home. Buttons: SingleCollectBtn, MultipleCollectBtn,
-// HomeBtn. The collect buttons become pressable when the reveal ends: 1.81 s after Show with the
-// multiplier, 0.61 s without; home is pressable at once.
+// The level-passed screen. The pass has already saved the level's coins, its stars (never
+// multiplied) and the piggy bank's share; the screen shows them arriving and pays only the extra
+// of the moving multiplier, after a rewarded video; then it reports next level or home.
+// Buttons: SingleCollectBtn, MultipleCollectBtn, HomeBtn. The collect buttons become pressable
+// when the reveal ends: 1.81 s after Show with the multiplier, 0.61 s without; home is pressable
+// at once.
+#include <optional>
 #include <string>
 
 #include "engine/Handle.h"
@@ -39,8 +41,10 @@ class LevelPassedMultiplePanel : public BasePanel {
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;
-  void Show(int passLevel, CurrencyType currencyType, int rewardCount, int rewardCollectItemCount, int piggyBankCoin,
-            int rewardStarCount, bool isShowMultiple = true);
+  // `rewardCount` coins and `rewardStarCount` stars were saved with the pass; `piggyBankCoin` is
+  // what the piggy bank took then, none when the level does not fill it.
+  void Show(int passLevel, CurrencyType currencyType, int rewardCount, int rewardCollectItemCount,
+            std::optional<int> piggyBankCoin, int rewardStarCount, bool isShowMultiple = true);
   void Hide() override;
   void SetNextLevelCallback(Callback callback) { _nextLevelCallback = std::move(callback); }
   void SetHomeCallback(Callback callback) { _homeCallback = std::move(callback); }
@@ -74,7 +78,7 @@ class LevelPassedMultiplePanel : public BasePanel {
   CurrencyType _currencyType = CurrencyType::Coin;
   int _rewardCount = 0;
   int _rewardCollectItemCount = 0;
-  int _piggyBankCoin = 0;
+  std::optional<int> _piggyBankCoin;
   int _rewardStarCount = 0;
   bool _isShowMultiple = true;
   bool _isCollecting = false;

@@ -9,8 +9,9 @@ namespace game {
 class LevelPassedPiggyBankBar : public engine::Behaviour {
  public:
   static constexpr const char* PREFAB = "Prefabs/UI/PiggyBankBar";
-  // Shows the bar and plays the filling (or the full show) for one passed level.
-  virtual void ShowFilling() = 0;
+  // Shows the bar and plays the filling of the `taken` coins the pass put into the bank (or, when
+  // it took none because the bank is full, the full show). Only a picture: the coins are saved.
+  virtual void ShowFilling(int taken) = 0;
   virtual void HideBar() = 0;
 };
 

@@ -5,10 +5,8 @@
 namespace game {
 
 void SlicedImage::Collect(const engine::Canvas& canvas, const engine::UIState& state,
-                          std::vector<engine::DrawCommand>& out) const {
-  engine::DrawCommand base = MakeCommand(state);
-  if (base.color.a <= 0) return;
-  base.texture = texture;
+                          engine::DrawCommands& out) const {
+  if (DrawColor(state).a <= 0) return;
   const engine::Rect r = LocalRect();
   const float c = std::clamp(cornerRadius, 0.f, std::min(r.w, r.h) / 2);
   // Column and row edges in local units (x left to right, y bottom to top) and in texture space
@@ -21,10 +19,10 @@ void SlicedImage::Collect(const engine::Canvas& canvas, const engine::UIState& s
     for (int col = 0; col < 3; ++col) {
       const engine::Rect local{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (local.w <= 0 || local.h <= 0) continue;
-      engine::DrawCommand cmd = base;
+      engine::DrawCommand& cmd = AddCommand(state, out);
+      cmd.texture = texture;
       cmd.uv = {us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
       ScreenCorners(canvas, local, cmd.corners);
-      out.push_back(std::move(cmd));
     }
   }
 }

@@ -16,7 +16,7 @@ class SlicedImage : public engine::Graphic {
   float cornerRadius;  // canvas units; shrunk to fit small rectangles
 
   void Collect(const engine::Canvas& canvas, const engine::UIState& state,
-               std::vector<engine::DrawCommand>& out) const override;
+               engine::DrawCommands& out) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "services/QuorilDataHelper.h"
 
+#include <algorithm>
+
 #include "common/Date.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/QuorilDataManager.h"
 
@@ -13,9 +16,15 @@ QuorilDataHelper::Launch QuorilDataHelper::LaunchGame() {
   using D = QuorilDataManager;
   Launch launch;
   const int64_t now = Date::GetEpochTimeSeconds();
+  // Every counter of the launch lands in one commit.
+  engine::PreferenceStore::Transaction counters(engine::Engine::Current().prefs);
   launch.first = D::GetFirstLaunchGameTime() == 0;
   if (launch.first) D::SetFirstLaunchGameTime(now);
   const int64_t last = D::GetLastLaunchGameTime();
+  // A day counts once: only a day later than every launch before (a store from before the key
+  // existed has the last launch as its latest).
+  const int64_t latest = std::max(D::GetLatestLaunchGameTime(), last);
+  const bool newDay = latest == 0 || DayOf(now) > DayOf(latest);
   const bool sameDay = last > 0 && DayOf(last) == DayOf(now);
   launch.todayFirst = !sameDay;
   if (launch.todayFirst) {
@@ -28,7 +37,8 @@ QuorilDataHelper::Launch QuorilDataHelper::LaunchGame() {
   D::SetLastLaunchGameTime(now);
   D::SetTodayLaunchGameCount(count);
   D::SetTotalLaunchGameCount(D::GetTotalLaunchGameCount() + 1);
-  if (launch.todayFirst) {
+  D::SetLatestLaunchGameTime(std::max(latest, now));
+  if (newDay) {
     D::SetTotalLaunchDayCount(D::GetTotalLaunchDayCount() + 1);
     engine::LogInfo("累计启动游戏天数：{}", D::GetTotalLaunchDayCount());
   }

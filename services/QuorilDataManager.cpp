@@ -15,6 +15,8 @@ int64_t QuorilDataManager::GetFirstLaunchGameTime() { return SavedValues::GetTim
 void QuorilDataManager::SetFirstLaunchGameTime(int64_t s) { SavedValues::SetTime(K::FIRST_LAUNCH_GAME_TIME, s); }
 int64_t QuorilDataManager::GetLastLaunchGameTime() { return SavedValues::GetTime(K::LAST_LAUNCH_GAME_TIME); }
 void QuorilDataManager::SetLastLaunchGameTime(int64_t s) { SavedValues::SetTime(K::LAST_LAUNCH_GAME_TIME, s); }
+int64_t QuorilDataManager::GetLatestLaunchGameTime() { return SavedValues::GetTime(K::LATEST_LAUNCH_GAME_TIME); }
+void QuorilDataManager::SetLatestLaunchGameTime(int64_t s) { SavedValues::SetTime(K::LATEST_LAUNCH_GAME_TIME, s); }
 int QuorilDataManager::GetTodayLaunchGameCount() { return GetInt(K::TODAY_LAUNCH_GAME_COUNT, 1); }
 void QuorilDataManager::SetTodayLaunchGameCount(int n) { SetInt(K::TODAY_LAUNCH_GAME_COUNT, n); }
 int QuorilDataManager::GetTotalLaunchGameCount() { return GetInt(K::TOTAL_LAUNCH_GAME_COUNT, 0); }

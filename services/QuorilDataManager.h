@@ -12,6 +12,8 @@ struct QuorilConstants {
   static constexpr const char* TODAY_LAUNCH_GAME_COUNT = "today_launch_game_count";
   static constexpr const char* TOTAL_LAUNCH_GAME_COUNT = "total_launch_game_count";
   static constexpr const char* TOTAL_LAUNCH_DAY_COUNT = "total_launch_day_count";
+  // The latest launch time ever seen: a clock set back and corrected counts no day twice.
+  static constexpr const char* LATEST_LAUNCH_GAME_TIME = "latest_launch_game_time";
   static constexpr const char* CONTINUOUS_LOGIN_DAYS = "continuous_login_days";
   static constexpr const char* GAME_COUNT = "game_count";
   static constexpr const char* WINNING_STREAK_GAME_COUNT = "winning_streak_game_count";
@@ -26,6 +28,8 @@ class QuorilDataManager {
   static void SetFirstLaunchGameTime(int64_t seconds);
   static int64_t GetLastLaunchGameTime();
   static void SetLastLaunchGameTime(int64_t seconds);
+  static int64_t GetLatestLaunchGameTime();
+  static void SetLatestLaunchGameTime(int64_t seconds);
   static int GetTodayLaunchGameCount();
   static void SetTodayLaunchGameCount(int count);
   static int GetTotalLaunchGameCount();

@@ -23,7 +23,6 @@ void QuorilSauce::AddGameCount() {
 int QuorilSauce::GetGameCount() { return engine::Engine::Current().prefs.GetInt(GAME_COUNT_KEY, 0); }
 
 void QuorilSauce::OnGameStarted(int level, int score) {
-  AddGameCount();
   engine::LogInfo("Analytics: game started (level {}, score {}, game_count {})", level, score, GetGameCount());
   QuorilAnalytics::OnGameStarted(level);
 }
@@ -35,7 +34,6 @@ void QuorilSauce::OnGameFinished(int level, bool levelComplete, int score) {
 }
 
 void QuorilSauce::OnChallengeGameStarted(int levelType, int level) {
-  AddGameCount();
   engine::LogInfo("Analytics: challenge game started (type {}, level {}, game_count {})", levelType, level,
                   GetGameCount());
   QuorilAnalytics::OnChallengeGameStarted(levelType, level);

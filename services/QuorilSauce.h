@@ -16,6 +16,9 @@ class QuorilSauce {
   static constexpr const char* VERSION = "1.0.0";
   static constexpr const char* GAME_COUNT_KEY = "game_count";
 
+  // A level start: the play flow first counts the game (AddGameCount) in the commit that takes
+  // its life; these log the count and report the start.
+  static void AddGameCount();
   static void OnGameStarted(int level, int score = 0);
   static void OnGameFinished(int level, bool levelComplete, int score = 0);
   static void OnChallengeGameStarted(int levelType, int level);
@@ -50,8 +53,6 @@ class QuorilSauce {
   static void ShowAppOpen();
   static void ResetInterstitialAd();
 
- private:
-  static void AddGameCount();
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ void SdlBackend::BrowserFrame() {
   const double elapsed = static_cast<double>(now - _browserLast) / static_cast<double>(SDL_GetPerformanceFrequency());
   _browserLast = now;
   engine.Step(_options.fixedFrameTime.value_or(elapsed));
+  _presenter->Show();
   // The page writes what the store changed through to IndexedDB.
   EM_ASM({ if (Module.persistData) Module.persistData(); });
   if (engine.QuitRequested()) emscripten_cancel_main_loop();

@@ -1,6 +1,8 @@
 #include "engine/sdl/ChangedAreas.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -27,16 +29,47 @@ std::optional<size_t> FindAhead(std::span<const Footprinted> list, size_t from, 
   return std::nullopt;
 }
 
+// The pixels of the commands that stay out of the still picture so far, in a few rectangles
+// that may cover more than they do.
+class Covered {
+ public:
+  bool Overlaps(const SDL_Rect& r) const {
+    for (size_t i = 0; i < _count; ++i)
+      if (SDL_HasIntersection(&_rects[i], &r)) return true;
+    return false;
+  }
+  void Add(const SDL_Rect& r) {
+    if (SDL_RectEmpty(&r)) return;
+    for (size_t i = 0; i < _count; ++i)
+      if (SDL_HasIntersection(&_rects[i], &r)) {
+        _rects[i] = Union(_rects[i], r);
+        return;
+      }
+    if (_count == _rects.size()) {
+      for (size_t i = 1; i < _count; ++i) _rects[0] = Union(_rects[0], _rects[i]);
+      _count = 1;
+    }
+    _rects[_count++] = r;
+  }
+
+ private:
+  std::array<SDL_Rect, 8> _rects{};
+  size_t _count = 0;
+};
+
 }  // namespace
 
-std::vector<SDL_Rect> ChangedAreas(std::span<const Footprinted> drawn, std::span<const Footprinted> next) {
-  std::vector<SDL_Rect> areas;
+void ChangedAreas(std::span<const Footprinted> drawn, std::span<const Footprinted> next, std::vector<SDL_Rect>& areas,
+                  std::vector<int>& repeats) {
+  areas.clear();
+  repeats.assign(next.size(), -1);
   auto changed = [&](const Footprinted& f) {
     if (!SDL_RectEmpty(&f.pixels)) areas.push_back(f.pixels);
   };
   size_t i = 0, j = 0;  // next, drawn
   while (i < next.size() && j < drawn.size()) {
     if (*next[i].command == *drawn[j].command) {
+      repeats[i] = static_cast<int>(j);
       ++i, ++j;
       continue;
     }
@@ -53,10 +86,9 @@ std::vector<SDL_Rect> ChangedAreas(std::span<const Footprinted> drawn, std::span
   }
   while (i < next.size()) changed(next[i++]);
   while (j < drawn.size()) changed(drawn[j++]);
-  return areas;
 }
 
-std::vector<SDL_Rect> MergeAreas(std::vector<SDL_Rect> areas, size_t most) {
+void MergeAreas(std::vector<SDL_Rect>& areas, size_t most) {
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t a = 0; a < areas.size(); ++a)
@@ -72,9 +104,35 @@ std::vector<SDL_Rect> MergeAreas(std::vector<SDL_Rect> areas, size_t most) {
   if (areas.size() > most) {
     SDL_Rect all = areas.front();
     for (const SDL_Rect& r : areas) all = Union(all, r);
-    areas = {all};
+    areas.assign(1, all);
   }
-  return areas;
+}
+
+bool StillComeFirst(std::span<const Footprinted> commands, std::span<const char> still) {
+  Covered others;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!still[i])
+      others.Add(commands[i].pixels);
+    else if (others.Overlaps(commands[i].pixels))
+      return false;
+  }
+  return true;
+}
+
+size_t MarkStill(std::span<const Footprinted> commands, std::span<const uint32_t> steady, uint32_t frames,
+                 std::vector<char>& still) {
+  still.assign(commands.size(), 0);
+  Covered others;
+  size_t count = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (steady[i] >= frames && !others.Overlaps(commands[i].pixels)) {
+      still[i] = 1;
+      ++count;
+    } else {
+      others.Add(commands[i].pixels);
+    }
+  }
+  return count;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/HeadlessAudio.h"
@@ -147,8 +148,11 @@ bool SdlBackend::Open(Engine& engine, const WindowOptions& options) {
     return false;
   }
   _videoStarted = true;
+  // A window for OpenGL is made so from the start: SDL would otherwise destroy the window and
+  // map a new one as the renderer starts (a flash at launch).
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (software ? 0 : SDL_WINDOW_OPENGL));
   if (_window == nullptr) {
     LogError("Window: cannot open a {} x {} window: {}", options.width, options.height, SDL_GetError());
     return false;
@@ -272,6 +276,27 @@ void SdlBackend::Handle(const SDL_Event& e) {
   }
 }
 
+void SdlBackend::WaitUntil(Uint64 deadline) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (deadline <= now) return;
+  // Sleeps to the microsecond: whole milliseconds would show frames early and unevenly.
+  std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(deadline - now) / frequency));
+}
+
+void SdlBackend::Shown(Uint64 at, double period, bool streak) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (streak && _lastShown != 0) {
+    const double gap = static_cast<double>(at - _lastShown) / frequency;
+    _frameGaps.Add(gap * 1000);
+    // A display refreshing once a period shows a frame twice when the next is late by half a
+    // period, and never shows one that follows its predecessor within half a period.
+    if (gap > 1.5 * period) ++_shownTwice;
+    if (gap < 0.5 * period) ++_skipped;
+  }
+  _lastShown = at;
+}
+
 int SdlBackend::Run() {
   Engine& engine = *_engine;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -306,8 +331,32 @@ int SdlBackend::Run() {
       for (int i = 0; i < catchUp; ++i) engine.Step(slept / (catchUp + 1));
       engine.Step(catchUp > 0 ? elapsed - slept * catchUp / (catchUp + 1) : elapsed);
     }
+    const bool wasIdle = idle;
     // A paused app (minimised, in the background) keeps its timers but draws for nobody.
     idle = !_presenter->DrewLastFrame() || engine.app.IsPaused();
+    const Uint64 ready = SDL_GetPerformanceCounter();
+    // Busy frames are shown on a grid of the app's frame-rate target. Where the display paces
+    // the renderer's presents (vsync that waits in every present, not a present that was slow
+    // once), its refresh is the grid; a display that then lets frames come early, whose presents
+    // were only slow, is not trusted again.
+    const double period = engine.app.FrameBudget();
+    const bool displayPaces = _vsync && !_displayUntrusted && _waitingPresents >= kPacingPresents;
+    if (idle || counted || displayPaces) _pacer.Rest();
+    if (!idle && !counted && !displayPaces) {
+      const double readyAt = static_cast<double>(ready) / frequency;
+      WaitUntil(static_cast<Uint64>(_pacer.Deadline(readyAt, period) * frequency));
+    }
+    const Uint64 presenting = SDL_GetPerformanceCounter();
+    if (_presenter->Show()) {
+      const Uint64 shown = SDL_GetPerformanceCounter();
+      const bool waited = static_cast<double>(shown - presenting) / frequency > period / 4;
+      _waitingPresents = waited ? _waitingPresents + 1 : 0;
+      const bool streak = !wasIdle && !counted;
+      if (displayPaces && streak && _lastShown != 0 &&
+          static_cast<double>(shown - _lastShown) / frequency < 0.9 * period)
+        _displayUntrusted = true;
+      Shown(shown, period, streak);
+    }
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
       // The process start is known to 10 ms only; the wall clock lets a launcher measure exactly.
@@ -316,18 +365,22 @@ int SdlBackend::Run() {
               MillisSinceProcessStart(), wall);
       if (_mixer != nullptr) _mixer->Wake();
     }
-    const double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    if (!idle) _frameTimes.Add(busy * 1000);
-    // Busy frames are paced to the app's frame-rate target (vsync may pace them further).
-    const double budget = engine.app.FrameBudget();
-    if (!idle && !counted && busy < budget) SDL_Delay(static_cast<Uint32>((budget - busy) * 1000));
+    // The frame's own work: its step and draw, and showing it, without the wait between.
+    const Uint64 done = SDL_GetPerformanceCounter();
+    if (!idle) _frameTimes.Add(static_cast<double>((ready - start) + (done - presenting)) / frequency * 1000);
   }
   const double windowPixels = static_cast<double>(engine.screen.width) * engine.screen.height;
   const uint64_t drawn = _presenter->FramesDrawn();
-  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame", engine.time.frameCount,
-          drawn, drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0);
+  LogInfo("Window: {} frames, {} drawn, {:.0f} % of the window's pixels drawn per drawn frame, {} over the still "
+          "picture",
+          engine.time.frameCount, drawn,
+          drawn > 0 ? 100.0 * static_cast<double>(_presenter->PixelsDrawn()) / (windowPixels * drawn) : 0.0,
+          _presenter->FramesOverStill());
   LogInfo("Window: time of a drawn frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
           _frameTimes.Percentile(0.5), _frameTimes.Percentile(0.99), _frameTimes.Longest());
+  LogInfo("Window: gap between shown frames: median {:.2f} ms, 99th percentile {:.2f} ms, {} shown twice, {} "
+          "skipped of {}",
+          _frameGaps.Percentile(0.5), _frameGaps.Percentile(0.99), _shownTwice, _skipped, _frameGaps.Count());
   if (!_options.screenshot.empty()) {
     // The last frame's list, drawn once more into the file.
     _presenter->RequestScreenshot(_options.screenshot);

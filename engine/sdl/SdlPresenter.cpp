@@ -74,6 +74,9 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
+constexpr uint32_t kUnknownFormat = SDL_PIXELFORMAT_UNKNOWN;
+constexpr uint32_t kPictureFormat = SDL_PIXELFORMAT_ARGB8888;  // of a picture drawn at a set resolution
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -81,22 +84,29 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources)
+SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources, uint32_t screenFormat)
     : _renderer(renderer),
       _textures(renderer, resources, IsSoftware(renderer)),
       _texts(renderer, resources),
-      _software(IsSoftware(renderer)) {
+      _software(IsSoftware(renderer)),
+      _screenFormat(screenFormat) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  // The still picture is kept in the format of the pixels it is copied to: then blending into it
+  // gives the very colours blending into the window gives.
+  if (SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr)
+    if (const SDL_Surface* pixels = SDL_GetWindowSurface(window)) _screenFormat = pixels->format->format;
+  _stillFormat = _software ? _screenFormat : kUnknownFormat;
 }
 
 SdlPresenter::~SdlPresenter() {
   if (_picture != nullptr) SDL_DestroyTexture(_picture);
+  if (_still != nullptr) SDL_DestroyTexture(_still);
 }
 
 bool SdlPresenter::SetResolution(std::optional<SDL_Point> size) {
   SDL_Texture* picture = nullptr;
   if (size) {
-    picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size->x, size->y);
+    picture = SDL_CreateTexture(_renderer, kPictureFormat, SDL_TEXTUREACCESS_TARGET, size->x, size->y);
     if (picture == nullptr) {
       LogWarn("Window: cannot draw at {} x {}: {}", size->x, size->y, SDL_GetError());
       return false;
@@ -105,6 +115,9 @@ bool SdlPresenter::SetResolution(std::optional<SDL_Point> size) {
   }
   if (_picture != nullptr) SDL_DestroyTexture(_picture);
   _picture = picture;
+  if (_still != nullptr) SDL_DestroyTexture(_still);
+  _still = nullptr;
+  _stillFormat = !_software ? kUnknownFormat : picture != nullptr ? kPictureFormat : _screenFormat;
   _invalid = true;
   return true;
 }
@@ -130,62 +143,121 @@ void SdlPresenter::Draw(Engine& engine) {
   if (_picture != nullptr) SDL_SetRenderTarget(_renderer, _picture);  // its pixels keep the last picture too
   SDL_Rect screen{0, 0, 0, 0};
   SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
-  std::vector<Footprinted> next, drawn;
-  next.reserve(list.Commands().size());
-  for (const DrawCommand& cmd : list.Commands()) next.push_back({&cmd, Footprint(cmd, height, screen)});
+  const std::vector<DrawCommand>& commands = list.Commands();
+  _next.clear();
+  for (const DrawCommand& cmd : commands) _next.push_back({&cmd, Footprint(cmd, height, screen)});
   // The software renderer draws into the window's own pixels, which keep the last picture, so
   // only the changed areas are drawn again. Other renderers draw each frame on a fresh buffer.
-  std::vector<SDL_Rect> areas{screen};
-  if (_software && !_invalid && list.Background() == _drawnBackground) {
-    drawn.reserve(_drawn.size());
-    for (size_t i = 0; i < _drawn.size(); ++i) drawn.push_back({&_drawn[i], _drawnPixels[i]});
-    areas = MergeAreas(ChangedAreas(drawn, next), kMostAreas);
-  }
+  const bool partial = _software && !_invalid && list.Background() == _drawnBackground;
   _invalid = false;
-  for (SDL_Rect& area : areas) {
+  _nextSteady.assign(commands.size(), 0);
+  _nextStill.assign(commands.size(), 0);
+  if (partial) {
+    _drawnFootprints.clear();
+    for (size_t i = 0; i < _drawn.size(); ++i) _drawnFootprints.push_back({&_drawn[i], _drawnPixels[i]});
+    ChangedAreas(_drawnFootprints, _next, _areas, _repeats);
+    MergeAreas(_areas, kMostAreas);
+    size_t stillKept = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (_repeats[i] < 0) continue;
+      const auto was = static_cast<size_t>(_repeats[i]);
+      _nextSteady[i] = _drawnSteady[was] + 1;
+      _nextStill[i] = _drawnStill[was];
+      stillKept += _drawnStill[was] != 0 ? 1 : 0;
+    }
+    UpdateStill(screen, list.Background(), height, stillKept);
+  } else {
+    _areas.assign(1, screen);
+    _stillCount = 0;  // a full redraw starts the still picture anew
+  }
+  if (_stillCount == 0) std::fill(_nextStill.begin(), _nextStill.end(), 0);
+  for (SDL_Rect& area : _areas) {
     area = Intersection(area, screen);
-    Redraw(area, next, list.Background(), height);
+    Redraw(area, _next, _stillCount > 0 ? Layers::OverStill : Layers::All, list.Background(), height);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
-  _drawn = list.Commands();
+  _drawn = commands;
   _drawnPixels.clear();
-  for (const Footprinted& f : next) _drawnPixels.push_back(f.pixels);
+  for (const Footprinted& f : _next) _drawnPixels.push_back(f.pixels);
+  _drawnSteady.swap(_nextSteady);
+  _drawnStill.swap(_nextStill);
   _drawnBackground = list.Background();
   _texts.EndFrame();
   _textures.EndFrame();
   if (_screenshot) SaveScreenshot();
+  _unshown = true;
+  ++_framesDrawn;
+  if (_stillCount > 0) ++_framesOverStill;
+}
+
+void SdlPresenter::UpdateStill(const SDL_Rect& screen, Color background, int screenHeight, size_t stillKept) {
+  // The still picture serves while every command in it is repeated and still comes first.
+  if (_stillCount > 0 && (stillKept != _stillCount || !StillComeFirst(_next, _nextStill))) _stillCount = 0;
+  ++_framesSinceStill;
+  if (_stillFormat == kUnknownFormat || _framesSinceStill < kSteadyFrames) return;
+  // At most once in kSteadyFrames frames, more commands that settled are taken into it.
+  _framesSinceStill = 0;
+  if (MarkStill(_next, _nextSteady, kSteadyFrames, _stillCandidates) <= _stillCount) return;
+  int w = 0, h = 0;
+  if (_still != nullptr && (SDL_QueryTexture(_still, nullptr, nullptr, &w, &h) != 0 || w != screen.w || h != screen.h)) {
+    SDL_DestroyTexture(_still);
+    _still = nullptr;
+  }
+  if (_still == nullptr) {
+    _still = SDL_CreateTexture(_renderer, _stillFormat, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+    if (_still == nullptr) {
+      LogWarn("Window: no picture for what stays still: {}", SDL_GetError());
+      _stillFormat = kUnknownFormat;
+      return;
+    }
+    SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
+  }
+  _nextStill.swap(_stillCandidates);
+  _stillCount = 0;
+  for (char c : _nextStill) _stillCount += c != 0 ? 1 : 0;
+  SDL_Texture* screenTarget = SDL_GetRenderTarget(_renderer);
+  SDL_SetRenderTarget(_renderer, _still);
+  Redraw(screen, _next, Layers::Still, background, screenHeight);
+  SDL_SetRenderTarget(_renderer, screenTarget);
+}
+
+bool SdlPresenter::Show() {
+  if (!_unshown) return false;
+  _unshown = false;
   if (_picture != nullptr) {
     // The picture is stretched over the whole window.
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
-  } else {
-    Present(areas);
+    return true;
   }
-  ++_framesDrawn;
-}
-
-void SdlPresenter::Present(const std::vector<SDL_Rect>& areas) {
   // The software renderer's present sends the whole window to the display; sending only the
   // drawn areas saves copying (and, on X without shared memory, writing) the rest.
   SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
   if (window != nullptr && SDL_RenderFlush(_renderer) == 0 &&
-      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0)
-    return;
+      SDL_UpdateWindowSurfaceRects(window, _areas.data(), static_cast<int>(_areas.size())) == 0)
+    return true;
   SDL_RenderPresent(_renderer);
+  return true;
 }
 
-void SdlPresenter::Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Color background,
-                          int screenHeight) {
+void SdlPresenter::Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Layers layers,
+                          Color background, int screenHeight) {
   if (SDL_RectEmpty(&area)) return;
-  _pixelsDrawn += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
-  const SDL_Color bg = ToSdl(background);
+  _pixelsDrawn += layers == Layers::Still ? 0 : static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
   SDL_RenderSetClipRect(_renderer, &area);
-  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(_renderer, &area);
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  for (const Footprinted& f : commands) {
+  if (layers == Layers::OverStill) {
+    SDL_RenderCopy(_renderer, _still, &area, &area);
+  } else {
+    const SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &area);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  }
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const Footprinted& f = commands[i];
+    if (layers != Layers::All && (_nextStill[i] != 0) != (layers == Layers::Still)) continue;
     if (!SDL_HasIntersection(&f.pixels, &area)) continue;
     const DrawCommand& cmd = *f.command;
     const std::optional<SDL_Rect> clip = ClipPixels(cmd.clip, screenHeight);
@@ -248,16 +320,20 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
     // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
     const bool whole = uv == Rect{0, 0, 1, 1};
     const std::optional<SDL_Rect> part = whole ? PartOnScreen(*picture, pixels) : UvPart(*picture, uv);
-    bool opaque = false;
-    SDL_Texture* baked = _software && (whole || part)
-                             ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr, &opaque)
-                             : nullptr;
+    const TextureCache::Bake* baked =
+        _software && (whole || part) ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
+                                     : nullptr;
     if (baked != nullptr) {
-      SDL_SetTextureColorMod(baked, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(baked, color.a);
+      SDL_SetTextureColorMod(baked->texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(baked->texture, color.a);
       // An opaque picture drawn at full strength is copied without blending, many times cheaper.
-      SDL_SetTextureBlendMode(baked, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(_renderer, baked, nullptr, &pixels);
+      const bool copy = baked->opaque && color.a == 255;
+      SDL_SetTextureBlendMode(baked->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      // Blending a wholly transparent pixel leaves it as it was: only the visible box is drawn
+      // (tinted or faded blending costs tens of times a plain copy per pixel).
+      const SDL_Rect from{baked->visibleX, baked->visibleY, baked->visibleW, baked->visibleH};
+      const SDL_Rect to{pixels.x + from.x, pixels.y + from.y, from.w, from.h};
+      if (!SDL_RectEmpty(&from)) SDL_RenderCopy(_renderer, baked->texture, &from, &to);
       return;
     }
   }
@@ -285,6 +361,7 @@ SdlPresenter::TextBlits SdlPresenter::LayOutText(const DrawCommand& cmd, int scr
     out.blits[out.count++] = {
         l.texture,
         {static_cast<int>(std::lround(x + dx)), static_cast<int>(std::lround(top + dy)), l.width, l.height},
+        {l.visibleX, l.visibleY, l.visibleW, l.visibleH},
         c};
   };
   if (style.shadowColor.a > 0) add(line, style.shadowOffset.x, -style.shadowOffset.y, style.shadowColor);
@@ -304,7 +381,10 @@ void SdlPresenter::DrawText(const DrawCommand& cmd, int screenHeight) {
     const SDL_Color col = ToSdl(b.color);
     SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(b.texture, col.a);
-    SDL_RenderCopy(_renderer, b.texture, nullptr, &b.to);
+    // A text's colour is a tint, whose blending costs tens of times a plain copy per pixel: the
+    // wholly transparent margins, which blending would leave as they are, are not drawn.
+    const SDL_Rect to{b.to.x + b.visible.x, b.to.y + b.visible.y, b.visible.w, b.visible.h};
+    if (!SDL_RectEmpty(&to)) SDL_RenderCopy(_renderer, b.texture, &b.visible, &to);
   }
 }
 

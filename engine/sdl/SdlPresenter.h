@@ -3,7 +3,10 @@
 // as the one on screen (equal, or only moved by less than kShownMovePixels, as a slow countdown
 // bar does from one frame to the next) and nothing asked for a redraw (window exposed or
 // resized), the frame is not drawn again. In software only the areas whose picture changed are
-// drawn again (see ChangedAreas).
+// drawn again (see ChangedAreas). There, what has stood still for kSteadyFrames frames and lies
+// under everything that moves (the backdrop, the shelves, the interface's plates) is drawn once
+// into a picture of its own; a changed area is then copied from it, and only what moves or lies
+// over what moves is drawn on top.
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -25,13 +28,22 @@ class SdlPresenter final : public Presenter {
   static constexpr float kShownMovePixels = 0.25f;
   // Changed areas a software frame redraws apart; more are joined into one.
   static constexpr size_t kMostAreas = 8;
+  // Frames a command must repeat before it joins the still picture: a countdown's text that
+  // changes each second never does.
+  static constexpr uint32_t kSteadyFrames = 90;
 
-  SdlPresenter(SDL_Renderer* renderer, const Resources& resources);
+  // `screenFormat`: the pixel format of a renderer's own surface when it has no window (the
+  // window's is found); without it a software renderer keeps no still picture.
+  SdlPresenter(SDL_Renderer* renderer, const Resources& resources, uint32_t screenFormat = 0);
   ~SdlPresenter() override;
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
+  // Draws the frame's picture; Show puts it on screen.
   void Draw(Engine& engine) override;
+  // Shows the picture drawn last, if it is not on screen yet: in software only its drawn areas
+  // are sent to the window. False when there was nothing new to show.
+  bool Show();
   // The next frame is drawn even when its list is unchanged.
   void Invalidate() { _invalid = true; }
   // Draws the picture at this many pixels and stretches it over the window; nullopt draws at the
@@ -46,29 +58,37 @@ class SdlPresenter final : public Presenter {
   uint64_t PixelsDrawn() const { return _pixelsDrawn; }
   // Whether the last requested screenshot was written.
   bool ScreenshotSaved() const { return _screenshotSaved; }
+  // Frames drawn over the still picture.
+  uint64_t FramesOverStill() const { return _framesOverStill; }
 
  private:
   // The copies that draw a text: its shadow, its outline, then the line.
   struct TextBlits {
     struct Blit {
       SDL_Texture* texture;
-      SDL_Rect to;
+      SDL_Rect to;       // where the whole line goes
+      SDL_Rect visible;  // the part of the line with something to draw, in the line's pixels
       Color color;
     };
     Blit blits[3];
     int count = 0;
   };
 
-  // Clears an area to the background and draws in it every command that reaches into it.
-  void Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Color background, int screenHeight);
+  // Which commands a redraw draws: all on the background, the still ones on the background (into
+  // the still picture), or the others over the still picture.
+  enum class Layers { All, Still, OverStill };
+  // Draws an area anew with every command of `layers` that reaches into it.
+  void Redraw(const SDL_Rect& area, std::span<const Footprinted> commands, Layers layers, Color background,
+              int screenHeight);
+  // Drops the still picture when it no longer lies under the rest, and takes newly settled
+  // commands into it. `stillKept`: how many of its commands this frame repeats.
+  void UpdateStill(const SDL_Rect& screen, Color background, int screenHeight, size_t stillKept);
   // The pixels a command can touch on screen; empty when it shows nowhere.
   SDL_Rect Footprint(const DrawCommand& cmd, int screenHeight, const SDL_Rect& screen);
   void DrawQuad(const DrawCommand& cmd, int screenHeight);
   TextBlits LayOutText(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
-  // Shows the drawn frame; in software only its drawn areas are sent to the window.
-  void Present(const std::vector<SDL_Rect>& areas);
   bool LooksAsDrawn(const DrawList& list) const;
   // For a quad larger than a bake: the part of its picture on screen, and pixels cut to it.
   std::optional<SDL_Rect> PartOnScreen(TextureCache::Size picture, SDL_Rect& pixels) const;
@@ -84,6 +104,21 @@ class SdlPresenter final : public Presenter {
   bool _software = false;  // SDL's software renderer: upright pictures are baked at their size
   bool _invalid = true;
   bool _drew = false;
+  bool _unshown = false;  // drawn, but Show has not put it on screen yet
+  // Kept from frame to frame so that a steady frame allocates nothing.
+  std::vector<Footprinted> _next, _drawnFootprints;
+  std::vector<SDL_Rect> _areas;  // the areas the last Draw drew
+  std::vector<int> _repeats;
+  // Per command of the picture on screen (and of the next one): frames it has been repeated, and
+  // whether it is drawn in the still picture.
+  std::vector<uint32_t> _drawnSteady, _nextSteady;
+  std::vector<char> _drawnStill, _nextStill, _stillCandidates;
+  SDL_Texture* _still = nullptr;  // what stands still, in _stillFormat; none in other renderers
+  size_t _stillCount = 0;         // its commands; 0 when it does not serve
+  uint32_t _screenFormat = 0;
+  uint32_t _stillFormat = 0;
+  uint32_t _framesSinceStill = 0;
+  uint64_t _framesOverStill = 0;
   bool _screenshotSaved = false;
   uint64_t _framesDrawn = 0;
   uint64_t _pixelsDrawn = 0;

@@ -3,10 +3,36 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
+namespace {
+
+// The box of the pixels of a rendered line that are not wholly transparent.
+void MeasureVisible(SDL_Surface& surface, TextCache::Line& line) {
+  if (SDL_LockSurface(&surface) != 0) {
+    line.visibleW = surface.w, line.visibleH = surface.h;
+    return;
+  }
+  const Uint32 amask = surface.format->Amask;
+  int x0 = surface.w, y0 = surface.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & amask) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  line.visibleX = x0, line.visibleY = y0;
+  line.visibleW = std::max(0, x1 - x0 + 1), line.visibleH = std::max(0, y1 - y0 + 1);
+}
+
+}  // namespace
 
 TextCache::~TextCache() {
   for (auto& [key, line] : _lines)
@@ -43,8 +69,7 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
 }
 
 const TextCache::Line& TextCache::Get(const std::string& font, int pixelSize, int outline, const std::string& text) {
-  const auto key = std::make_tuple(font, pixelSize, outline, text);
-  auto it = _lines.find(key);
+  auto it = _lines.find(std::tie(font, pixelSize, outline, text));
   if (it == _lines.end()) {
     Line line;
     if (TTF_Font* f = Font(font, pixelSize, outline)) {
@@ -57,11 +82,12 @@ const TextCache::Line& TextCache::Get(const std::string& font, int pixelSize, in
         line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
         line.width = surface->w;
         line.height = surface->h;
+        MeasureVisible(*surface, line);
         SDL_FreeSurface(surface);
         if (line.texture != nullptr) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
       }
     }
-    it = _lines.emplace(key, line).first;
+    it = _lines.emplace(std::make_tuple(font, pixelSize, outline, text), line).first;
   }
   it->second.lastUsed = _frame;
   return it->second;

@@ -24,6 +24,8 @@ class TextCache {
   struct Line {
     SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (missing font, empty text)
     int width = 0, height = 0;
+    // The pixels that are not wholly transparent (x, y, w, h in the line): only they need drawing.
+    int visibleX = 0, visibleY = 0, visibleW = 0, visibleH = 0;
     uint64_t lastUsed = 0;
   };
 
@@ -50,7 +52,7 @@ class TextCache {
   SDL_Renderer* _renderer;
   const Resources& _resources;
   std::map<std::pair<std::string, int>, Face> _fonts;  // path, outline
-  std::map<std::tuple<std::string, int, int, std::string>, Line> _lines;
+  std::map<std::tuple<std::string, int, int, std::string>, Line, std::less<>> _lines;  // found without copies
   std::set<std::string> _missingFonts;
   uint64_t _frame = 0;
 };

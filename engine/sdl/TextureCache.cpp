@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -63,42 +65,49 @@ SDL_Surface* TextureCache::Picture(std::string_view path) {
 
 namespace {
 
-bool IsOpaque(const SDL_Surface& surface) {
+// Whether every pixel is opaque, and the box of the pixels that are not wholly transparent.
+void Measure(const SDL_Surface& surface, TextureCache::Bake& bake) {
+  const Uint32 amask = surface.format->Amask;
+  bool opaque = true;
+  int x0 = surface.w, y0 = surface.h, x1 = -1, y1 = -1;
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x)
-      if ((row[x] & surface.format->Amask) != surface.format->Amask) return false;
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 alpha = row[x] & amask;
+      opaque = opaque && alpha == amask;
+      if (alpha == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
   }
-  return true;
+  bake.opaque = opaque;
+  bake.visibleX = x0, bake.visibleY = y0;
+  bake.visibleW = std::max(0, x1 - x0 + 1), bake.visibleH = std::max(0, y1 - y0 + 1);
 }
 
 }  // namespace
 
-SDL_Texture* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part, bool* opaque) {
+const TextureCache::Bake* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
   if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake) return nullptr;
   const SDL_Rect whole{0, 0, -1, -1};
   const SDL_Rect& p = part != nullptr ? *part : whole;
-  auto key = std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h);
-  if (auto it = _baked.find(key); it != _baked.end()) {
+  if (auto it = _baked.find(std::make_tuple(path, width, height, p.x, p.y, p.w, p.h)); it != _baked.end()) {
     it->second.lastUsed = _frame;
-    if (opaque != nullptr) *opaque = it->second.opaque;
-    return it->second.texture;
+    return &it->second;
   }
   SDL_Surface* picture = Picture(path);
   if (picture == nullptr) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* texture = nullptr;
-  bool isOpaque = false;
+  Bake bake;
   if (scaled != nullptr && SDL_SoftStretchLinear(picture, part, scaled, nullptr) == 0) {
-    texture = SDL_CreateTextureFromSurface(_renderer, scaled);
-    isOpaque = IsOpaque(*scaled);
+    bake.texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+    Measure(*scaled, bake);
   }
   SDL_FreeSurface(scaled);
-  if (texture == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  _baked.emplace(std::move(key), Bake{texture, _frame, isOpaque});
-  if (opaque != nullptr) *opaque = isOpaque;
-  return texture;
+  if (bake.texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(bake.texture, SDL_BLENDMODE_BLEND);
+  bake.lastUsed = _frame;
+  return &_baked.emplace(std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h), bake).first->second;
 }
 
 void TextureCache::EndFrame() {

@@ -31,6 +31,13 @@ class TextureCache {
   struct Size {
     int width = 0, height = 0;
   };
+  struct Bake {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+    bool opaque = false;  // every pixel: such a bake may be copied without blending
+    // The pixels that are not wholly transparent (x, y, w, h in the bake); only they need drawing.
+    int visibleX = 0, visibleY = 0, visibleW = 0, visibleH = 0;
+  };
 
   TextureCache(SDL_Renderer* renderer, const Resources& resources, bool software)
       : _renderer(renderer), _resources(resources), _software(software) {}
@@ -43,20 +50,13 @@ class TextureCache {
   // The picture's size in pixels, none when it is missing; in software without making a texture.
   std::optional<Size> SizeOf(std::string_view path);
   // The picture, or the part of it in pixels, scaled to exactly width x height pixels; nullptr
-  // when it is missing or the size is not bakeable (then draw Get's texture scaled). `opaque`
-  // learns whether every baked pixel is opaque: such a bake may be copied without blending.
-  SDL_Texture* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr,
-                        bool* opaque = nullptr);
+  // when it is missing or the size is not bakeable (then draw Get's texture scaled).
+  const Bake* GetBaked(std::string_view path, int width, int height, const SDL_Rect* part = nullptr);
   // Drops the bakes that were not used lately.
   void EndFrame();
   size_t BakedCount() const { return _baked.size(); }
 
  private:
-  struct Bake {
-    SDL_Texture* texture = nullptr;
-    uint64_t lastUsed = 0;
-    bool opaque = false;
-  };
   SDL_Surface* Picture(std::string_view path);
 
   SDL_Renderer* _renderer;
@@ -64,7 +64,8 @@ class TextureCache {
   bool _software;
   std::map<std::string, SDL_Texture*, std::less<>> _textures;
   std::map<std::string, SDL_Surface*, std::less<>> _pictures;                    // 32-bit ARGB, for baking
-  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake> _baked;  // path, size, part
+  // By path, size and part; found without copying the path.
+  std::map<std::tuple<std::string, int, int, int, int, int, int>, Bake, std::less<>> _baked;
   uint64_t _frame = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "common/Date.h"
 #include "content/ContainerManager.h"
 #include "content/EnvironmentManager.h"
+#include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -21,6 +22,7 @@
 #include "flow/SlicedImage.h"
 #include "flow/Theme.h"
 #include "flow/WorldManager.h"
+#include "support/CommittedPrefs.h"
 #include "support/TestEngine.h"
 
 using namespace game;
@@ -114,6 +116,22 @@ TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
   EXPECT_TRUE(CanPress("AdvancedShopPanel/Container3VideoBtn"));
   Press("AdvancedShopPanel/Container3VideoBtn");  // no video to watch: nothing counts
   EXPECT_EQ(ContainerManager::Instance()->GetUnlockProgress(3), 0);
+}
+
+// The price and the style it buys reach the file in one commit: when the spend is announced
+// (inside the purchase), another reader still sees the old balance and the style locked.
+TEST_F(AdvancedShopTest, ThePriceAndTheUnlockAreOneCommit) {
+  Boot(1000);
+  Press("Home/StyleShopBtn");
+  const std::filesystem::path file = t->prefs.File();
+  std::vector<std::optional<std::string>> committedCoins;
+  const engine::Subscription spent = CoinEvents::Instance().CoinChanged.Subscribe(
+      [&](int) { committedCoins.push_back(testing_support::CommittedValue(file, "Coin")); });
+  Press("AdvancedShopPanel/Environment2BuyBtn");
+  ASSERT_EQ(committedCoins.size(), 1u);
+  EXPECT_EQ(committedCoins[0], "1000") << "the spend reached the file before the unlock";
+  EXPECT_EQ(testing_support::CommittedValue(file, "Coin"), "700");
+  EXPECT_TRUE(EnvironmentManager::Instance()->IsUnlocked(2));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/HomeScene.h"
 #include "board/GameLevelManager.h"
@@ -20,7 +23,9 @@
 #include "engine/Text.h"
 #include "features/ChallengeLevelPanel.h"
 #include "features/DailySignInPanel.h"
+#include "features/StageChestConstants.h"
 #include "features/StageChestManager.h"
+#include "features/StageChestSettings.h"
 #include "flow/GameManager.h"
 #include "flow/GlobalData.h"
 #include "flow/OpenPanels.h"
@@ -512,6 +517,23 @@ TEST_F(HomeSceneTest, AChallengeLevelUnlocksByAVideoWatchedToTheEnd) {
   Steps(60);
   EXPECT_TRUE(CanPress("ChallengeLevelPanel/Hard3PlayBtn"));
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard3VideoBtn"));
+}
+
+// A chest opened by a run that died before its rewards were taken pays them at the next start,
+// once.
+TEST_F(HomeSceneTest, AChestLeftPendingByARunThatDiedPaysAtTheNextStartOnce) {
+  const std::vector<game::StageChestReward> pending = {{game::RewardType::Coin, 30}, {game::RewardType::Smash, 2}};
+  E().prefs.SetString(game::StageChestConstants::PENDING_REWARDS_KEY, nlohmann::ordered_json(pending).dump());
+  E().prefs.SetInt(game::StageChestConstants::LEVEL_CHEST_LAST_GET_LEVEL_KEY, 5);
+  const int smash = game::FunctionManager::Instance()->GetFunctionAmount(game::FunctionType::Smash);
+  Boot({.savedLevel = 7});
+  ASSERT_EQ(Scene(), "Home");
+  EXPECT_EQ(Coins(), 30);
+  EXPECT_EQ(game::FunctionManager::Instance()->GetFunctionAmount(game::FunctionType::Smash), smash + 2);
+  EXPECT_FALSE(E().prefs.HasKey(game::StageChestConstants::PENDING_REWARDS_KEY));
+  E().scenes.LoadScene("Home");
+  Steps(3);
+  EXPECT_EQ(Coins(), 30) << "paid once";
 }
 
 }  // namespace

@@ -434,20 +434,27 @@ TEST_F(ScreenTest, ThePassScreenReplacesTheDialogsOpenedWhileItWaited) {
   }
 }
 
-TEST_F(ScreenTest, ThePiggyBankPortionStartsAtItsOpeningLevel) {
+// The pass saves the level's coins and the piggy bank's share (from its opening level) at once,
+// before the pass screen shows them; leaving that screen at once keeps both.
+TEST_F(ScreenTest, ThePassSavesItsCoinsAndThePiggyBankShareAtOnce) {
   for (int level : {4, 5}) {
     SCOPED_TRACE(level);
     Boot({.level = level});
-    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? 0 : game::GameManager::PIGGY_BANK_COIN);
-    // Passed, the level keeps its own number for the pass screen: level 4 adds nothing, 5 adds 50.
+    const int coins = Coins();
     TouchBoard();
     Flow()->LevelPassed(false);
-    Seconds(6);
+    EXPECT_EQ(E().prefs.GetInt("Level"), level + 1);
+    EXPECT_EQ(Coins(), coins + game::UIManager::PASS_COIN_REWARD);
+    EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), level < 5 ? std::nullopt : std::optional<int>(50));
+    EXPECT_EQ(E().prefs.GetInt("piggy_bank_coin"), level < 5 ? 0 : 50);
+    Seconds(0.6);
     ASSERT_TRUE(IsOpen("LevelPassedMultiplePanel"));
+    Press("LevelPassedMultiplePanel/HomeBtn");
+    EXPECT_EQ(Coins(), coins + game::UIManager::PASS_COIN_REWARD) << "collecting adds nothing more";
     EXPECT_EQ(E().prefs.GetInt("piggy_bank_coin"), level < 5 ? 0 : 50);
   }
   Boot({.level = 7, .track = game::LevelType::Hard});
-  EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), 0);
+  EXPECT_EQ(Flow()->GetRewardPiggyBankCoin(), std::nullopt);
 }
 
 }  // namespace

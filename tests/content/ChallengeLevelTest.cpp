@@ -127,6 +127,28 @@ TEST_F(ChallengeTest, VideoLevelsUnlockAfterAsManyVideosAsTheyAsk) {
   EXPECT_EQ(unlocks, 3);
 }
 
+// A paid unlock and a paid first completion are recorded in the store before the track's file is
+// written; a run that died between the two has them finished when the tracks are next made, once.
+TEST_F(ChallengeTest, ChangesRecordedBeforeTheTrackFileAreFinishedAtTheNextStart) {
+  Write(R"("unlockType": 0)", "1,1,1,1,200,0,0,,1001\n2,1,2,1,200,0,0,,1002\n", "");
+  Boot();
+  {
+    engine::PreferenceStore::Transaction paid(engine->prefs);
+    ChallengeLevelManager::RecordUnlock(ChallengeLevelType::Hard, 2);
+    ChallengeLevelManager::RecordCompletion(ChallengeLevelType::Hard, 1);
+  }
+  EXPECT_EQ(Hard::Instance()->GetLevelRecordInfo(2), nullptr) << "the file is written only when finished";
+  Boot();  // the run died before finishing; the next start makes the tracks' manager first
+  Challenges();
+  ASSERT_NE(Hard::Instance()->GetLevelRecordInfo(2), nullptr);
+  EXPECT_TRUE(Hard::Instance()->GetLevelRecordInfo(2)->isUnlocked);
+  EXPECT_TRUE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
+  EXPECT_FALSE(engine->prefs.HasKey(ChallengeLevelManager::PENDING_CHANGES_KEY));
+  EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 1);
+  Boot();
+  EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 1) << "finished once";
+}
+
 // A row asking a negative price or video count would unlock for nothing: it has no rules.
 TEST_F(ChallengeTest, ARowWithANegativeCostIsLeftOut) {
   Write(R"("unlockType": 0)", "1,1,1,1,-200,0,0,,1001\n2,1,2,2,-1,0,0,,1002\n3,1,3,1,200,0,0,,1003\n", "");

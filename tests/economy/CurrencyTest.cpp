@@ -3,12 +3,15 @@
 #include <climits>
 #include <tuple>
 
+#include "economy/CoinDataManager.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
+#include "economy/CurrencyAccount.h"
 #include "economy/DiamondEvents.h"
 #include "economy/DiamondManager.h"
 #include "economy/StarEvents.h"
 #include "economy/StarManager.h"
+#include "support/CommittedPrefs.h"
 #include "support/EventRecorder.h"
 #include "support/TestEngine.h"
 
@@ -106,6 +109,28 @@ TEST_F(CurrencyTest, ManagersShowTheirBalanceOnceTheSceneRuns) {
   EXPECT_EQ(coinChanged_.calls, (Calls{{70}}));
   EXPECT_EQ(diamondChanged_.calls, (Calls{{3}}));
   EXPECT_EQ(starChanged_.calls, (Calls{{9}}));
+}
+
+// A balance and its running total reach the file in one commit: when the total is written, another
+// reader still sees the old balance.
+std::filesystem::path gStoreFile;
+std::optional<std::string> gBalanceSeenByTheTotal;
+void SetFreeCoinWatching(int coin) {
+  gBalanceSeenByTheTotal = testing_support::CommittedValue(gStoreFile, "Coin");
+  game::CoinDataManager::SetFreeCoin(coin);
+}
+
+TEST_F(CurrencyTest, ABalanceAndItsTotalAreOneCommit) {
+  gStoreFile = t_->prefs.File();
+  game::CoinManager::Instance()->AddCoin(50, false);
+  const game::CurrencyAccount account({&game::CoinDataManager::GetCoin, &game::CoinDataManager::SetCoin},
+                                      {&game::CoinDataManager::GetFreeCoin, &SetFreeCoinWatching},
+                                      {&game::CoinDataManager::GetBuyCoin, &game::CoinDataManager::SetBuyCoin},
+                                      game::CoinEvents::Instance().CoinChanged);
+  account.Add(20, false, true);
+  EXPECT_EQ(gBalanceSeenByTheTotal, "50") << "the balance reached the file before its total";
+  EXPECT_EQ(testing_support::CommittedValue(gStoreFile, "Coin"), "70");
+  EXPECT_EQ(testing_support::CommittedValue(gStoreFile, "FreeCoin"), "70");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct SoftwareView {
   explicit SoftwareView(const Resources& resources)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        presenter(std::make_unique<SdlPresenter>(renderer, resources)) {}
+        presenter(std::make_unique<SdlPresenter>(renderer, resources, surface->format->format)) {}
   ~SoftwareView() {
     presenter.reset();
     SDL_DestroyRenderer(renderer);
@@ -136,6 +136,50 @@ TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
   EXPECT_LT(partial.presenter->PixelsDrawn() * 2, full.presenter->PixelsDrawn());
 }
 
+// A board that settles: a backdrop and shelves standing still, a picture travelling over them
+// and a text changing now and then. Once they have stood long enough the still parts are copied
+// from a picture of their own; then a still shelf starts to move under a still one, and a dim
+// veil comes over everything. Every frame must leave the pixels a full redraw leaves.
+TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
+  Node* cam = t->world.CreateNode("Main Camera");
+  cam->SetLocalPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 4;
+  camera->backgroundColor = Color::FromHex("202030");
+  Sprite(*t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  Node* lower = Sprite(*t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  Sprite(*t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
+  Node* mover = Sprite(*t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
+  Node* veil = Sprite(*t, "Veil", "", {0, 0, 0}, {5, 9}, 3);
+  veil->GetComponent<SpriteRenderer>()->tint = Color{0, 0, 0, 0.4f};
+  veil->SetActive(false);
+  Node* canvasNode = t->world.CreateNode("Canvas");
+  canvasNode->AddComponent<Canvas>();
+  Node* label = t->world.CreateNode("Note", canvasNode);
+  label->SetLocalPosition({0, 560, 0});
+  auto* note = label->AddComponent<Text>("0", 60);
+  note->size = {300, 100};
+
+  SoftwareView partial(t->resources), full(t->resources);
+  const int settled = static_cast<int>(SdlPresenter::kSteadyFrames) + 2;
+  for (int frame = 0; frame < settled + 40; ++frame) {
+    mover->SetLocalPosition({-2 + 0.045f * static_cast<float>(frame % 100), 1, 0});
+    note->text = std::to_string(frame / 50);
+    if (frame > settled + 10) lower->SetLocalPosition({0.1f * static_cast<float>(frame - settled - 10), -1, 0});
+    veil->SetActive(frame > settled + 25);
+    t.Frames(1);
+
+    partial.presenter->Draw(*t);
+    full.presenter->Invalidate();
+    full.presenter->Draw(*t);
+    ASSERT_EQ(partial.Differing(full), 0) << "frame " << frame;
+    if (frame == settled) {
+      EXPECT_GT(partial.presenter->FramesOverStill(), 0u);
+    }
+  }
+  EXPECT_EQ(full.presenter->FramesOverStill(), 0u);  // a full redraw draws everything
+}
+
 // Each command with the pixels it covers; the commands differ by their texture name only.
 struct Frame {
   std::vector<DrawCommand> commands;
@@ -176,16 +220,48 @@ TEST(ChangedAreasTest, MarksOnlyWhatIsGoneNewOrOutOfOrder) {
       {"one replaced", {{"A", a}, {"D", d}, {"C", c}}, {d, b}},
       {"all gone", {}, {a, b, c}},
   };
+  std::vector<SDL_Rect> areas;
+  std::vector<int> repeats;
   for (const Case& k : cases) {
-    EXPECT_EQ(Boxes(ChangedAreas(drawn.footprints, k.next.footprints)), Boxes(k.changed)) << k.what;
+    ChangedAreas(drawn.footprints, k.next.footprints, areas, repeats);
+    EXPECT_EQ(Boxes(areas), Boxes(k.changed)) << k.what;
   }
+  // Which drawn command each next one repeats.
+  ChangedAreas(drawn.footprints, cases[1].next.footprints, areas, repeats);
+  EXPECT_EQ(repeats, (std::vector<int>{0, -1, 1, 2}));
+  ChangedAreas(drawn.footprints, cases[4].next.footprints, areas, repeats);
+  EXPECT_EQ(repeats, (std::vector<int>{0, -1, 2}));
+}
+
+// The still picture takes the settled commands that nothing unsettled lies under.
+TEST(ChangedAreasTest, StillCommandsAreTheSettledOnesThatComeFirst) {
+  const SDL_Rect backdrop{0, 0, 100, 100}, shelf{10, 10, 30, 10}, mover{50, 10, 30, 10}, onMover{55, 5, 10, 10},
+      nearMover{60, 15, 10, 10}, far{10, 60, 10, 10};
+  const Frame frame{{"Backdrop", backdrop}, {"Shelf", shelf}, {"Mover", mover},
+                    {"OnMover", onMover},   {"Near", nearMover}, {"Far", far}};
+  const std::vector<uint32_t> steady{90, 90, 3, 90, 90, 89};
+  std::vector<char> still;
+  EXPECT_EQ(MarkStill(frame.footprints, steady, 90, still), 2u);
+  // Settled but over the mover: drawn over the still picture, as is what lies over it in turn.
+  EXPECT_EQ(still, (std::vector<char>{1, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(StillComeFirst(frame.footprints, still));
+  // A mover that came to lie under a still command breaks the picture.
+  const Frame moved{{"Backdrop", backdrop}, {"Mover", {20, 10, 30, 10}}, {"Shelf", shelf}};
+  EXPECT_FALSE(StillComeFirst(moved.footprints, std::vector<char>{1, 0, 1}));
+  EXPECT_TRUE(StillComeFirst(moved.footprints, std::vector<char>{1, 0, 0}));
 }
 
 TEST(ChangedAreasTest, MergesNeighboursAndCapsTheCount) {
   const SDL_Rect left{0, 0, 100, 20}, right{100, 0, 100, 20}, far{0, 300, 100, 20};
-  EXPECT_EQ(Boxes(MergeAreas({left, right, far}, 8)), Boxes({{0, 0, 200, 20}, far}));
-  EXPECT_EQ(Boxes(MergeAreas({left, far}, 1)), Boxes({{0, 0, 100, 320}}));
-  EXPECT_TRUE(MergeAreas({}, 8).empty());
+  std::vector<SDL_Rect> areas{left, right, far};
+  MergeAreas(areas, 8);
+  EXPECT_EQ(Boxes(areas), Boxes({{0, 0, 200, 20}, far}));
+  areas = {left, far};
+  MergeAreas(areas, 1);
+  EXPECT_EQ(Boxes(areas), Boxes({{0, 0, 100, 320}}));
+  areas.clear();
+  MergeAreas(areas, 8);
+  EXPECT_TRUE(areas.empty());
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ TEST_F(DailySignInTest, TheCountdownRunsToTheNextLocalMidnight) {
   EXPECT_FALSE(DailySignInHelper::IsCanDailySignIn());
 }
 
+// A clock set ahead for a claim and then corrected: the claim counts as today's for one local day.
+TEST_F(DailySignInTest, AClaimAheadOfTheClockBlocksOnlyUntilTheNextLocalDay) {
+  TimeZone tz("UTC0");
+  ClaimAt(Local(2026, 9, 1, 12, 0, 0));
+  Now(Local(2026, 6, 10, 12, 0, 0));  // corrected: the claim lies almost three months ahead
+  EXPECT_FALSE(DailySignInHelper::IsCanDailySignIn()) << "claimed today, as far as the player can tell";
+  Now(Local(2026, 6, 10, 23, 59, 59));
+  EXPECT_FALSE(DailySignInHelper::IsCanDailySignIn());
+  Now(Local(2026, 6, 11, 0, 0, 0));
+  EXPECT_TRUE(DailySignInHelper::IsCanDailySignIn()) << "the next local day opens the claim";
+}
+
 // A change of zone reads the last claim in the new zone: a claim just before midnight in one
 // zone, read just after midnight in a zone east of it, falls on the same local day.
 TEST_F(DailySignInTest, AChangeOfTimeZoneDoesNotOpenASecondClaim) {

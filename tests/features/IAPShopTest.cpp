@@ -14,11 +14,14 @@
 #include "engine/Clock.h"
 #include "engine/Text.h"
 #include "features/FeaturePrefabs.h"
+#include "features/IAPShopConstants.h"
 #include "features/IAPShopDataHelper.h"
+#include "features/IAPShopManager.h"
 #include "features/IAPShopPanel.h"
 #include "flow/CoinBar.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/OpenPanels.h"
+#include "support/CommittedPrefs.h"
 #include "support/TestEngine.h"
 
 using namespace game;
@@ -133,6 +136,22 @@ TEST_F(IAPShopAmountsTest, AnOfferShowsOnlyWhenItsAmountIsAboveZero) {
   EXPECT_FALSE(RowShown("FreeCoin"));
   EXPECT_TRUE(RowShown("VideoCoin"));
   EXPECT_EQ(TextAt("Window/VideoCoin/AmountText"), "x25");
+}
+
+// The gift's time and its coins reach the file in one commit: while the coins are added, another
+// reader does not see the gift recorded yet.
+TEST_F(IAPShopTest, TheGiftsTimeAndItsCoinsAreOneCommit) {
+  const std::filesystem::path file = E().prefs.File();
+  std::optional<std::string> timeSeenByTheCoins = "not asked";
+  shop->SetTakeCoinCallback([&](int coins) {
+    timeSeenByTheCoins = testing_support::CommittedValue(file, IAPShopConstants::LAST_FREE_COIN_GET_TIME_KEY);
+    CoinManager::Instance()->AddCoin(coins, false, false);
+  });
+  shop->Show();
+  Press("IAPShopPanel/FreeCoinBtn");
+  EXPECT_EQ(timeSeenByTheCoins, std::nullopt) << "the gift was recorded before its coins were added";
+  EXPECT_EQ(testing_support::CommittedValue(file, IAPShopConstants::LAST_FREE_COIN_GET_TIME_KEY), std::to_string(kTen));
+  EXPECT_EQ(testing_support::CommittedValue(file, "Coin"), std::to_string(IAPShopManager::Instance()->GetFreeCoin()));
 }
 
 }  // namespace

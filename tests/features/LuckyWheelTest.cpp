@@ -116,20 +116,21 @@ TEST_F(LuckyWheelTest, EverySpinLandsOnTheDrawnSlotAndGrantsItOnce) {
     const int smash = Stock(FunctionType::Smash);
     Press("LuckyWheelPanel/FreeSpinBtn");
     EXPECT_EQ(t->prefs.GetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY), 0) << "spent at the press";
+    // The prize is drawn and granted with the spin; the turn only shows it.
+    const int slot = *LuckyWheelManager::Instance()->LastSlot();
+    const LuckyWheelSlot& won = slots[static_cast<size_t>(slot)];
+    EXPECT_EQ(CoinManager::Instance()->GetCoin() - coins, won.type == RewardType::Coin ? won.rewardCount : 0);
     t.Seconds(1);
     EXPECT_EQ(wheel->Status(), LuckyWheelPanelStatus::Rotating);
-    EXPECT_EQ(CoinManager::Instance()->GetCoin(), coins) << "nothing granted before the turn ends";
     for (const std::string& path : OpenPanels::PressableButtons(*t))
       EXPECT_NE(path.rfind("LuckyWheelPanel/", 0), 0u) << path << " is offered while the wheel turns";
     wheel->Close();  // ignored while turning
     t.Seconds(4);
     ASSERT_TRUE(wheel->IsIdle());
     EXPECT_TRUE(wheel->IsOpen());
-    const int slot = *LuckyWheelManager::Instance()->LastSlot();
     const float angle = wheel->PointerAngle();
     EXPECT_FLOAT_EQ(angle, LuckyWheelPanel::SlotAngle(slot));
     EXPECT_FLOAT_EQ(std::fmod(angle, 45.0f), 0.0f);
-    const LuckyWheelSlot& won = slots[static_cast<size_t>(slot)];
     EXPECT_EQ(CoinManager::Instance()->GetCoin() - coins, won.type == RewardType::Coin ? won.rewardCount : 0);
     EXPECT_EQ(Stock(FunctionType::Smash) - smash, won.type == RewardType::Smash ? won.rewardCount : 0);
   }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/Canvas.h"
+#include "engine/Text.h"
 #include "features/FeaturePrefabs.h"
 #include "features/PiggyBankBar.h"
 #include "features/PiggyBankDataManager.h"
@@ -27,14 +29,16 @@ class PiggyBankTest : public ::testing::Test {
     canvas = t->world.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>(10);
   }
-  // The level-passed screen of a level that fills the bank.
+  // The pass of a level that fills the bank (the share is saved with it), then its screen.
   LevelPassedMultiplePanel* ShowPass() {
+    const int taken = PiggyBankManager::Instance()->AddPassCoins();
     auto* panel = t->resources.Instantiate(*t, LevelPassedMultiplePanel::PREFAB, canvas)
                       ->GetComponent<LevelPassedMultiplePanel>();
-    panel->Show(12, CurrencyType::Coin, 10, 0, 20, 0, true);
+    panel->Show(12, CurrencyType::Coin, 10, 0, taken, 0, true);
     return panel;
   }
   PiggyBankBar* Bar() { return t->world.FindByName("PiggyBankBar")->GetComponent<PiggyBankBar>(); }
+  std::string Shown() { return Bar()->GetNode().Find("Amount")->GetComponent<engine::Text>()->text; }
 
   testing_support::TestEngine t;
   engine::Node* canvas = nullptr;
@@ -100,17 +104,20 @@ TEST(PiggyBankSettingsTest, ACapacityOrPortionThatCannotWorkTakesItsDefault) {
   EXPECT_FALSE(PiggyBankHelper::IsPiggyBankFull());
 }
 
-TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
+TEST_F(PiggyBankTest, ThePassSavesItsShareAndTenDropsShowItArriving) {
   PiggyBankDataManager::SetPiggyBankCoin(100);
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 150) << "saved with the pass";
   t.Frames(2);
   EXPECT_TRUE(Bar()->IsShowing());
-  // The first coin lands 0.5 s after its release; the drops are saved one by one.
+  EXPECT_EQ(Shown(), "100/600");
+  // The first coin lands 0.5 s after its release and shows a tenth of the share.
   t.Seconds(0.55);
-  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 105);
+  EXPECT_EQ(Shown(), "105/600");
   // The tenth coin leaves at 1.8 s and lands at 2.3 s; the change goes out at 1.8 + 0.2 + 1.0.
   t.Seconds(1.9);
+  EXPECT_EQ(Shown(), "150/600");
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 150);
   EXPECT_TRUE(changes.calls.empty());
   t.Seconds(0.7);
@@ -118,11 +125,16 @@ TEST_F(PiggyBankTest, APassDropsTenPortionsAndSendsTheAmountWhenDone) {
   EXPECT_FALSE(Bar()->IsShowing());
 }
 
-TEST_F(PiggyBankTest, OneCoinShortOfFullTheFirstDropFillsItAndTheRestIsDropped) {
+// A share that is no multiple of the ten drops keeps its remainder: the last drop shows the rest.
+TEST_F(PiggyBankTest, OneCoinShortOfFullThePassFillsItAndTheLastDropShowsIt) {
   PiggyBankDataManager::SetPiggyBankCoin(599);
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
-  t.Seconds(3.2);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
+  t.Seconds(2.2);  // nine coins have landed
+  EXPECT_EQ(Shown(), "599/600");
+  t.Seconds(1.0);
+  EXPECT_EQ(Shown(), "600/600");
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
   EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{600}}));
 }
@@ -142,13 +154,13 @@ TEST_F(PiggyBankTest, AFullBankBouncesTheCoinsOffAndAddsNothing) {
   EXPECT_TRUE(changes.calls.empty());
 }
 
-TEST_F(PiggyBankTest, LeavingTheScreenEarlyKeepsTheDropsThatLanded) {
+TEST_F(PiggyBankTest, LeavingTheScreenEarlyKeepsTheWholeShare) {
   PiggyBankDataManager::SetPiggyBankCoin(0);
   LevelPassedMultiplePanel* panel = ShowPass();
   t.Seconds(0.95);  // coins released at 0.01, 0.21 and 0.41 have landed
   panel->Hide();
   t.Seconds(2);
-  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 15);
+  EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 50);
   EXPECT_EQ(Bar()->FlyingCoins(), 0u);
 }
 

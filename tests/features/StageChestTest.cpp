@@ -107,7 +107,7 @@ TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) 
   Press("Home/LevelChestBtn");
   EXPECT_TRUE(IsOpen("UnlockChestRewardPanel"));
   EXPECT_EQ(t->prefs.GetInt("LevelChestLastGetLevel"), 10) << "recorded at the opening, before any take";
-  Press("UnlockChestRewardPanel/CloseBtn");  // leaves the rewards
+  Press("UnlockChestRewardPanel/CloseBtn");  // takes the rewards as drawn
   t.Frames(2);
   EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
   EXPECT_EQ(Progress(bar), "17/15");
@@ -121,7 +121,7 @@ TEST_F(StageChestTest, TheStarChestSpendsItsThreshold) {
   for (const auto& [stars, left] : {std::pair{620, 120}, std::pair{500, 0}}) {
     t->prefs.SetInt("Star", stars);
     ASSERT_TRUE(StageChestHelper::CanOpenChest(StageChestType::Star));
-    StageChestHelper::ClaimChest(StageChestType::Star);
+    StageChestHelper::OpenChest(StageChestType::Star, {});
     EXPECT_EQ(StarManager::Instance()->GetStar(), left);
   }
   t->prefs.SetInt("Star", 499);
@@ -174,6 +174,32 @@ TEST_F(StageChestTest, TakingPaysOnceAndDoublingLeavesThePoolAsAuthored) {
   // The doubled copies never reach the pool.
   const auto next = StageChestManager::Instance()->GetChestRewardListByRandom();
   for (const RewardInfo& reward : *next) EXPECT_EQ(reward.RewardCount(), reward.Type() == RewardType::Coin ? 30 : 2);
+}
+
+// The rewards wait as pending from the opening: a doubled take pays nothing before its video,
+// and closing the dialog takes them as drawn, once.
+TEST_F(StageChestTest, ClosingTakesThePendingRewardsAndADoubledTakeWaitsForItsVideo) {
+  SetPool({{RewardType::Coin, 30}, {RewardType::Smash, 2}});
+  t->prefs.SetInt("Star", 500);
+  MakeBar(StageChestType::Star);
+  const int smash = FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash);
+  Press("Home/StarChestBtn");
+  EXPECT_EQ(StarManager::Instance()->GetStar(), 0);
+  EXPECT_EQ(StageChestHelper::PendingRewards().size(), 2u) << "kept with the opening";
+  t.Seconds(1.2);
+  OpenPanels::Press(*t, "UnlockChestRewardPanel/DoubleTakeBtn");
+  t.Frames(4);
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), 0) << "nothing before the video has been watched";
+  EXPECT_EQ(StageChestHelper::PendingRewards().size(), 2u);
+  ASSERT_TRUE(OpenPanels::Press(*t, "UnlockChestRewardPanel/CloseBtn"));
+  t.Frames(4);
+  EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
+  EXPECT_EQ(CoinManager::Instance()->GetCoin(), 30);
+  EXPECT_EQ(FunctionManager::Instance()->GetFunctionAmount(FunctionType::Smash), smash + 2);
+  EXPECT_TRUE(StageChestHelper::PendingRewards().empty());
+  EXPECT_FALSE(StageChestHelper::TakePendingRewards({{RewardType::Coin, 30}}, [](const std::vector<RewardInfo>&) {
+    ADD_FAILURE() << "paid twice";
+  }));
 }
 
 TEST_F(StageChestTest, TheChestVideoCountStartsAgainOnANewLocalDay) {

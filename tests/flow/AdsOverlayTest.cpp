@@ -143,14 +143,14 @@ const Offer kOffers[] = {
      }},
     {"LevelPassedMultiplePanel/MultipleCollectBtn",
      [](AdsOverlayTest& f) -> std::function<int()> {
-       f.SetCoins(100);
+       f.SetCoins(110);  // the pass has saved its 10 coins
        auto* panel = f.Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
-       panel->Show(12, CurrencyType::Coin, 10, 0, 0, 0, true);
+       panel->Show(12, CurrencyType::Coin, 10, 0, std::nullopt, 0, true);
        f.t.Seconds(1.9);
-       // Paid once: the multiplied reward, in units of the bar's value.
+       // Paid once: the multiplier's extra over the saved reward, in units of that extra.
        return [panel] {
-         const int gained = CoinManager::Instance()->GetCoin() - 100;
-         return gained == 0 ? 0 : gained / (10 * panel->Bar()->CurrentMultipleValue());
+         const int gained = CoinManager::Instance()->GetCoin() - 110;
+         return gained == 0 ? 0 : gained / (10 * (panel->Bar()->CurrentMultipleValue() - 1));
        };
      }},
 };
@@ -215,9 +215,9 @@ namespace {
 TEST_F(AdsOverlayTest, CollectingWhileTheMultipliedVideoWaitsCancelsIt) {
   StartAds("fill");
   RealSeconds(1);
-  SetCoins(100);
+  SetCoins(110);  // the pass has saved its 10 coins
   auto* panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
-  panel->Show(12, CurrencyType::Coin, 10, 0, 0, 0, true);
+  panel->Show(12, CurrencyType::Coin, 10, 0, std::nullopt, 0, true);
   t.Seconds(1.9);
   Press("LevelPassedMultiplePanel/MultipleCollectBtn");
   Press("LevelPassedMultiplePanel/SingleCollectBtn");

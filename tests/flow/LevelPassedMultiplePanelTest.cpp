@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 #include "common/CollectCurrencyShower.h"
 #include "economy/CoinEvents.h"
+#include "economy/CoinManager.h"
 #include "economy/StarManager.h"
 #include "engine/Text.h"
 #include "flow/BaseToastView.h"
@@ -29,10 +30,13 @@ class LevelPassedMultiplePanelTest : public PanelFixture {
     panel->SetNextLevelCallback([this] { reports.push_back("next"); });
     panel->SetHomeCallback([this] { reports.push_back("home"); });
     SetCoins(100);
+    t.Frames(1);  // the coin manager starts, announcing its balance, long before a pass
   }
-  // As the in-game screen opens it after a pass.
+  // As the in-game screen opens it after a pass, which has saved the level's coins and stars.
   void ShowPass(int level, int stars) {
-    panel->Show(level, CurrencyType::Coin, 10, 0, 0, stars, level > 3);
+    CoinManager::Instance()->AddCoin(10, false, false);
+    if (stars > 0) StarManager::Instance()->AddStar(stars);
+    panel->Show(level, CurrencyType::Coin, 10, 0, std::nullopt, stars, level > 3);
     t.Frames(1);
   }
   int Stars() { return StarManager::Instance()->GetStar(); }
@@ -85,9 +89,12 @@ TEST_F(LevelPassedMultiplePanelTest, StoppingThePointerKeepsTheValueUnderIt) {
   }
 }
 
-TEST_F(LevelPassedMultiplePanelTest, CollectOncePaysTenCoinsAndTheStarsOnlyOnce) {
+// The single collect shows what the pass saved and adds nothing to it.
+TEST_F(LevelPassedMultiplePanelTest, CollectingOnceAddsNothingToWhatThePassSaved) {
   const int stars = Stars();
   ShowPass(12, 7);
+  EXPECT_EQ(panel->GetNode().Find("CoinBar/Value")->GetComponent<engine::Text>()->text, "100")
+      << "the counter shows the coins from before the pass until the collected ones land";
   t.Seconds(1.85);
   Press(kSingle);
   EXPECT_EQ(Coins(), 110);
@@ -105,7 +112,7 @@ TEST_F(LevelPassedMultiplePanelTest, CollectOncePaysTenCoinsAndTheStarsOnlyOnce)
   EXPECT_FALSE(panel->IsOpen());
 }
 
-TEST_F(LevelPassedMultiplePanelTest, HomePaysTheSingleRewardBeforeGoingHome) {
+TEST_F(LevelPassedMultiplePanelTest, HomeKeepsTheSingleRewardAndGoesHome) {
   ShowPass(12, 0);
   t.Frames(2);
   ASSERT_TRUE(CanPress(kHome));  // at once, before the reveal is over
@@ -136,7 +143,7 @@ TEST_F(LevelPassedMultiplePanelTest, TheCollectButtonsWaitForTheReveal) {
     t.Seconds(0.06);
     EXPECT_EQ(OpenPanels::PressableButtons(*t), c.buttons) << "level " << c.level;
     Press(kSingle);
-    EXPECT_EQ(Coins(), 110) << "levels 1 to 3 pay the single reward only";
+    EXPECT_EQ(Coins(), 110) << "levels 1 to 3 keep the single reward only";
     t.Seconds(2);
     SetCoins(100);
   }
@@ -150,7 +157,7 @@ TEST_F(LevelPassedMultiplePanelTest, WithoutAVideoTheMultiplierOfferShowsTheToas
   EXPECT_EQ(GlobalToastManager::Instance()->View()->Content(), "No Ads available.");
   EXPECT_TRUE(panel->Bar()->IsPointerRunning());
   EXPECT_FALSE(panel->IsCollecting());
-  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Coins(), 110);
   t.Seconds(1);
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(CanPress(kSingle));
@@ -177,7 +184,7 @@ TEST_F(LevelPassedMultiplePanelTest, HidingStopsTheRevealAndTheSweep) {
   EXPECT_FALSE(panel->Bar()->IsPointerRunning());
   t.Seconds(2);
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Coins(), 110) << "the pass's coins stay";
 }
 
 }  // namespace

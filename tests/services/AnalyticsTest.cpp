@@ -175,9 +175,10 @@ TEST_F(AnalyticsTest, LaunchCountersFollowCalendarDaysWhateverTheClockDoes) {
       {"again the same day", 3600, 2, 2, 1, 1},
       {"the next day", 86400, 1, 3, 2, 2},
       {"the day after", 86400, 1, 4, 3, 3},
-      {"a clock set back two days", -2 * 86400, 1, 5, 4, 1},
-      {"forward again two days later", 4 * 86400, 1, 6, 5, 1},
-      {"the next day once more", 86400, 1, 7, 6, 2},
+      // Days already counted count no more, whichever way the clock went.
+      {"a clock set back two days", -2 * 86400, 1, 5, 3, 1},
+      {"corrected to the day it left", 2 * 86400, 1, 6, 3, 1},
+      {"the next day once more", 86400, 1, 7, 4, 2},
   };
   int64_t now = kNow;
   for (const Step& s : steps) {

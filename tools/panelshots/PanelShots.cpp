@@ -155,14 +155,14 @@ const std::vector<Shot>& Shots() {
       {"LevelPassedMultiplePanel", 2.2,
        [](engine::Engine& e, engine::Node* c) {
          HideTopBar(e);
-         game::PiggyBankDataManager::SetPiggyBankCoin(250);
+         game::PiggyBankDataManager::SetPiggyBankCoin(270);  // the pass has saved its share of 20
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
        }},
       {"LevelPassedMultiplePanel-Filling", 1.0,
        [](engine::Engine& e, engine::Node* c) {
          HideTopBar(e);
-         game::PiggyBankDataManager::SetPiggyBankCoin(250);
+         game::PiggyBankDataManager::SetPiggyBankCoin(270);  // the pass has saved its share of 20
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
              ->Show(12, game::CurrencyType::Coin, 10, 0, 20, 7, true);
        }},
@@ -170,13 +170,13 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          HideTopBar(e);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
-             ->Show(3, game::CurrencyType::Coin, 10, 0, 0, 0, false);
+             ->Show(3, game::CurrencyType::Coin, 10, 0, std::nullopt, 0, false);
        }},
       {"LevelPassedMultiplePanel-CoinBurst", 2.4,
        [](engine::Engine& e, engine::Node* c) {
          HideTopBar(e);
          Make<game::LevelPassedMultiplePanel>(e, game::LevelPassedMultiplePanel::PREFAB, c)
-             ->Show(12, game::CurrencyType::Coin, 10, 0, 0, 7, true);
+             ->Show(12, game::CurrencyType::Coin, 10, 0, std::nullopt, 7, true);
          // Collected a moment before the picture: the coins are bursting out.
          game::DelayedCallManager::SetTimeout(
              2.0, [&e] { game::OpenPanels::Press(e, "LevelPassedMultiplePanel/SingleCollectBtn"); });
