@@ -12,6 +12,7 @@
 #include "flow/AppRatePanel.h"
 #include "flow/FlowPrefabs.h"
 #include "flow/GameManager.h"
+#include "flow/DialogQueue.h"
 #include "flow/GlobalData.h"
 #include "flow/UIManager.h"
 #include "services/QuorilAnalytics.h"
@@ -25,13 +26,15 @@ namespace {
 // The rating prompt after a level: the stars and the feedback answer are recorded, and a
 // feedback answer other than "Other" (which opens the mail) is thanked for.
 void OpenRateUs(int level) {
-  game::AppRatePanel* panel = game::AppRatePanel::Show(game::AppRatePanelStyle::Style1);
-  if (panel == nullptr) return;
-  panel->SetRateCallback([level](int stars) {
-    game::QuorilAnalytics::TrackFireEvent("rate_us", {{"stars", stars}, {"level", level}});
-  });
-  panel->SetFeedbackCallback([](game::FeedbackReason reason) {
-    game::QuorilAnalytics::TrackFireEvent("rate_feedback", {{"reason", game::AppRateLocalizations::Name(reason)}});
+  game::DialogQueue::Instance()->Request("AppRatePanel", [level] {
+    game::AppRatePanel* panel = game::AppRatePanel::Show(game::AppRatePanelStyle::Style1);
+    if (panel == nullptr) return;
+    panel->SetRateCallback([level](int stars) {
+      game::QuorilAnalytics::TrackFireEvent("rate_us", {{"stars", stars}, {"level", level}});
+    });
+    panel->SetFeedbackCallback([](game::FeedbackReason reason) {
+      game::QuorilAnalytics::TrackFireEvent("rate_feedback", {{"reason", game::AppRateLocalizations::Name(reason)}});
+    });
   });
 }
 

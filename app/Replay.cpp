@@ -13,6 +13,7 @@
 #include "board/Item.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/JsonRead.h"
 #include "flow/OpenPanels.h"
 
 namespace app {
@@ -43,17 +44,11 @@ struct FieldError {
 };
 
 int64_t IntIn(const ordered_json& j, const std::string& field, int64_t min, int64_t max) {
-  bool inRange = false;
-  if (j.is_number_unsigned())
-    inRange = j.get<uint64_t>() <= static_cast<uint64_t>(max) &&
-              (min <= 0 || j.get<uint64_t>() >= static_cast<uint64_t>(min));
-  else if (j.is_number_integer())
-    inRange = j.get<int64_t>() >= min && j.get<int64_t>() <= max;
-  else
-    throw FieldError{field + ": expected an integer"};
-  if (!inRange)
+  if (!j.is_number_integer()) throw FieldError{field + ": expected an integer"};
+  const std::optional<int64_t> n = engine::JsonNumber<int64_t>(j);
+  if (!n || *n < min || *n > max)
     throw FieldError{field + ": expected an integer from " + std::to_string(min) + " to " + std::to_string(max)};
-  return j.get<int64_t>();
+  return *n;
 }
 
 int IntMember(const ordered_json& j, const std::string& field, int min = 0) {
@@ -61,9 +56,9 @@ int IntMember(const ordered_json& j, const std::string& field, int min = 0) {
 }
 
 double NumberIn(const ordered_json& j, const std::string& field, double limit) {
-  if (!j.is_number() || !std::isfinite(j.get<double>()) || std::abs(j.get<double>()) > limit)
-    throw FieldError{field + ": expected a number within ±" + fmt::format("{:g}", limit)};
-  return j.get<double>();
+  const std::optional<double> n = engine::JsonNumber<double>(j);
+  if (!n || std::abs(*n) > limit) throw FieldError{field + ": expected a number within ±" + fmt::format("{:g}", limit)};
+  return *n;
 }
 
 engine::Vec2 Point(const ordered_json& j, const std::string& field) {
@@ -140,7 +135,7 @@ Replay ParseFields(const ordered_json& j, const std::filesystem::path& baseDir) 
     const auto type = t.is_object() && t.contains("type") && t["type"].is_string()
                           ? TrackTypeFromName(t["type"].get<std::string>())
                           : std::nullopt;
-    if (!type || !t.contains("level") || !t["level"].is_number_integer() || t["level"].get<int64_t>() < 1)
+    if (!type || !t.contains("level") || engine::JsonNumber<int64_t>(t["level"]).value_or(0) < 1)
       throw FieldError{R"(track: expected {"type": "hard" or "superhard", "level": an integer from 1})"};
     if (r.level || r.layout) throw FieldError{"track: cannot be combined with level or layout"};
     r.track = TrackLevel{*type, IntMember(t["level"], "track.level", 1)};
@@ -164,8 +159,9 @@ Replay ParseFields(const ordered_json& j, const std::filesystem::path& baseDir) 
 }  // namespace
 
 ReplayParse ParseReplay(const std::string& jsonText, const std::filesystem::path& baseDir) {
-  const ordered_json j = ordered_json::parse(jsonText, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return {std::nullopt, "not a JSON object (or a number out of range)"};
+  const ordered_json j = engine::ParseJson(jsonText);
+  if (j.is_discarded() || !j.is_object())
+    return {std::nullopt, "not a JSON object (or a number out of range, or nested too deep)"};
   try {
     return {ParseFields(j, baseDir), {}};
   } catch (const FieldError& e) {

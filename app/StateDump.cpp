@@ -1,6 +1,9 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "app/TrackLevel.h"
 #include "board/BaseContainer.h"
@@ -192,10 +195,13 @@ ordered_json Rewards() {
   return rewards;
 }
 
+// The store's keys are unique and in order, so they are laid out as they come: adding each to the
+// ordered object would search all the keys before it.
 ordered_json Prefs(const engine::PreferenceStore& prefs) {
-  ordered_json all = ordered_json::object();
-  for (const auto& entry : prefs.All()) std::visit([&](const auto& v) { all[entry.key] = v; }, entry.value);
-  return all;
+  std::vector<std::pair<const std::string, ordered_json>> members;
+  for (auto& entry : prefs.All())
+    std::visit([&](auto& v) { members.emplace_back(std::move(entry.key), std::move(v)); }, entry.value);
+  return ordered_json::object_t(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
 }
 
 // A track: whether the player can play it now, and its completed levels in ascending order.

@@ -1,5 +1,7 @@
 #include "board/CameraManager.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -13,6 +15,30 @@ engine::Camera* CameraManager::MainCamera() const { return engine::Camera::Main(
 void CameraManager::UpdateMainCamera() {
   topRight_ = GetScreenTopRightCornerWorldPosition();
   bottomRight_ = GetScreenBottomRightCornerWorldPosition();
+  bottomLeft_ = ScreenCornerWorld(0, 0);
+}
+
+void CameraManager::ResetMainCamera(float orthographicSize) {
+  engine::Camera* camera = MainCamera();
+  if (camera == nullptr) return;
+  const Vec3 at = camera->GetNode().Position();
+  camera->GetNode().SetPosition({0, 0, at.z});
+  camera->orthographicSize = orthographicSize;
+  UpdateMainCamera();
+}
+
+void CameraManager::FitBoard(engine::Rect board, engine::Rect area) {
+  engine::Camera* camera = MainCamera();
+  const engine::Screen& screen = GetEngine().screen;
+  if (camera == nullptr || board.w <= 0 || board.h <= 0 || area.w <= 0 || area.h <= 0 || screen.height <= 0) return;
+  const float pixelsPerUnit = std::min(area.w / board.w, area.h / board.h);
+  camera->orthographicSize = static_cast<float>(screen.height) / (2 * pixelsPerUnit);
+  // The board's centre lands on the area's centre.
+  const float dx = (area.x + area.w / 2 - static_cast<float>(screen.width) / 2) / pixelsPerUnit;
+  const float dy = (area.y + area.h / 2 - static_cast<float>(screen.height) / 2) / pixelsPerUnit;
+  const Vec3 at = camera->GetNode().Position();
+  camera->GetNode().SetPosition({board.x + board.w / 2 - dx, board.y + board.h / 2 - dy, at.z});
+  UpdateMainCamera();
 }
 
 Vec3 CameraManager::ScreenCornerWorld(float vx, float vy) const {

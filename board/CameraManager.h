@@ -18,10 +18,16 @@ class CameraManager : public engine::SceneSingleton<CameraManager, false> {
   engine::Canvas* UICanvas() const { return _uiCanvas.Get(); }
 
   void UpdateMainCamera();
+  // Places the board camera so the world rectangle `board` fills as much of the screen rectangle
+  // `area` (pixels) as its aspect allows, centred in it, and records the new corners.
+  void FitBoard(engine::Rect board, engine::Rect area);
+  // The camera back on world (0, 0) at this half-height, as a board is laid out.
+  void ResetMainCamera(float orthographicSize);
   engine::Vec3 GetScreenTopRightCornerWorldPosition() const;
   engine::Vec3 GetScreenBottomRightCornerWorldPosition() const;
   engine::Vec3 RecordedTopRightCorner() const { return topRight_; }
   engine::Vec3 RecordedBottomRightCorner() const { return bottomRight_; }
+  engine::Vec3 RecordedBottomLeftCorner() const { return bottomLeft_; }
   // Screen corners in canvas units.
   engine::Vec3 GetScreenTopLeftCornerUIWorldPosition() const;
   engine::Vec3 GetScreenTopRightCornerUIWorldPosition() const;
@@ -37,6 +43,7 @@ class CameraManager : public engine::SceneSingleton<CameraManager, false> {
   engine::Ref<engine::Canvas> _uiCanvas;  // the in-game screen's canvas
   engine::Vec3 topRight_{};
   engine::Vec3 bottomRight_{};
+  engine::Vec3 bottomLeft_{};
 };
 
 }  // namespace game

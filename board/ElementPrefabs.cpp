@@ -54,9 +54,10 @@ Node* MakeLockBody(Engine& e, Node* parent) {
   Anchors(e, node, "ConnectPoints", kFrameAnchors);
   Node* padlock = Sprite(e, node, "Lock", GameTextures::Lock, {0.8f, 0.8f}, kPadlockAt, kPadlockOrder);
   Anchors(e, padlock, "LockConnectPoints", kPadlockAnchors);
+  // The strength digit is read from across the board: a plate over most of the padlock's body.
   Node* plate =
-      Sprite(e, padlock, "InfoBar", GameTextures::LockPlate, {0.4f, 0.34f}, {0, -0.14f, 0}, kPadlockOrder + 1);
-  Sprite(e, plate, "InfoText", "", {0.2f, 0.26f}, {}, kPadlockOrder + 2);
+      Sprite(e, padlock, "InfoBar", GameTextures::LockPlate, {0.56f, 0.48f}, {0, -0.16f, 0}, kPadlockOrder + 1);
+  Sprite(e, plate, "InfoText", "", {0.3f, 0.4f}, {}, kPadlockOrder + 2);
   Node* burstNode = e.world.CreateNode("CrackedGlassPS", node);
   auto* burst = burstNode->AddComponent<engine::ParticleBurst>();
   burst->texture = GameTextures::GlassShard;

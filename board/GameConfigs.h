@@ -47,6 +47,7 @@ class GameConfigs {
   static constexpr float BACK_LAYER_RAISE = 0.2f;    // back layers stand this much higher
   static constexpr float LAYER_DEPTH_STEP = 0.1f;    // z step between depth layers
   static constexpr const char* BACK_LAYER_TINT = "414141";
+  static constexpr float BACK_LAYER_SCALE = 0.78f;  // back-layer goods are drawn this much smaller
 
   static constexpr int ITEM_ORDER_AT_REST = 1000;
   static constexpr int ITEM_ORDER_MOVING = 2010;

@@ -32,6 +32,8 @@ namespace {
 constexpr float kUnitX = GameConfigs::EACH_CONTAINER_HORIZONAL_UNIT_DISTANCE;
 constexpr float kUnitY = GameConfigs::EACH_CONTAINER_VERTICAL_UNIT_DISTANCE;
 constexpr float kDefaultOrthographicSize = 10;
+constexpr float kDesignAspect = 9.0f / 16.0f;  // the phone screen levels are designed on
+constexpr float kBoardMargin = 0.1f;           // world units kept free around the board
 }  // namespace
 
 void GoodsSortLevel::Awake() {
@@ -105,9 +107,10 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
   _levelStatus = GoodsSortLevelStatus::Initializing;
   _isLevelEnded = _isLevelCheckPending = false;
 
-  if (engine::Camera* camera = engine::Camera::Main(engine))
-    camera->orthographicSize = _levelConfigDesign ? _levelConfigDesign->OrthographicSize : kDefaultOrthographicSize;
-  CameraManager::Instance()->UpdateMainCamera();
+  // The board is laid out against the level's own camera; the camera then fits it to the screen.
+  CameraManager::Instance()->ResetMainCamera(DesignOrthographicSize());
+  _boardBounds.reset();
+  _fittedArea.reset();
   StartInitLevel();
 
   if (layout) {
@@ -182,12 +185,69 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
                                                                          : ContainerRelativeBearing::Right);
     }
   }
+  if (layout) {
+    _boardBounds = MeasureBoard();
+    FitCameraToPlayArea();
+  }
   // Also without a layout: the bar then shows no time instead of the last level's.
   if (BoardScreen* screen = Screen()) screen->UpdateTimeUI(_countdown, _totalTime, true);
 
+  _layout = std::move(layout);
   _levelStatus = GoodsSortLevelStatus::Normal;
   FinishInitLevel();
   CheckAlertReminderStatus();
+  // The chosen boosters play out once the board is seen, after any dialog its start opens.
+  _isBoosterStartPending = true;
+}
+
+float GoodsSortLevel::DesignOrthographicSize() const {
+  return _levelConfigDesign ? _levelConfigDesign->OrthographicSize : kDefaultOrthographicSize;
+}
+
+// Every shelf as drawn, goods and end pieces included. A mover line spans the width (or height)
+// its level was designed to show, since its shelves travel through it and wrap beyond.
+engine::Rect GoodsSortLevel::MeasureBoard() const {
+  const float designHalfH = DesignOrthographicSize(), designHalfW = designHalfH * kDesignAspect;
+  float left = -designHalfW, right = designHalfW, bottom = -designHalfH, top = designHalfH;
+  bool startedX = false, startedY = false;
+  const auto widen = [](bool& started, float& lo, float& hi, float a, float b) {
+    lo = started ? std::min(lo, a) : a;
+    hi = started ? std::max(hi, b) : b;
+    started = true;
+  };
+  for (const BaseContainer* container : _idleContainerList) {
+    const Vec3 p = container->GetNode().Position();
+    const float halfW = GameConfigs::GetContainerWidth(static_cast<int>(container->Type())) / 2 +
+                        GameConfigs::CONTAINER_END_OVERHANG + kBoardMargin;
+    const float middle = p.y + GameConfigs::CONTAINER_TOUCH_RAISE;
+    const float halfH = GameConfigs::CONTAINER_TOUCH_HEIGHT / 2 + GameConfigs::CONTAINER_PANEL_MARGIN + kBoardMargin;
+    const ContainerMoveType move = container->MoveType();
+    const bool rowMover = move == ContainerMoveType::Horizontal_Left || move == ContainerMoveType::Horizontal_Right;
+    const bool columnMover = move == ContainerMoveType::Vertical_Up || move == ContainerMoveType::Vertical_Down;
+    if (rowMover)
+      widen(startedX, left, right, -designHalfW, designHalfW);
+    else
+      widen(startedX, left, right, p.x - halfW, p.x + halfW);
+    if (columnMover)
+      widen(startedY, bottom, top, -designHalfH, designHalfH);
+    else
+      widen(startedY, bottom, top, middle - halfH, middle + halfH);
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+void GoodsSortLevel::FitCameraToPlayArea() {
+  const PlayFlow* flow = Flow();
+  const std::optional<engine::Rect> area = flow != nullptr ? flow->PlayAreaScreenRect() : std::nullopt;
+  if (!_boardBounds || !area || area == _fittedArea) return;
+  _fittedArea = area;
+  CameraManager::Instance()->FitBoard(*_boardBounds, *area);
+}
+
+void GoodsSortLevel::StartBoostersWhenSeen() {
+  const PlayFlow* flow = Flow();
+  if (!_isBoosterStartPending || flow == nullptr || flow->IsBoardCovered()) return;
+  _isBoosterStartPending = false;
   CheckAndActiveBoosters();
 }
 
@@ -256,9 +316,10 @@ void GoodsSortLevel::MoveVerticalMoveContainers(float dt) { MoveLines(_idleMoveC
 // edge re-enters that gap behind its neighbour at the other end, so the wrap happens off-screen.
 void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>& lines, Axis axis, float dt) {
   const bool rows = axis == Axis::Row;
-  const Vec3 corner = CameraManager::Instance()->RecordedTopRightCorner();
+  const Vec3 high = CameraManager::Instance()->RecordedTopRightCorner();
+  const Vec3 low = CameraManager::Instance()->RecordedBottomLeftCorner();
   const float unit = rows ? kUnitX : kUnitY;
-  const float edge = rows ? corner.x : corner.y;
+  const float highEdge = rows ? high.x : high.y, lowEdge = rows ? low.x : low.y;
   const ContainerMoveType backwards = rows ? ContainerMoveType::Horizontal_Left : ContainerMoveType::Vertical_Up;
   auto grid = [rows](const BaseContainer* c) { return rows ? c->CurrentPoint().column : c->CurrentPoint().row; };
   auto along = [rows](Vec3& v) -> float& { return rows ? v.x : v.y; };
@@ -268,16 +329,16 @@ void GoodsSortLevel::MoveLines(const std::map<int, std::vector<BaseContainer*>>&
     const float spacing =
         n > 1 ? static_cast<float>(std::abs(grid(line[0]) - grid(line[1]))) : GameConfigs::LONE_MOVER_SPACING;
     const float gap = unit * spacing;
-    const float bound = edge + gap / 2;
+    const float highBound = highEdge + gap / 2, lowBound = lowEdge - gap / 2;
     for (size_t i = 0; i < n; ++i) {
       BaseContainer* container = line[i];
       Vec3 p = container->GetNode().Position();
       const bool back = container->MoveType() == backwards;
       const float next = along(p) + (back ? -1.0f : 1.0f) * container->MoveSpeed() * dt;
-      if (back && next < -bound) {
+      if (back && next < lowBound) {
         p = line[(i + n - 1) % n]->GetNode().Position();
         along(p) += gap;
-      } else if (!back && next > bound) {
+      } else if (!back && next > highBound) {
         p = line[(i + 1) % n]->GetNode().Position();
         along(p) -= gap;
       } else {
@@ -293,6 +354,8 @@ void GoodsSortLevel::CollectItem(Item* item) { std::erase(_idleItemList, item); 
 void GoodsSortLevel::Update(float dt) {
   PlayFlow* flow = Flow();
   if (flow == nullptr) return;
+  FitCameraToPlayArea();  // again after the window or its safe area changed
+  StartBoostersWhenSeen();
   if (flow->Status() == GameStatus::Idle || flow->IsPlaying()) {
     MoveHorizontalMoveContainers(dt);
     MoveVerticalMoveContainers(dt);

@@ -120,6 +120,13 @@ class GoodsSortLevel : public engine::Behaviour {
   bool IsOpenCombo() const { return true; }
   virtual void CheckAlertReminderStatus() = 0;
   LevelType LevelTypeInPlay() const { return _levelType; }
+  // Half the view height the level was designed for; the board is laid out against it.
+  float DesignOrthographicSize() const;
+  // Plays the chosen start boosters once no dialog covers the board (the flow asks right after
+  // the start's dialogs were requested; the board asks again every frame).
+  void StartBoostersWhenSeen();
+  // The layout the board was built from (goods ids as placed); none for a level without one.
+  const std::optional<LevelConfig>& Layout() const { return _layout; }
   bool IsBossLevel() const { return _levelConfigDesign && _levelConfigDesign->Difficulty > 0; }
 
   int Countdown() const { return _countdown; }
@@ -164,6 +171,9 @@ class GoodsSortLevel : public engine::Behaviour {
  private:
   enum class Axis { Row, Column };
   void MoveLines(const std::map<int, std::vector<BaseContainer*>>& lines, Axis axis, float dt);
+  engine::Rect MeasureBoard() const;
+  // Fits the camera to the flow's play area when the board or the area changed.
+  void FitCameraToPlayArea();
   void AddIdleContainer(BaseContainer* container);
   void RemoveIdleContainer(BaseContainer* container);
   void CollectCoinOrStar(engine::Vec3 uiPosition);
@@ -203,6 +213,10 @@ class GoodsSortLevel : public engine::Behaviour {
   std::optional<GoodsSortLevelBean> _levelBean;
   std::optional<LevelConfigDesign> _levelConfigDesign;
   bool _isSupportCollectAndMoveContainer = false;
+  std::optional<LevelConfig> _layout;
+  bool _isBoosterStartPending = false;
+  std::optional<engine::Rect> _boardBounds;  // world, as laid out
+  std::optional<engine::Rect> _fittedArea;   // the screen area the camera was last fitted to
   std::vector<BaseContainer*> _idleContainerList;
   std::map<Point, BaseContainer*> _idleContainerDictByPoint;
   std::map<int, RowLeftRightInfo> _rowLeftRightInfoDict;

@@ -51,6 +51,10 @@ void Item::SetBelongContainerLayer(ContainerLayer* layer) {
 void Item::SetFront(bool isFront) {
   _isFront = isFront;
   SetLight(isFront);
+  // Besides the tint, a back-layer item stands smaller, so a dark item is told from a shaded one.
+  const float size = isFront ? kSize : kSize * GameConfigs::BACK_LAYER_SCALE;
+  if (picture_ != nullptr) picture_->size = {size, size};
+  if (shadowPicture_ != nullptr) shadowPicture_->size = {size, size};
   if (boxCollider_ != nullptr) boxCollider_->SetEnabled(isFront);
 }
 

@@ -1,15 +1,15 @@
 #include "board/LevelConfig.h"
 
 #include <cmath>
-#include <cstdint>
 #include <fstream>
-#include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "board/ContainerKinds.h"
+#include "engine/JsonRead.h"
 
 namespace game {
 namespace {
@@ -29,9 +29,9 @@ const Json& Member(const Json& object, const std::string& path, const char* name
 
 int ReadInt(const Json& value, const std::string& path) {
   if (!value.is_number_integer()) throw FieldError(path + ": not an integer");
-  const auto wide = value.get<long long>();
-  if (wide < INT32_MIN || wide > INT32_MAX) throw FieldError(path + ": out of range");
-  return static_cast<int>(wide);
+  const std::optional<int> n = engine::JsonNumber<int>(value);
+  if (!n) throw FieldError(path + ": out of range");
+  return *n;
 }
 
 int ReadIntMember(const Json& object, const std::string& prefix, const char* name) {
@@ -59,9 +59,9 @@ ContainerInfo ReadContainer(const Json& value, const std::string& path) {
   info.moveType = ReadIntMember(value, prefix, "moveType");
   const Json& speed = Member(value, prefix, "speed");
   if (!speed.is_number()) throw FieldError(prefix + "speed: not a number");
-  if (std::abs(speed.get<double>()) > std::numeric_limits<float>::max())
-    throw FieldError(prefix + "speed: out of range");
-  info.speed = speed.get<float>();
+  const std::optional<float> speedValue = engine::JsonNumber<float>(speed);
+  if (!speedValue) throw FieldError(prefix + "speed: out of range");
+  info.speed = *speedValue;
   const Json& layers = ReadArrayMember(value, prefix, "itemsInLayer");
   for (size_t l = 0; l < layers.size(); ++l) {
     const std::string layerPath = prefix + "itemsInLayer[" + std::to_string(l) + "]";
@@ -86,9 +86,9 @@ ContainerInfo ReadContainer(const Json& value, const std::string& path) {
 }  // namespace
 
 LevelConfigParse ParseLevelConfig(const std::string& jsonText) {
-  // Without exceptions the parser also turns numbers beyond a double (1e999) into a refusal.
-  const Json root = Json::parse(jsonText, nullptr, false);
-  if (root.is_discarded()) return {std::nullopt, "not valid JSON, or a number out of range"};
+  // Numbers beyond a double (1e999) and nesting past the bound are refusals as well.
+  const Json root = engine::ParseJson(jsonText);
+  if (root.is_discarded()) return {std::nullopt, "not valid JSON, a number out of range, or nested too deep"};
   try {
     RequireObject(root, "");
     LevelConfig config;

@@ -1,11 +1,13 @@
 #pragma once
 // What the board asks of the play flow that owns the level attempt.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/BoardTypes.h"
 #include "content/BoosterType.h"
+#include "engine/Math.h"
 #include "guides/GuideStep.h"
 
 namespace game {
@@ -42,6 +44,11 @@ class PlayFlow {
   virtual void ShowLowTimeAlert(bool show) = 0;
   // World y of the play area's bottom edge (boards with collectable shelves sit on it).
   virtual float PlayAreaBottomY() const = 0;
+  // The screen rectangle (pixels, origin bottom-left) the board camera fits the board into:
+  // between the screen's bars and clear of its hints. None: the camera keeps the level's own view.
+  virtual std::optional<engine::Rect> PlayAreaScreenRect() const { return std::nullopt; }
+  // Whether a dialog covers the board (or waits to): the start boosters wait until it is seen.
+  virtual bool IsBoardCovered() const { return false; }
   // Shows a rewarded video for the placement; onSuccess runs only when it was watched. Without a
   // video the flow tells the player so.
   virtual void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) = 0;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Audio.h"
+#include "engine/JsonRead.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ struct AudioClipReference {
 
 inline void from_json(const nlohmann::ordered_json& j, AudioClipReference& r) {
   r.audioClip = j.value("audioClip", std::string{});
-  r.id = j.value("id", -1);
+  r.id = engine::JsonMemberOr(j, "id", -1);
   r.isMain = j.value("isMain", false);
   r.name = j.value("name", std::string{});
-  r.volume = j.value("volume", 1.0f);
+  r.volume = engine::JsonMemberOr(j, "volume", 1.0f);
 }
 
 }  // namespace game

@@ -23,12 +23,6 @@ int64_t SavedValues::GetTime(std::string_view key) {
 
 void SavedValues::SetTime(std::string_view key, int64_t seconds) { Prefs().SetString(key, std::to_string(seconds)); }
 
-void SavedValues::RequireWholeNumbers(const nlohmann::ordered_json& stored) {
-  if (stored.is_number_float()) throw std::invalid_argument("a number that is not a whole number");
-  if (stored.is_structured())
-    for (const auto& member : stored) RequireWholeNumbers(member);
-}
-
 // Compared without member order, which the record fixes on writing only.
 void SavedValues::RequireSame(const nlohmann::ordered_json& read, const nlohmann::ordered_json& stored) {
   if (nlohmann::json::parse(read.dump()) != nlohmann::json::parse(stored.dump()))

@@ -5,12 +5,14 @@
 // container and is left in place until the next save replaces it.
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -35,13 +37,16 @@ class SavedValues {
   static bool IsEmptyJson(std::string_view key);
 
   // Text that does not read back as exactly what the record writes (a member missing, added or
-  // of another type, such as true or 2.5 for an integer, or a number beyond 32 bits) is damaged.
+  // of another type, such as true or 2.5 for an integer, a number beyond 32 bits, or nesting
+  // deeper than any record) is damaged.
   template <class T>
   static T ReadJson(std::string_view key) {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) return T{};
     try {
-      return ParseExact<T>(nlohmann::ordered_json::parse(text));
+      const nlohmann::ordered_json stored = engine::ParseJson(text);
+      if (stored.is_discarded()) throw std::invalid_argument("not JSON, or nested too deep");
+      return ParseExact<T>(stored);
     } catch (const std::exception& e) {
       engine::LogWarn("SavedValues: '{}' is damaged ({}); reading it as empty", key, e.what());
       return T{};
@@ -51,8 +56,7 @@ class SavedValues {
   // The value of JSON that reads back as exactly what the record writes; throws otherwise.
   template <class T>
   static T ParseExact(const nlohmann::ordered_json& stored) {
-    RequireWholeNumbers(stored);
-    T value = stored.get<T>();
+    T value = engine::JsonTo<T>(stored);
     RequireSame(nlohmann::ordered_json(value), stored);
     return value;
   }
@@ -64,8 +68,6 @@ class SavedValues {
 
  private:
   static engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-  // Saved records hold no fractional numbers; one is refused before any conversion.
-  static void RequireWholeNumbers(const nlohmann::ordered_json& stored);
   static void RequireSame(const nlohmann::ordered_json& read, const nlohmann::ordered_json& stored);
 };
 

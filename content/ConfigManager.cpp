@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/JsonRead.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ std::vector<BoosterType> ReadBoosterTypes(const nlohmann::ordered_json& list) {
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const nlohmann::ordered_json& entry = list[i];
-    const int value = entry.is_number_integer() ? entry.get<int>() : 0;
+    const int value = engine::JsonNumber<int>(entry).value_or(0);
     const bool known =
         value >= static_cast<int>(BoosterType::RemoveItems) && value <= static_cast<int>(BoosterType::DoubleStar);
     const auto type = static_cast<BoosterType>(value);

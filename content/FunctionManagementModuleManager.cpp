@@ -3,6 +3,7 @@
 #include "content/ContainerManager.h"
 #include "content/EnvironmentManager.h"
 #include "content/ManagementModuleMakers.h"
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -13,7 +14,8 @@ void FunctionManagementModuleManager::Awake() {
     const auto list = json->find("useModules");
     if (list != json->end() && list->is_array())
       for (const auto& entry : *list)
-        if (entry.is_number_integer()) modules.push_back(static_cast<ManagementModuleType>(entry.get<int>()));
+        if (const auto type = engine::JsonNumber<int>(entry))
+          modules.push_back(static_cast<ManagementModuleType>(*type));
   }
   Load(modules);
 }

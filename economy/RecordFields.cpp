@@ -1,16 +1,12 @@
 #include "economy/RecordFields.h"
 
-#include <limits>
+#include "engine/JsonRead.h"
 
 namespace game {
 
 std::optional<int32_t> RecordFields::Int32(const nlohmann::ordered_json& record, const char* name) {
   if (!record.is_object() || !record.contains(name)) return std::nullopt;
-  const auto& member = record[name];
-  if (!member.is_number_integer()) return std::nullopt;
-  const auto value = member.get<int64_t>();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(value);
+  return engine::JsonNumber<int32_t>(record[name]);
 }
 
 std::optional<std::string> RecordFields::Text(const nlohmann::ordered_json& record, const char* name) {

@@ -31,7 +31,8 @@ Engine::Engine(EngineOptions options)
   if (prefs.GetTrouble() == PreferenceStore::Trouble::SetAside)
     LogError("PreferenceStore: the damaged store was kept as {}; a fresh one started", prefs.SetAsidePath().string());
   else if (prefs.GetTrouble() == PreferenceStore::Trouble::CannotSave)
-    LogError("PreferenceStore: {} cannot be used; this run keeps progress in memory", prefs.File().string());
+    LogError("PreferenceStore: {} cannot be used; progress is kept in memory and saved once it can be",
+             prefs.File().string());
   for (const std::string& problem : localization.Load(options_.assetsDir / "Localization"))
     LogWarn("Localization: {}", problem);
   ApplyLanguageChoice();

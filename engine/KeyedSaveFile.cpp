@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ std::optional<nlohmann::ordered_json> KeyedSaveFile::ReadAll() const {
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
-  auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+  auto json = ParseJson(text.str());
   if (json.is_discarded() || !json.is_object()) {
     LogWarn("KeyedSaveFile: {} is damaged; reading it as empty", file_.string());
     return std::nullopt;

@@ -61,7 +61,16 @@ po_file_t ReadGuarded(const char* name) {
 
 }  // namespace
 
+// GCC marks an address-sanitized build with a macro; clang 14 only answers __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define SHELFTRIO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SHELFTRIO_LEAK_CHECKED 1
+#endif
+#endif
+
+#if defined(SHELFTRIO_LEAK_CHECKED)
 // The library's PO reader keeps allocations of every file it reads that no call of its interface
 // frees: not ours to report, and no build with the leak checker passes without this.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libgettextpo_xmalloc\n"; }

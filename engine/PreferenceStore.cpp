@@ -7,6 +7,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/CheckedNumber.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -32,112 +33,148 @@ bool SchemaFits(sqlite3* db) {
   return QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')") == "key,kind,value";
 }
 
+// A row's value; none for a number that does not fit its kind (a file another program wrote).
+std::optional<PreferenceStore::Value> ColumnValue(sqlite3_stmt* stmt, int kindColumn) {
+  const int valueColumn = kindColumn + 1;
+  switch (sqlite3_column_int64(stmt, kindColumn)) {
+    case kInt:
+      if (const auto n = CheckedNumber<int>(sqlite3_column_int64(stmt, valueColumn))) return *n;
+      return std::nullopt;
+    case kFloat:
+      if (const auto n = CheckedNumber<float>(sqlite3_column_double(stmt, valueColumn))) return *n;
+      return std::nullopt;
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, valueColumn));
+      return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, valueColumn)));
+    }
+  }
+}
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-  Opened opened = Opened::Failed;
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file) {
   if (!file.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const bool notAFile = std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec);
-    opened = notAFile ? Opened::Damaged : OpenFile();
-    if (opened == Opened::Damaged) {
-      SetAsideDamagedFile();
-      opened = trouble_ == Trouble::SetAside ? OpenFile() : Opened::Failed;
-    }
-    if (opened != Opened::Ok) {
-      LogError("PreferenceStore: cannot use {}; progress is kept in memory only", file.string());
-      trouble_ = Trouble::CannotSave;
+    std::string why;
+    if (OpenStore(_db, why) != Opened::Ok) {
+      _trouble = Trouble::CannotSave;
+      _writable = false;
+      NoteFailure(fmt::format("cannot use {}: {}", file.string(), why));
     }
   }
-  if (opened != Opened::Ok) OpenMemoryCopy();
+  if (_db == nullptr) OpenMemoryCopy();
   PrepareStatements();
 }
 
 PreferenceStore::~PreferenceStore() {
-  if (!RetryPending()) LogError("PreferenceStore: {} writes could not be saved to {}", pending_.size(), file_.string());
+  if (!RetryPending()) LogError("PreferenceStore: {} writes could not be saved to {}", _pending.size(), _file.string());
   FinalizeStatements();
-  sqlite3_close(db_);
+  sqlite3_close(_db);
 }
 
-PreferenceStore::Opened PreferenceStore::OpenFile() {
-  sqlite3_close(db_);
-  db_ = nullptr;
+// Opens the file, first setting it aside when it is damaged.
+PreferenceStore::Opened PreferenceStore::OpenStore(sqlite3*& db, std::string& why) {
   std::error_code ec;
-  const bool fresh = !std::filesystem::exists(file_, ec) || std::filesystem::file_size(file_, ec) == 0;
-  const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    LogError("PreferenceStore: cannot open {}: {}", file_.string(), db_ ? sqlite3_errmsg(db_) : "?");
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
-  }
-  sqlite3_busy_timeout(db_, 2000);
-  const std::string check = QueryText(db_, "PRAGMA quick_check");
-  const int code = sqlite3_extended_errcode(db_) & 0xff;
-  if (check != "ok" || !SchemaFits(db_)) {
+  std::filesystem::create_directories(_file.parent_path(), ec);
+  const bool notAFile = std::filesystem::exists(_file, ec) && !std::filesystem::is_regular_file(_file, ec);
+  if (notAFile) why = "not a file";
+  const Opened opened = notAFile ? Opened::Damaged : OpenFile(db, why);
+  if (opened != Opened::Damaged) return opened;
+  return SetAsideDamagedFile(std::string(why), why) ? OpenFile(db, why) : Opened::Failed;
+}
+
+PreferenceStore::Opened PreferenceStore::OpenFile(sqlite3*& db, std::string& why) const {
+  std::error_code ec;
+  const bool fresh = !std::filesystem::exists(_file, ec) || std::filesystem::file_size(_file, ec) == 0;
+  const int rc = sqlite3_open_v2(_file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const auto fail = [&](Opened opened, const std::string& what) {
+    why = fmt::format("{}: {}", what, db ? sqlite3_errmsg(db) : "?");
+    sqlite3_close(db);
+    db = nullptr;
+    return opened;
+  };
+  if (rc != SQLITE_OK)
+    return fail(rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed, "cannot open it");
+  sqlite3_busy_timeout(db, 2000);
+  const std::string check = QueryText(db, "PRAGMA quick_check");
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  if (check != "ok") {
     // A check that ran (or a file that is no database) means damage; anything else is an I/O failure.
     const bool damaged = !check.empty() || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    LogError("PreferenceStore: {} fails its check: {}", file_.string(), check.empty() ? sqlite3_errmsg(db_) : check);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return damaged ? Opened::Damaged : Opened::Failed;
+    return fail(damaged ? Opened::Damaged : Opened::Failed,
+                check.empty() ? std::string("its check cannot run") : "its check fails (" + check + ")");
   }
+  if (!SchemaFits(db)) return fail(Opened::Damaged, "it holds other tables");
   // A new store holds nothing a crash could lose (a half-made file is set aside at the next
   // start), so it is laid out without waiting for the disk: on a cold start those waits were a
   // good part of the time to the first frame.
-  if ((fresh && !Exec("PRAGMA synchronous=OFF")) || !Exec("PRAGMA journal_mode=WAL") || !Exec(kCreateTable) ||
-      !Exec("PRAGMA synchronous=NORMAL")) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return Opened::Failed;
-  }
+  const auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+  if ((fresh && !exec("PRAGMA synchronous=OFF")) || !exec("PRAGMA journal_mode=WAL") || !exec(kCreateTable) ||
+      !exec("PRAGMA synchronous=NORMAL"))
+    return fail(Opened::Failed, "cannot lay it out");
   return Opened::Ok;
 }
 
 // Moves the file (and its journal files) to "prefs.damaged-<UTC time>.sqlite" beside it.
-void PreferenceStore::SetAsideDamagedFile() {
+bool PreferenceStore::SetAsideDamagedFile(std::string damage, std::string& why) {
   const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  const std::string stem = file_.stem().string() + ".damaged-" + fmt::format("{:%Y%m%d-%H%M%S}", now);
+  const std::string stem = _file.stem().string() + ".damaged-" + fmt::format("{:%Y%m%d-%H%M%S}", now);
   std::error_code ec;
-  std::filesystem::path target = file_.parent_path() / (stem + file_.extension().string());
+  std::filesystem::path target = _file.parent_path() / (stem + _file.extension().string());
   for (int n = 2; std::filesystem::exists(target, ec); ++n)
-    target = file_.parent_path() / fmt::format("{}-{}{}", stem, n, file_.extension().string());
-  std::filesystem::rename(file_, target, ec);
+    target = _file.parent_path() / fmt::format("{}-{}{}", stem, n, _file.extension().string());
+  std::filesystem::rename(_file, target, ec);
   if (ec) {
-    LogError("PreferenceStore: cannot move the damaged {} aside: {}", file_.string(), ec.message());
-    return;
+    why = fmt::format("it is damaged ({}) and cannot be moved aside: {}", damage, ec.message());
+    return false;
   }
   for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code ignored;
-    std::filesystem::path journal = file_, journalTarget = target;
+    std::filesystem::path journal = _file, journalTarget = target;
     journal += suffix;
     journalTarget += suffix;
     if (std::filesystem::exists(journal, ignored)) std::filesystem::rename(journal, journalTarget, ignored);
   }
-  setAside_ = target;
-  trouble_ = Trouble::SetAside;
-  LogError("PreferenceStore: {} was damaged; kept as {} and a fresh store started", file_.string(), target.string());
+  _setAside = target;
+  _trouble = Trouble::SetAside;
+  LogError("PreferenceStore: {} was damaged ({}); kept as {} and a fresh store started", _file.string(), damage,
+           target.string());
+  return true;
+}
+
+// The file in place of the copy in memory, once it opens: the waiting writes are then saved.
+bool PreferenceStore::ReopenFile() {
+  sqlite3* file = nullptr;
+  std::string why;
+  if (OpenStore(file, why) != Opened::Ok) {
+    NoteFailure(fmt::format("cannot use {}: {}", _file.string(), why));
+    return false;
+  }
+  FinalizeStatements();
+  sqlite3_close(_db);
+  _db = file;
+  _writable = true;
+  _trouble = _setAside.empty() ? Trouble::None : Trouble::SetAside;
+  PrepareStatements();
+  return true;
 }
 
 // A store in memory, holding a copy of whatever the file still gives when it can be read.
 void PreferenceStore::OpenMemoryCopy() {
-  sqlite3_close(db_);
-  db_ = nullptr;
-  sqlite3_open(":memory:", &db_);
+  sqlite3_close(_db);
+  _db = nullptr;
+  sqlite3_open(":memory:", &_db);
   std::error_code ec;
-  if (file_.empty() || !std::filesystem::is_regular_file(file_, ec)) return;
+  if (_file.empty() || !std::filesystem::is_regular_file(_file, ec)) return;
   sqlite3* source = nullptr;
-  const std::string uri = "file:" + file_.string() + "?immutable=1";
+  const std::string uri = "file:" + _file.string() + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
       QueryText(source, "PRAGMA quick_check") == "ok" && SchemaFits(source)) {
-    if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main")) {
+    if (sqlite3_backup* backup = sqlite3_backup_init(_db, "main", source, "main")) {
       sqlite3_backup_step(backup, -1);
       sqlite3_backup_finish(backup);
-      LogInfo("PreferenceStore: read {} into memory", file_.string());
     }
   }
   sqlite3_close(source);
@@ -145,60 +182,47 @@ void PreferenceStore::OpenMemoryCopy() {
 
 void PreferenceStore::PrepareStatements() {
   Exec(kCreateTable);
-  select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
-  upsert_ = Prepare(
+  _select = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+  _upsert = Prepare(
       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
 void PreferenceStore::FinalizeStatements() {
-  sqlite3_finalize(select_);
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(delete_);
-  select_ = upsert_ = delete_ = nullptr;
+  sqlite3_finalize(_select);
+  sqlite3_finalize(_upsert);
+  sqlite3_finalize(_delete);
+  _select = _upsert = _delete = nullptr;
 }
 
 bool PreferenceStore::Exec(const char* sql) const {
-  char* error = nullptr;
-  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
-  if (!ok) LogError("PreferenceStore: {}: {}", sql, error ? error : "?");
-  sqlite3_free(error);
-  return ok;
+  return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 sqlite3_stmt* PreferenceStore::Prepare(const char* sql) const {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
-    LogError("PreferenceStore: cannot prepare '{}': {}", sql, sqlite3_errmsg(db_));
+  if (sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+    LogError("PreferenceStore: cannot prepare '{}': {}", sql, sqlite3_errmsg(_db));
   return stmt;
 }
 
-bool PreferenceStore::IntegrityOk() const { return QueryText(db_, "PRAGMA integrity_check") == "ok"; }
+bool PreferenceStore::IntegrityOk() const { return QueryText(_db, "PRAGMA integrity_check") == "ok"; }
 
 std::optional<PreferenceStore::Value> PreferenceStore::Read(std::string_view key) const {
-  if (auto waiting = pending_.find(key); waiting != pending_.end()) return waiting->second;
-  if (select_ == nullptr) return std::nullopt;
-  sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (auto waiting = _pending.find(key); waiting != _pending.end()) return waiting->second;
+  if (_select == nullptr) return std::nullopt;
+  sqlite3_reset(_select);
+  sqlite3_bind_text(_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   std::optional<Value> result;
-  if (sqlite3_step(select_) == SQLITE_ROW) {
-    switch (sqlite3_column_int(select_, 0)) {
-      case kInt: result = sqlite3_column_int(select_, 1); break;
-      case kFloat: result = static_cast<float>(sqlite3_column_double(select_, 1)); break;
-      default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-        result = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
-      }
-    }
-  }
-  sqlite3_reset(select_);
+  if (sqlite3_step(_select) == SQLITE_ROW) result = ColumnValue(_select, 0);
+  sqlite3_reset(_select);
   return result;
 }
 
 // One committed statement: an upsert, or a deletion for an empty value.
 bool PreferenceStore::Store(std::string_view key, const std::optional<Value>& value) {
-  sqlite3_stmt* stmt = value ? upsert_ : delete_;
+  sqlite3_stmt* stmt = value ? _upsert : _delete;
   if (stmt == nullptr) return false;
   sqlite3_reset(stmt);
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -210,45 +234,76 @@ bool PreferenceStore::Store(std::string_view key, const std::optional<Value>& va
       sqlite3_bind_text(stmt, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
   }
   const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
-  if (!ok) LogError("PreferenceStore: cannot write '{}': {}", key, sqlite3_errmsg(db_));
+  if (!ok) NoteFailure(fmt::format("cannot write '{}' to {}: {}", key, _file.string(), sqlite3_errmsg(_db)));
   sqlite3_reset(stmt);
-  if (ok && inTransaction_) transactionWrites_.insert_or_assign(std::string(key), value);
+  if (ok && _inTransaction) _transactionWrites.insert_or_assign(std::string(key), value);
   return ok;
+}
+
+bool PreferenceStore::RetryPending() {
+  if (_pending.empty()) return true;
+  if (!_writable && (_transactionDepth > 0 || !ReopenFile())) return false;
+  return FlushPending();
 }
 
 // The waiting writes land together or not at all: they may hold a group of a failed transaction
 // (a grant and its record), which must not reach the file in part.
-bool PreferenceStore::RetryPending() {
-  if (pending_.empty()) return true;
-  if (transactionDepth_ > 0) {
+bool PreferenceStore::FlushPending() {
+  if (_pending.empty()) return true;
+  if (!_writable) return false;
+  if (_transactionDepth > 0) {
     // Inside a group: they join its commit, or the whole group waits.
-    if (!inTransaction_ || transactionFailed_) return false;
-    if (!StoreAll(pending_)) return (transactionFailed_ = true, false);
-    pending_.clear();
+    if (!_inTransaction || _transactionFailed) return false;
+    if (!StoreAll(_pending)) return (_transactionFailed = true, false);
+    _pending.clear();
     return true;
   }
-  if (!Exec("BEGIN IMMEDIATE")) return false;
-  if (!StoreAll(pending_) || !Exec("COMMIT")) {
-    Exec("ROLLBACK");
+  if (!Exec("BEGIN IMMEDIATE")) {
+    NoteFailure(fmt::format("cannot begin a write to {}: {}", _file.string(), sqlite3_errmsg(_db)));
     return false;
   }
-  pending_.clear();
+  if (!StoreAll(_pending) || !Exec("COMMIT")) {
+    NoteFailure(fmt::format("cannot save to {}: {}", _file.string(), sqlite3_errmsg(_db)));
+    Rollback();
+    return false;
+  }
+  _pending.clear();
+  NoteSaved();
   return true;
 }
 
-bool PreferenceStore::StoreAll(const std::map<std::string, std::optional<Value>, std::less<>>& writes) {
+bool PreferenceStore::StoreAll(const Writes& writes) {
   for (const auto& [key, value] : writes)
     if (!Store(key, value)) return false;
   return true;
 }
 
+// A full disk or an I/O error may have ended the transaction already; there is nothing to roll
+// back then.
+void PreferenceStore::Rollback() {
+  if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+}
+
+void PreferenceStore::NoteFailure(std::string_view what) {
+  if (std::exchange(_failing, true)) return;
+  LogError("PreferenceStore: {}; progress is kept in memory and saved once the file takes writes again", what);
+}
+
+void PreferenceStore::NoteSaved() {
+  if (std::exchange(_failing, false))
+    LogInfo("PreferenceStore: {} takes writes again; nothing is waiting", _file.string());
+}
+
 void PreferenceStore::Write(std::string_view key, const std::optional<Value>& value) {
   // Earlier failed writes go first, so the file never holds a newer value under an older one. In
   // a group that could not begin, or that already failed, every set waits for the group's end.
-  const bool groupWaits = transactionDepth_ > 0 && (!inTransaction_ || transactionFailed_);
-  if (!groupWaits && RetryPending() && Store(key, value)) return;
-  if (transactionDepth_ > 0) transactionFailed_ = true;
-  pending_.insert_or_assign(std::string(key), value);
+  const bool groupWaits = _transactionDepth > 0 && (!_inTransaction || _transactionFailed);
+  if (_writable && !groupWaits && FlushPending() && Store(key, value)) {
+    if (_transactionDepth == 0) NoteSaved();
+    return;
+  }
+  if (_transactionDepth > 0) _transactionFailed = true;
+  _pending.insert_or_assign(std::string(key), value);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -281,41 +336,58 @@ void PreferenceStore::DeleteAll() {
   for (const Entry& entry : All()) DeleteKey(entry.key);
 }
 
-PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
-  if (store_.transactionDepth_++ == 0) store_.inTransaction_ = store_.db_ != nullptr && store_.Exec("BEGIN IMMEDIATE");
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : _store(store) {
+  if (_store._transactionDepth++ > 0 || !_store._writable) return;
+  _store._inTransaction = _store.Exec("BEGIN IMMEDIATE");
+  if (!_store._inTransaction)
+    _store.NoteFailure(
+        fmt::format("cannot begin a write to {}: {}", _store._file.string(), sqlite3_errmsg(_store._db)));
 }
 
 PreferenceStore::Transaction::~Transaction() {
-  if (--store_.transactionDepth_ == 0) store_.EndTransaction();
+  if (--_store._transactionDepth == 0) _store.EndTransaction();
 }
 
 void PreferenceStore::EndTransaction() {
-  const bool began = std::exchange(inTransaction_, false);
-  const bool failed = std::exchange(transactionFailed_, false);
-  std::map<std::string, std::optional<Value>, std::less<>> written;
-  written.swap(transactionWrites_);
-  if (began && !failed && Exec("COMMIT")) return;
+  const bool began = std::exchange(_inTransaction, false);
+  const bool failed = std::exchange(_transactionFailed, false);
+  Writes written;
+  written.swap(_transactionWrites);
+  if (began && !failed) {
+    if (Exec("COMMIT")) return NoteSaved();
+    NoteFailure(fmt::format("cannot save to {}: {}", _file.string(), sqlite3_errmsg(_db)));
+  }
   // Nothing of the group reached the file: all of it waits, together, like any failed write. A
   // set made after the failure is newer than the one the group wrote before it.
-  if (began) Exec("ROLLBACK");
-  for (auto& [key, value] : written) pending_.try_emplace(key, std::move(value));
-  RetryPending();
+  if (began) Rollback();
+  for (auto& [key, value] : written) _pending.try_emplace(key, std::move(value));
+  FlushPending();
 }
 
+// One pass over the file's rows in key order, merged with the writes still waiting.
 std::vector<PreferenceStore::Entry> PreferenceStore::All() const {
-  std::vector<std::string> keys;
-  if (sqlite3_stmt* stmt = Prepare("SELECT key FROM prefs ORDER BY key")) {
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-      keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  std::vector<Entry> entries;
+  auto waiting = _pending.begin();
+  // Takes the waiting writes before the key (all that are left without one).
+  const auto takeWaiting = [&](const std::string* key) {
+    for (; waiting != _pending.end() && (key == nullptr || waiting->first < *key); ++waiting)
+      if (waiting->second) entries.push_back({waiting->first, *waiting->second});
+  };
+  if (sqlite3_stmt* stmt = Prepare("SELECT key, kind, value FROM prefs ORDER BY key")) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      std::string key(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+      takeWaiting(&key);
+      if (waiting != _pending.end() && waiting->first == key) {  // a newer value, or a deletion
+        if (waiting->second) entries.push_back({std::move(key), *waiting->second});
+        ++waiting;
+      } else if (auto value = ColumnValue(stmt, 1)) {
+        entries.push_back({std::move(key), std::move(*value)});
+      }
+    }
     sqlite3_finalize(stmt);
   }
-  const auto stored = static_cast<std::ptrdiff_t>(keys.size());
-  for (const auto& entry : pending_)
-    if (!std::binary_search(keys.begin(), keys.begin() + stored, entry.first)) keys.push_back(entry.first);
-  std::sort(keys.begin(), keys.end());
-  std::vector<Entry> entries;
-  for (auto& key : keys)
-    if (auto v = Read(key)) entries.push_back({std::move(key), std::move(*v)});
+  takeWaiting(nullptr);
   return entries;
 }
 

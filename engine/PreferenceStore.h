@@ -6,11 +6,13 @@
 //
 // A damaged file (not a database, failing its integrity check, or holding other tables) is never
 // written over: it is renamed aside ("prefs.damaged-<UTC time>.sqlite") and a fresh store starts.
-// A folder that cannot hold the file gives a store in memory (with what could still be read).
-// A write that fails (or any set of a transaction that fails) stays in memory, is read back from
-// there, and is retried before every later write and by RetryPending(); the waiting writes are
-// retried in one commit, so a group never reaches the file in part. Trouble() tells the game so
-// it can tell the player.
+// A file that cannot be opened (a full or read-only disk, a folder that cannot hold it) leaves a
+// read-only copy in memory of what it still gives. A write that fails (or any set of a
+// transaction that fails), and every write while the file is not open, stays in memory, is read
+// back from there, and is retried before every later write and by RetryPending(), which also
+// opens the file again; the waiting writes are retried in one commit, so a group never reaches
+// the file in part. Trouble() tells the game so it can tell the player; the log gets one line
+// when saving starts failing and one when it works again, not one per retry.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -57,13 +59,13 @@ class PreferenceStore {
   // Every entry in key order (writes still waiting included).
   std::vector<Entry> All() const;
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return _file; }
   // Writes waiting for a retry count as CannotSave until they are saved.
-  Trouble GetTrouble() const { return pending_.empty() ? trouble_ : Trouble::CannotSave; }
+  Trouble GetTrouble() const { return _pending.empty() ? _trouble : Trouble::CannotSave; }
   // Where a damaged file was moved, when it was.
-  const std::filesystem::path& SetAsidePath() const { return setAside_; }
-  size_t PendingWrites() const { return pending_.size(); }
-  // Writes the waiting entries; true when none is left.
+  const std::filesystem::path& SetAsidePath() const { return _setAside; }
+  size_t PendingWrites() const { return _pending.size(); }
+  // Opens the file if it is not open yet and writes the waiting entries; true when none is left.
   bool RetryPending();
   // Whether the file passes SQLite's integrity check (for tests and tools).
   bool IntegrityOk() const;
@@ -78,13 +80,17 @@ class PreferenceStore {
     Transaction& operator=(const Transaction&) = delete;
 
    private:
-    PreferenceStore& store_;
+    PreferenceStore& _store;
   };
 
  private:
+  using Writes = std::map<std::string, std::optional<Value>, std::less<>>;
   enum class Opened { Ok, Damaged, Failed };
-  Opened OpenFile();
-  void SetAsideDamagedFile();
+  // Quiet: what failed goes into `why`, for the caller's one log line.
+  Opened OpenStore(sqlite3*& db, std::string& why);
+  Opened OpenFile(sqlite3*& db, std::string& why) const;
+  bool SetAsideDamagedFile(std::string damage, std::string& why);
+  bool ReopenFile();
   void OpenMemoryCopy();
   void PrepareStatements();
   void FinalizeStatements();
@@ -92,24 +98,33 @@ class PreferenceStore {
   std::optional<Value> Read(std::string_view key) const;
   void Write(std::string_view key, const std::optional<Value>& value);
   bool Store(std::string_view key, const std::optional<Value>& value);
-  bool StoreAll(const std::map<std::string, std::optional<Value>, std::less<>>& writes);
+  bool StoreAll(const Writes& writes);
+  bool FlushPending();
+  void Rollback();
+  // The log lines of saving that stops and starts working again: one each, not one per retry.
+  void NoteFailure(std::string_view what);
+  void NoteSaved();
   sqlite3_stmt* Prepare(const char* sql) const;
   bool Exec(const char* sql) const;
 
-  std::filesystem::path file_;
-  std::filesystem::path setAside_;
-  Trouble trouble_ = Trouble::None;  // found when the file was opened
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* select_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* delete_ = nullptr;
+  std::filesystem::path _file;
+  std::filesystem::path _setAside;
+  Trouble _trouble = Trouble::None;  // found when the file was opened
+  sqlite3* _db = nullptr;
+  // Whether _db takes the writes: false while it is a read-only copy of a file that could not
+  // be opened, when every write waits in _pending.
+  bool _writable = true;
+  bool _failing = false;  // the last attempt to save failed (and said so in the log)
+  sqlite3_stmt* _select = nullptr;
+  sqlite3_stmt* _upsert = nullptr;
+  sqlite3_stmt* _delete = nullptr;
   // Writes that failed, in key order; an empty value is a deletion.
-  std::map<std::string, std::optional<Value>, std::less<>> pending_;
-  int transactionDepth_ = 0;
-  bool inTransaction_ = false;      // BEGIN succeeded; false: the group's sets wait in pending_
-  bool transactionFailed_ = false;  // a set of the open group failed: the group is rolled back
+  Writes _pending;
+  int _transactionDepth = 0;
+  bool _inTransaction = false;      // BEGIN succeeded; false: the group's sets wait in _pending
+  bool _transactionFailed = false;  // a set of the open group failed: the group is rolled back
   // What the open transaction wrote: kept for the retry should its commit fail.
-  std::map<std::string, std::optional<Value>, std::less<>> transactionWrites_;
+  Writes _transactionWrites;
 };
 
 }  // namespace engine

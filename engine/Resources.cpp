@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -44,9 +45,9 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
     LogWarn("Resources: no record '{}'", path);
     return std::nullopt;
   }
-  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+  auto json = ParseJson(*text);
   if (json.is_discarded()) {
-    LogWarn("Resources: record '{}' is not valid JSON", path);
+    LogWarn("Resources: record '{}' is not valid JSON (or nests too deep)", path);
     return std::nullopt;
   }
   return json;

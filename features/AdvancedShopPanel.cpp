@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "features/AdvancedShopManager.h"
 #include "flow/ClickSound.h"
+#include "flow/GlobalToastManager.h"
 #include "flow/RevealAnimations.h"
 #include "flow/SlicedImage.h"
 #include "flow/ThemeWidgets.h"
@@ -226,7 +227,7 @@ void AdvancedShopPanel::ClickBuy(const Cell& cell, engine::Button* button) {
 // Only a video watched to the end counts, once.
 void AdvancedShopPanel::ClickVideo(const Cell& cell) {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) return;
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   const AdvancedShopType type = cell.type;
   const int id = cell.info.id;
   // The shop may be gone when the video ends: the watched video still counts, and only the
@@ -246,7 +247,7 @@ void AdvancedShopPanel::ClickVideo(const Cell& cell) {
 
 void AdvancedShopPanel::ClickFreeCoin() {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) return;
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   ads->ShowVideo(FREE_CURRENCY_PLACEMENT, [self = engine::Ref<AdvancedShopPanel>(this)](bool watched) {
     if (!watched) return;
     CoinManager::Instance()->AddCoin(AdvancedShopManager::Instance()->FreeVideoCurrency(), false, true);

@@ -1,5 +1,6 @@
 #include "features/FunctionModuleManager.h"
 
+#include "engine/JsonRead.h"
 #include "features/AdvancedShopManager.h"
 
 namespace game {
@@ -9,7 +10,7 @@ void FunctionModuleManager::Awake() {
     const auto list = json->find("useModules");
     if (list != json->end() && list->is_array())
       for (const auto& entry : *list)
-        if (entry.is_number_integer() && entry.get<int>() == static_cast<int>(FunctionModuleType::AdvancedShop))
+        if (engine::JsonNumber<int>(entry) == static_cast<int>(FunctionModuleType::AdvancedShop))
           AdvancedShopManager::Instance();
   }
   _isLoaded = true;

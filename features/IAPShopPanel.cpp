@@ -10,6 +10,7 @@
 #include "features/IAPShopManager.h"
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
+#include "flow/GlobalToastManager.h"
 #include "flow/RevealAnimations.h"
 #include "flow/ThemeWidgets.h"
 #include "flow/VideoStatusIcon.h"
@@ -115,7 +116,7 @@ void IAPShopPanel::ClickFreeCoin() {
 
 void IAPShopPanel::ClickVideoCoin() {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) return;
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   // The shop may be gone when the video ends: only the reference is asked then, never `this`.
   ads->ShowVideo(IAPShopConstants::REWARD_VIDEO_PLACEMENT, [self = engine::Ref<IAPShopPanel>(this)](bool watched) {
     if (IAPShopPanel* shop = self.Get(); watched && shop != nullptr)

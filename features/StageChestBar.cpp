@@ -66,7 +66,9 @@ void StageChestBar::UpdateProgress() {
   _conditionValue = StageChestManager::Instance()->GetChestCondition(_stageChestType);
   engine::LogInfo("当前类型{}， {}/{}", _stageChestType == StageChestType::Level ? "Level" : "Star", _currentValue,
                   _conditionValue);
-  if (_progressText != nullptr) _progressText->text = fmt::format("{}/{}", _currentValue, _conditionValue);
+  // Past the threshold the chest is simply full: "5/5", never "12/5".
+  if (_progressText != nullptr)
+    _progressText->text = fmt::format("{}/{}", std::min(_currentValue, _conditionValue), _conditionValue);
   const float ratio =
       _conditionValue > 0
           ? std::clamp(static_cast<float>(_currentValue) / static_cast<float>(_conditionValue), 0.f, 1.f)

@@ -1,5 +1,6 @@
 #include "flow/AdBannerBar.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -19,12 +20,16 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
     bar->SetLocalPosition({0, bottom, 0});
     engine::Color fill = Theme::BAR_FILL;
     fill.a = 1;
-    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {engine::Canvas::kWidth * 4, HEIGHT}, fill, 0);  // the full screen width
-    engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-322, 30}, {60, 34}, Theme::RIBBON, 10)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {56, 30}, 20);
+    ThemeWidgets::MakeBox(bar, "Fill", {0, 0}, {ThemeWidgets::FULL_SCREEN.x, HEIGHT}, fill, 0);
+    // Wide enough for the tag's word in every language ("Werbung").
+    engine::Node* tag = &ThemeWidgets::MakeBox(bar, "AdTag", {-314, 30}, {84, 34}, Theme::RIBBON, 10)->GetNode();
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 1}, {80, 30}, 14);
     ThemeWidgets::MakeIcon(bar, "Icon", "", {-240, 0}, {80, 80});
-    ThemeWidgets::MakeOutlinedText(bar, "Title", "", {50, 22}, {520, 40}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeText(bar, "Line", "", {50, -20}, {520, 36}, 24, Theme::TEXT_LIGHT);
+    ThemeWidgets::MakeOutlinedText(bar, "Title", "", {50, 28}, {520, 36}, 26);
+    // A card's text has up to two lines; each gets a row of its own, so none is cut off.
+    for (int line = 0; line < TEXT_LINES; ++line)
+      ThemeWidgets::MakeText(bar, "Line" + std::to_string(line), "", {50, -4 - 28.0f * line}, {520, 28}, 21,
+                             Theme::TEXT_LIGHT);
     bar->AddComponent<AdBannerBar>();
     // A banner shows; it never takes a touch meant for the screen under it.
     std::vector<engine::UIElement*> elements;
@@ -38,7 +43,9 @@ void AdBannerBar::RegisterPrefab(engine::Engine& engine) {
 void AdBannerBar::ShowCard(const AdCard& card) {
   engine::Node& node = GetNode();
   if (engine::Text* title = ThemeWidgets::FindText(node, "Title")) title->SetTermOrText(card.title);
-  if (engine::Text* line = ThemeWidgets::FindText(node, "Line")) line->SetTermLineOrText(card.text, 0);
+  for (int line = 0; line < TEXT_LINES; ++line)
+    if (engine::Text* text = ThemeWidgets::FindText(node, "Line" + std::to_string(line)))
+      text->SetTermLineOrText(card.text, line);
   if (engine::Node* icon = node.Find("Icon")) {
     icon->SetActive(!card.icon.empty());
     if (auto* image = icon->GetComponent<engine::Image>()) image->texture = card.icon;

@@ -23,10 +23,12 @@ void AdOverlayPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Image* screen = ThemeWidgets::Backdrop(panel);
     screen->color = Theme::BAR_FILL;
     screen->color.a = 1;
-    engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-292, 592}, {104, 56}, Theme::RIBBON, 18)->GetNode();
-    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {100, 50}, Theme::SMALL_SIZE);
+    engine::Node* tag = &ThemeWidgets::MakeBox(panel, "AdTag", {-280, 592}, {136, 56}, Theme::RIBBON, 18)->GetNode();
+    ThemeWidgets::MakeOutlinedText(tag, "Label", "Ads/Tag", {0, 2}, {130, 50}, 22);
     ThemeWidgets::MakeOutlinedText(panel, "Countdown", "", {0, 592}, {440, 60}, Theme::BODY_SIZE);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 20}, {620, 820}, "");
+    // A card's title names a feature ("Tägliche Geschenke"), longer than a dialog's one word.
+    if (engine::Text* title = ThemeWidgets::FindText(*window, "Title")) title->fontSize = CARD_TITLE_SIZE;
     ThemeWidgets::MakeBox(window, "Well", {0, 150}, {520, 340}, Theme::WELL_FILL, 34);
     ThemeWidgets::MakeIcon(window, "Icon", "", {0, 150}, {280, 280});
     for (int line = 0; line < CARD_LINES; ++line)

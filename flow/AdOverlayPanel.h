@@ -20,6 +20,7 @@ namespace game {
 class AdOverlayPanel : public BasePanel, public AdOverlay {
  public:
   static constexpr int CARD_LINES = 3;
+  static constexpr float CARD_TITLE_SIZE = 40;
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;

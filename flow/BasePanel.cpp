@@ -79,10 +79,7 @@ void BasePanel::PayCoinsThenHide(int price, engine::Button* priceButton, const C
 
 void BasePanel::WatchVideo(const char* placement, Callback then) {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   // The dialog may be gone when the video ends: only the reference is asked then, never `this`.
   ads->ShowVideo(placement, [self = engine::Ref<BasePanel>(this), then = std::move(then)](bool success) {
     const BasePanel* panel = self.Get();

@@ -14,8 +14,9 @@ void FailLoseItem::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* node = e.world.CreateNode("FailLoseItem", parent);
     ThemeWidgets::MakeBox(node, "Well", {0, 10}, {WIDTH - 14, 136}, Theme::WELL_FILL, 30);
-    ThemeWidgets::MakeIcon(node, "Icon", "", {0, 14}, {96, 96});
-    ThemeWidgets::MakeOutlinedText(node, "Amount", "", {0, -62}, {WIDTH, 56}, Theme::BODY_SIZE);
+    // The picture and its amount both inside the well.
+    ThemeWidgets::MakeIcon(node, "Icon", "", {0, 30}, {80, 80});
+    ThemeWidgets::MakeOutlinedText(node, "Amount", "", {0, -32}, {WIDTH - 24, 46}, Theme::BODY_SIZE);
     node->AddComponent<FailLoseItem>();
     return node;
   });

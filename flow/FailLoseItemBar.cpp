@@ -17,7 +17,11 @@ FailLoseItemBar* FailLoseItemBar::Create(engine::Node* parent, float y) {
   return node->AddComponent<FailLoseItemBar>();
 }
 
-void FailLoseItemBar::ShowWithOneLifeRule(const std::vector<FailLoseItemInfo>& infos) {
+void FailLoseItemBar::ShowWithOneLifeRule(const std::vector<FailLoseItemInfo>& all) {
+  // Nothing lost of a kind is nothing to list: no "-0" stars beside the life.
+  std::vector<FailLoseItemInfo> infos;
+  for (const FailLoseItemInfo& info : all)
+    if (info.amount > 0) infos.push_back(info);
   const bool oneLife = infos.size() == 1 && infos.front().itemType == FailLoseItemType::Life;
   Show(oneLife ? std::vector<FailLoseItemInfo>{} : infos);
   if (engine::Node* content = GetNode().Find("LoseOneLife")) content->SetActive(oneLife);

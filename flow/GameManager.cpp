@@ -125,6 +125,7 @@ void GameManager::CreateSetup() {
     return;
   }
   if (UIManager* screen = Screen()) screen->OnLevelCreated();
+  if (GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel()) board->StartBoostersWhenSeen();
 }
 
 bool GameManager::IsNeedGuide() {
@@ -358,6 +359,21 @@ void GameManager::HideAlertReminder() {
   if (AlertReminder* alert = Alert(); alert != nullptr && alert->IsLight()) alert->SetLight(false);
 }
 
+std::optional<engine::Rect> GameManager::PlayAreaScreenRect() const {
+  const engine::Engine& engine = GetEngine();
+  const engine::Node* top = engine.world.Get(gamePlayArea.topAreaLine);
+  const engine::Node* bottom = engine.world.Get(gamePlayArea.bottomAreaLine);
+  const engine::Canvas* canvas = top != nullptr ? engine::Canvas::Of(*top) : nullptr;
+  if (bottom == nullptr || canvas == nullptr) return std::nullopt;
+  // Between the lines, less the start hint's band at the bottom; across the whole safe width.
+  const float topY = canvas->CanvasToScreen(top->Position().XY()).y;
+  const float bottomY =
+      canvas->CanvasToScreen(bottom->Position().XY() + engine::Vec2{0, GamePlayArea::kStartHintBand}).y;
+  const engine::Rect safe = engine.screen.SafeRect();
+  if (topY <= bottomY) return std::nullopt;
+  return engine::Rect{safe.x, bottomY, safe.w, topY - bottomY};
+}
+
 engine::Vec3 GameManager::EdgeWorldPosition(engine::NodeHandle line) const {
   engine::Engine& engine = GetEngine();
   const engine::Node* node = engine.world.Get(line);
@@ -370,10 +386,7 @@ engine::Vec3 GameManager::EdgeWorldPosition(engine::NodeHandle line) const {
 
 void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) {
   AdsManager* ads = AdsManager::Instance();
-  if (!ads->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   ads->ShowVideo(placement, [onSuccess = std::move(onSuccess)](bool watched) {
     if (watched && onSuccess) onSuccess();
   });

@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "flow/DialogQueue.h"
 #include "flow/GamePlayArea.h"
 #include "flow/PiggyBankSource.h"
 
@@ -49,6 +50,8 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   void LevelFailed(LevelFailReason reason) override;
   void ShowLowTimeAlert(bool show) override;
   float PlayAreaBottomY() const override { return GetGamePlayBottomWorldPosition().y; }
+  std::optional<engine::Rect> PlayAreaScreenRect() const override;
+  bool IsBoardCovered() const override { return DialogQueue::Instance()->IsBusy(); }
   void ShowRewardedVideo(const std::string& placement, std::function<void()> onSuccess) override;
   const GuideStep* CurrentGuideStep() const override;
   void CheckGuide() override;

@@ -9,6 +9,8 @@ struct GamePlayArea {
   // the bottom edge and the bottom line (above the banner, the function bar and the screen buttons).
   static constexpr float kTopLineBelowTop = 290;
   static constexpr float kBottomLineAboveBottom = 365;
+  // Canvas units above the bottom line kept for the start hint; the board camera leaves them free.
+  static constexpr float kStartHintBand = 50;
 
   engine::NodeHandle topAreaLine;
   engine::NodeHandle bottomAreaLine;

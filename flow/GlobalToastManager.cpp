@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/BaseToastView.h"
+#include "services/AdsManager.h"
 
 namespace game {
 
@@ -19,6 +20,12 @@ engine::Node* GlobalToastManager::ToastParent() {
 BaseToastView* GlobalToastManager::View() const {
   engine::Node* node = GetEngine().world.Get(_view);
   return node != nullptr ? node->GetComponent<BaseToastView>() : nullptr;
+}
+
+bool GlobalToastManager::IsRewardedVideoReadyElseSaySo() {
+  if (AdsManager::Instance()->IsRewardedVideoAvailable()) return true;
+  Instance()->ShowNoAdsAvailableToast();
+  return false;
 }
 
 void GlobalToastManager::ShowToast(const std::string& content) {

@@ -17,6 +17,9 @@ class GlobalToastManager : public engine::SceneSingleton<GlobalToastManager> {
 
   void ShowToast(const std::string& content);
   void ShowNoAdsAvailableToast() { ShowToast(NO_ADS_AVAILABLE); }
+  // Whether a rewarded video can show; when none can, says so with the no-ads toast, so every
+  // video button without a video answers the same way.
+  static bool IsRewardedVideoReadyElseSaySo();
   // The view, once a toast has been shown.
   BaseToastView* View() const;
 

@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
 #include "flow/GameManager.h"
+#include "flow/IndependentGuideManager.h"
 #include "flow/SlicedImage.h"
 #include "flow/ThemeWidgets.h"
 
@@ -76,6 +77,11 @@ void GuideManager::Awake() {
           .Handle();
   guideMessageBar = bar->Handle();
   LevelGuideManager::Awake();
+}
+
+void GuideManager::Update(float) {
+  const IndependentGuideManager* tutorial = IndependentGuideManager::TryInstance();
+  if (engine::Canvas* layer = Layer()) layer->SetEnabled(tutorial == nullptr || !tutorial->IsRunning());
 }
 
 engine::Canvas* GuideManager::Layer() const {

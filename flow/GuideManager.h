@@ -25,6 +25,8 @@ class GuideManager : public LevelGuideManager, public engine::SingletonTag {
   static GuideManager* TryInstance();
 
   void Awake() override;
+  // While the first-launch tutorial runs, its own bar speaks: the guide's layer waits unseen.
+  void Update(float dt) override;
   // After every accepted drop: the hand hides and the guide moves to its next step.
   void CheckGuide();
 

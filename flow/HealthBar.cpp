@@ -39,14 +39,10 @@ void HealthBar::Awake() {
   UpdateHealthUI();
 }
 
-void HealthBar::Update(float dt) {
+void HealthBar::Update(float) {
   const HealthManager* health = HealthManager::Instance();
   if (health->InfinityHealthRemainingTime() <= 0 && health->HealthRemainingTime() <= 0) return;
-  _refreshTimer += dt;
-  if (_refreshTimer >= REFRESH_SECONDS) {
-    _refreshTimer = 0;
-    UpdateHealthCountdownUI();
-  }
+  UpdateHealthCountdownUI();
 }
 
 void HealthBar::ShowAddBtn(bool isShow) {
@@ -69,13 +65,17 @@ void HealthBar::UpdateHealthUI() {
 void HealthBar::UpdateHealthCountdownUI() {
   if (_countdown == nullptr) return;
   const HealthManager* health = HealthManager::Instance();
+  std::string shown;
   if (health->IsInfinityHealth()) {
-    _countdown->SetTermOrText(health->GetInfinityHealthRemainingTimeShowText());
+    shown = health->GetInfinityHealthRemainingTimeShowText();
   } else if (HealthDataManager::GetHealthCount() >= HealthConstants::MAX_HEALTH_COUNT) {
-    _countdown->SetTermOrText(FULL_TEXT);
+    shown = FULL_TEXT;
   } else {
-    _countdown->SetTermOrText(health->GetHealthRemainingTimeShowText());
+    shown = health->GetHealthRemainingTimeShowText();
   }
+  if (shown == _shownCountdown && !shown.empty()) return;  // asked every frame: only a change redraws
+  _shownCountdown = shown;
+  _countdown->SetTermOrText(shown);
 }
 
 }  // namespace game

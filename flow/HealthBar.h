@@ -1,8 +1,10 @@
 #pragma once
 // The lives counter: the count in a heart (or the unlimited-lives heart), and beside it the
-// countdown: the unlimited time left, "FULL", or the time until the next life, redrawn every
-// REFRESH_SECONDS while a timer runs.
+// countdown: the unlimited time left, "FULL", or the time until the next life, redrawn in the
+// frame its second changes while a timer runs (also while game time stands still), so it never
+// lags a dialog that shows the same countdown.
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/EventHub.h"
@@ -19,7 +21,6 @@ namespace game {
 
 class HealthBar : public engine::Behaviour {
  public:
-  static constexpr float REFRESH_SECONDS = 0.2f;
   static constexpr const char* FULL_TEXT = "Common/Lives/Full";
   static HealthBar* Create(engine::Node* parent, engine::Vec2 at, bool withAddButton = true);
 
@@ -36,10 +37,10 @@ class HealthBar : public engine::Behaviour {
  private:
   engine::Text* _count = nullptr;
   engine::Text* _countdown = nullptr;
+  std::string _shownCountdown;  // what the countdown shows, to redraw only on a change
   engine::Node* _unlimited = nullptr;
   engine::Button* _addButton = nullptr;
   std::function<void()> _addCallback;
-  float _refreshTimer = 0;
   engine::Subscription _countListener;
   engine::Subscription _unlimitedListener;
 };

@@ -150,8 +150,9 @@ InGameLayout InGameLayout::Build(Node& owner) {
 
   l.mainUI = ThemeWidgets::MakeNode(screen, "MainUI");
   Text* hint = ThemeWidgets::MakeOutlinedText(l.mainUI, "StartHint", "Game/Hud/StartHint",
-                                              {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + PLAY_AREA_BOTTOM + 10},
-                                              {640, 50}, Theme::BODY_SIZE);
+                                              {0, -Canvas::kHeight / 2 + GamePlayArea::kBottomLineAboveBottom +
+                                                      GamePlayArea::kStartHintBand / 2},
+                                              {640, GamePlayArea::kStartHintBand}, Theme::BODY_SIZE);
   hint->color = Color::FromHex("FFF1D6");
 
   l.playingUI = ThemeWidgets::MakeNode(screen, "PlayingUI");
@@ -163,7 +164,7 @@ InGameLayout InGameLayout::Build(Node& owner) {
   BuildPlayArea(screen, l.area);
   const float areaTop = Canvas::kHeight / 2 - GamePlayArea::kTopLineBelowTop;
   const float areaBottom = -Canvas::kHeight / 2 + GamePlayArea::kBottomLineAboveBottom;
-  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", "", {Canvas::kWidth, areaTop - areaBottom},
+  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", "", {ThemeWidgets::FULL_SCREEN.x, areaTop - areaBottom},
                                   {0, (areaTop + areaBottom) / 2}, Color{0.6f, 0.85f, 1, 0.18f})
                             ->GetNode();
   l.timeFreezeStatus->SetActive(false);

@@ -21,7 +21,8 @@ constexpr float kDimAlpha = 0.7f;
 constexpr float kFar = 3000;  // beyond every edge of the canvas
 constexpr float kFrameLine = 8;
 constexpr float kHandSize = 150;
-constexpr float kFocusZoom = 10;
+constexpr float kFocusZoom = 1.4f;  // the frame closes in from a little larger, never across the screen
+constexpr double kMessageFade = 0.3;
 const char* const kDims[] = {"Top", "Bottom", "Left", "Right"};
 }  // namespace
 
@@ -40,7 +41,10 @@ void IndependentGuideManager::Awake() {
   ThemeWidgets::MakeIcon(hand, "Picture", GuideManager::HAND_PICTURE, {kHandSize * 0.08f, -kHandSize * 0.4f},
                          {kHandSize, kHandSize});
   engine::Node* bar = ThemeWidgets::MakeNode(layer, "MessageBar");
-  ThemeWidgets::MakeBox(bar, "Back", {0, 0}, {640, 220}, Theme::BAR_FILL, 30)->raycastTarget = false;
+  // Opaque, so nothing of the screen under the bar shows through its words.
+  SlicedImage* back = ThemeWidgets::MakeBox(bar, "Back", {0, 0}, {640, 220}, Theme::BAR_FILL, 30);
+  back->raycastTarget = false;
+  back->color.a = 1;
   _contentColor = ThemeWidgets::MakeOutlinedText(bar, "ContentText", "", {0, 62}, {600, 60}, Theme::BODY_SIZE)->color;
   _descColor =
       ThemeWidgets::MakeText(bar, "DescText", "", {0, -4}, {600, 80}, Theme::SMALL_SIZE, Theme::TEXT_LIGHT)->color;
@@ -140,10 +144,10 @@ void IndependentGuideManager::ShowMessageBar(engine::Vec2 position, const std::s
   descText->color = _descColor, descText->color.a = 0;
   if (_messageAnimation) _messageAnimation->Kill();
   engine::TweenManager& tweens = GetEngine().tweens;
+  // Both lines fade in together and at once, so a step reads as soon as it shows.
   auto sequence = tweens.MakeSequence();
-  sequence->AppendInterval(0.3);
-  sequence->Append(tweens.Fade(contentNode, _contentColor.a, 1)->SetEase(engine::Ease::Linear));
-  sequence->Append(tweens.Fade(descNode, _descColor.a, 1)->SetEase(engine::Ease::Linear));
+  sequence->Append(tweens.Fade(contentNode, _contentColor.a, kMessageFade)->SetEase(engine::Ease::Linear));
+  sequence->Join(tweens.Fade(descNode, _descColor.a, kMessageFade)->SetEase(engine::Ease::Linear));
   sequence->SetLink(bar);
   _messageAnimation = sequence;
 }

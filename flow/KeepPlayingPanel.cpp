@@ -23,8 +23,7 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* panel = e.world.CreateNode("KeepPlayingPanel", parent);
     panel->AddComponent<engine::CanvasGroup>();
-    ThemeWidgets::Backdrop(panel)->GetNode().AddComponent<HoldArea>()->size = {engine::Canvas::kWidth * 2,
-                                                                               engine::Canvas::kHeight * 2};
+    ThemeWidgets::Backdrop(panel)->GetNode().AddComponent<HoldArea>()->size = ThemeWidgets::FULL_SCREEN;
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 860}, KeepPlayingPanel::DEFAULT_TITLE);
     ThemeWidgets::MakeCloseButton(window, {282, 400});
     engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 250});

@@ -19,7 +19,8 @@ void LevelFailedPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::Backdrop(panel);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Game/LevelFailed/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 280});
-    engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 70});
+    ThemeWidgets::MakeText(window, "ReasonText", "", {0, 212}, {560, 50}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
+    engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 36});
     ThemeWidgets::MakeText(content, "LoseText", "Game/LevelFailed/LoseText", {0, 130}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(content, 0);
     ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Green, {0, -180}, {400, 112},
@@ -47,9 +48,23 @@ void LevelFailedPanel::Awake() {
   });
 }
 
-void LevelFailedPanel::Show(const std::vector<FailLoseItemInfo>& loseItems) {
+const char* LevelFailedPanel::ReasonTerm(LevelFailReason reason) {
+  switch (reason) {
+    case LevelFailReason::TimeUp: return "Game/LevelFailed/Reason/TimeUp";
+    case LevelFailReason::OutOfSpace: return "Game/LevelFailed/Reason/OutOfSpace";
+    case LevelFailReason::None: break;
+  }
+  return nullptr;
+}
+
+void LevelFailedPanel::Show(const std::vector<FailLoseItemInfo>& loseItems, LevelFailReason reason) {
   engine::Node* bar = GetNode().Find("Window/Content/FailLoseItemBar");
   if (bar == nullptr) return;
+  if (engine::Text* why = ThemeWidgets::FindText(GetNode(), "Window/ReasonText")) {
+    const char* term = ReasonTerm(reason);
+    why->GetNode().SetActive(term != nullptr);
+    if (term != nullptr) why->SetTerm(term);
+  }
   bar->GetComponent<FailLoseItemBar>()->ShowWithOneLifeRule(loseItems);
   Open();
   StopAllRoutines();

@@ -1,7 +1,9 @@
 #pragma once
-// The screen after giving up: what was lost, RestartBtn (try again) and CloseBtn (home).
+// The screen after giving up: why the level was lost, what was lost, RestartBtn (try again) and
+// CloseBtn (home).
 #include <vector>
 
+#include "board/PlayFlow.h"
 #include "flow/BasePanel.h"
 #include "flow/FailLoseItemType.h"
 
@@ -24,7 +26,8 @@ class LevelFailedPanel : public BasePanel {
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;
-  void Show(const std::vector<FailLoseItemInfo>& loseItems);
+  void Show(const std::vector<FailLoseItemInfo>& loseItems, LevelFailReason reason);
+  static const char* ReasonTerm(LevelFailReason reason);
   void Hide() override;
   void SetRestartCallback(Callback callback) { _restartCallback = std::move(callback); }
   void SetCloseCallback(Callback callback) { _closeCallback = std::move(callback); }

@@ -20,6 +20,7 @@
 #include "flow/MultipleBar.h"
 #include "flow/NewElementBar.h"
 #include "flow/RevealAnimations.h"
+#include "flow/SlicedImage.h"
 #include "flow/StarBar.h"
 #include "flow/ThemeWidgets.h"
 #include "services/AdsManager.h"
@@ -32,38 +33,38 @@ void LevelPassedMultiplePanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::Backdrop(panel);
     CoinBar::Create(panel, {180, 580}, false);
     StarBar::Create(panel, {-190, 580});
-    engine::Node* window = ThemeWidgets::Window(panel, {0, -10}, {640, 900}, "Game/LevelPassed/Title");
-    ThemeWidgets::MakeText(window, "LevelText", "", {0, 345}, {560, 56}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-    ThemeWidgets::MakeBox(window, "RewardWell", {0, 215}, {520, 170}, Theme::WELL_FILL, 34);
-    engine::Node* coinLine = ThemeWidgets::MakeNode(window, "RewardLine", {0, 255});
+    engine::Node* window = ThemeWidgets::Window(panel, {0, WINDOW_Y}, {640, WINDOW_HEIGHT}, "Game/LevelPassed/Title");
+    ThemeWidgets::MakeText(window, "LevelText", "", {0, 302}, {560, 56}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeBox(window, "RewardWell", {0, 185}, {520, 170}, Theme::WELL_FILL, 34);
+    engine::Node* coinLine = ThemeWidgets::MakeNode(window, "RewardLine", {0, 225});
     ThemeWidgets::MakeIcon(coinLine, "Icon", "Textures/UI/Coin", {-70, 0}, {76, 76});
     ThemeWidgets::MakeOutlinedText(coinLine, "Value", "", {40, 0}, {160, 70}, 52);
-    engine::Node* starLine = ThemeWidgets::MakeNode(window, "StarLine", {0, 170});
+    engine::Node* starLine = ThemeWidgets::MakeNode(window, "StarLine", {0, 140});
     ThemeWidgets::MakeIcon(starLine, "Icon", "Textures/UI/Star", {-70, 0}, {70, 70});
     ThemeWidgets::MakeOutlinedText(starLine, "Value", "", {40, 0}, {160, 64}, 46);
-    engine::Node* itemLine = ThemeWidgets::MakeNode(window, "CollectItemCount", {180, 215});
+    engine::Node* itemLine = ThemeWidgets::MakeNode(window, "CollectItemCount", {180, 185});
     ThemeWidgets::MakeOutlinedText(itemLine, "Value", "", {0, 0}, {120, 60}, Theme::BODY_SIZE);
-    engine::Node* piggySlot = ThemeWidgets::MakeNode(window, "PiggyBankSlot", {0, 40});
+    engine::Node* piggySlot = ThemeWidgets::MakeNode(window, "PiggyBankSlot", {0, 15});
     if (e.resources.HasPrefab(LevelPassedPiggyBankBar::PREFAB))
       e.resources.Instantiate(e, LevelPassedPiggyBankBar::PREFAB, piggySlot);
-    MultipleBar::Create(window, {0, -110});
+    MultipleBar::Create(window, {0, MULTIPLE_BAR_Y});
     // In place of the multiplier on the first levels.
-    engine::Node* praise = ThemeWidgets::MakeNode(window, "Praise", {0, -70});
+    engine::Node* praise = ThemeWidgets::MakeNode(window, "Praise", {0, PRAISE_Y});
     for (int i = -1; i <= 1; ++i)
       ThemeWidgets::MakeIcon(praise, "Star", "Textures/UI/Star", {i * 120.f, i == 0 ? 30.f : 0.f},
                              i == 0 ? engine::Vec2{130, 130} : engine::Vec2{100, 100});
     ThemeWidgets::MakeText(praise, "Text", "Game/LevelPassed/Praise", {0, -100}, {520, 64}, 50, Theme::TEXT_DARK, true);
-    engine::Button* multiple = ThemeWidgets::MakeButton(window, "MultipleCollectBtn", ButtonStyle::Blue, {0, -240},
+    engine::Button* multiple = ThemeWidgets::MakeButton(window, "MultipleCollectBtn", ButtonStyle::Blue, {0, MULTIPLE_BUTTON_Y},
                                                         {460, 116}, "", "Textures/UI/Video");
     ThemeWidgets::MakeIcon(&multiple->GetNode(), "Coin", "Textures/UI/Coin", {60, 4}, {56, 56});
     ThemeWidgets::Label(multiple)->GetNode().SetLocalPosition({-10, 4, 0});
     engine::Node* badge = ThemeWidgets::MakeNode(&multiple->GetNode(), "MultipleBadge", {190, 50});
     ThemeWidgets::MakeBox(badge, "Face", {0, 0}, {96, 56}, Theme::Colors(ButtonStyle::Red).face, 28);
     ThemeWidgets::MakeOutlinedText(badge, "MultipleLabel", "", {0, 0}, {90, 50}, 34);
-    ThemeWidgets::MakeButton(window, "SingleCollectBtn", ButtonStyle::Green, {0, -372}, {340, 100}, "",
+    ThemeWidgets::MakeButton(window, "SingleCollectBtn", ButtonStyle::Green, {0, SINGLE_BUTTON_Y}, {340, 100}, "",
                              "Textures/UI/Coin");
     NewElementBar::Create(panel, {0, 506});  // between the counters and the window
-    ThemeWidgets::MakeButton(panel, "HomeBtn", ButtonStyle::Orange, {0, -560}, {260, 92}, "Game/LevelPassed/Home");
+    ThemeWidgets::MakeButton(panel, "HomeBtn", ButtonStyle::Orange, {0, HOME_BUTTON_Y}, {260, 92}, "Game/LevelPassed/Home");
     panel->AddComponent<LevelPassedMultiplePanel>();
     panel->SetActive(false);
     return panel;
@@ -136,8 +137,9 @@ void LevelPassedMultiplePanel::Prepare() {
     ThemeWidgets::FindText(*stars, "Value")->text = fmt::format("+{}", _rewardStarCount);
   }
   if (engine::Node* line = node.Find("Window/RewardLine"))
-    line->SetLocalPosition({0, _rewardStarCount > 0 ? 255.f : 215.f, 0});
+    line->SetLocalPosition({0, _rewardStarCount > 0 ? 225.f : 185.f, 0});
   if (LevelPassedPiggyBankBar* piggy = PiggyBankBar()) piggy->HideBar();
+  FitRows(_piggyBankCoin > 0 && PiggyBankBar() != nullptr);
   if (engine::Node* elements = node.Find(NewElementBar::NODE_NAME))
     elements->GetComponent<NewElementBar>()->Show(_passLevel);
   // The counter shows the balance from before the pass until the collected coins land in it.
@@ -146,6 +148,29 @@ void LevelPassedMultiplePanel::Prepare() {
         SaturatingAdd(CoinManager::Instance()->GetCoin(), _currencyType == CurrencyType::Coin ? -_rewardCount : 0),
         false);
   for (engine::Button* b : {_singleButton, _multipleButton, _homeButton}) b->interactable = true;
+}
+
+// Without the piggy-bank row the rows under it move up and the window ends that much higher, so
+// no empty band is left in it.
+void LevelPassedMultiplePanel::FitRows(bool withPiggyBank) {
+  engine::Node& node = GetNode();
+  const float lift = withPiggyBank ? 0 : PIGGY_BANK_ROW;
+  const auto place = [&](const char* path, float y) {
+    if (engine::Node* row = node.Find(path)) row->SetLocalPosition({row->LocalPosition().x, y + lift, 0});
+  };
+  place("Window/MultipleBar", MULTIPLE_BAR_Y);
+  place("Window/Praise", PRAISE_Y);
+  place("Window/MultipleCollectBtn", MULTIPLE_BUTTON_Y);
+  place("Window/SingleCollectBtn", SINGLE_BUTTON_Y);
+  place("HomeBtn", HOME_BUTTON_Y);
+  for (const auto& [part, height] : {std::pair{"Window/Edge", WINDOW_HEIGHT},
+                                     std::pair{"Window/Fill", WINDOW_HEIGHT - 2 * Theme::WINDOW_BORDER}}) {
+    engine::Node* box = node.Find(part);
+    auto* image = box != nullptr ? box->GetComponent<SlicedImage>() : nullptr;
+    if (image == nullptr) continue;
+    image->size.y = height - lift;
+    box->SetLocalPosition({0, lift / 2, 0});
+  }
 }
 
 void LevelPassedMultiplePanel::StartReveal() {
@@ -196,10 +221,7 @@ void LevelPassedMultiplePanel::ClickSingleCollect() {
 
 void LevelPassedMultiplePanel::ClickMultipleCollect() {
   if (_isCollecting || !_bar->IsPointerRunning()) return;
-  if (!AdsManager::Instance()->IsRewardedVideoAvailable()) {
-    GlobalToastManager::Instance()->ShowNoAdsAvailableToast();
-    return;
-  }
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   _bar->Stop();
   UpdateMultipleButton(_bar->CurrentMultipleValue());
   _videoDelay = StartOwnedRoutine(PlayVideoAfterDelay());

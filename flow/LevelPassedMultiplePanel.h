@@ -32,6 +32,16 @@ class LevelPassedMultiplePanel : public BasePanel {
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/LevelPassedMultiplePanel";
   static constexpr const char* PLACEMENT = "LevelPassedMultipleReward";
   static constexpr double REVEAL_DELAY = 0.01;
+  // The layout in canvas units: the window and Home stay clear of the counters above and the
+  // banner below; the rows under the piggy-bank row rise by its height when it is not shown.
+  static constexpr float WINDOW_Y = -5;
+  static constexpr float WINDOW_HEIGHT = 800;
+  static constexpr float PIGGY_BANK_ROW = 110;
+  static constexpr float MULTIPLE_BAR_Y = -110;
+  static constexpr float PRAISE_Y = -70;
+  static constexpr float MULTIPLE_BUTTON_Y = -230;
+  static constexpr float SINGLE_BUTTON_Y = -340;
+  static constexpr float HOME_BUTTON_Y = -482;
   static constexpr double REVEAL_GROW = 0.5;
   static constexpr double REVEAL_SETTLE = 0.1;
   static constexpr float REVEAL_PEAK = 1.1f;
@@ -54,6 +64,7 @@ class LevelPassedMultiplePanel : public BasePanel {
   int PassLevel() const { return _passLevel; }
 
  private:
+  void FitRows(bool withPiggyBank);
   void Prepare();
   void StartReveal();
   void UpdateMultipleButton(int multiple);

@@ -11,7 +11,7 @@ void StorageAlert::Update(float) {
   _sinceRetry += engine.time.unscaledDeltaTime;
   if (prefs.PendingWrites() > 0 && _sinceRetry >= RETRY_SECONDS) {
     _sinceRetry = 0;
-    if (prefs.RetryPending()) engine::LogInfo("StorageAlert: the waiting writes are saved");
+    prefs.RetryPending();  // logs when saving works again
   }
   using Trouble = engine::PreferenceStore::Trouble;
   const Trouble trouble = prefs.GetTrouble();

@@ -17,7 +17,7 @@ engine::Node* ThemeWidgets::MakeNode(engine::Node* parent, const std::string& na
 
 engine::Image* ThemeWidgets::Backdrop(engine::Node* panel) {
   auto* image = MakeNode(panel, "Backdrop")->AddComponent<engine::Image>();
-  image->size = {engine::Canvas::kWidth * 2, engine::Canvas::kHeight * 2};
+  image->size = FULL_SCREEN;
   image->color = Theme::BACKDROP;
   return image;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -17,6 +18,10 @@ class SlicedImage;
 
 class ThemeWidgets {
  public:
+  // Canvas units that cover the window at any aspect from 1:4 to 4:1 (the canvas keeps its own
+  // aspect and is centred in the window), for dims and washes meant to fill it.
+  static constexpr engine::Vec2 FULL_SCREEN{engine::Canvas::kHeight * 4, engine::Canvas::kHeight * 4};
+
   static engine::Node* MakeNode(engine::Node* parent, const std::string& name, engine::Vec2 at = {});
   // A full-screen dim layer that catches every press meant for what lies behind the dialog.
   static engine::Image* Backdrop(engine::Node* panel);

@@ -3,6 +3,7 @@
 #include "board/BaseContainer.h"
 #include "board/CameraManager.h"
 #include "board/EffectManager.h"
+#include "board/GameElements.h"
 #include "board/GameLevelManager.h"
 #include "board/GamePlayComboBar.h"
 #include "board/GamePlayStarBar.h"
@@ -20,12 +21,14 @@
 #include "flow/ClickSound.h"
 #include "flow/CoinBar.h"
 #include "flow/CurrencyType.h"
+#include "flow/DialogQueue.h"
 #include "flow/ExtraBoosterPanel.h"
 #include "flow/ExtraFunctionPanel.h"
 #include "flow/FunctionBar.h"
 #include "flow/GameManager.h"
 #include "flow/GiveUpConfirmPanel.h"
 #include "flow/GlobalData.h"
+#include "flow/GlobalToastManager.h"
 #include "flow/GuideManager.h"
 #include "flow/HealthBar.h"
 #include "flow/HintManager.h"
@@ -117,12 +120,13 @@ void UIManager::ConnectScreenButtons() {
   });
 }
 
-// Without a loaded video the skip does nothing, not even a toast; nor once the level is passed,
-// where the video could buy nothing.
+// Without a loaded video the skip says so, as every video button does; once the level is passed
+// it does nothing, since the video could buy nothing.
 void UIManager::ClickSkipLevel() {
   AdsManager* ads = AdsManager::Instance();
   const GameManager* flow = Flow();
-  if (!ads->IsRewardedVideoAvailable() || flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
+  if (flow == nullptr || flow->GetStatus() == GameStatus::LevelPassed) return;
+  if (!GlobalToastManager::IsRewardedVideoReadyElseSaySo()) return;
   ads->ShowVideo(SKIP_LEVEL_PLACEMENT, [self = engine::Ref<UIManager>(this)](bool watched) {
     UIManager* screen = self.Get();  // the screen may be gone when the video ends
     if (!watched || screen == nullptr) return;
@@ -182,7 +186,7 @@ void UIManager::ConnectDialogs() {
       if (GameManager* flow = Flow()) flow->DoRevive();
     });
     _keepPlaying->SetGiveUpCallback([this] {
-      if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+      if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos(), LastFailReason());
       ResetTopBarUI();
     });
     _keepPlaying->SetCurrencyNotEnoughCallback(notEnough);
@@ -276,6 +280,11 @@ void UIManager::HideAllPanels() {
     if (panel != nullptr && panel->IsOpen()) panel->Hide();
 }
 
+LevelFailReason UIManager::LastFailReason() const {
+  const GameManager* flow = Flow();
+  return flow != nullptr ? flow->LastLevelFailReason() : LevelFailReason::None;
+}
+
 std::string UIManager::GetLevelShowText() const { return engine::Tr(LevelTitleTerm(PlayedTrack()), PlayedLevel()); }
 
 // While a level-end dialog is open, the header, the function bar and the screen buttons give way
@@ -284,6 +293,7 @@ void UIManager::ShowPlayControls(bool show) {
   _layout.header->SetActive(show);
   _layout.backButton->GetNode().SetActive(show);
   _layout.restartButton->GetNode().SetActive(show);
+  _layout.skipLevelButton->GetNode().SetActive(show && _layout.bossLevelBar->ActiveSelf());
   if (_layout.functionBar != nullptr) _layout.functionBar->GetNode().SetActive(show);
 }
 
@@ -314,26 +324,40 @@ void UIManager::OnLevelCreated() {
   if (isBoss) ShowBossLevelStartPanel();
 }
 
-// A campaign level that first presents a function or a board element introduces it, once; of
-// both, the function comes first and the element at the next start.
+// A campaign level that first presents a function introduces it, once. An element is introduced
+// at the first level that has it, or, when that start passed without it (a function took the
+// moment, or an older save), at the next level whose board has it. Each waits for the dialog
+// before it.
 void UIManager::ShowIntroduction() {
   if (PlayedTrack() != LevelType::Normal || GlobalData::Instance().GetIsTestLevel()) return;
   const int level = PlayedLevel();
   FunctionGuideManager* functions = FunctionGuideManager::Instance();
   if (functions->IsGuideLevel(level)) {
-    if (UnlockFunctionPanel* panel =
-            UnlockFunctionPanel::ShowByPanel(*functions->GetFunctionGuideConfigSettingByLevel(level)))
-      panel->SetGetCallback([] {});
-    functions->CompleteFunctionGuide(level);
-    return;
+    DialogQueue::Instance()->Request(
+        "UnlockFunctionPanel", [setting = *functions->GetFunctionGuideConfigSettingByLevel(level), level] {
+          if (UnlockFunctionPanel* panel = UnlockFunctionPanel::ShowByPanel(setting)) panel->SetGetCallback([] {});
+          FunctionGuideManager::Instance()->CompleteFunctionGuide(level);
+        });
   }
-  GameElementGuideManager* elements = GameElementGuideManager::Instance();
-  if (elements->IsGuideLevel(level)) {
-    if (UnlockGameElementPanel* panel =
-            UnlockGameElementPanel::ShowByPanel(*elements->GetGameElementGuideConfigSettingByLevel(level)))
-      panel->SetCloseCallback([] {});
-    elements->CompleteGameElementGuide(level);
+  for (const GameElementGuideConfigSetting& due : DueElementIntroductions(level)) {
+    DialogQueue::Instance()->Request("UnlockGameElementPanel", [setting = due] {
+      if (UnlockGameElementPanel* panel = UnlockGameElementPanel::ShowByPanel(setting))
+        panel->SetCloseCallback([] {});
+      GameElementGuideManager::Instance()->CompleteGameElementGuide(setting.level);
+    });
   }
+}
+
+std::vector<GameElementGuideConfigSetting> UIManager::DueElementIntroductions(int level) const {
+  std::vector<GameElementGuideConfigSetting> due;
+  const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
+  if (board == nullptr || !board->Layout()) return due;
+  const GameElementGuideManager* elements = GameElementGuideManager::Instance();
+  for (const GameElementGuideConfigSetting& setting : elements->GuideConfigSettingList())
+    if (setting.level > 0 && setting.level <= level && elements->IsGuideLevel(setting.level) &&
+        GameElements::Has(*board->Layout(), setting.element))
+      due.push_back(setting);
+  return due;
 }
 
 // The first launch plays campaign level 1: the tutorial shows the parts of the screen over it.
@@ -412,7 +436,7 @@ void UIManager::LevelFailed(const LevelFailedKeepPlayingInfo& info) {
   if (flow != nullptr && flow->LastLevelFailReason() == LevelFailReason::OutOfSpace && board != nullptr &&
       !board->CanReviveMakeRoom()) {
     engine::LogInfo("UIManager: no goods to clear, so no revive is offered");
-    if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos());
+    if (_levelFailed != nullptr) _levelFailed->Show(GetFailLoseItemInfos(), LastFailReason());
     ResetTopBarUI();
     return;
   }
@@ -490,7 +514,10 @@ void UIManager::ShowBossLevel(bool isBossLevel) {
 }
 
 void UIManager::ShowBossLevelStartPanel() {
-  if (_bossLevelStart != nullptr) _bossLevelStart->Show();
+  if (_bossLevelStart == nullptr) return;
+  DialogQueue::Instance()->Request("BossLevelStartPanel", [panel = engine::Ref<BossLevelStartPanel>(_bossLevelStart)] {
+    if (BossLevelStartPanel* shown = panel.Get()) shown->Show();
+  });
 }
 
 void UIManager::SetTopBar(bool showCoin, bool showHealth) {

@@ -13,11 +13,13 @@
 
 #include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
+#include "board/PlayFlow.h"
 #include "content/BoosterType.h"
 #include "content/LevelFailedKeepPlayingInfo.h"
 #include "engine/Singleton.h"
 #include "flow/FailLoseItemType.h"
 #include "flow/InGameLayout.h"
+#include "guides/GameElementGuideManager.h"
 
 namespace game {
 
@@ -78,6 +80,8 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   void ShowInterstitial();
 
   void ShowIntroduction();
+  // The element introductions not shown yet whose elements this board has, earliest first.
+  std::vector<GameElementGuideConfigSetting> DueElementIntroductions(int level) const;
   void RunFirstLaunchTutorial();
   void ShowBossLevel(bool isBossLevel);
   void ShowBossLevelStartPanel();
@@ -86,6 +90,7 @@ class UIManager : public engine::SceneSingleton<UIManager, false>, public BoardS
   bool IsOpenAnyPanel() const;
   std::vector<FailLoseItemInfo> GetFailLoseItemInfos() const;
   std::string GetLevelShowText() const;
+  LevelFailReason LastFailReason() const;
   void HideAllPanels();
 
   // BoardScreen

@@ -3,10 +3,11 @@
 // logged, so anything else escaping (or a crash) is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "economy/RewardSettings.h"
 #include "engine/Engine.h"
+#include "engine/JsonRead.h"
 #include "features/AdvancedShopSettings.h"
 #include "features/IAPShopSettings.h"
 #include "features/PiggyBankSettings.h"
@@ -34,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return new engine::Engine(options);  // for the readers' log lines; lives for the whole run
   }();
   (void)engine;
-  const auto json =
-      nlohmann::ordered_json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
+  // Parsed as the game parses its settings (Resources::LoadJson).
+  const auto json = engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
   if (json.is_discarded()) return 0;
   Read<game::AdvancedShopSettings>(json);
   Read<game::IAPShopSettings>(json);

@@ -1,6 +1,7 @@
 #include "guides/FunctionGuideManager.h"
 
 #include "engine/Engine.h"
+#include "engine/JsonRead.h"
 #include "powerups/FunctionDataManager.h"
 #include "powerups/FunctionHelper.h"
 
@@ -31,7 +32,7 @@ std::vector<FunctionGuideConfigSetting> LoadSettings(engine::Engine& engine) {
     setting.functionName = entry.value("functionName", "");
     setting.functionDesc = entry.value("functionDesc", "");
     setting.functionContent = entry.value("functionContent", "");
-    setting.rewardCount = entry.value("rewardCount", 0);
+    setting.rewardCount = engine::JsonMemberOr(entry, "rewardCount", 0);
     settings.push_back(std::move(setting));
   }
   return settings;

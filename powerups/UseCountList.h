@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/RecordFields.h"
+#include "engine/JsonRead.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class UseCountList {
   // Text that is not such a list reads as empty (logged).
   std::vector<Info> FromJsonText(const std::string& text) const {
     if (text.empty()) return {};
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto json = engine::ParseJson(text);
     std::vector<Info> list;
     bool ok = json.is_array();
     for (size_t i = 0; ok && i < json.size(); ++i) {

@@ -83,7 +83,7 @@ void QuorilBehaviour::StartFireBase() {
   _isFireBaseAvailable = !GetEngine().DataDir().empty();
   engine::LogInfo("FireBase SDK is initialized, task.Result : {}",
                   _isFireBaseAvailable ? "Available" : "UnavailableOther");
-  if (!_isFireBaseAvailable) engine::LogError("Could not resolve all Firebase dependencies: {}", "UnavailableOther");
+  if (!_isFireBaseAvailable) engine::LogInfo("Could not resolve all Firebase dependencies: {}", "UnavailableOther");
   engine::LogInfo("InitFireBase Finish");
   _isFireBaseInited = true;
   QuorilAnalytics::LaunchGame();

@@ -5,6 +5,10 @@
 
 #include "app/Replay.h"
 #include "app/StateDump.h"
+#include "board/GameLevelManager.h"
+#include "features/IAPShopPanel.h"
+#include "flow/BaseToastView.h"
+#include "flow/GlobalToastManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "tests/app/PlayFlowFixture.h"
@@ -15,6 +19,32 @@ namespace {
 using nlohmann::ordered_json;
 
 class AdsPlayTest : public PlayFlowFixture {};
+
+// Without a video to show, each video button says so in the same toast: the boss level's skip
+// and the coin shop's watch alike.
+TEST_F(AdsPlayTest, EveryVideoButtonWithoutAVideoSaysSo) {
+  int boss = 2;
+  Boot({.level = 2, .ads = "none"});
+  while (boss < 200 && !game::GameLevelManager::Instance()->IsBossLevel(game::LevelType::Normal, boss)) ++boss;
+  ASSERT_LT(boss, 200);
+  Boot({.level = boss, .ads = "none"});
+  Seconds(4);  // the boss banner has gone
+  game::GlobalToastManager* toasts = game::GlobalToastManager::Instance();
+  const auto pressShowsNoAds = [&](const char* path) {
+    SCOPED_TRACE(path);
+    toasts->ShowToast("before");
+    Press(path);
+    ASSERT_NE(toasts->View(), nullptr);
+    EXPECT_EQ(toasts->View()->Content(), "No Ads available.");
+  };
+  pressShowsNoAds("GamePlay/SkipLevelBtn");
+  engine::Node* shop = E().world.FindByName("IAPShopPanel");
+  ASSERT_NE(shop, nullptr);
+  shop->GetComponent<game::IAPShopPanel>()->Show();
+  Seconds(0.5);
+  pressShowsNoAds("IAPShopPanel/VideoCoinBtn");
+  EXPECT_EQ(Status(), game::GameStatus::Idle) << "nothing was skipped";
+}
 
 TEST_F(AdsPlayTest, TheRestartButtonShowsAnInterstitialOnceThePacingAllows) {
   Boot({});

@@ -58,7 +58,7 @@ class BoosterSelectorTest : public PlayFlowFixture {
 TEST_F(BoosterSelectorTest, ARestartOpensTheSelectorWhosePlayHandsTheChoiceOver) {
   OpenSelectorAt(7);
   EXPECT_EQ(Status(), GameStatus::SelectBooster);
-  EXPECT_EQ(Selector()->GetNode().Find("Window/Title")->GetComponent<engine::Text>()->text, "LEVEL 7");
+  EXPECT_EQ(Selector()->GetNode().Find("Window/Title")->GetComponent<engine::Text>()->text, "Level 7");
   for (const char* path :
        {"RemoveItemsBtn", "AddTimeBtn", "DoubleStarBtn", "PlayBtn", "PlayWithAllBoosterBtn", "CloseBtn"})
     EXPECT_TRUE(CanPress(std::string(kSelector) + "/" + path)) << path;

@@ -63,6 +63,19 @@ class TextTermsTest : public ::testing::TestWithParam<const char*> {
     Steps(settle);
     Look(path);
   }
+  // The introductions a saved level without their records still owes the player, read and closed.
+  void CloseDueIntroductions() {
+    for (bool closed = true; closed;) {
+      closed = false;
+      Steps(30);
+      for (const char* path : {"UnlockFunctionPanel/GetBtn", "UnlockGameElementPanel/CloseBtn"}) {
+        const engine::Button* button = game::OpenPanels::FindButton(E(), path);
+        if (closed || button == nullptr || !game::OpenPanels::CanPress(E(), *button)) continue;
+        Press(path, 60);
+        closed = true;
+      }
+    }
+  }
   std::string Report() const {
     std::string all;
     for (const auto& [text, where] : untermed_) all += "\n  " + text + "  (after " + where + ")";
@@ -109,6 +122,7 @@ TEST_P(TextTermsTest, TheLevelAndItsDialogsSpeakByTerm) {
   Boot({});
   Press("Home/PlayBtn");
   Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
+  CloseDueIntroductions();
   Press("GamePlay/SmashBtn");
   Press("ExtraFunctionPanel/CloseBtn");
   Press("GamePlay/SettingsBtn");
@@ -183,11 +197,7 @@ TEST_P(TextTermsTest, TheTutorialAndTheIntroductionsSpeakByTerm) {
   game::GameManager::TryInstance()->Restart();
   Steps(120);
   Look("the first element's level");
-  if (game::OpenPanels::Press(E(), "UnlockFunctionPanel/GetBtn")) {  // a power of that level first
-    Steps(120);
-    game::GameManager::TryInstance()->Restart();
-    Steps(120);
-  }
+  if (game::OpenPanels::Press(E(), "UnlockFunctionPanel/GetBtn")) Steps(120);  // a power of that level first
   Press("UnlockGameElementPanel/CloseBtn", 120);
   EXPECT_TRUE(untermed_.empty()) << Report();
 }
@@ -204,6 +214,8 @@ TEST_P(TextTermsTest, ABossLevelAndCountingLivesSpeakByTerm) {
   Press("Home/PlayBtn");
   Press("LevelStartBoosterSelectorPanel/PlayBtn", 30);
   Look("the boss level's start");
+  Steps(60 * 3);
+  CloseDueIntroductions();
   Steps(60 * 3);
   E().prefs.SetInt("Coin", 0);
   game::GameManager::TryInstance()->LevelFailed(game::LevelFailReason::TimeUp);

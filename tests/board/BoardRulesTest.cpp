@@ -5,6 +5,7 @@
 #include "board/GameConfigs.h"
 #include "board/InputManager.h"
 #include "board/OneSlotContainer.h"
+#include "flow/GamePlayArea.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {
@@ -38,11 +39,11 @@ TEST_F(GeometryTest, CollectableShelvesSitTheBoardOnThePlayAreaBottom) {
   drop.moveType = static_cast<int>(game::ContainerMoveType::Drop);
   Play(Layout(60, {drop, Shelf(kNormal, 0, 4, {{4, 5, 6}})}));
   ASSERT_TRUE(Board()->IsSupportCollectAndMoveContainer());
-  // No configuration row for a test layout: camera half-height 10 around y = 0; the play area
-  // ends above the banner, the screen buttons and the function bar at the bottom.
-  const float bottom = Flow()->PlayAreaBottomY();
-  EXPECT_GT(bottom, -10);
-  EXPECT_LT(bottom, -4);
+  // No configuration row for a test layout: the board is laid out against a camera half-height of
+  // 10 around y = 0 on the 720 x 1280 screen, whose play area ends above the banner, the screen
+  // buttons and the function bar at the bottom.
+  EXPECT_FLOAT_EQ(Board()->DesignOrthographicSize(), 10);
+  const float bottom = -10 + 20.0f / 1280 * game::GamePlayArea::kBottomLineAboveBottom;
   EXPECT_NEAR(Board()->GetNode().Position().y, 2.44f / 2 - 2.44f + 2.44f / 2 - std::fabs(bottom) + 3 * 0.61f, 1e-4);
 }
 

@@ -6,7 +6,10 @@
 
 #include "board/GameElements.h"
 #include "engine/Text.h"
+#include "flow/AppRatePanel.h"
+#include "flow/DialogQueue.h"
 #include "flow/GlobalData.h"
+#include "flow/IntroductionPanels.h"
 #include "flow/GuideManager.h"
 #include "flow/OpenPanels.h"
 #include "guides/FunctionGuideManager.h"
@@ -153,18 +156,19 @@ struct SavedIntroductions {
 };
 
 TEST_F(TeachingTest, AnIntroductionShowsOnceAcrossReplaysOfItsLevelAndRestartsOfTheApp) {
+  const std::string backLayerShown = R"({"3":{"level":3,"isThroughGuide":true}})";
+  beforeScene_ = [&](engine::Engine& e) { e.prefs.SetString("game_element_guide_data", backLayerShown); };
   PlayLevel(8);  // refresh unlocks and the first lock stands on level 8
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
   EXPECT_EQ(E().prefs.GetString("function_guide_data"), R"({"8":{"level":8,"isThroughGuide":true}})");
+  EXPECT_EQ(E().prefs.GetString("game_element_guide_data"), backLayerShown) << "the element waits, not shown yet";
   Press("UnlockFunctionPanel/GetBtn");
-  EXPECT_TRUE(Panels().empty());
-  Flow()->Restart();  // the same level again: now the element
-  Steps(2);
+  Steps(1);  // the element's introduction waited for the function's
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
   Press("UnlockGameElementPanel/CloseBtn");
   EXPECT_EQ(Dump()["introductions"],
             nlohmann::ordered_json::parse(R"({"functions": [{"level": 8, "function": "Refresh"}],
-      "elements": [{"level": 8, "element": "LockedShelf"}]})"));
+      "elements": [{"level": 3, "element": "BackLayer"}, {"level": 8, "element": "LockedShelf"}]})"));
   const SavedIntroductions saved{E().prefs.GetString("function_guide_data"),
                                  E().prefs.GetString("game_element_guide_data")};
 
@@ -180,6 +184,84 @@ TEST_F(TeachingTest, AnIntroductionShowsOnceAcrossReplaysOfItsLevelAndRestartsOf
   EXPECT_TRUE(Panels().empty());
   PlayLevel(4);  // another level still has its own
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
+}
+
+// The saved records of introductions that count as shown: every authored one but `open`.
+std::string ShownRecords(const std::vector<int>& levels, int open = 0) {
+  nlohmann::ordered_json records = nlohmann::ordered_json::object();
+  for (int level : levels)
+    if (level != open) records[std::to_string(level)] = {{"level", level}, {"isThroughGuide", true}};
+  return records.dump();
+}
+
+game::UnlockGameElementPanel* OpenElementIntroduction(engine::Engine& e) {
+  for (game::BasePanel* panel : game::OpenPanels::List(e))
+    if (auto* element = dynamic_cast<game::UnlockGameElementPanel*>(panel)) return element;
+  return nullptr;
+}
+
+// Level 8 introduces refresh and the locked shelf; a player who saw only the first (an older
+// game showed one introduction per start) meets the lock's on the next level with a lock.
+TEST_F(TeachingTest, AnElementIntroductionMissedOnItsLevelShowsOnTheNextLevelThatHasTheElement) {
+  PlayLevel(3);
+  std::vector<int> functions, elements;
+  for (const auto& setting : game::FunctionGuideManager::Instance()->GuideConfigSettings())
+    functions.push_back(setting.level);
+  int lockLevel = 0;
+  for (const auto& setting : game::GameElementGuideManager::Instance()->GuideConfigSettingList()) {
+    elements.push_back(setting.level);
+    if (setting.element == game::GameElementType::LockedShelf) lockLevel = setting.level;
+  }
+  ASSERT_EQ(lockLevel, 8);
+  beforeScene_ = [&](engine::Engine& e) {
+    e.prefs.SetString("function_guide_data", ShownRecords(functions));
+    e.prefs.SetString("game_element_guide_data", ShownRecords(elements, lockLevel));
+  };
+  PlayLevel(12);  // no locked shelf on this board
+  ASSERT_FALSE(Board()->Layout() && game::GameElements::Has(*Board()->Layout(), game::GameElementType::LockedShelf));
+  EXPECT_TRUE(Panels().empty());
+  PlayLevel(13);
+  ASSERT_TRUE(Board()->Layout() && game::GameElements::Has(*Board()->Layout(), game::GameElementType::LockedShelf));
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
+  ASSERT_NE(OpenElementIntroduction(E()), nullptr);
+  EXPECT_EQ(OpenElementIntroduction(E())->Element(), game::GameElementType::LockedShelf);
+  Press("UnlockGameElementPanel/CloseBtn");
+  EXPECT_TRUE(E().prefs.GetString("game_element_guide_data").find(R"("8":{"level":8,"isThroughGuide":true})") !=
+              std::string::npos)
+      << "recorded under its own level";
+  Flow()->Restart();
+  Steps(2);
+  EXPECT_TRUE(Panels().empty()) << "and only once";
+}
+
+// One dialog at a time: what opens by itself while a dialog is open waits its turn, and the start
+// boosters wait until the board can be seen.
+TEST_F(TeachingTest, DialogsOpenOneAtATimeAndStartBoostersWaitForTheBoard) {
+  beforeScene_ = [](engine::Engine& e) {
+    e.prefs.SetString("game_element_guide_data", R"({"3":{"level":3,"isThroughGuide":true}})");
+  };
+  startBoosters_ = {{game::BoosterType::AddTime}, true};
+  PlayLevel(8);
+  startBoosters_ = {};
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
+  game::DialogQueue::Instance()->Request("AppRatePanel", [] { game::AppRatePanel::Show(); });
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"}) << "the prompt waits";
+  EXPECT_EQ(game::DialogQueue::Instance()->WaitingNames(),
+            (std::vector<std::string>{"UnlockGameElementPanel", "AppRatePanel"}));
+  const int time = Board()->TotalTime();
+  Seconds(2);
+  EXPECT_TRUE(Dump()["activeBoosters"].empty()) << "nothing plays behind the dialog";
+  EXPECT_EQ(Board()->TotalTime(), time);
+
+  Press("UnlockFunctionPanel/GetBtn");
+  EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockGameElementPanel"});
+  Press("UnlockGameElementPanel/CloseBtn");
+  EXPECT_EQ(Panels(), std::vector<std::string>{"AppRatePanel"});
+  EXPECT_TRUE(Dump()["activeBoosters"].empty());
+  Press("AppRatePanel/CloseBtn");
+  EXPECT_TRUE(Panels().empty());
+  Steps(1);
+  EXPECT_EQ(Dump()["activeBoosters"], nlohmann::ordered_json::parse(R"(["AddTime"])")) << "now the board is seen";
 }
 
 TEST_F(TeachingTest, AnIntroductionDialogHoldsTheFirstTouch) {

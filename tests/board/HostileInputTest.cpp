@@ -119,15 +119,30 @@ TEST(HostileSavedDataTest, ASavedStringThatIsNotUtf8StillDumpsAndRecords) {
   { engine::PreferenceStore(dir.Path() / "prefs.sqlite").SetString("PlayerName", "ok\xff\xfe"); }
   const auto dump = dir.Path() / "dump.json";
   const auto record = dir.Path() / "record.json";
-  const std::string command = "'" SHELFTRIO_BINARY "' --headless --frames 5 --level 1 --data-dir '" +
-                              dir.Path().string() + "' --dump-state '" + dump.string() + "' --record '" +
-                              record.string() + "' > /dev/null 2>&1";
+  const std::string command = "'" SHELFTRIO_BINARY "' --assets '" + testing_support::ShippedAssets().string() +
+                              "' --headless --frames 5 --level 1 --data-dir '" + dir.Path().string() +
+                              "' --dump-state '" + dump.string() + "' --record '" + record.string() +
+                              "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const auto json = nlohmann::ordered_json::parse(ReadAll(dump), nullptr, false);
   ASSERT_FALSE(json.is_discarded());
   EXPECT_EQ(json["prefs"]["PlayerName"], "ok\xEF\xBF\xBD\xEF\xBF\xBD");
   const app::ReplayParse recorded = app::LoadReplayFile(record);
   ASSERT_TRUE(recorded.replay) << recorded.error;
+}
+
+// The introductions' record nested 200,000 deep (400 KB) is damaged: entering a level reads it as
+// empty and plays.
+TEST(HostileSavedDataTest, ASavedRecordNestedTooDeepIsDamagedAndTheLevelPlays) {
+  testing_support::TestEngine t;
+  t->prefs.SetString("function_guide_data", std::string(200'000, '[') + std::string(200'000, ']'));
+  app::GamePlaySetup setup;
+  setup.level = 2;
+  app::RegisterGamePlayScene(*t, std::move(setup));
+  t->scenes.LoadScene(app::kGamePlayScene);
+  t.Frames(30);
+  ASSERT_NE(game::GameLevelManager::Instance()->CurrentLevelModel(), nullptr);
+  EXPECT_TRUE(t->log.Contains("'function_guide_data' is damaged"));
 }
 
 }  // namespace

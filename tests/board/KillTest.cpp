@@ -34,6 +34,7 @@ TEST(KillTest, AKilledGameLosesNoCompletedWriteAndLeavesASoundStore) {
   testing_support::TempDir dir;
   const auto data = dir.Path() / "data";
   const auto replay = dir.Path() / "play.json";
+  const std::string assets = testing_support::ShippedAssets().string();  // the build may lie outside the sources
   // Each run starts level 1 (one more game counted) and wins it with one merge.
   std::ofstream(replay) << R"({"seed": 5, "frames": 400, "level": 1, "events": [
     {"frame": 5, "drag": {"from": [1, 0], "to": 0}}]})";
@@ -48,8 +49,8 @@ TEST(KillTest, AKilledGameLosesNoCompletedWriteAndLeavesASoundStore) {
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 1);
       ::dup2(null, 2);
-      ::execl(SHELFTRIO_BINARY, SHELFTRIO_BINARY, "--replay", replay.c_str(), "--keep-data", "--data-dir", data.c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(SHELFTRIO_BINARY, SHELFTRIO_BINARY, "--assets", assets.c_str(), "--replay", replay.c_str(), "--keep-data",
+              "--data-dir", data.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     const bool last = round + 1 == kRounds;

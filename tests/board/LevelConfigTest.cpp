@@ -45,6 +45,7 @@ TEST(LevelConfigTest, WritesReadableJsonInRecordOrderAndReadsItBack) {
 
 TEST(LevelConfigTest, ErrorsNameTheField) {
   const std::string good = LevelConfigToJson(Sample());
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     const size_t at = text.find(from);
@@ -73,6 +74,8 @@ TEST(LevelConfigTest, ErrorsNameTheField) {
        "containers[1].itemsInLayer[0].items: 2 goods for 1 slots"},
       {"[1, 2]", "layout: not an object"},
       {"{\"time\": ", "not valid JSON"},
+      {replaced("\"time\": 90", "\"time\": 90, \"note\": " + deep), "nested too deep"},
+      {replaced("\"items\": [\n            2\n", "\"items\": [\n            " + deep + "\n"), "nested too deep"},
   };
   for (const auto& c : cases) {
     const LevelConfigParse parsed = ParseLevelConfig(c.json);

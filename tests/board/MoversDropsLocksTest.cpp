@@ -102,8 +102,11 @@ TEST_F(MoverTest, WrappedMoversReenterOneGapBehindTheirNeighbour) {
     const bool backwards = c.movers[0].moveType == static_cast<int>(ContainerMoveType::Horizontal_Left) ||
                            c.movers[0].moveType == static_cast<int>(ContainerMoveType::Vertical_Up);
     const float direction = backwards ? -1.0f : 1.0f;
-    const float bound = (c.rows ? Corner().x : Corner().y) + c.gap / 2;
+    // The bounds lie half a gap beyond the screen's edges, the one ahead of the travel is crossed.
     auto along = [&](engine::Vec3 p) { return c.rows ? p.x : p.y; };
+    const float high = along(Corner()) + c.gap / 2;
+    const float low = along(game::CameraManager::Instance()->RecordedBottomLeftCorner()) - c.gap / 2;
+    const float bound = backwards ? low : high;
     bool wrapped = false;
     for (int frame = 0; frame < 3000 && !wrapped; ++frame) {
       const engine::Vec3 watchedBefore = At(c.watched);
@@ -112,11 +115,13 @@ TEST_F(MoverTest, WrappedMoversReenterOneGapBehindTheirNeighbour) {
       const float moved = along(At(c.watched)) - along(watchedBefore);
       if (moved * direction > 0) {
         ASSERT_NEAR(moved, direction * speed * static_cast<float>(kDt), 1e-4);
-        ASSERT_LE(std::abs(along(At(c.watched))), bound + 1e-4f);
+        ASSERT_LE(along(At(c.watched)), high + 1e-4f);
+        ASSERT_GE(along(At(c.watched)), low - 1e-4f);
         continue;
       }
       wrapped = true;
-      EXPECT_GT(std::abs(along(watchedBefore) + direction * speed * static_cast<float>(kDt)), bound - 1e-4f)
+      EXPECT_GT(direction * (along(watchedBefore) + direction * speed * static_cast<float>(kDt)),
+                direction * bound - 1e-4f)
           << "it wraps only past the bound";
       const engine::Vec3 neighbour = c.neighbour < c.watched ? At(c.neighbour) : neighbourBefore;
       EXPECT_NEAR(along(At(c.watched)), along(neighbour) - direction * c.gap, 1e-4);

@@ -258,10 +258,19 @@ TEST(ReplayBinaryTest, AReplayWithoutALevelStartsAtHome) {
           "prefs": {"Level": 8, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"}]})",
        "GamePlay", "UnlockFunctionPanel/GetBtn"},
+      // Level 8 also has the first locked shelf (and back layers, introduced on level 3 unless that
+      // was seen): their introductions wait for the function's.
       {R"({"seed": 5, "frames": 50, "clock": 1750000000,
           "prefs": {"Level": 8, "last_daily_signin_time": "1750000000"},
           "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"},
                      {"frame": 40, "press": "UnlockFunctionPanel/GetBtn"}]})",
+       "GamePlay", "UnlockGameElementPanel/CloseBtn"},
+      {R"({"seed": 5, "frames": 80, "clock": 1750000000,
+          "prefs": {"Level": 8, "last_daily_signin_time": "1750000000",
+                    "game_element_guide_data": "{\"3\":{\"level\":3,\"isThroughGuide\":true}}"},
+          "events": [{"frame": 3, "press": "Home/PlayBtn"}, {"frame": 30, "press": "LevelStartBoosterSelectorPanel/PlayBtn"},
+                     {"frame": 40, "press": "UnlockFunctionPanel/GetBtn"},
+                     {"frame": 65, "press": "UnlockGameElementPanel/CloseBtn"}]})",
        "GamePlay", "GamePlay/PauseBtn"},
   };
   for (const Case& c : cases) {

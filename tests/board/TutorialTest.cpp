@@ -66,11 +66,16 @@ TEST_F(TutorialTest, TheHandAndTheMessageMoveAtAnEvenPace) {
   engine::Node* layer = &Tutorial()->Layer()->GetNode();
   engine::Node* hand = layer->Find("GuideHand");
   auto* content = layer->Find("MessageBar/ContentText")->GetComponent<engine::Text>();
+  auto* desc = layer->Find("MessageBar/DescText")->GetComponent<engine::Text>();
   Tutorial()->PlayGuideAnimation({{0, 0}, {200, 0}});
   Tutorial()->ShowMessageBar({0, 0}, "Guide/FirstLaunch/Board/Content", "Guide/FirstLaunch/Board/Desc");
-  Seconds(0.8);                                // 0.3 s wait, then half the content's 1 s fade
+  Seconds(0.15);  // half of the 0.3 s fade, both lines together
   EXPECT_NEAR(content->color.a, 0.5f, 0.03f);  // the content is authored opaque
-  Seconds(0.45);                               // 0.5 s wait and 0.5 s fade-in, then half the 0.5 s move
+  const float descHalf = desc->color.a;
+  Seconds(0.2);
+  EXPECT_NEAR(content->color.a, 1.0f, 1e-3f) << "read at once, not seconds after the tap";
+  EXPECT_NEAR(descHalf * 2, desc->color.a, 0.06f);
+  Seconds(0.9);  // 0.5 s wait and 0.5 s fade-in, then half the 0.5 s move
   EXPECT_NEAR(hand->LocalPosition().x, 100, 8);
 }
 

@@ -6,7 +6,9 @@
 #include "content/ChallengeLevelDataHelper.h"
 #include "content/EnvironmentDataHelper.h"
 #include "content/FileUtils.h"
+#include "content/FunctionGuideDataHelper.h"
 #include "content/LevelDataHelper.h"
+#include "engine/KeyedSaveFile.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -53,6 +55,28 @@ TEST(SavedValuesTest, DamagedTextReadsEmptyAndStaysUntilTheNextSave) {
     t->prefs.SetString("unlocked_levels", damaged);
     EXPECT_TRUE(LevelDataHelper::GetUnlockedLevels().empty()) << damaged;
   }
+}
+
+// Nesting no record has (400 KB of brackets) is damage like any other, not a crash.
+TEST(SavedValuesTest, DeeplyNestedTextIsDamaged) {
+  testing_support::TestEngine t;
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::string deepObjects = [] {
+    std::string text;
+    for (int i = 0; i < 200'000; ++i) text += "{\"3\":";
+    return text + "1" + std::string(200'000, '}');
+  }();
+  for (const std::string& damaged : {deep, deepObjects}) {
+    t->prefs.SetString(FunctionGuideDataHelper::kKey, damaged);
+    EXPECT_TRUE(FunctionGuideDataHelper::GetFunctionGuideRecordDataInfosByLevel().empty());
+    EXPECT_EQ(t->prefs.GetString(FunctionGuideDataHelper::kKey), damaged) << "left until the next save";
+    t->prefs.SetString("unlocked_levels", damaged);
+    EXPECT_TRUE(LevelDataHelper::GetUnlockedLevels().empty());
+  }
+  const auto hardFile = t.dir.Path() / "Game" / "HardLevelData.json";
+  std::filesystem::create_directories(hardFile.parent_path());
+  std::ofstream(hardFile) << R"({"level_data": )" << deep << "}";
+  EXPECT_FALSE(engine::KeyedSaveFile(hardFile).Get("level_data")) << "a track file nested that deep reads as empty";
 }
 
 TEST(SavedValuesTest, TimesAndBooleans) {

@@ -228,6 +228,21 @@ TEST(DamagedStorageTest, ASetAfterAFailedWriteOfTheSameKeyWinsOnDisk) {
   }
 }
 
+// Rows another program wrote with numbers beyond their kind read as absent, never converted.
+TEST(DamagedStorageTest, ANumberBeyondItsKindReadsAsAbsent) {
+  testing_support::TestEngine t;
+  const auto file = t.dir.Path() / "foreign.sqlite";
+  { PreferenceStore(file).SetInt("Level", 3); }
+  Sql(file, "INSERT INTO prefs VALUES ('Coin', 0, 1099511627776), ('Volume', 1, 1e300), ('Music', 1, 0.5)");
+  PreferenceStore prefs(file);
+  EXPECT_EQ(prefs.GetInt("Coin", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("Volume", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("Music"), 0.5f);
+  std::vector<std::string> keys;
+  for (const auto& entry : prefs.All()) keys.push_back(entry.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Level", "Music"}));
+}
+
 TEST(LogFileTest, KeepsTheLastRunsOnly) {
   testing_support::TempDir dir;
   const auto file = dir.Path() / "shelftrio.log";

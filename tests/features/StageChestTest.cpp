@@ -102,7 +102,7 @@ TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) 
   t->prefs.SetInt("Level", 17);
   t->prefs.SetInt("LevelChestLastGetLevel", 5);
   bar->UpdateProgress();
-  EXPECT_EQ(Progress(bar), "17/10");
+  EXPECT_EQ(Progress(bar), "10/10") << "a reached threshold reads full";
   EXPECT_TRUE(engine::CurrentLog().Contains("当前类型Level， 17/10"));
   Press("Home/LevelChestBtn");
   EXPECT_TRUE(IsOpen("UnlockChestRewardPanel"));
@@ -110,7 +110,7 @@ TEST_F(StageChestTest, TheLevelChestOpensEveryFiveLevelsAndCatchesUpWhenBehind) 
   Press("UnlockChestRewardPanel/CloseBtn");  // takes the rewards as drawn
   t.Frames(2);
   EXPECT_FALSE(IsOpen("UnlockChestRewardPanel"));
-  EXPECT_EQ(Progress(bar), "17/15");
+  EXPECT_EQ(Progress(bar), "15/15");
   Press("Home/LevelChestBtn");
   Press("UnlockChestRewardPanel/CloseBtn");
   t.Frames(2);

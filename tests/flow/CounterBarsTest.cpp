@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "flow/CoinBar.h"
 #include "flow/HealthBar.h"
+#include "flow/OutOfLivesPanel.h"
 #include "flow/StarBar.h"
 
 using namespace game;
@@ -27,11 +28,34 @@ TEST_F(CounterBarsTest, TheLivesCountdownReadsFullThenTheTimeToTheNextLife) {
   t.Frames(1);
   EXPECT_EQ(bar->CountText()->text, "4");
   EXPECT_EQ(bar->CountdownText()->text, "30:00");
-  // Redrawn about five times a second, not every frame.
+  // Redrawn in the frame its second changes.
   AdvanceClock(1);
   HealthManager::Instance()->CheckHealthData();
-  t.Seconds(0.25);
+  t.Frames(1);
   EXPECT_EQ(bar->CountdownText()->text, "29:59");
+}
+
+// The out-of-lives dialog and the top bar never disagree by a second, also while a dialog holds
+// game time still.
+TEST_F(CounterBarsTest, TheTopBarAndTheOutOfLivesDialogShowTheSameCountdownInEveryFrame) {
+  HealthBar* bar = HealthBar::Create(canvas, {0, 0});
+  for (int i = 0; i < 5; ++i) HealthManager::Instance()->SpendHealth();
+  auto* dialog = Make<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+  ASSERT_NE(dialog, nullptr);
+  dialog->Show(250);
+  t->time.timeScale = 0;
+  const engine::Text* next = dialog->GetNode().Find("Window/NextLifeText")->GetComponent<engine::Text>();
+  for (int frame = 0; frame < 200; ++frame) {
+    if (frame % 7 == 3) {
+      AdvanceClock(1);
+      HealthManager::Instance()->CheckHealthData();
+    }
+    t.Frames(1);
+    const std::string shown = bar->CountdownText()->text;
+    ASSERT_GE(next->text.size(), shown.size());
+    ASSERT_EQ(next->text.substr(next->text.size() - shown.size()), shown) << "frame " << frame;
+  }
+  EXPECT_EQ(bar->CountdownText()->text, "29:31");
 }
 
 TEST_F(CounterBarsTest, UnlimitedLivesHideTheCountAndShowTheirTime) {

@@ -144,7 +144,7 @@ TEST_F(FailDialogsTest, HoldingTheBackgroundMakesTheDialogSeeThrough) {
 // The road of giving up as the in-game screen connects it: keep playing -> close -> level failed
 // -> restart, which checks the lives and, with none left, opens the out-of-lives dialog.
 TEST_F(FailDialogsTest, GiveUpLeadsToTheFailScreenAndARestartThroughTheLivesCheck) {
-  keepPlaying->SetGiveUpCallback([this] { levelFailed->Show(kLoss); });
+  keepPlaying->SetGiveUpCallback([this] { levelFailed->Show(kLoss, game::LevelFailReason::TimeUp); });
   levelFailed->SetRestartCallback([this] {
     reports.push_back("restart");
     if (!HealthManager::Instance()->HaveHealth()) outOfLives->Show(250);
@@ -231,16 +231,46 @@ TEST_F(FailDialogsTest, GiveUpConfirmRunsItsActionOnlyOnGiveUp) {
   EXPECT_FALSE(giveUp->IsOpen());
 }
 
+// The fail screen says why the level was lost, and lists only what was lost: no "-0" stars.
+TEST_F(FailDialogsTest, TheFailScreenSaysWhyAndListsOnlyWhatWasLost) {
+  const struct {
+    game::LevelFailReason reason;
+    std::vector<FailLoseItemInfo> loss;
+    const char* why;  // "" for no reason line
+    size_t items;     // 0: the one-life content instead of a list
+  } cases[] = {
+      {game::LevelFailReason::TimeUp, kLoss, "The time ran out.", 2},
+      {game::LevelFailReason::OutOfSpace, {{FailLoseItemType::Life, 1}, {FailLoseItemType::Star, 0}},
+       "No shelf could take another item.", 0},
+      {game::LevelFailReason::None, {{FailLoseItemType::Star, 0}, {FailLoseItemType::Life, 1}}, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    levelFailed->Show(c.loss, c.reason);
+    t.Seconds(1.4);
+    const engine::Node* why = levelFailed->GetNode().Find("Window/ReasonText");
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->ActiveSelf(), *c.why != '\0');
+    if (*c.why != '\0') {
+      EXPECT_EQ(why->GetComponent<engine::Text>()->text, c.why);
+    }
+    const auto* bar = levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
+    EXPECT_EQ(bar->ShownItems().size(), c.items);
+    EXPECT_EQ(bar->ShowsOneLifeContent(), c.items == 0);
+    levelFailed->Hide();
+  }
+}
+
 TEST_F(FailDialogsTest, TheLevelFailedScreenReportsRestartAndClose) {
   std::vector<std::string> order;
   levelFailed->SetRestartCallback([&] { order.push_back(levelFailed->IsOpen() ? "restart while open" : "restart"); });
   levelFailed->SetCloseCallback([&] { order.push_back(levelFailed->IsOpen() ? "close while open" : "close"); });
-  levelFailed->Show(kLoss);
+  levelFailed->Show(kLoss, game::LevelFailReason::None);
   t.Seconds(1.4);
   EXPECT_EQ(OpenPanels::PressableButtons(*t),
             (std::vector<std::string>{"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
   Press("LevelFailedPanel/RestartBtn");
-  levelFailed->Show(kLoss);
+  levelFailed->Show(kLoss, game::LevelFailReason::None);
   t.Seconds(1.4);
   Press("LevelFailedPanel/CloseBtn");
   EXPECT_EQ(order, (std::vector<std::string>{"restart while open", "close"}));

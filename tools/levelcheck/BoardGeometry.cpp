@@ -123,7 +123,8 @@ void BoardMotion::Step(float dt) {
   for (const std::vector<int>& line : lines_) {
     const bool row = shelves_[line[0]].RowMover();
     const float gap = Gap(line);
-    const float bound = (row ? view_.view.right : view_.view.top) + gap / 2;
+    const float highBound = (row ? view_.view.right : view_.view.top) + gap / 2;
+    const float lowBound = (row ? view_.view.left : view_.view.bottom) - gap / 2;
     const size_t n = line.size();
     for (size_t i = 0; i < n; ++i) {
       PlacedShelf& shelf = shelves_[line[i]];
@@ -133,10 +134,10 @@ void BoardMotion::Step(float dt) {
       const float next = along + (back ? -1.0f : 1.0f) * PositiveSpeed(shelf.speed) * dt;
       const PlacedShelf* neighbour = nullptr;
       float offset = 0;
-      if (back && next < -bound) {
+      if (back && next < lowBound) {
         neighbour = &shelves_[line[(i + n - 1) % n]];
         offset = gap;
-      } else if (!back && next > bound) {
+      } else if (!back && next > highBound) {
         neighbour = &shelves_[line[(i + 1) % n]];
         offset = -gap;
       }

@@ -26,8 +26,11 @@ void LevelReport::PrintTable(std::ostream& out, const std::vector<LevelReportRow
 
 void LevelReport::PrintFirstOccurrences(std::ostream& out, const std::vector<LevelReportRow>& rows,
                                         const std::map<std::string, LevelConfig>& layouts) {
-  using Test = bool (*)(const LevelConfig&, const ContainerInfo&);
-  const std::pair<const char*, Test> elements[] = {
+  struct Element {
+    const char* name;
+    bool (*test)(const LevelConfig&, const ContainerInfo&);
+  };
+  const Element elements[] = {
       {"Normal shelf",
        [](const LevelConfig&, const ContainerInfo& c) { return c.containerType == 0 && c.moveType == 0; }},
       {"goods in a layer behind", [](const LevelConfig&, const ContainerInfo& c) { return c.itemsInLayer.size() > 1; }},
@@ -39,18 +42,19 @@ void LevelReport::PrintFirstOccurrences(std::ostream& out, const std::vector<Lev
       {"drop shelf", [](const LevelConfig&, const ContainerInfo& c) { return c.moveType == 1; }},
   };
   out << "first campaign level of each board element:\n";
-  for (const auto& [element, test] : elements) {
+  for (const Element& element : elements) {
     int first = 0;
     for (const LevelReportRow& row : rows) {
       const auto layout = layouts.find(row.layout);
       if (row.track != "campaign" || layout == layouts.end() || (first != 0 && first <= row.level)) continue;
       const LevelConfig& config = layout->second;
       const auto& shelves = config.containers;
-      if (std::any_of(shelves.begin(), shelves.end(), [&](const ContainerInfo& c) { return test(config, c); })) {
+      if (std::any_of(shelves.begin(), shelves.end(),
+                      [&](const ContainerInfo& c) { return element.test(config, c); })) {
         first = row.level;
       }
     }
-    out << fmt::format("  {:<24} {}\n", element, first > 0 ? std::to_string(first) : std::string("none"));
+    out << fmt::format("  {:<24} {}\n", element.name, first > 0 ? std::to_string(first) : std::string("none"));
   }
 }
 

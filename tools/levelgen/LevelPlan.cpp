@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonRead.h"
 
 namespace game {
 namespace {
@@ -54,9 +57,9 @@ std::vector<ShelfSpec> ReadShelves(const Json& entry, const std::string& where) 
     }
   }
   for (const Json& mover : entry.value("movers", Json::array())) {
-    const int row = mover.at("row").get<int>();
+    const int row = engine::JsonTo<int>(mover.at("row"));
     const ContainerMoveType move = MoveFromName(mover.at("move").get<std::string>(), where + ".movers");
-    const float speed = mover.at("speed").get<float>();
+    const float speed = engine::JsonTo<float>(mover.at("speed"));
     const int posY = static_cast<int>(grid.size() - 1 - row) * kRowSpacing;
     for (ShelfSpec& shelf : shelves) {
       if (shelf.posY == posY) {
@@ -70,35 +73,35 @@ std::vector<ShelfSpec> ReadShelves(const Json& entry, const std::string& where) 
 
 PlannedLevel ReadLevel(const Json& entry, const std::string& where, double trackPace) {
   PlannedLevel level;
-  level.name = entry.at("name").get<int>();
+  level.name = engine::JsonTo<int>(entry.at("name"));
   GeneratorParams& p = level.params;
   p.name = static_cast<uint64_t>(level.name);
   p.trackPace = trackPace;
   p.shelves = ReadShelves(entry, where);
-  p.goodsKinds = entry.at("kinds").get<int>();
-  p.triples = entry.at("merges").get<int>();
-  p.shuffles = entry.value("shuffles", 0);
-  p.hideChance = entry.value("hide", 0.5);
-  p.maxLayers = entry.value("maxLayers", 4);
-  p.locks = entry.value("locks", 0);
-  p.secondsPerMove = entry.value("pace", trackPace);
-  p.minTime = entry.value("minTime", 30);
-  p.minStuck = entry.value("minStuck", 0.0);
-  p.maxStuck = entry.value("maxStuck", 1.0);
-  p.targetDifficulty = entry.value("difficulty", 0.0);
-  p.seed = entry.at("seed").get<uint64_t>();
-  p.attempts = entry.value("attempts", p.attempts);
-  p.maxProofPositions = entry.value("maxProof", p.maxProofPositions);
-  level.difficulty = entry.value("boss", 0);
+  p.goodsKinds = engine::JsonTo<int>(entry.at("kinds"));
+  p.triples = engine::JsonTo<int>(entry.at("merges"));
+  p.shuffles = engine::JsonMemberOr(entry, "shuffles", 0);
+  p.hideChance = engine::JsonMemberOr(entry, "hide", 0.5);
+  p.maxLayers = engine::JsonMemberOr(entry, "maxLayers", 4);
+  p.locks = engine::JsonMemberOr(entry, "locks", 0);
+  p.secondsPerMove = engine::JsonMemberOr(entry, "pace", trackPace);
+  p.minTime = engine::JsonMemberOr(entry, "minTime", 30);
+  p.minStuck = engine::JsonMemberOr(entry, "minStuck", 0.0);
+  p.maxStuck = engine::JsonMemberOr(entry, "maxStuck", 1.0);
+  p.targetDifficulty = engine::JsonMemberOr(entry, "difficulty", 0.0);
+  p.seed = engine::JsonTo<uint64_t>(entry.at("seed"));
+  p.attempts = engine::JsonMemberOr(entry, "attempts", p.attempts);
+  p.maxProofPositions = engine::JsonMemberOr(entry, "maxProof", p.maxProofPositions);
+  level.difficulty = engine::JsonMemberOr(entry, "boss", 0);
   level.remark = entry.value("remark", std::string());
-  level.levelGroupId = entry.value("group", 0);
+  level.levelGroupId = engine::JsonMemberOr(entry, "group", 0);
   if (entry.contains("unlock")) {
-    level.unlockType = entry["unlock"].at(0).get<int>();
-    level.unlockConditions = entry["unlock"].at(1).get<int>();
+    level.unlockType = engine::JsonTo<int>(entry["unlock"].at(0));
+    level.unlockConditions = engine::JsonTo<int>(entry["unlock"].at(1));
   }
   if (entry.contains("open")) {
-    level.openType = entry["open"].at(0).get<int>();
-    level.openCondition = entry["open"].at(1).get<int>();
+    level.openType = engine::JsonTo<int>(entry["open"].at(0));
+    level.openCondition = engine::JsonTo<int>(entry["open"].at(1));
   }
   level.rewards = entry.value("rewards", std::string());
   return level;
@@ -123,12 +126,11 @@ std::vector<PlannedLevel> ReadTrack(const Json& root, const char* track, double 
 LevelPlan LevelPlan::Load(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot be read");
-  Json root;
-  try {
-    root = Json::parse(in);
-  } catch (const Json::exception& e) {
-    throw std::runtime_error(path + ": " + e.what());
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const Json root = engine::ParseJson(text.str(), &error);
+  if (root.is_discarded()) throw std::runtime_error(path + ": " + error);
   return {ReadTrack(root, "campaign", PlayerPace::kCampaign), ReadTrack(root, "hard", PlayerPace::kHard),
           ReadTrack(root, "superhard", PlayerPace::kSuperHard)};
 }

@@ -6,6 +6,7 @@
 // Each picture gets a fresh engine, runs the dialog's reveal headless for a fixed time, then
 // draws one frame through the SDL backend (software renderer; SDL_VIDEODRIVER=dummy works).
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,9 +24,12 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/TextFit.h"
 #include "features/AdvancedShopPanel.h"
+#include "flow/AdBannerBar.h"
+#include "flow/AdOverlayPanel.h"
 #include "features/FeaturePrefabs.h"
 #include "features/IAPShopPanel.h"
 #include "features/PiggyBankDataManager.h"
@@ -69,6 +73,8 @@ struct Shot {
   std::function<void(engine::Engine&, engine::Node* canvas)> setup;
   std::optional<int> sceneLevel =
       std::nullopt;  // the game's own scenes instead of the stand-in: home at this saved level
+  // Faults the picture cannot show: a card text with more lines than the rows that show it.
+  std::function<std::vector<std::string>(engine::Engine&)> check = nullptr;
 };
 
 template <class T>
@@ -143,7 +149,7 @@ void OpenChallenges(engine::Engine& e, const char* tab) {
 }
 
 // The first-launch tutorial on level 1, moved on `taps` steps (four steps, then its last words);
-// a step's texts have faded in 2.6 s after its tap.
+// a step's texts have faded in 0.8 s after its tap.
 void RunTutorial(engine::Engine& e, int taps) {
   for (int k = 0; k < taps; ++k)
     game::DelayedCallManager::SetTimeout(1.5 + 1.4 * k,
@@ -196,7 +202,7 @@ const std::vector<Shot>& Shots() {
        }},
       {"LevelFailedPanel", 1.6,
        [](engine::Engine& e, engine::Node* c) {
-         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss);
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
@@ -216,16 +222,6 @@ const std::vector<Shot>& Shots() {
       {"AdOverlayPanel-RewardEarned", 10.5,
        [](engine::Engine&, engine::Node*) {
          game::LocalAdNetwork::Instance()->OpenOverlay(game::AdType::RewardedVideo, {});
-       }},
-      {"AdOverlayPanel-Interstitial", 1.0,
-       [](engine::Engine&, engine::Node*) {
-         game::LocalAdNetwork::Instance()->NextCard();
-         game::LocalAdNetwork::Instance()->OpenOverlay(game::AdType::Interstitial, {});
-       }},
-      {"AdBannerBar", 0.2,
-       [](engine::Engine&, engine::Node*) {
-         game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
-         network->BannerSurface()->ShowCard(network->NextCard());
        }},
       {"PausePanel", 0.6,
        [](engine::Engine& e, engine::Node* c) { Make<game::PausePanel>(e, game::PausePanel::PREFAB, c)->Show(); }},
@@ -281,7 +277,15 @@ const std::vector<Shot>& Shots() {
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
       {"DailySignInPanel", 1.0, [](engine::Engine&, engine::Node*) {}, 9},
-      {"GamePlay", 5.0, PlayFromHome, 9},
+      {"GamePlay", 6.6,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         // A save without introduction records still owes level 9's elements: back layers, locks.
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
@@ -344,6 +348,50 @@ std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
   return shots;
 }
 
+// The card's text in the current language has no more lines than the rows that show it.
+std::vector<std::string> CardLinesFit(engine::Engine& e, const game::AdCard& card, int rows) {
+  auto* probe = e.world.CreateNode("CardTextProbe")->AddComponent<engine::Text>();
+  probe->SetTermOrText(card.text);
+  const int lines = 1 + static_cast<int>(std::count(probe->text.begin(), probe->text.end(), '\n'));
+  e.world.Destroy(&probe->GetNode());
+  if (lines <= rows) return {};
+  return {"'" + probe->text + "' has " + std::to_string(lines) + " lines, " + std::to_string(rows) + " rows show it"};
+}
+
+// Each house card in the banner and in the full-screen ad.
+std::vector<Shot> AdCardShots(const std::filesystem::path& assets) {
+  std::vector<Shot> shots;
+  // The k-th card; the network hands its cards out in turn.
+  const auto card = [](size_t k) {
+    const auto& cards = game::LocalAdNetwork::Instance()->Settings().cards;
+    return cards.empty() ? game::LocalAdNetwork::Instance()->NextCard() : cards[k % cards.size()];
+  };
+  std::ifstream in(assets / "LocalAdNetworkSettings.json");
+  const auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+  const size_t count =
+      std::max<size_t>(1, json.is_object() ? json.value("cards", nlohmann::ordered_json::array()).size() : 0);
+  for (size_t k = 0; k < count; ++k) {
+    const std::string n = std::to_string(k + 1);
+    shots.push_back({"AdBannerBar-" + n, 0.2,
+                     [card, k](engine::Engine&, engine::Node*) {
+                       game::LocalAdNetwork::Instance()->BannerSurface()->ShowCard(card(k));
+                     },
+                     std::nullopt,
+                     [card, k](engine::Engine& e) { return CardLinesFit(e, card(k), game::AdBannerBar::TEXT_LINES); }});
+    shots.push_back({"AdOverlayPanel-Interstitial-" + n, 1.0,
+                     [k](engine::Engine&, engine::Node*) {
+                       game::LocalAdNetwork* network = game::LocalAdNetwork::Instance();
+                       for (size_t i = 0; i < k; ++i) network->NextCard();
+                       network->OpenOverlay(game::AdType::Interstitial, {});
+                     },
+                     std::nullopt,
+                     [card, k](engine::Engine& e) {
+                       return CardLinesFit(e, card(k), game::AdOverlayPanel::CARD_LINES);
+                     }});
+  }
+  return shots;
+}
+
 struct RenderOptions {
   std::filesystem::path assets, out;
   int width = 720, height = 1280;
@@ -390,7 +438,10 @@ bool Render(const Shot& shot, const RenderOptions& o) {
   for (const engine::TextOverflow& f : overflows)
     std::printf("  %s [%s %dx%d]: '%s' needs %dx%d px, its box %dx%d\n", shot.name.c_str(), o.language.c_str(), o.width,
                 o.height, f.text.c_str(), f.neededWidth, f.neededHeight, f.boxWidth, f.boxHeight);
-  return overflows.empty();
+  const std::vector<std::string> faults = shot.check ? shot.check(e) : std::vector<std::string>{};
+  for (const std::string& fault : faults)
+    std::printf("  %s [%s %dx%d]: %s\n", shot.name.c_str(), o.language.c_str(), o.width, o.height, fault.c_str());
+  return overflows.empty() && faults.empty();
 }
 
 }  // namespace
@@ -411,5 +462,6 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (const Shot& shot : Shots()) failed += Render(shot, o) ? 0 : 1;
   for (const Shot& shot : IntroductionShots(o.assets)) failed += Render(shot, o) ? 0 : 1;
+  for (const Shot& shot : AdCardShots(o.assets)) failed += Render(shot, o) ? 0 : 1;
   return failed == 0 ? 0 : 1;
 }
