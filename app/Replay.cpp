@@ -218,9 +218,13 @@ ReplayDriver::ReplayDriver(const Replay& replay) : events_(replay.events), dt_(r
 
 void ReplayDriver::InstallClock(engine::Engine& engine) {
   if (!clockStart_) return;
-  auto clock = std::make_unique<engine::ManualWallClock>(*clockStart_ * 1000);
-  clock_ = clock.get();
-  engine.SetWallClock(std::move(clock));
+  engine.SetWallClock(std::make_unique<engine::ManualWallClock>(*clockStart_ * 1000));
+  _clockInstalled = true;
+}
+
+void ReplayDriver::SetClock(engine::Engine& engine, int64_t frame) const {
+  if (!_clockInstalled) return;
+  if (auto* clock = dynamic_cast<engine::ManualWallClock*>(&engine.Clock())) clock->Set(ClockMillis(frame));
 }
 
 // The replay's wall clock at a frame, kept within 0 .. kMaxClockSeconds however far it was moved.
@@ -262,7 +266,7 @@ void ReplayDriver::ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, i
 }
 
 void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
-  if (clock_ != nullptr) clock_->Set(ClockMillis(frame));
+  SetClock(engine, frame);
   if (auto due = scheduled_.find(frame); due != scheduled_.end()) {
     for (const Touch& touch : due->second) Feed(engine, touch);
     scheduled_.erase(due);
@@ -275,7 +279,7 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
       case ReplayEvent::Kind::AdvanceClock:
         clockJumps_ = std::clamp<int64_t>(clockJumps_ + std::llround(e.seconds * 1000), -kMaxClockSeconds * 1000,
                                           kMaxClockSeconds * 1000);
-        if (clock_ != nullptr) clock_->Set(ClockMillis(frame));
+        SetClock(engine, frame);
         break;
       case ReplayEvent::Kind::Focus: engine.app.SetFocused(e.state); break;
       case ReplayEvent::Kind::Pause: engine.app.SetPaused(e.state); break;

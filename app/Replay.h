@@ -91,6 +91,8 @@ class ReplayDriver {
   };
   void Feed(engine::Engine& engine, const Touch& touch);
   int64_t ClockMillis(int64_t frame) const;
+  // Sets the replay's wall clock, when it was installed, to its time at a frame.
+  void SetClock(engine::Engine& engine, int64_t frame) const;
   void ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, int64_t frame);
 
   std::vector<ReplayEvent> events_;
@@ -98,7 +100,7 @@ class ReplayDriver {
   double dt_ = 1.0 / 60;
   std::optional<int64_t> clockStart_;
   int64_t clockJumps_ = 0;  // milliseconds added by advanceClock
-  engine::ManualWallClock* clock_ = nullptr;
+  bool _clockInstalled = false;  // the engine's wall clock is the replay's
   std::map<int64_t, std::vector<Touch>> scheduled_;  // drags turned into touches
 };
 

@@ -64,9 +64,18 @@ bool WriteText(const std::string& target, const std::string& text) {
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+
+#include "engine/Service.h"
+namespace {
+// The text handed to the page, kept by the engine until the next call (the page copies it first).
+struct PageDump : engine::Service<PageDump> {
+  std::string text;
+};
+}  // namespace
+
 // The page's window on the running game: its state dump, as --dump-state writes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* shelftrio_state_dump() {
-  static std::string text;  // the page copies it before the next call
+  std::string& text = PageDump::Instance().text;
   text = app::JsonText(app::BuildStateDump(engine::Engine::Current(), game::GameManager::TryInstance()));
   return text.c_str();
 }

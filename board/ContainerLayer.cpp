@@ -8,6 +8,7 @@
 #include "board/GamePrefabs.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
+#include "engine/Check.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -23,9 +24,26 @@ GoodsSortLevel* Board(const ContainerLayer& layer) { return GoodsSortLevel::Of(l
 void ContainerLayer::Init(BaseContainer* container, int capacity, bool isFirst) {
   _belongContainer = container;
   _capacity = std::max(1, capacity);
+  ENGINE_CHECK(_capacity == container->SlotCount(), "layer's size differs from its shelf's slot count");
   _isFirst = isFirst;
   _itemByIndexDict.clear();
   for (int i = 0; i < _capacity; ++i) _itemByIndexDict[i] = nullptr;
+  CheckSlots();
+}
+
+bool ContainerLayer::InExactlyOneSlot(const Item* item) const {
+  const auto held = std::count_if(_itemByIndexDict.begin(), _itemByIndexDict.end(),
+                                  [item](const auto& slot) { return slot.second == item; });
+  return held == 1 && GetItemByIndex(item->Index()) == item &&
+         std::count(_idleItems.begin(), _idleItems.end(), item) == 1;
+}
+
+void ContainerLayer::CheckSlots() const {
+  ENGINE_CHECK(static_cast<int>(_idleItems.size()) <= _capacity, "layer holds more goods than slots");
+  for (const Item* item : _idleItems) ENGINE_CHECK(InExactlyOneSlot(item), "goods not in exactly one slot of its layer");
+  for (const auto& [index, item] : _itemByIndexDict)
+    ENGINE_CHECK(item == nullptr || std::count(_idleItems.begin(), _idleItems.end(), item) == 1,
+                 "layer's slot holds goods the layer does not list");
 }
 
 void ContainerLayer::GenerateItems(const ItemsInLayer& itemsInLayer, bool isFirstLayer) {
@@ -57,12 +75,14 @@ void ContainerLayer::AddIdleItem(Item* item, int index) {
     slot->second = item;
     item->SetIndex(index);
   }
+  CheckSlots();
 }
 
 void ContainerLayer::RemoveIdleItem(Item* item) {
   _idleItems.erase(std::remove(_idleItems.begin(), _idleItems.end(), item), _idleItems.end());
   if (auto slot = _itemByIndexDict.find(item->Index()); slot != _itemByIndexDict.end() && slot->second == item)
     slot->second = nullptr;
+  CheckSlots();
 }
 
 Vec2 ContainerLayer::GetLocalPositionByIndex(int index) const {
@@ -75,7 +95,6 @@ void ContainerLayer::PlaceToContainerLayer(Item* item, int customIndex) {
   if (item->BelongContainerLayer() == this) {
     if (customIndex < 0) customIndex = GetCanPlacedIndex(itemNode->LocalPosition().XY());
     ChangeIdleItemIndex(item, customIndex);
-    item->SetIndex(customIndex);
     item->MoveToNewPosition(GetLocalPositionByIndex(customIndex), nullptr);
     return;
   }
@@ -118,6 +137,8 @@ void ContainerLayer::ChangeIdleItemIndex(Item* item, int newIndex) {
   if (auto slot = _itemByIndexDict.find(item->Index()); slot != _itemByIndexDict.end() && slot->second == item)
     slot->second = nullptr;
   if (auto slot = _itemByIndexDict.find(newIndex); slot != _itemByIndexDict.end()) slot->second = item;
+  item->SetIndex(newIndex);
+  CheckSlots();
 }
 
 void ContainerLayer::ReplaceIdleItem(Item* newItem, Item* oldItem, int index) {
@@ -128,6 +149,7 @@ void ContainerLayer::ReplaceIdleItem(Item* newItem, Item* oldItem, int index) {
     newItem->SetIndex(index);
   }
   newItem->SetBelongContainerLayer(this);
+  CheckSlots();
 }
 
 int ContainerLayer::GetCanPlacedIndex(Vec2 localPosition) const {

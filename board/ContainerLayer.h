@@ -51,6 +51,10 @@ class ContainerLayer : public engine::Behaviour {
 
  private:
   engine::Routine MergeItemsIE();
+  // The layer's invariants: no more goods than slots, every listed item in exactly one slot (the
+  // one its index names), and only listed items in the slots.
+  void CheckSlots() const;
+  bool InExactlyOneSlot(const Item* item) const;
 
   std::vector<Item*> _idleItems;
   std::map<int, Item*> _itemByIndexDict;

@@ -3,16 +3,17 @@
 #include <optional>
 #include <vector>
 
+#include "board/BoardScreen.h"
 #include "board/BoardTypes.h"
 #include "board/LevelConfig.h"
+#include "board/PlayFlow.h"
+#include "board/ShuffleJudge.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 
 namespace game {
 
-class BoardScreen;
 class GoodsSortLevel;
-class PlayFlow;
-class ShuffleJudge;
 
 class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> {
  public:
@@ -34,13 +35,15 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   const std::optional<LevelBean>& CurrentLevelBean() const { return currentBean_; }
 
   // The play flow and the in-game screen the board reports to (the scene that owns them sets them).
-  void SetPlayFlow(PlayFlow* flow) { playFlow_ = flow; }
-  void SetBoardScreen(BoardScreen* screen) { boardScreen_ = screen; }
-  PlayFlow* GetPlayFlow() const { return playFlow_; }
-  BoardScreen* GetBoardScreen() const { return boardScreen_; }
-  // Who picks a refresh's deal; without one a refresh makes its first deal.
-  void SetShuffleJudge(ShuffleJudge* judge) { shuffleJudge_ = judge; }
-  ShuffleJudge* GetShuffleJudge() const { return shuffleJudge_; }
+  // The play flow and the in-game screen are components of the layers above, found while they live.
+  void SetPlayFlow(PlayFlow* flow) { _playFlow = flow; }
+  void SetBoardScreen(BoardScreen* screen) { _boardScreen = screen; }
+  PlayFlow* GetPlayFlow() const { return _playFlow.Get(); }
+  BoardScreen* GetBoardScreen() const { return _boardScreen.Get(); }
+  // Who picks a refresh's deal (a component of the play flow); without one a refresh makes its
+  // first deal.
+  void SetShuffleJudge(ShuffleJudge* judge) { _shuffleJudge = judge; }
+  ShuffleJudge* GetShuffleJudge() const { return _shuffleJudge.Get(); }
 
   const std::vector<LevelBean>& NormalLevelList() const { return normalLevels_; }
 
@@ -51,9 +54,9 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   engine::NodeHandle currentLevel_;
   std::optional<LevelConfig> testLayout_;
   std::string testLayoutName_;
-  PlayFlow* playFlow_ = nullptr;
-  BoardScreen* boardScreen_ = nullptr;
-  ShuffleJudge* shuffleJudge_ = nullptr;
+  engine::Ref<PlayFlow> _playFlow;
+  engine::Ref<BoardScreen> _boardScreen;
+  engine::Ref<ShuffleJudge> _shuffleJudge;
 };
 
 }  // namespace game

@@ -122,9 +122,11 @@ class StyleManager : public engine::SceneSingleton<Self> {
   // Each id gets an independent random key; the ids are sorted by it.
   static std::vector<int> Shuffled(const std::vector<int>& ids) {
     std::vector<std::pair<float, int>> keyed;
+    keyed.reserve(ids.size());
     for (int id : ids) keyed.emplace_back(engine::Engine::Current().random.Value(), id);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> out;
+    out.reserve(keyed.size());
     for (const auto& [key, id] : keyed) out.push_back(id);
     return out;
   }

@@ -9,7 +9,8 @@ namespace engine {
 }
 
 #ifdef NDEBUG
-#define ENGINE_CHECK(condition, what) ((void)0)
+// The condition stays in the code unevaluated, so what it names counts as used.
+#define ENGINE_CHECK(condition, what) ((void)sizeof(!(condition)))
 #else
 #define ENGINE_CHECK(condition, what) \
   ((condition) ? (void)0 : ::engine::CheckFailed(#condition, (what), __FILE__, __LINE__))

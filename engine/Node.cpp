@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Check.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -47,9 +48,9 @@ void Node::DetachFromParent() {
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
-  if (parent == _parent || parent == this) return;
-  for (Node* p = parent; p != nullptr; p = p->_parent)
-    if (p == this) return;  // would make a cycle
+  for (const Node* p = parent; p != nullptr; p = p->_parent)
+    ENGINE_CHECK(p != this, "node parented under itself or its own descendant");
+  if (parent == _parent) return;
 
   const Affine world = WorldMatrix();
   const Vec3 worldPos = Position();
@@ -150,6 +151,7 @@ float Node::Rotation() const {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+  ENGINE_CHECK(!_world.Flushing(), "component added during the destruction flush");
   component->_node = this;
   Component& ref = *component;
   _components.push_back(std::move(component));

@@ -2,10 +2,12 @@
 // A typed reference to a component (or a node) of the scene tree: a node handle plus the
 // component it names. It resolves to the component while its node lives and to nothing after,
 // even when the node's slot is reused. Cheap to copy and compare; keep one wherever a member
-// points at something outside its own node's subtree.
+// points at something outside its own node's subtree. T may also be an interface that a
+// component implements (a lower layer's view of a higher one).
 #include <type_traits>
 
 #include "engine/Check.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -52,10 +54,16 @@ class Ref {
 
  private:
   static const Node& NodeOf(const T& target) {
-    if constexpr (std::is_base_of_v<Node, T>)
+    if constexpr (std::is_base_of_v<Node, T>) {
       return target;
-    else
+    } else if constexpr (std::is_base_of_v<Component, T>) {
       return target.GetNode();
+    } else {
+      static_assert(std::is_polymorphic_v<T>, "a reference names a node, a component or an interface of one");
+      const auto* component = dynamic_cast<const Component*>(&target);
+      ENGINE_CHECK(component != nullptr, "interface reference to an object that is no component");
+      return component->GetNode();
+    }
   }
 
   World* _world = nullptr;

@@ -1,11 +1,26 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/Check.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 
 namespace engine {
+
+// Sets the phase for the length of a pass or a step of the flush.
+class World::PhaseScope {
+ public:
+  PhaseScope(World& world, Phase phase) : _world(world), _before(std::exchange(world._phase, phase)) {}
+  ~PhaseScope() { _world._phase = _before; }
+  PhaseScope(const PhaseScope&) = delete;
+  PhaseScope& operator=(const PhaseScope&) = delete;
+
+ private:
+  World& _world;
+  Phase _before;
+};
 
 World::World(Engine& engine) : _engine(engine) {}
 
@@ -15,6 +30,7 @@ World::~World() {
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {
+  ENGINE_CHECK(!Flushing(), "node created during the destruction flush");
   uint32_t index;
   if (!_freeSlots.empty()) {
     index = _freeSlots.back();
@@ -39,8 +55,15 @@ Node* World::Get(NodeHandle handle) const {
   return slot.generation == handle.generation ? slot.node.get() : nullptr;
 }
 
+Node& World::Live(NodeHandle handle) const {
+  Node* node = Get(handle);
+  ENGINE_CHECK(node != nullptr, "stale or empty node handle used as live");
+  return *node;
+}
+
 void World::Destroy(Node* node) {
   if (node == nullptr || node->_markedForDestroy) return;
+  ENGINE_CHECK(_phase != Phase::Releasing, "node destroyed while the destruction flush releases the dead");
   MarkSubtree(node);
   ShapeChanged();
 }
@@ -85,7 +108,7 @@ void World::OnComponentAdded(Node& node, Component& component) {
   if (const auto* tag = dynamic_cast<SingletonTag*>(&component)) {
     const std::type_index key(typeid(component));
     auto it = _singletons.find(key);
-    if (it != _singletons.end() && IsAlive(it->second.node) && !Get(it->second.node)->IsDestroyed()) {
+    if (it != _singletons.end() && IsAlive(it->second.node) && !Live(it->second.node).IsDestroyed()) {
       if (!tag->WakesAsSecondInstance()) {
         // A second instance removes itself before it wakes.
         behaviour->_destroyed = true;
@@ -103,6 +126,7 @@ void World::OnComponentAdded(Node& node, Component& component) {
 
 void World::SendApplicationChanges(const std::vector<Application::Change>& changes) {
   if (changes.empty()) return;
+  const PhaseScope pass(*this, Phase::Passing);
   std::vector<Behaviour*> receivers(_behaviours);
   receivers.insert(receivers.end(), _pending.begin(), _pending.end());
   for (const Application::Change& change : changes)
@@ -116,6 +140,7 @@ void World::SendApplicationChanges(const std::vector<Application::Change>& chang
 }
 
 void World::RunUpdates(float dt) {
+  const PhaseScope pass(*this, Phase::Passing);
   const bool arrived = !_pending.empty();
   for (Behaviour* b : _pending) {
     b->_joined = true;
@@ -167,6 +192,7 @@ void World::ListRoutineOwner(Behaviour* b) {
 }
 
 void World::RunRoutines() {
+  const PhaseScope pass(*this, Phase::Passing);
   _inRoutinePass = true;
   for (_routineCursor = 0; _routineCursor < _routineOwners.size(); ++_routineCursor) {
     Behaviour* b = _routineOwners[_routineCursor];
@@ -180,8 +206,11 @@ void World::RunRoutines() {
 }
 
 void World::FlushDestroyed() {
+  // The passes and the flush itself walk the lists the flush changes and hold the nodes it frees.
+  ENGINE_CHECK(_phase == Phase::Idle, "destruction flush run inside a frame pass or another flush");
   if (_doomed.empty()) return;
   std::vector<Node*> dying;
+  const PhaseScope notifying(*this, Phase::Notifying);
   // OnDestroy may destroy more nodes; keep going until nothing new is marked.
   while (!_doomed.empty()) {
     std::vector<Node*> batch;
@@ -198,6 +227,7 @@ void World::FlushDestroyed() {
       dying.push_back(node);
     }
   }
+  const PhaseScope releasing(*this, Phase::Releasing);
   auto dead = [](Behaviour* b) { return b->_destroyed; };
   _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), dead), _behaviours.end());
   _pending.erase(std::remove_if(_pending.begin(), _pending.end(), dead), _pending.end());

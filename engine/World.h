@@ -46,6 +46,8 @@ class World {
   void Destroy(Node* node);
   void Destroy(NodeHandle handle) { Destroy(Get(handle)); }
   Node* Get(NodeHandle handle) const;
+  // For a handle that must name a live node; a stale or empty one is a bug.
+  Node& Live(NodeHandle handle) const;
   bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
 
   const std::vector<Node*>& Roots() const { return _roots; }
@@ -103,6 +105,7 @@ class World {
   void ListRoutineOwner(Behaviour* behaviour);
   void MarkSubtree(Node* node);
   void Release(Node* node);
+  bool Flushing() const { return _phase == Phase::Notifying || _phase == Phase::Releasing; }
 
   struct Slot {
     std::unique_ptr<Node> node;
@@ -124,6 +127,12 @@ class World {
   std::vector<Behaviour*> _routineOwners;  // of _behaviours, those that may have routines, in order
   size_t _routineCursor = 0;               // the owner resuming, during the routine pass
   bool _inRoutinePass = false;
+  // The pass walking the tick lists, or the step of the destruction flush under way: the flush
+  // must not run inside a pass, and while it runs nothing may be made; once it releases the
+  // dead, nothing may be marked either.
+  enum class Phase { Idle, Passing, Notifying, Releasing };
+  Phase _phase = Phase::Idle;
+  class PhaseScope;
   uint64_t _nextOrder = 0;           // creation order of behaviours
   uint64_t _startCheckRevision = 0;  // shape revision of the last look for behaviours to start
   std::vector<Node*> _doomed;

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Ref.h"
+#include "engine/Service.h"
 #include "flow/GlobalPanelManager.h"
 #include "flow/GlobalToastManager.h"
 #include "flow/PanelManager.h"
@@ -12,8 +13,10 @@
 
 namespace game {
 namespace {
-// Opening order across every dialog of the run; only ever compared, never reset.
-uint64_t nextOpenOrder = 0;
+// Opening order across every dialog of the engine; only ever compared, never reset.
+struct OpenOrder : engine::Service<OpenOrder> {
+  uint64_t last = 0;
+};
 }  // namespace
 
 void BasePanel::SetPanel(bool isPanel, bool isGlobal) {
@@ -22,7 +25,7 @@ void BasePanel::SetPanel(bool isPanel, bool isGlobal) {
 }
 
 void BasePanel::SetOpen(bool isOpen) {
-  if (isOpen && !_isOpen) _openOrder = ++nextOpenOrder;
+  if (isOpen && !_isOpen) _openOrder = ++OpenOrder::Instance().last;
   _isOpen = isOpen;
 }
 

@@ -199,7 +199,7 @@ void GameManager::RecordPass() {
       const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
       if (const int stars = board != nullptr ? board->StarCount() : 0; stars > 0)
         StarManager::Instance()->AddStar(stars);
-      if (_piggyBank != nullptr && currentLevel >= _piggyBank->GetOpenLevel())
+      if (_piggyBank && currentLevel >= _piggyBank->GetOpenLevel())
         _piggyBankCoin = _piggyBank->AddPassCoins();
       MoveLevelOverrideOn();
       break;

@@ -11,9 +11,11 @@
 #include "engine/EventHub.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "flow/DialogQueue.h"
 #include "flow/GamePlayArea.h"
+#include "flow/PiggyBankSource.h"
 
 namespace game {
 
@@ -21,7 +23,6 @@ namespace game {
 const char* ToString(GameStatus status);
 
 class AlertReminder;
-class PiggyBankSource;
 class UIManager;
 
 class GameManager : public engine::SceneSingleton<GameManager, false>, public PlayFlow {
@@ -40,7 +41,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   // Presentation pieces placed by the screen layout.
   void SetGamePlayArea(GamePlayArea area) { gamePlayArea = area; }
   void SetAlertReminder(AlertReminder* alert);
-  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }
+  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }  // a component of the layer above
 
   // PlayFlow
   GameStatus Status() const override { return _gameStatus; }
@@ -114,7 +115,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   LevelFailReason _lastLevelFailReason = LevelFailReason::None;
   bool _isSkipLevel = false;
   engine::NodeHandle _alertReminder;
-  PiggyBankSource* _piggyBank = nullptr;
+  engine::Ref<PiggyBankSource> _piggyBank;
   std::optional<int> _piggyBankCoin;
   engine::RoutineHandle _sequence;
   engine::Subscription _healthListener;

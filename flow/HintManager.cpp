@@ -34,12 +34,12 @@ void HintManager::Awake() {
   auto* pointer = arrow_->AddComponent<engine::SpriteRenderer>("Textures/UI/Pointer", engine::Vec2{0.8f, 0.8f});
   pointer->sortingOrder = kMarkerOrder + 1;
   Hide();
-  GameLevelManager::Instance()->SetShuffleJudge(&_shuffleProver);
+  GameLevelManager::Instance()->SetShuffleJudge(this);
 }
 
 void HintManager::OnDestroy() {
   _search.Cancel();
-  if (GameLevelManager* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetShuffleJudge() == &_shuffleProver)
+  if (GameLevelManager* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetShuffleJudge() == this)
     levels->SetShuffleJudge(nullptr);
 }
 

@@ -5,7 +5,7 @@
 // suggestion (no win found within the search's budget), or that no winning move is left (proved).
 // A request while the board settles (goods in flight, a merge waiting for its refill, a function
 // or booster running) waits until it has settled. The same planner judges the refresh's deals: the
-// manager lends its ShuffleProver to the board while it lives.
+// manager is the board's judge of refresh deals while it lives, through its ShuffleProver.
 #include <functional>
 #include <optional>
 
@@ -17,7 +17,7 @@ namespace game {
 
 class Item;
 
-class HintManager : public engine::SceneSingleton<HintManager, false> {
+class HintManager : public engine::SceneSingleton<HintManager, false>, public ShuffleJudge {
  public:
   static constexpr const char* NO_WINNING_MOVE = "Common/Toast/NoWinningMove";
   static constexpr const char* WINNING_MOVE = "Common/Toast/HintWinningMove";
@@ -27,6 +27,13 @@ class HintManager : public engine::SceneSingleton<HintManager, false> {
   void Awake() override;
   void Update(float dt) override;
   void OnDestroy() override;
+
+  // The board's judge of refresh deals, answered by the manager's prover.
+  void Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
+             const std::vector<std::vector<float>>& keys) override {
+    _shuffleProver.Start(board, items, keys);
+  }
+  size_t Choice() override { return _shuffleProver.Choice(); }
 
   // A hint shown: its move, which answer it is and the frame it was shown on.
   struct Shown {

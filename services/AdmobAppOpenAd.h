@@ -10,7 +10,7 @@ namespace game {
 
 class AdmobAppOpenAd : public BaseAdmobAd {
  public:
-  static constexpr int64_t APPOPEN_TIMEOUT_SECONDS = 4 * 60 * 60;
+  static constexpr int64_t APPOPEN_TIMEOUT_SECONDS = int64_t{4} * 60 * 60;
 
   AdmobAppOpenAd(AdNetwork& network, std::string adUnit);
 

@@ -13,7 +13,7 @@ namespace game {
 
 class AnalyticsSink {
  public:
-  static constexpr int64_t DEFAULT_SIZE_CAP = 8 * 1024 * 1024;
+  static constexpr int64_t DEFAULT_SIZE_CAP = int64_t{8} * 1024 * 1024;
 
   // An empty folder writes nothing.
   AnalyticsSink(std::filesystem::path folder, std::string session, int64_t sizeCap = DEFAULT_SIZE_CAP);

@@ -3,14 +3,18 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "services/AnalyticsService.h"
 
 namespace game {
 namespace {
-std::string deviceRegion;
+// The device's country, kept per engine: it is handed over before the manager exists.
+struct DeviceRegion : engine::Service<DeviceRegion> {
+  std::string region;
+};
 }  // namespace
 
-void CmpManager::SetDeviceRegion(std::string region) { deviceRegion = std::move(region); }
+void CmpManager::SetDeviceRegion(std::string region) { DeviceRegion::Instance().region = std::move(region); }
 
 void CmpManager::Awake() {
   if (GetNode().Parent() != nullptr) engine::LogError("{}", NOT_AT_ROOT);
@@ -21,7 +25,7 @@ void CmpManager::Awake() {
     engine::LogWarn("CmpManager: '{}' is not a settings record ({})", GDRPSettings::PATH, e.what());
   }
   if (!_settings) engine::LogError("{}", MISSING_SETTINGS);
-  _service = LocalConsentService(deviceRegion);
+  _service = LocalConsentService(DeviceRegion::Instance().region);
   // What is saved already counts before the check has run: a declined answer writes nothing.
   ApplyToAnalytics();
 }

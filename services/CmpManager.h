@@ -28,8 +28,9 @@ class CmpManager : public engine::SceneSingleton<CmpManager> {
   static constexpr const char* TEST_DEVICE_HASHED_ID = "5F3A9C1E7B2D4F6081A3C5E7092B4D6F";
 
   // The country the consent service takes the device to be in, for the checks that follow
-  // (LocalConsentService::RegionFromLocale; empty, the default: none that requires consent). The
-  // game sets the locale's, except in replays, which play the same everywhere.
+  // (LocalConsentService::RegionFromLocale; empty, the default: none that requires consent), for
+  // the current engine. The game sets the locale's, except in replays, which play the same
+  // everywhere.
   static void SetDeviceRegion(std::string region);
 
   void Awake() override;

@@ -24,12 +24,12 @@ class LocalFullScreenAd final : public LoadedAd {
     bool shown = false;
     FullScreenAdEvents events;
   };
-  static void FailLater(const std::shared_ptr<State>& state, AdError error);
+  static void FailLater(const std::shared_ptr<State>& state, const AdError& error);
 
   std::shared_ptr<State> _state;
 };
 
-void LocalFullScreenAd::FailLater(const std::shared_ptr<State>& state, AdError error) {
+void LocalFullScreenAd::FailLater(const std::shared_ptr<State>& state, const AdError& error) {
   DelayedCallManager::CallLater([weak = std::weak_ptr<State>(state), error] {
     if (auto s = weak.lock(); s && s->events.failedToShow) s->events.failedToShow(error);
   });
@@ -107,7 +107,7 @@ void LocalBannerView::Load() {
   _state->loading = true;
   LocalAdNetwork::Instance()->Load(
       AdType::Banner, "",
-      [weak = std::weak_ptr<State>(_state)](std::unique_ptr<LoadedAd> ad, std::optional<AdError> error) {
+      [weak = std::weak_ptr<State>(_state)](std::unique_ptr<LoadedAd> ad, const std::optional<AdError>& error) {
         const std::shared_ptr<State> s = weak.lock();
         if (s == nullptr) return;
         s->loading = false;

@@ -46,7 +46,7 @@ void QuorilAds::DestroyAll() {
 
 void QuorilAds::SetAdUnit(AdUnitType type, const std::string& adUnit) {
   engine::LogInfo("SetAdUnit : {}; adUnit : {}", ToString(type), adUnit);
-  if (_network == nullptr) {
+  if (!_network) {
     engine::LogWarn("QuorilAds: the ads have not been started; ad unit {} is ignored", adUnit);
     return;
   }

@@ -11,14 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "services/AdNetwork.h"
 #include "services/AdType.h"
 #include "services/InterstitialAdDisplayConditions.h"
 #include "services/QuorilSettings.h"
 
 namespace game {
 
-class AdNetwork;
 class AdmobAppOpenAd;
 class BannerAd;
 class InterstitialAd;
@@ -32,7 +33,7 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
   // Starts the ads on `network` (the local ad network when none): the pacing object with its
   // defaults, then the ad units banner, interstitial, rewarded video and app open.
   void Init(const AdmobAdUnits& units, bool isDebug, AdNetwork* network = nullptr);
-  bool IsInitialized() const { return _network != nullptr; }
+  bool IsInitialized() const { return static_cast<bool>(_network); }
   bool IsDebug() const { return _isDebug; }
   // Logs the app's trips to the background and back once the ads have started.
   void OnApplicationPause(bool paused) override;
@@ -70,7 +71,7 @@ class QuorilAds : public engine::SceneSingleton<QuorilAds> {
  private:
   void DestroyAll();
 
-  AdNetwork* _network = nullptr;
+  engine::Ref<AdNetwork> _network;  // a component: the local ad network or a test's
   bool _isDebug = false;
   std::unique_ptr<BannerAd> _bannerAd;
   std::unique_ptr<InterstitialAd> _interstitialAd;

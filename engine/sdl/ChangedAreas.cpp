@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kLookAhead = 16;
 
 // The pixels a redraw pass costs beyond its area: one more walk over the frame's commands.
-constexpr long kPassCost = 64 * 64;
+constexpr long kPassCost = 64L * 64;
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 

@@ -35,8 +35,9 @@ game::ContainerInfo Drop(int posX, int posY, std::vector<std::vector<int>> layer
   return info;
 }
 
-// A play flow the test steers: its status, and whether a rewarded video is ready and watched.
-class ScriptedFlow : public game::PlayFlow {
+// A play flow the test steers: its status, and whether a rewarded video is ready and watched. A
+// component, as the game's own play flow is (the board keeps a typed reference to it).
+class ScriptedFlow : public engine::Behaviour, public game::PlayFlow {
  public:
   GameStatus status = GameStatus::Playing;
   bool videoReady = false;
@@ -136,7 +137,7 @@ TEST_F(MoverTest, WrappedMoversReenterOneGapBehindTheirNeighbour) {
 
 TEST_F(MoverTest, MoversTravelOnlyWhileIdleOrPlayingAndCarryTheirGoods) {
   Play(Layout(0, {Mover(ContainerMoveType::Horizontal_Right, 0, 0, 1), Shelf(kNormal, 0, 4, {{2, 0, 0}})}));
-  ScriptedFlow flow;
+  ScriptedFlow& flow = *E().world.CreateNode("ScriptedFlow")->AddComponent<ScriptedFlow>();
   game::GameLevelManager::Instance()->SetPlayFlow(&flow);
   const struct {
     GameStatus status;
@@ -337,7 +338,7 @@ TEST_F(LockTest, TheContainerOpensHalfASecondAfterTheLastHit) {
   EXPECT_EQ(Board()->IdleContainerLockList().front(), second_) << "the board lets go of the lock at once";
   EXPECT_FALSE(first_->Container()->IsUnlocked());
   EXPECT_TRUE(first_->Body()->ActiveSelf());
-  ScriptedFlow flow;
+  ScriptedFlow& flow = *E().world.CreateNode("ScriptedFlow")->AddComponent<ScriptedFlow>();
   flow.videoReady = true;
   game::GameLevelManager::Instance()->SetPlayFlow(&flow);
   const engine::Vec2 at = first_->Container()->GetNode().Position().XY();
@@ -356,7 +357,7 @@ TEST_F(LockTest, AVideoOpensAnyLockAtOnceAndTheLineKeepsItsOrder) {
   Merge();
   Merge();
   ASSERT_EQ(first_->RemainUnlockCount(), 2);
-  ScriptedFlow flow;
+  ScriptedFlow& flow = *E().world.CreateNode("ScriptedFlow")->AddComponent<ScriptedFlow>();
   game::GameLevelManager::Instance()->SetPlayFlow(&flow);
   auto tap = [&](game::ContainerLock* lock) {
     const engine::Vec2 at = lock->Container()->GetNode().Position().XY();

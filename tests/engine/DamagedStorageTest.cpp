@@ -161,6 +161,73 @@ TEST(DamagedStorageTest, AGroupReachesTheFileWholeOrNotAtAll) {
   EXPECT_EQ(reopened.GetString("chest_opened"), "5");
 }
 
+// A set of a key whose earlier write failed is the newer value: it must be the one on disk, however
+// the failure ends (a lock released, a refusing file mended) and whether the set is in a group.
+TEST(DamagedStorageTest, ASetAfterAFailedWriteOfTheSameKeyWinsOnDisk) {
+  const char* kRefuse25 = "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.value = 25 "
+                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+  const char* kRefuseUpdate25 = "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs WHEN NEW.value = 25 "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+  const struct {
+    const char* name;
+    bool lock;  // the failure: another connection holds the write lock, else the file refuses 25
+    std::function<void(PreferenceStore&, const std::function<void()>& mend)> play;
+  } cases[] = {
+      // (a lock costs the store's busy wait of 2 s per blocked write: one row of it)
+      {"lock released, then set", true, [](PreferenceStore& p, auto& mend) { p.SetInt("Coin", 25); mend(); p.SetInt("Coin", 40); }},
+      {"refused value, then set", false, [](PreferenceStore& p, auto&) { p.SetInt("Coin", 25); p.SetInt("Coin", 40); }},
+      {"refused value, then set in a group", false,
+       [](PreferenceStore& p, auto&) {
+         p.SetInt("Coin", 25);
+         PreferenceStore::Transaction group(p);
+         p.SetInt("Coin", 40);
+       }},
+      {"refused value, then set and mended", false,
+       [](PreferenceStore& p, auto& mend) { p.SetInt("Coin", 25); p.SetInt("Coin", 40); mend(); p.RetryPending(); }},
+      {"refused value in a group, then set outside", false,
+       [](PreferenceStore& p, auto& mend) {
+         {
+           PreferenceStore::Transaction group(p);
+           p.SetInt("Coin", 25);
+         }
+         p.SetInt("Coin", 40);
+         mend();
+         p.RetryPending();
+       }},
+  };
+  for (const auto& c : cases) {
+    testing_support::TestEngine t;
+    const auto file = t.dir.Path() / "prefs.sqlite";
+    PreferenceStore prefs(file);
+    prefs.SetInt("Coin", 10);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    if (c.lock) {
+      ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    } else {
+      ASSERT_EQ(sqlite3_exec(other, kRefuse25, nullptr, nullptr, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other, kRefuseUpdate25, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    bool mended = false;
+    const std::function<void()> mend = [&] {
+      mended = true;
+      if (c.lock) {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+      } else {
+        sqlite3_exec(other, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
+        sqlite3_exec(other, "DROP TRIGGER refuse_update", nullptr, nullptr, nullptr);
+      }
+    };
+    c.play(prefs, mend);
+    if (!mended) mend();
+    sqlite3_close(other);
+    prefs.RetryPending();
+    EXPECT_TRUE(t->log.Contains("cannot write 'Coin'")) << c.name << ": the first write did not fail";
+    EXPECT_EQ(prefs.GetInt("Coin"), 40) << c.name;
+    EXPECT_EQ(PreferenceStore(file).GetInt("Coin"), 40) << c.name;
+  }
+}
+
 // Rows another program wrote with numbers beyond their kind read as absent, never converted.
 TEST(DamagedStorageTest, ANumberBeyondItsKindReadsAsAbsent) {
   testing_support::TestEngine t;

@@ -105,15 +105,6 @@ TEST(NodeTest, WorldTransformFollowsEveryMoveAboveIt) {
   ExpectNear(leaf->Position(), {-5, 0, 0});
 }
 
-TEST(NodeTest, ReparentingUnderOwnDescendantIsRefused) {
-  testing_support::TestEngine t;
-  Node* a = t->world.CreateNode("A");
-  Node* b = t->world.CreateNode("B", a);
-  a->SetParent(b);
-  EXPECT_EQ(a->Parent(), nullptr);
-  EXPECT_EQ(b->Parent(), a);
-}
-
 TEST(NodeTest, SiblingOrder) {
   testing_support::TestEngine t;
   Node* p = t->world.CreateNode("p");

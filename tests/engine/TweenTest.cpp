@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,45 @@ using namespace engine;
 namespace {
 
 class EaseTest : public ::testing::TestWithParam<int> {};
+
+// Each curve at a quarter, half and three quarters of its time, from the standard formulas.
+const struct {
+  Ease ease;
+  double at[3];
+} kInterior[] = {
+      {Ease::Linear, {0.2500000, 0.5000000, 0.7500000}},
+      {Ease::InSine, {0.0761205, 0.2928932, 0.6173166}},
+      {Ease::OutSine, {0.3826834, 0.7071068, 0.9238795}},
+      {Ease::InOutSine, {0.1464466, 0.5000000, 0.8535534}},
+      {Ease::InQuad, {0.0625000, 0.2500000, 0.5625000}},
+      {Ease::OutQuad, {0.4375000, 0.7500000, 0.9375000}},
+      {Ease::InOutQuad, {0.1250000, 0.5000000, 0.8750000}},
+      {Ease::InCubic, {0.0156250, 0.1250000, 0.4218750}},
+      {Ease::OutCubic, {0.5781250, 0.8750000, 0.9843750}},
+      {Ease::InOutCubic, {0.0625000, 0.5000000, 0.9375000}},
+      {Ease::InQuart, {0.0039062, 0.0625000, 0.3164062}},
+      {Ease::OutQuart, {0.6835938, 0.9375000, 0.9960938}},
+      {Ease::InOutQuart, {0.0312500, 0.5000000, 0.9687500}},
+      {Ease::InQuint, {0.0009766, 0.0312500, 0.2373047}},
+      {Ease::OutQuint, {0.7626953, 0.9687500, 0.9990234}},
+      {Ease::InOutQuint, {0.0156250, 0.5000000, 0.9843750}},
+      {Ease::InExpo, {0.0055243, 0.0312500, 0.1767767}},
+      {Ease::OutExpo, {0.8232233, 0.9687500, 0.9944757}},
+      {Ease::InOutExpo, {0.0156250, 0.5000000, 0.9843750}},
+      {Ease::InCirc, {0.0317542, 0.1339746, 0.3385622}},
+      {Ease::OutCirc, {0.6614378, 0.8660254, 0.9682458}},
+      {Ease::InOutCirc, {0.0669873, 0.5000000, 0.9330127}},
+      {Ease::InBack, {-0.0641366, -0.0876975, 0.1825903}},
+      {Ease::OutBack, {0.8174097, 1.0876975, 1.0641366}},
+      {Ease::InOutBack, {-0.0996818, 0.5000000, 1.0996818}},
+      {Ease::InElastic, {-0.0055243, -0.0156250, 0.0883883}},
+      {Ease::OutElastic, {0.9116117, 1.0156250, 1.0055243}},
+      {Ease::InOutElastic, {0.0119694, 0.5000000, 0.9880306}},
+      {Ease::InBounce, {0.0273438, 0.2343750, 0.5273438}},
+      {Ease::OutBounce, {0.4726562, 0.7656250, 0.9726562}},
+      {Ease::InOutBounce, {0.1171875, 0.5000000, 0.8828125}},
+};
+static_assert(std::size(kInterior) == kEaseCount, "a row for every curve");
 
 TEST_P(EaseTest, ReachesTheEndValueExactlyAtItsDuration) {
   testing_support::TestEngine t;
@@ -27,6 +67,9 @@ TEST_P(EaseTest, ReachesTheEndValueExactlyAtItsDuration) {
   EXPECT_EQ(n->Position(), (Vec3{3.3f, -7.1f, 0.25f}));
   EXPECT_EQ(Evaluate(ease, 0), 0);
   EXPECT_EQ(Evaluate(ease, 1), 1);
+  const auto& row = kInterior[GetParam()];
+  ASSERT_EQ(row.ease, ease);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(Evaluate(ease, 0.25 * (k + 1)), row.at[k], 1e-6) << "at " << 0.25 * (k + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEasings, EaseTest, ::testing::Range(0, kEaseCount));

@@ -33,7 +33,6 @@ TEST(ConsentRegionTest, TheLocaleNamesTheCountry) {
 
 class ConsentTest : public PanelFixture {
  protected:
-  ~ConsentTest() override { CmpManager::SetDeviceRegion({}); }
   CmpManager* Check(const char* region) {
     CmpManager::SetDeviceRegion(std::string(region));
     CmpManager* cmp = CmpManager::Instance();

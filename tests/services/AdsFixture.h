@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Component.h"
 #include "services/AdNetwork.h"
 #include "services/QuorilAds.h"
 #include "support/TestEngine.h"
@@ -28,7 +29,8 @@ struct ScriptedAd : game::LoadedAd {
   }
 };
 
-class ScriptedNetwork : public game::AdNetwork {
+// A component, as the game's own network is: the registry keeps a typed reference to it.
+class ScriptedNetwork : public engine::Behaviour, public game::AdNetwork {
  public:
   struct Pending {
     game::AdType type;
@@ -90,7 +92,7 @@ class AdsFixture : public ::testing::Test {
   void AdvanceWallClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
 
   testing_support::TestEngine t;
-  ScriptedNetwork network;
+  ScriptedNetwork& network = *t->world.CreateNode("ScriptedNetwork")->AddComponent<ScriptedNetwork>();
 
  private:
   engine::ManualWallClock* clock_ = nullptr;

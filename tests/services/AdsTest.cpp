@@ -23,31 +23,35 @@ TEST_F(AdsFixture, PacingWaitsBeforeTheFirstInterstitialThenTimeOrGames) {
   struct Case {
     const char* what;
     bool laterLaunch;
-    double shownAt;  // < 0: no interstitial yet this run
-    int games;
+    int gamesBefore;  // games played before the interstitial at shownAt (or before now, with none)
+    double shownAt;   // < 0: no interstitial yet this run
+    int gamesAfter;
     double now;
     bool met;
   };
   const Case cases[] = {
-      {"first launch at 59 s, whatever the games", false, -1, 5, 59, false},
-      {"first launch at 60 s", false, -1, 0, 60, true},
-      {"later launch at 58 s", true, -1, 0, 58, false},
-      {"later launch at 59 s: the last time counts as -1", true, -1, 0, 59, true},
-      {"two games 30 s after one", false, 100, 2, 130, false},
-      {"the third game after one", false, 100, 3, 130, true},
-      {"59.9 s after one, no games", false, 100, 0, 159.9, false},
-      {"60 s after one, no games", false, 100, 0, 160, true},
+      {"first launch at 59 s, whatever the games", false, 5, -1, 0, 59, false},
+      {"first launch at 60 s", false, 0, -1, 0, 60, true},
+      {"first launch at 60 s after three games", false, 3, -1, 0, 60, true},
+      {"later launch at 58 s", true, 0, -1, 0, 58, false},
+      {"later launch at 59 s: the last time counts as -1", true, 0, -1, 0, 59, true},
+      {"two games 30 s after one", false, 0, 100, 2, 130, false},
+      {"the third game after one", false, 0, 100, 3, 130, true},
+      {"games before the first one do not count after it", false, 3, 100, 0, 130, false},
+      {"59.9 s after one, no games", false, 0, 100, 0, 159.9, false},
+      {"60 s after one, no games", false, 0, 100, 0, 160, true},
   };
   for (const Case& c : cases) {
     t->prefs.DeleteAll();
     if (c.laterLaunch) t->prefs.SetInt(Pacing::PrefsFirstAppLaunch, 0);
     Pacing pacing;
     EXPECT_TRUE(t->prefs.HasKey(Pacing::PrefsFirstAppLaunch)) << "every launch writes the key";
+    for (int i = 0; i < c.gamesBefore; ++i) pacing.GamePlayed();
     if (c.shownAt >= 0) {
       SetAppClock(c.shownAt);
       pacing.InterstitialDisplayed();
     }
-    for (int i = 0; i < c.games; ++i) pacing.GamePlayed();
+    for (int i = 0; i < c.gamesAfter; ++i) pacing.GamePlayed();
     SetAppClock(c.now);
     EXPECT_EQ(pacing.AreConditionsMet(), c.met) << c.what;
   }
