@@ -159,7 +159,7 @@ void GoodsSortLevel::DoRefresh(FunctionCallback callback) {
   std::vector<std::vector<float>> keys(judge != nullptr ? ShuffleJudge::kDeals : 1);
   for (std::vector<float>& deal : keys)
     for (size_t i = 0; i < items.size(); ++i) deal.push_back(GetEngine().random.Value());
-  if (judge != nullptr) judge->Start(*this, items, keys);
+  if (judge != nullptr) judge->StartJudging(*this, items, keys);
   BoardGoods::FlyToScreenCenter(items, nullptr, GetEngine().random,
                                 [](Item* item) { item->GetNode().SetActive(false); });
   FunctionShowers::Instance()->Refresh()->Show(

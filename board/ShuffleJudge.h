@@ -19,8 +19,8 @@ class ShuffleJudge {
   virtual ~ShuffleJudge() = default;
   // Starts judging the deals of the items on the board as it stands: in deal d every item takes a
   // key, keys[d][i] for items[i], and the items take each other's places in the order of their keys.
-  virtual void Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
-                     const std::vector<std::vector<float>>& keys) = 0;
+  virtual void StartJudging(const GoodsSortLevel& board, const std::vector<Item*>& items,
+                            const std::vector<std::vector<float>>& keys) = 0;
   // The deal to make: the first proved winnable in time, else the most promising one.
   virtual size_t Choice() = 0;
 };

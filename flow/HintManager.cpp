@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "board/BaseContainer.h"
-#include "board/GameConfigs.h"
 #include "board/ContainerLayer.h"
+#include "board/GameConfigs.h"
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
@@ -39,7 +39,8 @@ void HintManager::Awake() {
 
 void HintManager::OnDestroy() {
   _search.Cancel();
-  if (GameLevelManager* levels = GameLevelManager::TryInstance(); levels != nullptr && levels->GetShuffleJudge() == this)
+  if (GameLevelManager* levels = GameLevelManager::TryInstance();
+      levels != nullptr && levels->GetShuffleJudge() == this)
     levels->SetShuffleJudge(nullptr);
 }
 
@@ -131,8 +132,8 @@ void HintManager::Answer(const HintAnswer& answer) {
   BaseContainer* to = from != nullptr ? board->GetContainerByLayoutIndex(move->toIndex) : nullptr;
   ContainerLayer* front = from != nullptr ? from->FirstContainerLayer() : nullptr;
   Item* item = front != nullptr ? front->GetItemByIndex(move->fromSlot) : nullptr;
-  if (item == nullptr || answer.line.empty() || item->ItemId() != answer.line.front().goods || !item->IsCanTouch() || to == nullptr ||
-      !to->IsCanPlaced() || !board->IsNormalStatus()) {
+  if (item == nullptr || answer.line.empty() || item->ItemId() != answer.line.front().goods || !item->IsCanTouch() ||
+      to == nullptr || !to->IsCanPlaced() || !board->IsNormalStatus()) {
     // Once more on the board as it now stands; a second miss gives up unpaid.
     engine::LogInfo("HintManager: the board changed during the search{}", _retried ? "; no hint" : "; searching again");
     if (!_retried) {

@@ -29,9 +29,9 @@ class HintManager : public engine::SceneSingleton<HintManager, false>, public Sh
   void OnDestroy() override;
 
   // The board's judge of refresh deals, answered by the manager's prover.
-  void Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
-             const std::vector<std::vector<float>>& keys) override {
-    _shuffleProver.Start(board, items, keys);
+  void StartJudging(const GoodsSortLevel& board, const std::vector<Item*>& items,
+                    const std::vector<std::vector<float>>& keys) override {
+    _shuffleProver.StartJudging(board, items, keys);
   }
   size_t Choice() override { return _shuffleProver.Choice(); }
 
@@ -66,7 +66,7 @@ class HintManager : public engine::SceneSingleton<HintManager, false>, public Sh
   ShuffleProver _shuffleProver;
   std::function<void(bool)> _done;
   bool _waitingForBoard = false;
-  bool _retried = false;  // the answer missed the board once and the search ran again
+  bool _retried = false;      // the answer missed the board once and the search ran again
   double _searchStarted = 0;  // realTime of the search's start
   uint64_t _searchFrame = 0;  // and its frame
   std::optional<Shown> _lastHint;

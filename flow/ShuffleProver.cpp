@@ -42,18 +42,18 @@ ShuffleProver::Verdict ShuffleProver::Judge(const HintSearch::Model& model, cons
   for (size_t d = 0; d < keys.size(); ++d) {
     const HintSearch::Model dealt = Dealt(model, places, goods, keys[d]);
     const HintAnswer answer = HintSearch::Solve(dealt, {}, limits);
-    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft)
-      return {d, true};
-    const std::tuple<int, double> promise = answer.kind == HintKind::Win  ? std::tuple<int, double>{0, answer.seconds}
-                                            : answer.kind == HintKind::Suggestion ? std::tuple<int, double>{1, answer.goodsLeft}
-                                                                             : std::tuple<int, double>{2, 0};
+    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft) return {d, true};
+    const std::tuple<int, double> promise = answer.kind == HintKind::Win ? std::tuple<int, double>{0, answer.seconds}
+                                            : answer.kind == HintKind::Suggestion
+                                                ? std::tuple<int, double>{1, answer.goodsLeft}
+                                                : std::tuple<int, double>{2, 0};
     if (promise < best) best = promise, verdict.deal = d;
   }
   return verdict;
 }
 
-void ShuffleProver::Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
-                          const std::vector<std::vector<float>>& keys) {
+void ShuffleProver::StartJudging(const GoodsSortLevel& board, const std::vector<Item*>& items,
+                                 const std::vector<std::vector<float>>& keys) {
   Cancel();
   std::map<const Item*, Place> where;
   HintSearch::Model model = HintSearch::Snapshot(board, &where);
@@ -66,12 +66,12 @@ void ShuffleProver::Start(const GoodsSortLevel& board, const std::vector<Item*>&
     goods.push_back(item->ItemId());
   }
   _stop = std::make_shared<std::atomic<bool>>(false);
-  _verdict = StartWorkerTask([model = std::move(model), places = std::move(places),
-                                             goods = std::move(goods), keys, stop = _stop] {
-    HintPlanner::Limits limits;
-    limits.stop = stop.get();
-    return Judge(model, places, goods, keys, limits);
-  });
+  _verdict = StartWorkerTask(
+      [model = std::move(model), places = std::move(places), goods = std::move(goods), keys, stop = _stop] {
+        HintPlanner::Limits limits;
+        limits.stop = stop.get();
+        return Judge(model, places, goods, keys, limits);
+      });
 }
 
 size_t ShuffleProver::Choice() {

@@ -21,8 +21,8 @@ class ShuffleProver : public ShuffleJudge {
   };
 
   ~ShuffleProver() override { Cancel(); }
-  void Start(const GoodsSortLevel& board, const std::vector<Item*>& items,
-             const std::vector<std::vector<float>>& keys) override;
+  void StartJudging(const GoodsSortLevel& board, const std::vector<Item*>& items,
+                    const std::vector<std::vector<float>>& keys) override;
   // Waits for the judgement; asked again, the same answer.
   size_t Choice() override;
   // The verdict on the deals of a copy of the board; goods[i] stands at places[i] before the deal.
