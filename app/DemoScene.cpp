@@ -27,9 +27,9 @@ class DemoDirector : public Behaviour {
   }
 
   void OnClicked() {
-    ++clicks_;
+    ++_clicks;
     if (Node* status = GetEngine().world.FindByName("Status"))
-      status->GetComponent<Text>()->text = "Clicks: " + std::to_string(clicks_);
+      status->GetComponent<Text>()->text = "Clicks: " + std::to_string(_clicks);
     if (Node* burst = GetEngine().world.FindByName("Burst")) burst->GetComponent<ParticleBurst>()->Play();
     Dance();
   }
@@ -57,7 +57,7 @@ class DemoDirector : public Behaviour {
     }
   }
 
-  int clicks_ = 0;
+  int _clicks = 0;
 };
 
 Node* MakeText(Engine& e, Node* parent, const char* name, std::string value, float size, Vec2 box, Vec3 at) {

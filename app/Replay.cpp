@@ -214,11 +214,11 @@ ordered_json ReplayToJson(const Replay& r, const std::filesystem::path& layoutBa
   return j;
 }
 
-ReplayDriver::ReplayDriver(const Replay& replay) : events_(replay.events), dt_(replay.dt), clockStart_(replay.clock) {}
+ReplayDriver::ReplayDriver(const Replay& replay) : _events(replay.events), _dt(replay.dt), _clockStart(replay.clock) {}
 
 void ReplayDriver::InstallClock(engine::Engine& engine) {
-  if (!clockStart_) return;
-  engine.SetWallClock(std::make_unique<engine::ManualWallClock>(*clockStart_ * 1000));
+  if (!_clockStart) return;
+  engine.SetWallClock(std::make_unique<engine::ManualWallClock>(*_clockStart * 1000));
   _clockInstalled = true;
 }
 
@@ -229,8 +229,8 @@ void ReplayDriver::SetClock(engine::Engine& engine, int64_t frame) const {
 
 // The replay's wall clock at a frame, kept within 0 .. kMaxClockSeconds however far it was moved.
 int64_t ReplayDriver::ClockMillis(int64_t frame) const {
-  const double elapsed = std::min(static_cast<double>(frame) * dt_ * 1000, kMaxClockSeconds * 1000.0);
-  return std::clamp<int64_t>(*clockStart_ * 1000 + std::llround(elapsed) + clockJumps_, 0, kMaxClockSeconds * 1000);
+  const double elapsed = std::min(static_cast<double>(frame) * _dt * 1000, kMaxClockSeconds * 1000.0);
+  return std::clamp<int64_t>(*_clockStart * 1000 + std::llround(elapsed) + _clockJumps, 0, kMaxClockSeconds * 1000);
 }
 
 void ReplayDriver::Feed(engine::Engine& engine, const Touch& touch) {
@@ -260,24 +260,24 @@ void ReplayDriver::ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, i
   Feed(engine, {ReplayEvent::Kind::Began, start});
   for (int k = 1; k <= kDragMoveFrames; ++k) {
     const float t = static_cast<float>(k) / kDragMoveFrames;
-    scheduled_[frame + k].push_back({ReplayEvent::Kind::Moved, start + (end - start) * t});
+    _scheduled[frame + k].push_back({ReplayEvent::Kind::Moved, start + (end - start) * t});
   }
-  scheduled_[frame + kDragFrames].push_back({ReplayEvent::Kind::Ended, end});
+  _scheduled[frame + kDragFrames].push_back({ReplayEvent::Kind::Ended, end});
 }
 
 void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
   SetClock(engine, frame);
-  if (auto due = scheduled_.find(frame); due != scheduled_.end()) {
+  if (auto due = _scheduled.find(frame); due != _scheduled.end()) {
     for (const Touch& touch : due->second) Feed(engine, touch);
-    scheduled_.erase(due);
+    _scheduled.erase(due);
   }
-  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
-    const ReplayEvent& e = events_[next_];
+  for (; _next < _events.size() && _events[_next].frame <= frame; ++_next) {
+    const ReplayEvent& e = _events[_next];
     switch (e.kind) {
       case ReplayEvent::Kind::Drag: ExpandDrag(engine, e, frame); break;
       case ReplayEvent::Kind::Press: game::OpenPanels::Press(engine, e.path); break;
       case ReplayEvent::Kind::AdvanceClock:
-        clockJumps_ = std::clamp<int64_t>(clockJumps_ + std::llround(e.seconds * 1000), -kMaxClockSeconds * 1000,
+        _clockJumps = std::clamp<int64_t>(_clockJumps + std::llround(e.seconds * 1000), -kMaxClockSeconds * 1000,
                                           kMaxClockSeconds * 1000);
         SetClock(engine, frame);
         break;
@@ -289,13 +289,13 @@ void ReplayDriver::BeforeFrame(engine::Engine& engine, int64_t frame) {
 }
 
 void ReplayPlayer::Play(const Replay& replay) {
-  driver_.emplace(replay);
-  driver_->InstallClock(GetEngine());
-  driver_->BeforeFrame(GetEngine(), 0);
+  _driver.emplace(replay);
+  _driver->InstallClock(GetEngine());
+  _driver->BeforeFrame(GetEngine(), 0);
 }
 
 void ReplayPlayer::Update(float) {
-  if (driver_) driver_->BeforeFrame(GetEngine(), static_cast<int64_t>(GetEngine().time.frameCount));
+  if (_driver) _driver->BeforeFrame(GetEngine(), static_cast<int64_t>(GetEngine().time.frameCount));
 }
 
 void ReplayRecorder::Update(float) {

@@ -95,13 +95,13 @@ class ReplayDriver {
   void SetClock(engine::Engine& engine, int64_t frame) const;
   void ExpandDrag(engine::Engine& engine, const ReplayEvent& drag, int64_t frame);
 
-  std::vector<ReplayEvent> events_;
-  size_t next_ = 0;
-  double dt_ = 1.0 / 60;
-  std::optional<int64_t> clockStart_;
-  int64_t clockJumps_ = 0;  // milliseconds added by advanceClock
+  std::vector<ReplayEvent> _events;
+  size_t _next = 0;
+  double _dt = 1.0 / 60;
+  std::optional<int64_t> _clockStart;
+  int64_t _clockJumps = 0;  // milliseconds added by advanceClock
   bool _clockInstalled = false;  // the engine's wall clock is the replay's
-  std::map<int64_t, std::vector<Touch>> scheduled_;  // drags turned into touches
+  std::map<int64_t, std::vector<Touch>> _scheduled;  // drags turned into touches
 };
 
 // Plays a replay inside a running window (for screenshots): each frame's update feeds the events
@@ -112,7 +112,7 @@ class ReplayPlayer : public engine::Behaviour {
   void Update(float dt) override;
 
  private:
-  std::optional<ReplayDriver> driver_;
+  std::optional<ReplayDriver> _driver;
 };
 
 // Writes the touches of a played session: touch phases seen each frame, in world units.

@@ -17,13 +17,13 @@ namespace game {
 
 void BaseContainer::Awake() {
   engine::Node& node = GetNode();
-  layerAnchor_ = node.Find("Layers");
-  leftContainer_ = node.Find("Left");
-  middleContainer_ = node.Find("Middle");
-  rightContainer_ = node.Find("Right");
-  pointList_.clear();
+  _layerAnchor = node.Find("Layers");
+  _leftContainer = node.Find("Left");
+  _middleContainer = node.Find("Middle");
+  _rightContainer = node.Find("Right");
+  _pointList.clear();
   if (engine::Node* points = node.Find("Points"))
-    for (engine::Node* point : points->Children()) pointList_.push_back(point);
+    for (engine::Node* point : points->Children()) _pointList.push_back(point);
 }
 
 void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
@@ -42,7 +42,7 @@ void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
                     containerInfo.containerType);
   if (containerInfo.moveType < 0 || containerInfo.moveType > static_cast<int>(ContainerMoveType::Vertical_Up))
     engine::LogWarn("Container {}: move type {} is unknown; it stands still", index, containerInfo.moveType);
-  layerCount = TemplateLayerCount(Kind());
+  _layerCount = TemplateLayerCount(Kind());
   for (const ItemsInLayer& layer : containerInfo.itemsInLayer) _waitItemsInLayerList.push_back(layer);
   InitContainerLayers();
   InitPlacePoints();
@@ -51,8 +51,8 @@ void BaseContainer::Init(const ContainerInfo& containerInfo, int index) {
 }
 
 void BaseContainer::InitContainerLayers() {
-  engine::Node* parent = layerAnchor_ != nullptr ? layerAnchor_ : &GetNode();
-  for (int k = 0; k < layerCount; ++k) {
+  engine::Node* parent = _layerAnchor != nullptr ? _layerAnchor : &GetNode();
+  for (int k = 0; k < _layerCount; ++k) {
     engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), GamePrefabs::ContainerLayer, parent);
     auto* layer = node != nullptr ? node->GetComponent<ContainerLayer>() : nullptr;
     if (layer == nullptr) continue;
@@ -156,9 +156,9 @@ void BaseContainer::Unlock() {
 }
 
 void BaseContainer::SetContainerRelativeBearing(ContainerRelativeBearing bearing) {
-  if (leftContainer_ != nullptr) leftContainer_->SetActive(bearing == ContainerRelativeBearing::Left);
-  if (middleContainer_ != nullptr) middleContainer_->SetActive(bearing == ContainerRelativeBearing::Middle);
-  if (rightContainer_ != nullptr) rightContainer_->SetActive(bearing == ContainerRelativeBearing::Right);
+  if (_leftContainer != nullptr) _leftContainer->SetActive(bearing == ContainerRelativeBearing::Left);
+  if (_middleContainer != nullptr) _middleContainer->SetActive(bearing == ContainerRelativeBearing::Middle);
+  if (_rightContainer != nullptr) _rightContainer->SetActive(bearing == ContainerRelativeBearing::Right);
 }
 
 void BaseContainer::BeCollected() {
@@ -198,13 +198,13 @@ void BaseContainer::MoveDown() {
 
 engine::Vec3 BaseContainer::GetBaseLocalPositionByIndex(int index) const {
   if (index < 0 || index >= SlotCount()) return {};
-  const engine::Vec3 p = pointList_[static_cast<size_t>(index)]->LocalPosition();
+  const engine::Vec3 p = _pointList[static_cast<size_t>(index)]->LocalPosition();
   return {p.x, p.y, 0};
 }
 
 engine::Vec3 BaseContainer::GetBasePositionByIndex(int index) const {
   if (index < 0 || index >= SlotCount()) return {};
-  const engine::Vec3 p = pointList_[static_cast<size_t>(index)]->Position();
+  const engine::Vec3 p = _pointList[static_cast<size_t>(index)]->Position();
   return {p.x, p.y, 0};
 }
 

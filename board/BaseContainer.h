@@ -60,7 +60,7 @@ class BaseContainer : public engine::Behaviour {
 
   engine::Vec3 GetBaseLocalPositionByIndex(int index) const;
   engine::Vec3 GetBasePositionByIndex(int index) const;
-  int SlotCount() const { return static_cast<int>(pointList_.size()); }
+  int SlotCount() const { return static_cast<int>(_pointList.size()); }
 
   ContainerLayer* FirstContainerLayer() const { return _containerLayerList.empty() ? nullptr : _containerLayerList[0]; }
   const std::vector<ContainerLayer*>& ContainerLayerList() const { return _containerLayerList; }
@@ -78,14 +78,14 @@ class BaseContainer : public engine::Behaviour {
   const std::map<int, engine::Vec3>& PlacePointLocalPositionDict() const { return _placePointLocalPositionDict; }
 
  protected:
-  int layerCount = 1;  // depth layers of the kind, set at Init
+  int _layerCount = 1;  // depth layers of the kind, set at Init
 
  private:
-  std::vector<engine::Node*> pointList_;
-  engine::Node* leftContainer_ = nullptr;
-  engine::Node* middleContainer_ = nullptr;
-  engine::Node* rightContainer_ = nullptr;
-  engine::Node* layerAnchor_ = nullptr;
+  std::vector<engine::Node*> _pointList;
+  engine::Node* _leftContainer = nullptr;
+  engine::Node* _middleContainer = nullptr;
+  engine::Node* _rightContainer = nullptr;
+  engine::Node* _layerAnchor = nullptr;
 
   bool _isUnlocked = true;
   bool _isCollected = false;

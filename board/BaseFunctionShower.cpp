@@ -9,11 +9,11 @@ namespace game {
 
 void BaseFunctionShower::Awake() {
   engine::Node& node = GetNode();
-  picture_ = GetEngine().world.CreateNode("Picture", &node);
-  pictureRenderer_ =
-      picture_->AddComponent<engine::SpriteRenderer>(PicturePath(), engine::Vec2{kPictureSize, kPictureSize});
-  pictureRenderer_->sortingOrder = kSortingOrder;
-  picture_->SetActive(false);
+  _picture = GetEngine().world.CreateNode("Picture", &node);
+  _pictureRenderer =
+      _picture->AddComponent<engine::SpriteRenderer>(PicturePath(), engine::Vec2{kPictureSize, kPictureSize});
+  _pictureRenderer->sortingOrder = kSortingOrder;
+  _picture->SetActive(false);
   node.SetActive(false);
 }
 
@@ -23,12 +23,12 @@ void BaseFunctionShower::Show(Action eventCallback, Action finishCallback) {
   engine::Node& node = GetNode();
   node.SetPosition(BoardGoods::ScreenCenter());
   node.SetActive(true);
-  GetEngine().tweens.KillTweensOf(picture_);
-  picture_->SetActive(false);
-  picture_->SetLocalPosition({0, 0, 0});
-  picture_->SetLocalScale(1);
-  picture_->SetLocalRotation(0);
-  pictureRenderer_->tint = engine::Color::White();
+  GetEngine().tweens.KillTweensOf(_picture);
+  _picture->SetActive(false);
+  _picture->SetLocalPosition({0, 0, 0});
+  _picture->SetLocalScale(1);
+  _picture->SetLocalRotation(0);
+  _pictureRenderer->tint = engine::Color::White();
   _showRoutine = StartOwnedRoutine(ShowIE());  // a sequence still running stops here
 }
 
@@ -43,12 +43,12 @@ void BaseFunctionShower::FireFinish() {
 }
 
 void BaseFunctionShower::ShowPicture(engine::Vec3 localPosition) {
-  picture_->SetLocalPosition(localPosition);
-  picture_->SetActive(true);
+  _picture->SetLocalPosition(localPosition);
+  _picture->SetActive(true);
 }
 
 void BaseFunctionShower::HideShower() {
-  picture_->SetActive(false);
+  _picture->SetActive(false);
   GetNode().SetActive(false);
 }
 
@@ -62,7 +62,7 @@ engine::Vec3 BaseFunctionShower::LocalViewportPoint(float vx, float vy) const {
 
 engine::Vec3 BaseFunctionShower::PictureWorldAt(engine::Vec2 screen) const {
   const engine::Camera* camera = engine::Camera::Main(GetEngine());
-  const float z = picture_->Position().z;
+  const float z = _picture->Position().z;
   if (camera == nullptr) return {0, 0, z};
   const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
   return {world.x, world.y, z};
@@ -71,8 +71,8 @@ engine::Vec3 BaseFunctionShower::PictureWorldAt(engine::Vec2 screen) const {
 engine::Routine BaseFunctionShower::Pulse() {
   auto& tweens = GetEngine().tweens;
   auto pulse = tweens.MakeSequence();
-  pulse->Append(tweens.Scale(picture_, 1.25f, kPulseDuration / 2));
-  pulse->Append(tweens.Scale(picture_, 1.0f, kPulseDuration / 2));
+  pulse->Append(tweens.Scale(_picture, 1.25f, kPulseDuration / 2));
+  pulse->Append(tweens.Scale(_picture, 1.0f, kPulseDuration / 2));
   co_await engine::Wait(kPulseDuration);
 }
 
@@ -80,8 +80,8 @@ engine::Routine BaseFunctionShower::PulseAndFlyTo(std::optional<engine::Vec2> sc
   auto& tweens = GetEngine().tweens;
   co_await Pulse();
   co_await engine::Wait(kAfterPulseWait);
-  if (screenTarget) tweens.Move(picture_, PictureWorldAt(*screenTarget), kFlyDuration);
-  tweens.Scale(picture_, kFlyEndScale, kFlyDuration);
+  if (screenTarget) tweens.Move(_picture, PictureWorldAt(*screenTarget), kFlyDuration);
+  tweens.Scale(_picture, kFlyEndScale, kFlyDuration);
   co_await engine::Wait(kFlyDuration);
   HideShower();
   FireEvent();

@@ -50,8 +50,8 @@ class BaseFunctionShower : public engine::Behaviour {
   // there is one) while shrinking, then the shower hides and the impact and the end fire together.
   engine::Routine PulseAndFlyTo(std::optional<engine::Vec2> screenTarget);
 
-  engine::Node* picture_ = nullptr;  // the mover of the picture
-  engine::SpriteRenderer* pictureRenderer_ = nullptr;
+  engine::Node* _picture = nullptr;  // the mover of the picture
+  engine::SpriteRenderer* _pictureRenderer = nullptr;
 
  private:
   Action _eventCallback;

@@ -30,15 +30,15 @@ struct RowLeftRightInfo {
 class GoodsSortLevelBean {
  public:
   GoodsSortLevelBean(int level, int type, std::string levelName)
-      : level_(level), type_(type), levelName_(std::move(levelName)) {}
-  int Level() const { return level_; }
-  int Type() const { return type_; }
-  const std::string& LevelName() const { return levelName_; }
+      : _level(level), _type(type), _levelName(std::move(levelName)) {}
+  int Level() const { return _level; }
+  int Type() const { return _type; }
+  const std::string& LevelName() const { return _levelName; }
 
  private:
-  int level_;
-  int type_;
-  std::string levelName_;
+  int _level;
+  int _type;
+  std::string _levelName;
 };
 
 class LevelBean : public GoodsSortLevelBean {

@@ -19,7 +19,7 @@ class SmashBoosterShower : public SmashFunctionShower {
   std::string PicturePath() const override { return "Textures/UI/BoosterBtn/RemoveItemsBtn"; }
 
  private:
-  engine::Node* mask_ = nullptr;
+  engine::Node* _mask = nullptr;
 };
 
 // Add time: rises from below the top edge to the middle, pulses, drops a little while shrinking

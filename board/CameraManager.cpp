@@ -13,9 +13,9 @@ using engine::Vec3;
 engine::Camera* CameraManager::MainCamera() const { return engine::Camera::Main(GetEngine()); }
 
 void CameraManager::UpdateMainCamera() {
-  topRight_ = GetScreenTopRightCornerWorldPosition();
-  bottomRight_ = GetScreenBottomRightCornerWorldPosition();
-  bottomLeft_ = ScreenCornerWorld(0, 0);
+  _topRight = GetScreenTopRightCornerWorldPosition();
+  _bottomRight = GetScreenBottomRightCornerWorldPosition();
+  _bottomLeft = ScreenCornerWorld(0, 0);
 }
 
 void CameraManager::ResetMainCamera(float orthographicSize) {

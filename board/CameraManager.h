@@ -25,9 +25,9 @@ class CameraManager : public engine::SceneSingleton<CameraManager, false> {
   void ResetMainCamera(float orthographicSize);
   engine::Vec3 GetScreenTopRightCornerWorldPosition() const;
   engine::Vec3 GetScreenBottomRightCornerWorldPosition() const;
-  engine::Vec3 RecordedTopRightCorner() const { return topRight_; }
-  engine::Vec3 RecordedBottomRightCorner() const { return bottomRight_; }
-  engine::Vec3 RecordedBottomLeftCorner() const { return bottomLeft_; }
+  engine::Vec3 RecordedTopRightCorner() const { return _topRight; }
+  engine::Vec3 RecordedBottomRightCorner() const { return _bottomRight; }
+  engine::Vec3 RecordedBottomLeftCorner() const { return _bottomLeft; }
   // Screen corners in canvas units.
   engine::Vec3 GetScreenTopLeftCornerUIWorldPosition() const;
   engine::Vec3 GetScreenTopRightCornerUIWorldPosition() const;
@@ -41,9 +41,9 @@ class CameraManager : public engine::SceneSingleton<CameraManager, false> {
   engine::Vec3 ScreenCornerUI(float vx, float vy) const;
 
   engine::Ref<engine::Canvas> _uiCanvas;  // the in-game screen's canvas
-  engine::Vec3 topRight_{};
-  engine::Vec3 bottomRight_{};
-  engine::Vec3 bottomLeft_{};
+  engine::Vec3 _topRight{};
+  engine::Vec3 _bottomRight{};
+  engine::Vec3 _bottomLeft{};
 };
 
 }  // namespace game

@@ -20,24 +20,24 @@ engine::Node* ContainerLock::GenerateBody() {
 
 void ContainerLock::Init(BaseContainer* baseContainer, bool isAbove) {
   BaseContainerElement::Init(baseContainer, isAbove);
-  lockBody_ = _bodyObj != nullptr ? _bodyObj->GetComponent<ContainerLockBody>() : nullptr;
+  _lockBody = _bodyObj != nullptr ? _bodyObj->GetComponent<ContainerLockBody>() : nullptr;
 }
 
 void ContainerLock::UnChainConnect(const std::function<void(int)>& callback) {
-  if (lockBody_ == nullptr || lockBody_->IsUnlock()) return;
-  lockBody_->UnChainConnect(callback);
+  if (_lockBody == nullptr || _lockBody->IsUnlock()) return;
+  _lockBody->UnChainConnect(callback);
   OpenIfDone();
 }
 
 void ContainerLock::UnAllChainConnect(const std::function<void(int)>& callback) {
-  if (lockBody_ == nullptr || lockBody_->IsUnlock()) return;
-  lockBody_->UnAllChainConnect(callback);
+  if (_lockBody == nullptr || _lockBody->IsUnlock()) return;
+  _lockBody->UnAllChainConnect(callback);
   OpenIfDone();
 }
 
 void ContainerLock::OpenIfDone() {
-  if (opening_ || !lockBody_->IsUnlock()) return;
-  opening_ = true;
+  if (_opening || !_lockBody->IsUnlock()) return;
+  _opening = true;
   StartRoutine(OpenIE());
 }
 

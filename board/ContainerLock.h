@@ -20,9 +20,9 @@ class ContainerLock : public BaseContainerElement {
   // Opens completely; callback gets 0.
   void UnAllChainConnect(const std::function<void(int)>& callback);
 
-  int RemainUnlockCount() const { return lockBody_ != nullptr ? lockBody_->RemainUnlockCount() : 0; }
+  int RemainUnlockCount() const { return _lockBody != nullptr ? _lockBody->RemainUnlockCount() : 0; }
   bool IsUnlock() const { return RemainUnlockCount() <= 0; }
-  ContainerLockBody* LockBody() const { return lockBody_; }
+  ContainerLockBody* LockBody() const { return _lockBody; }
 
  protected:
   engine::Node* GenerateBody() override;
@@ -31,8 +31,8 @@ class ContainerLock : public BaseContainerElement {
   void OpenIfDone();
   engine::Routine OpenIE();
 
-  ContainerLockBody* lockBody_ = nullptr;
-  bool opening_ = false;
+  ContainerLockBody* _lockBody = nullptr;
+  bool _opening = false;
 };
 
 }  // namespace game

@@ -20,30 +20,30 @@ std::vector<engine::Node*> ChildrenOf(engine::Node* node) {
 
 void ContainerLockBody::Awake() {
   engine::Node& node = GetNode();
-  lockObj = node.Find("Lock");
-  infoBar = node.Find("Lock/InfoBar");
-  if (engine::Node* text = node.Find("Lock/InfoBar/InfoText")) infoText = text->GetComponent<engine::SpriteRenderer>();
-  fullGlass = node.Find("FullGlass");
-  crackedGlass_1 = node.Find("CrackedGlass_1");
-  crackedGlass_2 = node.Find("CrackedGlass_2");
+  _lockObj = node.Find("Lock");
+  _infoBar = node.Find("Lock/InfoBar");
+  if (engine::Node* text = node.Find("Lock/InfoBar/InfoText")) _infoText = text->GetComponent<engine::SpriteRenderer>();
+  _fullGlass = node.Find("FullGlass");
+  _crackedGlass1 = node.Find("CrackedGlass_1");
+  _crackedGlass2 = node.Find("CrackedGlass_2");
   if (engine::Node* burst = node.Find("CrackedGlassPS")) {
-    crackedGlassPS = burst->GetComponent<engine::ParticleBurst>();
+    _crackedGlassPs = burst->GetComponent<engine::ParticleBurst>();
     burst->SetActive(false);
   }
-  centerPoint = node.Find("CenterPoint");
-  connectPoints = ChildrenOf(node.Find("ConnectPoints"));
-  lockConnectPoints = ChildrenOf(node.Find("Lock/LockConnectPoints"));
-  if (connectPoints.size() != lockConnectPoints.size())
+  _centerPoint = node.Find("CenterPoint");
+  _connectPoints = ChildrenOf(node.Find("ConnectPoints"));
+  _lockConnectPoints = ChildrenOf(node.Find("Lock/LockConnectPoints"));
+  if (_connectPoints.size() != _lockConnectPoints.size())
     engine::LogWarn("Lock body has {} frame anchors and {} padlock anchors; only full pairs get a chain",
-                    connectPoints.size(), lockConnectPoints.size());
+                    _connectPoints.size(), _lockConnectPoints.size());
 
   engine::Engine& engine = GetEngine();
-  const size_t pairs = std::min(connectPoints.size(), lockConnectPoints.size());
+  const size_t pairs = std::min(_connectPoints.size(), _lockConnectPoints.size());
   for (size_t i = 0; i < pairs; ++i) {
     engine::Node* chainNode = engine.resources.Instantiate(engine, GamePrefabs::ChainSimulation, &node);
     auto* chain = chainNode != nullptr ? chainNode->GetComponent<ChainSimulation>() : nullptr;
     if (chain == nullptr) continue;
-    if (chain->Init(connectPoints[i], lockConnectPoints[i]))
+    if (chain->Init(_connectPoints[i], _lockConnectPoints[i]))
       _chainSimulations.push_back(chain);
     else
       engine.world.Destroy(chainNode);
@@ -68,9 +68,9 @@ void ContainerLockBody::UnChainConnect(const std::function<void(int)>& callback)
   --_remainUnlockCount;
   switch (_remainUnlockCount) {
     case 3:
-      if (lockObj != nullptr) {
-        const engine::Vec3 at = lockObj->LocalPosition();
-        GetEngine().tweens.MoveLocal(lockObj, at - engine::Vec3{0, kPadlockSlide, 0}, kPadlockSlideDuration);
+      if (_lockObj != nullptr) {
+        const engine::Vec3 at = _lockObj->LocalPosition();
+        GetEngine().tweens.MoveLocal(_lockObj, at - engine::Vec3{0, kPadlockSlide, 0}, kPadlockSlideDuration);
       }
       break;
     case 2:
@@ -79,9 +79,9 @@ void ContainerLockBody::UnChainConnect(const std::function<void(int)>& callback)
       break;
     case 1: ReleaseAllChains(); break;
     default:
-      if (crackedGlassPS != nullptr) {
-        crackedGlassPS->GetNode().SetActive(true);
-        crackedGlassPS->Play();
+      if (_crackedGlassPs != nullptr) {
+        _crackedGlassPs->GetNode().SetActive(true);
+        _crackedGlassPs->Play();
       }
       break;
   }
@@ -99,19 +99,19 @@ void ContainerLockBody::UnAllChainConnect(const std::function<void(int)>& callba
 
 void ContainerLockBody::UpdateStatus() {
   if (_remainUnlockCount <= 0) {
-    if (lockObj != nullptr) lockObj->SetActive(false);
-    if (infoBar != nullptr) infoBar->SetActive(false);
+    if (_lockObj != nullptr) _lockObj->SetActive(false);
+    if (_infoBar != nullptr) _infoBar->SetActive(false);
   }
-  if (infoText != nullptr) infoText->texture = fmt::format("{}{}", GameTextures::Digit, _remainUnlockCount);
-  if (fullGlass != nullptr) fullGlass->SetActive(_remainUnlockCount == 4);
-  if (crackedGlass_1 != nullptr) crackedGlass_1->SetActive(_remainUnlockCount == 3);
-  if (crackedGlass_2 != nullptr) crackedGlass_2->SetActive(_remainUnlockCount == 2 || _remainUnlockCount == 1);
+  if (_infoText != nullptr) _infoText->texture = fmt::format("{}{}", GameTextures::Digit, _remainUnlockCount);
+  if (_fullGlass != nullptr) _fullGlass->SetActive(_remainUnlockCount == 4);
+  if (_crackedGlass1 != nullptr) _crackedGlass1->SetActive(_remainUnlockCount == 3);
+  if (_crackedGlass2 != nullptr) _crackedGlass2->SetActive(_remainUnlockCount == 2 || _remainUnlockCount == 1);
 }
 
 int ContainerLockBody::GlassState() const {
-  if (fullGlass != nullptr && fullGlass->ActiveSelf()) return 0;
-  if (crackedGlass_1 != nullptr && crackedGlass_1->ActiveSelf()) return 1;
-  if (crackedGlass_2 != nullptr && crackedGlass_2->ActiveSelf()) return 2;
+  if (_fullGlass != nullptr && _fullGlass->ActiveSelf()) return 0;
+  if (_crackedGlass1 != nullptr && _crackedGlass1->ActiveSelf()) return 1;
+  if (_crackedGlass2 != nullptr && _crackedGlass2->ActiveSelf()) return 2;
   return -1;
 }
 

@@ -34,8 +34,8 @@ class ContainerLockBody : public BaseContainerElementBody {
   int RemainUnlockCount() const { return _remainUnlockCount; }
   bool IsUnlock() const { return _remainUnlockCount <= 0; }
   const std::vector<engine::Ref<ChainSimulation>>& ChainSimulations() const { return _chainSimulations; }
-  engine::Node* LockObj() const { return lockObj; }
-  engine::Node* CenterPoint() const { return centerPoint; }
+  engine::Node* LockObj() const { return _lockObj; }
+  engine::Node* CenterPoint() const { return _centerPoint; }
   // The glass picture showing now: 0 whole, 1 and 2 cracked, -1 none.
   int GlassState() const;
 
@@ -45,17 +45,17 @@ class ContainerLockBody : public BaseContainerElementBody {
   void UpdateStatus();
 
   int _remainUnlockCount = kStrength;
-  std::vector<engine::Node*> connectPoints;
-  std::vector<engine::Node*> lockConnectPoints;
+  std::vector<engine::Node*> _connectPoints;
+  std::vector<engine::Node*> _lockConnectPoints;
   std::vector<engine::Ref<ChainSimulation>> _chainSimulations;  // fallen chains leave this node
-  engine::Node* lockObj = nullptr;
-  engine::Node* infoBar = nullptr;
-  engine::SpriteRenderer* infoText = nullptr;
-  engine::Node* fullGlass = nullptr;
-  engine::Node* crackedGlass_1 = nullptr;
-  engine::Node* crackedGlass_2 = nullptr;
-  engine::ParticleBurst* crackedGlassPS = nullptr;
-  engine::Node* centerPoint = nullptr;
+  engine::Node* _lockObj = nullptr;
+  engine::Node* _infoBar = nullptr;
+  engine::SpriteRenderer* _infoText = nullptr;
+  engine::Node* _fullGlass = nullptr;
+  engine::Node* _crackedGlass1 = nullptr;
+  engine::Node* _crackedGlass2 = nullptr;
+  engine::ParticleBurst* _crackedGlassPs = nullptr;
+  engine::Node* _centerPoint = nullptr;
 };
 
 }  // namespace game

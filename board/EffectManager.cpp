@@ -17,13 +17,13 @@ using engine::Vec3;
 
 void EffectManager::Awake() {
   engine::World& world = GetEngine().world;
-  worldEffectParent_ = world.CreateNode("WorldEffects", &GetNode())->Handle();
+  _worldEffectParent = world.CreateNode("WorldEffects", &GetNode())->Handle();
   engine::Node* mask = world.CreateNode("EffectMask", &GetNode());
   auto* cover = mask->AddComponent<engine::SpriteRenderer>("", engine::Vec2{200, 200});
   cover->tint = {0, 0, 0, 0.6f};
   cover->sortingOrder = 3000;
   mask->SetActive(false);
-  effectMask_ = mask->Handle();
+  _effectMask = mask->Handle();
 }
 
 engine::Node* EffectManager::Spawn(const char* name, engine::Node* parent, Vec3 position) {
@@ -49,7 +49,7 @@ void EffectManager::RecycleLater(engine::Node* node, double seconds) {
 }
 
 void EffectManager::PlayItemCollectPs(Vec3 position) {
-  engine::Node* node = Spawn(GamePrefabs::ItemCollectPs, GetEngine().world.Get(worldEffectParent_), position);
+  engine::Node* node = Spawn(GamePrefabs::ItemCollectPs, GetEngine().world.Get(_worldEffectParent), position);
   if (node == nullptr) return;
   if (auto* burst = node->GetComponent<engine::ParticleBurst>()) burst->Play();
   RecycleLater(node, 0.5 + 0.8);
@@ -57,7 +57,7 @@ void EffectManager::PlayItemCollectPs(Vec3 position) {
 
 void EffectManager::FlyStar(Vec3 initPosition, std::vector<Vec3> flyPositions, int index,
                             std::function<void()> finishCallback) {
-  engine::Node* parent = GetEngine().world.Get(uiEffectParent_);
+  engine::Node* parent = GetEngine().world.Get(_uiEffectParent);
   engine::Node* node = parent != nullptr ? Spawn(GamePrefabs::CollectFlyStar, parent, initPosition) : nullptr;
   if (node == nullptr) {
     if (finishCallback) finishCallback();  // no interface to fly in: the star lands at once
@@ -77,7 +77,7 @@ void EffectManager::FlyStar(Vec3 initPosition, std::vector<Vec3> flyPositions, i
 }
 
 void EffectManager::FlyComboText(Vec3 position) {
-  engine::Node* node = Spawn(GamePrefabs::ComboText, GetEngine().world.Get(worldEffectParent_), position);
+  engine::Node* node = Spawn(GamePrefabs::ComboText, GetEngine().world.Get(_worldEffectParent), position);
   if (node == nullptr) return;
   if (auto* sprite = node->GetComponent<engine::SpriteRenderer>()) {
     if (auto picture = ConfigManager::Instance()->GetComboTextSpriteByRandom()) sprite->texture = *picture;
@@ -92,7 +92,7 @@ void EffectManager::FlyComboText(Vec3 position) {
 }
 
 void EffectManager::ShowEffectMask(bool isShow) {
-  if (engine::Node* mask = GetEngine().world.Get(effectMask_)) mask->SetActive(isShow);
+  if (engine::Node* mask = GetEngine().world.Get(_effectMask)) mask->SetActive(isShow);
 }
 
 Vec3 EffectManager::GetEffectScreenCenterPosition() const {

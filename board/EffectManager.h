@@ -15,7 +15,7 @@ class EffectManager : public engine::SceneSingleton<EffectManager, false> {
   void Awake() override;
   // Flying stars live in the interface, under this node of the canvas.
   void SetUIEffectParent(engine::Node* parent) {
-    uiEffectParent_ = parent != nullptr ? parent->Handle() : engine::NodeHandle{};
+    _uiEffectParent = parent != nullptr ? parent->Handle() : engine::NodeHandle{};
   }
 
   void PlayItemCollectPs(engine::Vec3 position);
@@ -30,9 +30,9 @@ class EffectManager : public engine::SceneSingleton<EffectManager, false> {
   engine::Node* Spawn(const char* name, engine::Node* parent, engine::Vec3 position);
   void RecycleLater(engine::Node* node, double seconds);
 
-  engine::NodeHandle worldEffectParent_;
-  engine::NodeHandle uiEffectParent_;
-  engine::NodeHandle effectMask_;
+  engine::NodeHandle _worldEffectParent;
+  engine::NodeHandle _uiEffectParent;
+  engine::NodeHandle _effectMask;
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@
 namespace game {
 
 void GameLevelManager::InitData() {
-  if (initialised_) return;
-  initialised_ = true;
-  normalLevels_.clear();
+  if (_initialised) return;
+  _initialised = true;
+  _normalLevels.clear();
   for (const LevelDesign& row : LevelManager::Instance()->GetLevelDesignList())
-    if (row.Type == 0) normalLevels_.emplace_back(row.Level, row.Type, row.LevelName);
-  engine::LogInfo("Normal Level Count:{}", normalLevels_.size());
+    if (row.Type == 0) _normalLevels.emplace_back(row.Level, row.Type, row.LevelName);
+  engine::LogInfo("Normal Level Count:{}", _normalLevels.size());
 }
 
 namespace {
@@ -32,14 +32,14 @@ std::optional<LevelBean> GameLevelManager::GetLevelData(LevelType levelType, int
     case LevelType::Normal: {
       const auto& rows = LevelManager::Instance()->GetLevelDesignList();
       const int n = static_cast<int>(rows.size());
-      const int m = static_cast<int>(normalLevels_.size());
+      const int m = static_cast<int>(_normalLevels.size());
       if (level > n) {
         if (m <= 10) {
           engine::LogError("Level {} lies beyond the catalogue, which has too few normal levels to recycle", level);
           return std::nullopt;
         }
         const int index = 10 + (level - n - 1) % (m - 10);
-        level = normalLevels_[static_cast<size_t>(index)].Level();
+        level = _normalLevels[static_cast<size_t>(index)].Level();
       }
       for (const LevelDesign& row : rows)
         if (row.ID == level) return LevelBean(level, row.Type, row.LevelName);
@@ -66,45 +66,45 @@ bool GameLevelManager::IsBossLevel(LevelType levelType, int level) {
 }
 
 void GameLevelManager::SetTestLayout(std::optional<LevelConfig> layout, std::string name) {
-  testLayout_ = std::move(layout);
-  testLayoutName_ = std::move(name);
+  _testLayout = std::move(layout);
+  _testLayoutName = std::move(name);
 }
 
 GoodsSortLevel* GameLevelManager::CreateLevel(LevelType levelType, int level) {
   Reset();
   engine::Engine& engine = GetEngine();
   std::optional<LevelConfig> layout;
-  if (testLayout_) {
+  if (_testLayout) {
     levelType = LevelType::Normal;
-    currentBean_ = LevelBean(level, 0, testLayoutName_);
-    layout = testLayout_;
+    _currentBean = LevelBean(level, 0, _testLayoutName);
+    layout = _testLayout;
   } else {
-    currentBean_ = GetLevelData(levelType, level);
+    _currentBean = GetLevelData(levelType, level);
   }
-  if (!currentBean_) {
+  if (!_currentBean) {
     engine::LogError("No level {} of type {}", level, static_cast<int>(levelType));
     return nullptr;
   }
   engine::Node* node = engine.resources.Instantiate(engine, GamePrefabs::Level, &GetNode());
   auto* board = node != nullptr ? node->GetComponent<GoodsSortLevel>() : nullptr;
   if (board == nullptr) return nullptr;
-  currentLevel_ = node->Handle();
-  board->InitLevel(levelType, level, *currentBean_, std::move(layout));
+  _currentLevel = node->Handle();
+  board->InitLevel(levelType, level, *_currentBean, std::move(layout));
   return board;
 }
 
 void GameLevelManager::Reset() {
-  currentBean_.reset();
-  if (engine::Node* node = GetEngine().world.Get(currentLevel_)) {
+  _currentBean.reset();
+  if (engine::Node* node = GetEngine().world.Get(_currentLevel)) {
     if (auto* board = node->GetComponent<GoodsSortLevel>()) board->Discard();
     node->SetActive(false);
     GetEngine().world.Destroy(node);
   }
-  currentLevel_ = {};
+  _currentLevel = {};
 }
 
 GoodsSortLevel* GameLevelManager::CurrentLevelModel() const {
-  engine::Node* node = GetEngine().world.Get(currentLevel_);
+  engine::Node* node = GetEngine().world.Get(_currentLevel);
   return node != nullptr && !node->IsDestroyed() ? node->GetComponent<GoodsSortLevel>() : nullptr;
 }
 

@@ -32,7 +32,7 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   void SetTestLayout(std::optional<LevelConfig> layout, std::string name = "Test");
 
   GoodsSortLevel* CurrentLevelModel() const;
-  const std::optional<LevelBean>& CurrentLevelBean() const { return currentBean_; }
+  const std::optional<LevelBean>& CurrentLevelBean() const { return _currentBean; }
 
   // The play flow and the in-game screen the board reports to (the scene that owns them sets them).
   // The play flow and the in-game screen are components of the layers above, found while they live.
@@ -45,15 +45,15 @@ class GameLevelManager : public engine::SceneSingleton<GameLevelManager, false> 
   void SetShuffleJudge(ShuffleJudge* judge) { _shuffleJudge = judge; }
   ShuffleJudge* GetShuffleJudge() const { return _shuffleJudge.Get(); }
 
-  const std::vector<LevelBean>& NormalLevelList() const { return normalLevels_; }
+  const std::vector<LevelBean>& NormalLevelList() const { return _normalLevels; }
 
  private:
-  bool initialised_ = false;
-  std::vector<LevelBean> normalLevels_;
-  std::optional<LevelBean> currentBean_;
-  engine::NodeHandle currentLevel_;
-  std::optional<LevelConfig> testLayout_;
-  std::string testLayoutName_;
+  bool _initialised = false;
+  std::vector<LevelBean> _normalLevels;
+  std::optional<LevelBean> _currentBean;
+  engine::NodeHandle _currentLevel;
+  std::optional<LevelConfig> _testLayout;
+  std::string _testLayoutName;
   engine::Ref<PlayFlow> _playFlow;
   engine::Ref<BoardScreen> _boardScreen;
   engine::Ref<ShuffleJudge> _shuffleJudge;

@@ -11,18 +11,18 @@
 namespace game {
 
 void GamePlayComboBar::Bind(engine::Text* comboText, engine::Slider* slider, engine::Node* freezeMask) {
-  comboText_ = comboText, slider_ = slider, freezeMask_ = freezeMask;
+  _comboText = comboText, _slider = slider, _freezeMask = freezeMask;
   ShowTimeFreeze(false);
   UpdateCombo(0, 0);
 }
 
 void GamePlayComboBar::UpdateCombo(int comboCount, float progress) {
-  if (comboText_ != nullptr) comboText_->text = comboCount > 0 ? fmt::format("X{}", comboCount) : "";
-  if (slider_ != nullptr) slider_->SetValue(std::min(progress, 1.0f), false);
+  if (_comboText != nullptr) _comboText->text = comboCount > 0 ? fmt::format("X{}", comboCount) : "";
+  if (_slider != nullptr) _slider->SetValue(std::min(progress, 1.0f), false);
 }
 
 void GamePlayComboBar::ShowTimeFreeze(bool isTimeFreeze) {
-  if (freezeMask_ != nullptr) freezeMask_->SetActive(isTimeFreeze);
+  if (_freezeMask != nullptr) _freezeMask->SetActive(isTimeFreeze);
 }
 
 }  // namespace game

@@ -18,9 +18,9 @@ class GamePlayComboBar : public engine::Behaviour {
   void ShowTimeFreeze(bool isTimeFreeze);
 
  private:
-  engine::Text* comboText_ = nullptr;
-  engine::Slider* slider_ = nullptr;
-  engine::Node* freezeMask_ = nullptr;
+  engine::Text* _comboText = nullptr;
+  engine::Slider* _slider = nullptr;
+  engine::Node* _freezeMask = nullptr;
 };
 
 }  // namespace game

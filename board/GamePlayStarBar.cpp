@@ -8,17 +8,17 @@
 namespace game {
 
 void GamePlayStarBar::Bind(engine::Text* starText, engine::Node* starPicture, engine::Node* doubleStarMark) {
-  starText_ = starText, starPicture_ = starPicture, doubleStarMark_ = doubleStarMark;
-  if (doubleStarMark_ != nullptr) doubleStarMark_->SetActive(false);
+  _starText = starText, _starPicture = starPicture, _doubleStarMark = doubleStarMark;
+  if (_doubleStarMark != nullptr) _doubleStarMark->SetActive(false);
   UpdateStar(0);
 }
 
 void GamePlayStarBar::UpdateStar(int star, bool showAnimation) {
-  if (starText_ == nullptr) return;
-  starText_->text = std::to_string(star);
+  if (_starText == nullptr) return;
+  _starText->text = std::to_string(star);
   if (!showAnimation) return;
   // Emphasis: the number swells and settles; a new star restarts it.
-  engine::Node* node = &starText_->GetNode();
+  engine::Node* node = &_starText->GetNode();
   auto& tweens = GetEngine().tweens;
   tweens.KillTweensOf(node);
   node->SetLocalScale(1.35f);
@@ -26,11 +26,11 @@ void GamePlayStarBar::UpdateStar(int star, bool showAnimation) {
 }
 
 void GamePlayStarBar::SetDoubleStar(bool isDoubleStar) {
-  if (doubleStarMark_ != nullptr) doubleStarMark_->SetActive(isDoubleStar);
+  if (_doubleStarMark != nullptr) _doubleStarMark->SetActive(isDoubleStar);
 }
 
 engine::Vec3 GamePlayStarBar::StarPicturePosition() const {
-  return starPicture_ != nullptr ? starPicture_->Position() : engine::Vec3{};
+  return _starPicture != nullptr ? _starPicture->Position() : engine::Vec3{};
 }
 
 }  // namespace game

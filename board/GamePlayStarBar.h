@@ -16,12 +16,12 @@ class GamePlayStarBar : public engine::Behaviour {
   void UpdateStar(int star, bool showAnimation = false);
   void SetDoubleStar(bool isDoubleStar);
   engine::Vec3 StarPicturePosition() const;
-  const engine::Node* StarPicture() const { return starPicture_; }
+  const engine::Node* StarPicture() const { return _starPicture; }
 
  private:
-  engine::Text* starText_ = nullptr;
-  engine::Node* starPicture_ = nullptr;
-  engine::Node* doubleStarMark_ = nullptr;
+  engine::Text* _starText = nullptr;
+  engine::Node* _starPicture = nullptr;
+  engine::Node* _doubleStarMark = nullptr;
 };
 
 }  // namespace game

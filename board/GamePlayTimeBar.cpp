@@ -12,8 +12,8 @@ namespace game {
 
 void GamePlayTimeBar::Bind(engine::Text* timeText, engine::Slider* slider, engine::Node* normalBackground,
                            engine::Node* freezeBackground, engine::Node* freezeMask) {
-  timeText_ = timeText, slider_ = slider;
-  normalBackground_ = normalBackground, freezeBackground_ = freezeBackground, freezeMask_ = freezeMask;
+  _timeText = timeText, _slider = slider;
+  _normalBackground = normalBackground, _freezeBackground = freezeBackground, _freezeMask = freezeMask;
   ShowTimeFreeze(false);
 }
 
@@ -24,32 +24,32 @@ std::string GamePlayTimeBar::SecondToString(int seconds) {
 }
 
 void GamePlayTimeBar::UpdateTimeUI(int remainTime, int totalTime, bool isInit) {
-  if (sliderTween_) sliderTween_->Kill();
-  sliderTween_.reset();
+  if (_sliderTween) _sliderTween->Kill();
+  _sliderTween.reset();
   if (totalTime == 0) {
-    if (slider_ != nullptr) slider_->SetValue(0, false);
-    if (timeText_ != nullptr) timeText_->text.clear();
+    if (_slider != nullptr) _slider->SetValue(0, false);
+    if (_timeText != nullptr) _timeText->text.clear();
     return;
   }
   Show(true);
-  if (timeText_ != nullptr) timeText_->text = SecondToString(remainTime);
+  if (_timeText != nullptr) _timeText->text = SecondToString(remainTime);
   const float target =
       totalTime < 0 ? 0.0f : std::min(1.0f, static_cast<float>(remainTime) / static_cast<float>(totalTime));
-  if (slider_ == nullptr) return;
+  if (_slider == nullptr) return;
   if (isInit) {
-    slider_->SetValue(target, false);
+    _slider->SetValue(target, false);
     return;
   }
-  engine::Slider* slider = slider_;
-  sliderTween_ = GetEngine()
+  engine::Slider* slider = _slider;
+  _sliderTween = GetEngine()
                      .tweens.Value(slider->Value(), target, 1.0, [slider](float v) { slider->SetValue(v, false); })
                      ->SetLink(&slider->GetNode());
 }
 
 void GamePlayTimeBar::ShowTimeFreeze(bool isTimeFreeze) {
-  if (normalBackground_ != nullptr) normalBackground_->SetActive(!isTimeFreeze);
-  if (freezeBackground_ != nullptr) freezeBackground_->SetActive(isTimeFreeze);
-  if (freezeMask_ != nullptr) freezeMask_->SetActive(isTimeFreeze);
+  if (_normalBackground != nullptr) _normalBackground->SetActive(!isTimeFreeze);
+  if (_freezeBackground != nullptr) _freezeBackground->SetActive(isTimeFreeze);
+  if (_freezeMask != nullptr) _freezeMask->SetActive(isTimeFreeze);
 }
 
 }  // namespace game

@@ -23,12 +23,12 @@ class GamePlayTimeBar : public engine::Behaviour {
   static std::string SecondToString(int seconds);
 
  private:
-  engine::Text* timeText_ = nullptr;
-  engine::Slider* slider_ = nullptr;
-  engine::Node* normalBackground_ = nullptr;
-  engine::Node* freezeBackground_ = nullptr;
-  engine::Node* freezeMask_ = nullptr;
-  engine::TweenPtr sliderTween_;
+  engine::Text* _timeText = nullptr;
+  engine::Slider* _slider = nullptr;
+  engine::Node* _normalBackground = nullptr;
+  engine::Node* _freezeBackground = nullptr;
+  engine::Node* _freezeMask = nullptr;
+  engine::TweenPtr _sliderTween;
 };
 
 }  // namespace game

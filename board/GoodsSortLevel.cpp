@@ -38,10 +38,10 @@ constexpr float kBoardMargin = 0.1f;           // world units kept free around t
 }  // namespace
 
 void GoodsSortLevel::Awake() {
-  containerParent_ = GetNode().Find("ContainerParent");
-  collectItemParent_ = GetNode().Find("CollectItemParent");
-  if (containerParent_ == nullptr) containerParent_ = GetEngine().world.CreateNode("ContainerParent", &GetNode());
-  if (collectItemParent_ == nullptr) collectItemParent_ = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
+  _containerParent = GetNode().Find("ContainerParent");
+  _collectItemParent = GetNode().Find("CollectItemParent");
+  if (_containerParent == nullptr) _containerParent = GetEngine().world.CreateNode("ContainerParent", &GetNode());
+  if (_collectItemParent == nullptr) _collectItemParent = GetEngine().world.CreateNode("CollectItemParent", &GetNode());
 }
 
 PlayFlow* GoodsSortLevel::Flow() const { return _isDiscarded ? nullptr : GameLevelManager::Instance()->GetPlayFlow(); }
@@ -129,7 +129,7 @@ void GoodsSortLevel::InitLevel(LevelType levelType, int level, const GoodsSortLe
       const ContainerInfo& info = layout->containers[i];
       if (info.moveType == static_cast<int>(ContainerMoveType::Drop)) _isSupportCollectAndMoveContainer = true;
       engine::Node* node =
-          engine.resources.Instantiate(engine, GamePrefabs::ContainerPrefab(info.containerType), containerParent_);
+          engine.resources.Instantiate(engine, GamePrefabs::ContainerPrefab(info.containerType), _containerParent);
       auto* container = node != nullptr ? node->GetComponent<BaseContainer>() : nullptr;
       if (container == nullptr) continue;
       node->SetName(fmt::format("Container_{0}\uFF0C{1}", info.posY, info.posX));

@@ -157,8 +157,8 @@ class GoodsSortLevel : public engine::Behaviour {
   void Discard();
   GoodsSortLevelStatus LevelStatus() const { return _levelStatus; }
   const std::optional<GoodsSortLevelBean>& LevelBean() const { return _levelBean; }
-  engine::Node* ContainerParent() const { return containerParent_; }
-  engine::Node* CollectItemParent() const { return collectItemParent_; }
+  engine::Node* ContainerParent() const { return _containerParent; }
+  engine::Node* CollectItemParent() const { return _collectItemParent; }
 
   // The goods ids of a layout, replaced by goods drawn from the shuffled id pool: equal ids stay
   // equal, different ids stay different. False when the pool is too small (the layout is kept).
@@ -247,8 +247,8 @@ class GoodsSortLevel : public engine::Behaviour {
   bool _isDiscarded = false;
   float _timeFreezeCountdown = 10;
 
-  engine::Node* containerParent_ = nullptr;
-  engine::Node* collectItemParent_ = nullptr;
+  engine::Node* _containerParent = nullptr;
+  engine::Node* _collectItemParent = nullptr;
 };
 
 }  // namespace game

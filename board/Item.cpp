@@ -23,12 +23,12 @@ using engine::Vec3;
 
 void Item::Awake() {
   engine::Node& node = GetNode();
-  picture_ = node.GetComponent<engine::SpriteRenderer>();
-  boxCollider_ = node.GetComponent<engine::BoxCollider>();
-  animator_ = node.GetComponent<engine::Animator>();
-  if (engine::Node* shadow = node.Find("Shadow")) shadowPicture_ = shadow->GetComponent<engine::SpriteRenderer>();
-  if (engine::Node* bottom = node.Find("BottomShadow")) bottomShadow_ = bottom->GetComponent<engine::SpriteRenderer>();
-  centerPoint_ = node.Find("CenterPoint");
+  _picture = node.GetComponent<engine::SpriteRenderer>();
+  _boxCollider = node.GetComponent<engine::BoxCollider>();
+  _animator = node.GetComponent<engine::Animator>();
+  if (engine::Node* shadow = node.Find("Shadow")) _shadowPicture = shadow->GetComponent<engine::SpriteRenderer>();
+  if (engine::Node* bottom = node.Find("BottomShadow")) _bottomShadow = bottom->GetComponent<engine::SpriteRenderer>();
+  _centerPoint = node.Find("CenterPoint");
 }
 
 void Item::Init(ContainerLayer* layer, int index, int itemId) {
@@ -52,16 +52,16 @@ void Item::SetFront(bool isFront) {
   SetLight(isFront);
   // Besides the tint, a back-layer item stands smaller, so a dark item is told from a shaded one.
   const float size = isFront ? kSize : kSize * GameConfigs::BACK_LAYER_SCALE;
-  if (picture_ != nullptr) picture_->size = {size, size};
-  if (shadowPicture_ != nullptr) shadowPicture_->size = {size, size};
-  if (boxCollider_ != nullptr) boxCollider_->SetEnabled(isFront);
+  if (_picture != nullptr) _picture->size = {size, size};
+  if (_shadowPicture != nullptr) _shadowPicture->size = {size, size};
+  if (_boxCollider != nullptr) _boxCollider->SetEnabled(isFront);
 }
 
 void Item::SetLight(bool isLight) {
-  if (picture_ == nullptr) return;
-  const float alpha = picture_->tint.a;
-  picture_->tint = isLight ? engine::Color::White() : engine::Color::FromHex(GameConfigs::BACK_LAYER_TINT);
-  picture_->tint.a = alpha;
+  if (_picture == nullptr) return;
+  const float alpha = _picture->tint.a;
+  _picture->tint = isLight ? engine::Color::White() : engine::Color::FromHex(GameConfigs::BACK_LAYER_TINT);
+  _picture->tint.a = alpha;
 }
 
 void Item::ChangeItemId(int itemId) {
@@ -72,8 +72,8 @@ void Item::ChangeItemId(int itemId) {
 void Item::InitModel() {
   const auto sprite = ConfigManager::Instance()->GetItemSprite(_itemId);
   const std::string path = sprite.value_or(fmt::format(fmt::runtime(GameTextures::ItemSprite), _itemId));
-  if (picture_ != nullptr) picture_->texture = path;
-  if (shadowPicture_ != nullptr) shadowPicture_->texture = path;
+  if (_picture != nullptr) _picture->texture = path;
+  if (_shadowPicture != nullptr) _shadowPicture->texture = path;
 }
 
 void Item::SetStatus(ItemStatus status) {
@@ -88,14 +88,14 @@ void Item::UpdateDrawOrder() {
 
 void Item::SetDragging(bool lifted) {
   const int order = lifted ? GameConfigs::ITEM_ORDER_MOVING : GameConfigs::ITEM_ORDER_AT_REST;
-  if (picture_ != nullptr) picture_->sortingOrder = order;
-  if (shadowPicture_ != nullptr) {
-    shadowPicture_->sortingOrder = order - 1;
-    shadowPicture_->GetNode().SetActive(!lifted);
+  if (_picture != nullptr) _picture->sortingOrder = order;
+  if (_shadowPicture != nullptr) {
+    _shadowPicture->sortingOrder = order - 1;
+    _shadowPicture->GetNode().SetActive(!lifted);
   }
-  if (bottomShadow_ != nullptr) {
-    bottomShadow_->sortingOrder = order - 2;
-    bottomShadow_->GetNode().SetActive(!lifted);
+  if (_bottomShadow != nullptr) {
+    _bottomShadow->sortingOrder = order - 2;
+    _bottomShadow->GetNode().SetActive(!lifted);
   }
 }
 
@@ -106,7 +106,7 @@ bool Item::IsCanTouch() const {
 
 void Item::ResetAll() {
   KillAllTween();
-  if (animator_ != nullptr) animator_->Stop();
+  if (_animator != nullptr) _animator->Stop();
   SetStatus(ItemStatus::Idle);
 }
 
@@ -211,11 +211,11 @@ void Item::MoveToScreenCenter(engine::Node* parent, Vec3 centerPosition, bool is
 }
 
 void Item::PlayCompletePlaced() {
-  if (animator_ != nullptr) animator_->Play(kCompletePlaced);
+  if (_animator != nullptr) _animator->Play(kCompletePlaced);
 }
 
 Vec3 Item::CenterPointPosition() const {
-  return centerPoint_ != nullptr ? centerPoint_->Position() : GetNode().Position();
+  return _centerPoint != nullptr ? _centerPoint->Position() : GetNode().Position();
 }
 
 }  // namespace game

@@ -70,12 +70,12 @@ class Item : public engine::Behaviour {
   engine::Ref<ContainerLayer> _belongContainerLayer;
   engine::Vec3 _lastPlacedLocalPosition{};
   bool _isFront = false;
-  engine::SpriteRenderer* picture_ = nullptr;
-  engine::SpriteRenderer* shadowPicture_ = nullptr;
-  engine::SpriteRenderer* bottomShadow_ = nullptr;
-  engine::Node* centerPoint_ = nullptr;
-  engine::BoxCollider* boxCollider_ = nullptr;
-  engine::Animator* animator_ = nullptr;
+  engine::SpriteRenderer* _picture = nullptr;
+  engine::SpriteRenderer* _shadowPicture = nullptr;
+  engine::SpriteRenderer* _bottomShadow = nullptr;
+  engine::Node* _centerPoint = nullptr;
+  engine::BoxCollider* _boxCollider = nullptr;
+  engine::Animator* _animator = nullptr;
 };
 
 }  // namespace game

@@ -64,13 +64,13 @@ engine::Routine MagicStickFunctionShower::ShowIE() {
   auto& tweens = GetEngine().tweens;
   PutAwayLines();
   ShowPicture(LocalViewportPoint(1, 0) + engine::Vec3{5, -5, 0});
-  tweens.MoveLocal(picture_, {1.8f, 1.8f, 0}, kEnterDuration);
+  tweens.MoveLocal(_picture, {1.8f, 1.8f, 0}, kEnterDuration);
   co_await engine::Wait(kEnterDuration + kEnterWait);
   auto wave = tweens.MakeSequence();
-  wave->Append(tweens.Rotate(picture_, 20, kWaveDuration / 2));
-  wave->Append(tweens.Rotate(picture_, 0, kWaveDuration / 2));
+  wave->Append(tweens.Rotate(_picture, 20, kWaveDuration / 2));
+  wave->Append(tweens.Rotate(_picture, 0, kWaveDuration / 2));
   co_await engine::Wait(kWaveDuration);
-  const engine::Vec3 tip = picture_->Position() + kTipOffset;
+  const engine::Vec3 tip = _picture->Position() + kTipOffset;
   for (const engine::NodeHandle handle : _items) {
     engine::Node* node = GetEngine().world.Get(handle);
     auto* item = node != nullptr ? node->GetComponent<Item>() : nullptr;
@@ -85,7 +85,7 @@ engine::Routine MagicStickFunctionShower::ShowIE() {
   co_await engine::Wait(kLineWait);
   FireEvent();
   PutAwayLines();
-  tweens.Scale(picture_, 0.0f, kShrinkDuration);
+  tweens.Scale(_picture, 0.0f, kShrinkDuration);
   co_await engine::Wait(kShrinkDuration);
   HideShower();
   FireFinish();

@@ -7,22 +7,22 @@ namespace game {
 
 void RefreshFunctionShower::Awake() {
   BaseFunctionShower::Awake();
-  effect_ = GetEngine().world.CreateNode("Effect", &GetNode());
-  auto* glow = effect_->AddComponent<engine::SpriteRenderer>("Textures/Board/Sparkle", engine::Vec2{4, 4});
+  _effect = GetEngine().world.CreateNode("Effect", &GetNode());
+  auto* glow = _effect->AddComponent<engine::SpriteRenderer>("Textures/Board/Sparkle", engine::Vec2{4, 4});
   glow->sortingOrder = kSortingOrder - 1;
-  effect_->SetActive(false);
+  _effect->SetActive(false);
 }
 
 engine::Routine RefreshFunctionShower::ShowIE() {
   auto& tweens = GetEngine().tweens;
   ShowPicture({0, 0, 0});
-  effect_->SetActive(true);
-  tweens.Rotate(picture_, -360, kTurnDuration);
+  _effect->SetActive(true);
+  tweens.Rotate(_picture, -360, kTurnDuration);
   co_await engine::Wait(kTurnDuration);
   FireEvent();
-  effect_->SetActive(false);
-  tweens.Scale(picture_, kGrowScale, kGrowDuration)->SetEase(engine::Ease::InSine);
-  tweens.Fade(picture_, 0, kGrowDuration);
+  _effect->SetActive(false);
+  tweens.Scale(_picture, kGrowScale, kGrowDuration)->SetEase(engine::Ease::InSine);
+  tweens.Fade(_picture, 0, kGrowDuration);
   co_await engine::Wait(kGrowDuration);
   HideShower();
   FireFinish();

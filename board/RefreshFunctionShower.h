@@ -18,7 +18,7 @@ class RefreshFunctionShower : public BaseFunctionShower {
   std::string PicturePath() const override { return "Textures/UI/FunctionBtn/RefreshBtn"; }
 
  private:
-  engine::Node* effect_ = nullptr;
+  engine::Node* _effect = nullptr;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@ namespace game {
 
 engine::Node* ObjectPool::GetObject(const std::string& objName, std::string_view folder) {
   engine::World& world = GetEngine().world;
-  if (auto idle = pool_.find(objName); idle != pool_.end()) {
+  if (auto idle = _pool.find(objName); idle != _pool.end()) {
     auto& list = idle->second;
     while (!list.empty()) {
       engine::Node* node = world.Get(list.front());
@@ -14,10 +14,10 @@ engine::Node* ObjectPool::GetObject(const std::string& objName, std::string_view
       return node;
     }
   }
-  auto path = templatePathByName_.find(objName);
-  if (path == templatePathByName_.end()) {
+  auto path = _templatePathByName.find(objName);
+  if (path == _templatePathByName.end()) {
     std::string resource = folder.empty() ? "Prefabs/" + objName : "Prefabs/" + std::string(folder) + "/" + objName;
-    path = templatePathByName_.emplace(objName, std::move(resource)).first;
+    path = _templatePathByName.emplace(objName, std::move(resource)).first;
   }
   engine::Node* node = GetEngine().resources.Instantiate(GetEngine(), path->second);
   if (node != nullptr) node->SetName(objName);
@@ -27,27 +27,27 @@ engine::Node* ObjectPool::GetObject(const std::string& objName, std::string_view
 void ObjectPool::RecycleObject(engine::Node* obj) {
   if (obj == nullptr || obj->IsDestroyed()) return;
   obj->SetActive(false);
-  pool_[obj->Name()].push_back(obj->Handle());
+  _pool[obj->Name()].push_back(obj->Handle());
   obj->SetParent(PoolParent(), false);
 }
 
 void ObjectPool::ClearPool() {
   engine::World& world = GetEngine().world;
-  for (auto& [name, list] : pool_)
+  for (auto& [name, list] : _pool)
     for (engine::NodeHandle handle : list) world.Destroy(handle);
-  pool_.clear();
-  templatePathByName_.clear();
+  _pool.clear();
+  _templatePathByName.clear();
 }
 
-void ObjectPool::SetPoolParent(engine::Node* parent) { poolParent_ = parent ? parent->Handle() : engine::NodeHandle{}; }
+void ObjectPool::SetPoolParent(engine::Node* parent) { _poolParent = parent ? parent->Handle() : engine::NodeHandle{}; }
 
 size_t ObjectPool::IdleCount(const std::string& objName) const {
-  auto it = pool_.find(objName);
-  return it == pool_.end() ? 0 : it->second.size();
+  auto it = _pool.find(objName);
+  return it == _pool.end() ? 0 : it->second.size();
 }
 
 engine::Node* ObjectPool::PoolParent() const {
-  engine::Node* parent = GetEngine().world.Get(poolParent_);
+  engine::Node* parent = GetEngine().world.Get(_poolParent);
   return parent != nullptr && !parent->IsDestroyed() ? parent : &GetNode();
 }
 

@@ -29,9 +29,9 @@ class ObjectPool : public engine::SceneSingleton<ObjectPool> {
  private:
   engine::Node* PoolParent() const;
 
-  std::map<std::string, std::vector<engine::NodeHandle>, std::less<>> pool_;
-  std::map<std::string, std::string, std::less<>> templatePathByName_;
-  engine::NodeHandle poolParent_;
+  std::map<std::string, std::vector<engine::NodeHandle>, std::less<>> _pool;
+  std::map<std::string, std::string, std::less<>> _templatePathByName;
+  engine::NodeHandle _poolParent;
 };
 
 }  // namespace game

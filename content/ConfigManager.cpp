@@ -42,8 +42,8 @@ std::vector<BoosterType> ReadBoosterTypes(const nlohmann::ordered_json& list) {
 }  // namespace
 
 void ConfigManager::Awake() {
-  tables_.Load();
-  for (const ItemConfigDesign& row : tables_.GetList<ItemConfigDesign>()) AppendUnique(newItemIds_, row.ID);
+  _tables.Load();
+  for (const ItemConfigDesign& row : _tables.GetList<ItemConfigDesign>()) AppendUnique(_newItemIds, row.ID);
   LoadItemConfig();
   LoadSettings();
 }
@@ -64,11 +64,11 @@ void ConfigManager::LoadItemConfig() {
       engine::LogError("ConfigManager: '{}' item {} is malformed ({}); skipped", kItemConfigPath, i, e.what());
       continue;
     }
-    if (!itemAssetConfigById_.try_emplace(config.id, config).second) {
+    if (!_itemAssetConfigById.try_emplace(config.id, config).second) {
       engine::LogError("ConfigManager: '{}' repeats item id {}; the first one is kept", kItemConfigPath, config.id);
       continue;
     }
-    AppendUnique(itemIds_, config.id);
+    AppendUnique(_itemIds, config.id);
   }
 }
 
@@ -77,19 +77,19 @@ void ConfigManager::LoadSettings() {
   if (!record) return;
   try {
     for (const auto& hex : record->value("panelColors", std::vector<std::string>{}))
-      panelColorList_.push_back(engine::Color::FromHex(hex.c_str()));
-    comboTextSpriteList_ = record->value("comboTextSprites", std::vector<std::string>{});
-    if (record->contains("boosterTypes")) boosterTypes_ = ReadBoosterTypes(record->at("boosterTypes"));
-    outOfSpace_ = record->value("outOfSpaceLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
-    timeUp_ = record->value("timeUpLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
+      _panelColorList.push_back(engine::Color::FromHex(hex.c_str()));
+    _comboTextSpriteList = record->value("comboTextSprites", std::vector<std::string>{});
+    if (record->contains("boosterTypes")) _boosterTypes = ReadBoosterTypes(record->at("boosterTypes"));
+    _outOfSpace = record->value("outOfSpaceLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
+    _timeUp = record->value("timeUpLevelFailedKeepPlayingInfo", LevelFailedKeepPlayingInfo{});
   } catch (const nlohmann::ordered_json::exception& e) {
     engine::LogError("ConfigManager: '{}' is malformed ({})", kSettingsPath, e.what());
   }
 }
 
 const ItemAssetConfig* ConfigManager::GetItemAssetConfigById(int itemId) const {
-  auto it = itemAssetConfigById_.find(itemId);
-  return it == itemAssetConfigById_.end() ? nullptr : &it->second;
+  auto it = _itemAssetConfigById.find(itemId);
+  return it == _itemAssetConfigById.end() ? nullptr : &it->second;
 }
 
 std::optional<std::string> ConfigManager::GetItemSprite(int itemId) const {
@@ -103,13 +103,13 @@ std::optional<std::string> ConfigManager::GetItemSprite(int itemId) const {
 }
 
 std::optional<std::string> ConfigManager::GetComboTextSpriteByRandom() const {
-  if (comboTextSpriteList_.empty()) return std::nullopt;
-  return comboTextSpriteList_[static_cast<size_t>(
-      GetEngine().random.Range(0, static_cast<int>(comboTextSpriteList_.size())))];
+  if (_comboTextSpriteList.empty()) return std::nullopt;
+  return _comboTextSpriteList[static_cast<size_t>(
+      GetEngine().random.Range(0, static_cast<int>(_comboTextSpriteList.size())))];
 }
 
 const std::vector<ItemConfigDesign>& ConfigManager::GetNewItemConfigDesignList() const {
-  return tables_.GetList<ItemConfigDesign>();
+  return _tables.GetList<ItemConfigDesign>();
 }
 
 }  // namespace game

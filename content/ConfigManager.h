@@ -23,10 +23,10 @@ class ConfigManager : public engine::SceneSingleton<ConfigManager> {
 
   void Awake() override;
   // Loads the tables again (for tools).
-  void LoadLocalExcel() { tables_.Load(); }
+  void LoadLocalExcel() { _tables.Load(); }
 
-  const std::vector<int>& NewItemIds() const { return newItemIds_; }
-  const std::vector<int>& ItemIds() const { return itemIds_; }
+  const std::vector<int>& NewItemIds() const { return _newItemIds; }
+  const std::vector<int>& ItemIds() const { return _itemIds; }
   const ItemAssetConfig* GetItemAssetConfigById(int itemId) const;
   // The picture resource path of a goods kind: "Textures/NewItems/{id}" when it exists, else the
   // record's sprite, else its spriteNew; none without either.
@@ -34,24 +34,24 @@ class ConfigManager : public engine::SceneSingleton<ConfigManager> {
   std::optional<std::string> GetComboTextSpriteByRandom() const;
   const std::vector<ItemConfigDesign>& GetNewItemConfigDesignList() const;
 
-  const std::vector<engine::Color>& PanelColorList() const { return panelColorList_; }
-  const std::vector<BoosterType>& BoosterTypes() const { return boosterTypes_; }
-  const LevelFailedKeepPlayingInfo& OutOfSpaceLevelFailedKeepPlayingInfo() const { return outOfSpace_; }
-  const LevelFailedKeepPlayingInfo& TimeUpLevelFailedKeepPlayingInfo() const { return timeUp_; }
+  const std::vector<engine::Color>& PanelColorList() const { return _panelColorList; }
+  const std::vector<BoosterType>& BoosterTypes() const { return _boosterTypes; }
+  const LevelFailedKeepPlayingInfo& OutOfSpaceLevelFailedKeepPlayingInfo() const { return _outOfSpace; }
+  const LevelFailedKeepPlayingInfo& TimeUpLevelFailedKeepPlayingInfo() const { return _timeUp; }
 
  private:
   void LoadItemConfig();
   void LoadSettings();
 
-  TableLoader tables_;
-  std::vector<int> newItemIds_;
-  std::vector<int> itemIds_;
-  std::map<int, ItemAssetConfig> itemAssetConfigById_;
-  std::vector<engine::Color> panelColorList_;
-  std::vector<std::string> comboTextSpriteList_;
-  std::vector<BoosterType> boosterTypes_{BoosterType::RemoveItems, BoosterType::AddTime, BoosterType::DoubleStar};
-  LevelFailedKeepPlayingInfo outOfSpace_;
-  LevelFailedKeepPlayingInfo timeUp_;
+  TableLoader _tables;
+  std::vector<int> _newItemIds;
+  std::vector<int> _itemIds;
+  std::map<int, ItemAssetConfig> _itemAssetConfigById;
+  std::vector<engine::Color> _panelColorList;
+  std::vector<std::string> _comboTextSpriteList;
+  std::vector<BoosterType> _boosterTypes{BoosterType::RemoveItems, BoosterType::AddTime, BoosterType::DoubleStar};
+  LevelFailedKeepPlayingInfo _outOfSpace;
+  LevelFailedKeepPlayingInfo _timeUp;
 };
 
 }  // namespace game

@@ -20,19 +20,19 @@ class DesignTable {
   using RowType = Row;
 
   void Add(Row row) {
-    byId_.try_emplace(row.ID, rows_.size());
-    rows_.push_back(std::move(row));
+    _byId.try_emplace(row.ID, _rows.size());
+    _rows.push_back(std::move(row));
   }
-  size_t Count() const { return rows_.size(); }
-  const Row& GetAt(size_t index) const { return rows_.at(index); }
-  const std::vector<Row>& Rows() const { return rows_; }
+  size_t Count() const { return _rows.size(); }
+  const Row& GetAt(size_t index) const { return _rows.at(index); }
+  const std::vector<Row>& Rows() const { return _rows; }
   const Row* Get(int id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : &rows_[it->second];
+    auto it = _byId.find(id);
+    return it == _byId.end() ? nullptr : &_rows[it->second];
   }
   void Clear() {
-    rows_.clear();
-    byId_.clear();
+    _rows.clear();
+    _byId.clear();
   }
 
   // Replaces the rows with those of the file. The header must name the columns in schema order;
@@ -95,8 +95,8 @@ class DesignTable {
         column.field);
   }
 
-  std::vector<Row> rows_;
-  std::map<int, size_t> byId_;
+  std::vector<Row> _rows;
+  std::map<int, size_t> _byId;
 };
 
 }  // namespace game

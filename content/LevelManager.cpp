@@ -26,33 +26,33 @@ bool IsLevelNumber(std::string_view name, int* id = nullptr) {
 }  // namespace
 
 void LevelManager::Awake() {
-  tables_.Load();
-  const auto& levels = tables_.GetList<LevelDesign>();
+  _tables.Load();
+  const auto& levels = _tables.GetList<LevelDesign>();
   engine::LogInfo("levelDesigns : {}", levels.size());
   for (const LevelDesign& row : levels) {
     if (!IsLevelNumber(row.LevelName))
       engine::LogError("LevelDesign {}: LevelName '{}' is not a level number; the level has no settings row", row.ID,
                        row.LevelName);
-    levelInfoList_.push_back(row);
-    levelDesignById_.try_emplace(row.ID, row);
+    _levelInfoList.push_back(row);
+    _levelDesignById.try_emplace(row.ID, row);
   }
-  const auto& configs = tables_.GetList<LevelConfigDesign>();
+  const auto& configs = _tables.GetList<LevelConfigDesign>();
   engine::LogInfo("levelConfigDesigns : {}", configs.size());
   for (const LevelConfigDesign& row : configs) {
-    levelConfigList_.push_back(row);
-    levelConfigDesignById_.try_emplace(row.ID, row);
+    _levelConfigList.push_back(row);
+    _levelConfigDesignById.try_emplace(row.ID, row);
   }
   if (const int saved = GetEngine().prefs.GetInt(LevelDataManager::kLevelKey, 1); saved < 1)
     engine::LogWarn("LevelManager: the saved level {} names no level; the campaign goes on from level 1", saved);
-  unlockedLevels_ = LevelDataHelper::GetUnlockedLevels();
-  levelRecordInfoByLevel_ = LevelDataHelper::GetLevelRecordDataInfosByLevel();
-  isLoaded_ = true;
+  _unlockedLevels = LevelDataHelper::GetUnlockedLevels();
+  _levelRecordInfoByLevel = LevelDataHelper::GetLevelRecordDataInfosByLevel();
+  _isLoaded = true;
 }
 
-const LevelDesign* LevelManager::GetLevelDesignById(int levelId) const { return Find(levelDesignById_, levelId); }
+const LevelDesign* LevelManager::GetLevelDesignById(int levelId) const { return Find(_levelDesignById, levelId); }
 
 const LevelConfigDesign* LevelManager::GetLevelConfigDesignById(int levelId) const {
-  return Find(levelConfigDesignById_, levelId);
+  return Find(_levelConfigDesignById, levelId);
 }
 
 const LevelConfigDesign* LevelManager::GetLevelConfigDesignByLevelName(std::string_view levelName) const {
@@ -72,7 +72,7 @@ std::optional<int> LevelManager::WrapLevel(int level, int levelCount, int loopSt
 }
 
 const LevelDesign* LevelManager::GetLevelDesign(int level, int manualLevelCount, int loopStartLevel) const {
-  const int count = manualLevelCount >= 1 ? manualLevelCount : static_cast<int>(levelDesignById_.size());
+  const int count = manualLevelCount >= 1 ? manualLevelCount : static_cast<int>(_levelDesignById.size());
   engine::LogInfo("levelCount : {}", count);
   const auto wrapped = WrapLevel(level, count, loopStartLevel);
   return wrapped ? GetLevelDesignById(*wrapped) : nullptr;
@@ -82,9 +82,9 @@ bool LevelManager::IsLevelCompleted(int level) { return level < LevelDataManager
 
 void LevelManager::CompleteLevel(int level, int score) {
   const std::string key = std::to_string(level);
-  auto it = levelRecordInfoByLevel_.find(key);
-  if (it == levelRecordInfoByLevel_.end())
-    levelRecordInfoByLevel_.emplace(key, LevelRecordDataInfo{level, score});
+  auto it = _levelRecordInfoByLevel.find(key);
+  if (it == _levelRecordInfoByLevel.end())
+    _levelRecordInfoByLevel.emplace(key, LevelRecordDataInfo{level, score});
   else
     it->second.bestScore = std::max(it->second.bestScore, score);
   SaveLevelData();
@@ -92,8 +92,8 @@ void LevelManager::CompleteLevel(int level, int score) {
 }
 
 const LevelRecordDataInfo* LevelManager::GetLevelRecordInfo(int level) const {
-  auto it = levelRecordInfoByLevel_.find(std::to_string(level));
-  return it == levelRecordInfoByLevel_.end() ? nullptr : &it->second;
+  auto it = _levelRecordInfoByLevel.find(std::to_string(level));
+  return it == _levelRecordInfoByLevel.end() ? nullptr : &it->second;
 }
 
 int LevelManager::GetLevelBestScore(int level) const {
@@ -103,24 +103,24 @@ int LevelManager::GetLevelBestScore(int level) const {
 
 void LevelManager::UnlockedLevel(int level) {
   if (IsLevelUnlocked(level)) return;
-  unlockedLevels_.push_back(level);
+  _unlockedLevels.push_back(level);
   SaveUnlockedLevelsData();
 }
 
 bool LevelManager::IsLevelUnlocked(int level) const {
-  return std::find(unlockedLevels_.begin(), unlockedLevels_.end(), level) != unlockedLevels_.end();
+  return std::find(_unlockedLevels.begin(), _unlockedLevels.end(), level) != _unlockedLevels.end();
 }
 
-void LevelManager::SaveLevelData() const { LevelDataHelper::SaveLevelData(levelRecordInfoByLevel_); }
+void LevelManager::SaveLevelData() const { LevelDataHelper::SaveLevelData(_levelRecordInfoByLevel); }
 
-void LevelManager::SaveUnlockedLevelsData() const { LevelDataHelper::SaveUnlockedLevelsData(unlockedLevels_); }
+void LevelManager::SaveUnlockedLevelsData() const { LevelDataHelper::SaveUnlockedLevelsData(_unlockedLevels); }
 
 void LevelManager::CheckLevelData(int fullScore) {
   const int nextLevel = LevelDataManager::GetLevel();
   if (!LevelDataHelper::IsEmptyData() || nextLevel <= 1) return;
   engine::LogInfo("检测关卡数据，填充之前分数");
   for (int level = 1; level < nextLevel; ++level)
-    levelRecordInfoByLevel_.try_emplace(std::to_string(level), LevelRecordDataInfo{level, fullScore});
+    _levelRecordInfoByLevel.try_emplace(std::to_string(level), LevelRecordDataInfo{level, fullScore});
   SaveLevelData();
 }
 

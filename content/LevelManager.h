@@ -16,11 +16,11 @@ namespace game {
 class LevelManager : public engine::SceneSingleton<LevelManager> {
  public:
   void Awake() override;
-  void LoadLocalExcel() { tables_.Load(); }
-  bool IsLoaded() const { return isLoaded_; }
+  void LoadLocalExcel() { _tables.Load(); }
+  bool IsLoaded() const { return _isLoaded; }
 
-  const std::vector<LevelDesign>& GetLevelDesignList() const { return levelInfoList_; }
-  const std::vector<LevelConfigDesign>& GetLevelConfigDesignList() const { return levelConfigList_; }
+  const std::vector<LevelDesign>& GetLevelDesignList() const { return _levelInfoList; }
+  const std::vector<LevelConfigDesign>& GetLevelConfigDesignList() const { return _levelConfigList; }
   const LevelDesign* GetLevelDesignById(int levelId) const;
   const LevelConfigDesign* GetLevelConfigDesignById(int levelId) const;
   // The row of a layout name; none for a name that is not a decimal integer.
@@ -41,17 +41,17 @@ class LevelManager : public engine::SceneSingleton<LevelManager> {
   // Gives every passed level without a record the score fullScore, once, for players who
   // progressed before records were kept.
   void CheckLevelData(int fullScore);
-  const RecordsByKey<LevelRecordDataInfo>& LevelRecordDataInfoByLevel() const { return levelRecordInfoByLevel_; }
+  const RecordsByKey<LevelRecordDataInfo>& LevelRecordDataInfoByLevel() const { return _levelRecordInfoByLevel; }
 
  private:
-  TableLoader tables_;
-  std::vector<LevelDesign> levelInfoList_;
-  std::map<int, LevelDesign> levelDesignById_;
-  std::vector<LevelConfigDesign> levelConfigList_;
-  std::map<int, LevelConfigDesign> levelConfigDesignById_;
-  std::vector<int> unlockedLevels_;
-  RecordsByKey<LevelRecordDataInfo> levelRecordInfoByLevel_;
-  bool isLoaded_ = false;
+  TableLoader _tables;
+  std::vector<LevelDesign> _levelInfoList;
+  std::map<int, LevelDesign> _levelDesignById;
+  std::vector<LevelConfigDesign> _levelConfigList;
+  std::map<int, LevelConfigDesign> _levelConfigDesignById;
+  std::vector<int> _unlockedLevels;
+  RecordsByKey<LevelRecordDataInfo> _levelRecordInfoByLevel;
+  bool _isLoaded = false;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void TableLoader::Load(const engine::Resources& resources) {
         };
         (load(table), ...);
       },
-      tables_);
+      _tables);
 }
 
 void TableLoader::Load() { Load(engine::Engine::Current().resources); }

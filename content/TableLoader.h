@@ -31,22 +31,22 @@ class TableLoader {
 
   template <class Row>
   const Row* Get(int id) const {
-    return std::get<DesignTable<Row>>(tables_).Get(id);
+    return std::get<DesignTable<Row>>(_tables).Get(id);
   }
   template <class Row>
   const std::vector<Row>& GetList() const {
-    return std::get<DesignTable<Row>>(tables_).Rows();
+    return std::get<DesignTable<Row>>(_tables).Rows();
   }
   template <class Row>
   const DesignTable<Row>& Table() const {
-    return std::get<DesignTable<Row>>(tables_);
+    return std::get<DesignTable<Row>>(_tables);
   }
 
  private:
   std::tuple<DesignTable<LevelDesign>, DesignTable<LevelConfigDesign>, DesignTable<ItemConfigDesign>,
              DesignTable<HardLevelDesign>, DesignTable<SuperHardLevelDesign>, DesignTable<EnvironmentDesign>,
              DesignTable<ContainerDesign>, DesignTable<ItemDesign>, DesignTable<BackboardDesign>>
-      tables_;
+      _tables;
 };
 
 }  // namespace game

@@ -8,12 +8,12 @@
 namespace engine {
 
 void Animator::AddClip(std::string name, double duration, Builder builder) {
-  clips_.push_back({std::move(name), duration, std::move(builder)});
+  _clips.push_back({std::move(name), duration, std::move(builder)});
 }
 
 const Animator::Clip* Animator::FindClip(const std::string& name) const {
-  auto it = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == name; });
-  return it == clips_.end() ? nullptr : &*it;
+  auto it = std::find_if(_clips.begin(), _clips.end(), [&](const Clip& c) { return c.name == name; });
+  return it == _clips.end() ? nullptr : &*it;
 }
 
 bool Animator::HasClip(const std::string& name) const { return FindClip(name) != nullptr; }
@@ -25,25 +25,25 @@ void Animator::Play(const std::string& name) {
     return;
   }
   Stop();
-  current_ = clip->name;
-  currentDuration_ = clip->duration;
-  tween_ = clip->builder ? clip->builder(GetNode()) : nullptr;
-  if (tween_) tween_->SetLink(&GetNode());
+  _current = clip->name;
+  _currentDuration = clip->duration;
+  _tween = clip->builder ? clip->builder(GetNode()) : nullptr;
+  if (_tween) _tween->SetLink(&GetNode());
 }
 
 void Animator::Stop() {
-  if (tween_) tween_->Kill();
-  tween_.reset();
-  current_.clear();
-  currentDuration_ = 0;
+  if (_tween) _tween->Kill();
+  _tween.reset();
+  _current.clear();
+  _currentDuration = 0;
 }
 
-bool Animator::IsPlaying() const { return tween_ && tween_->IsActive(); }
+bool Animator::IsPlaying() const { return _tween && _tween->IsActive(); }
 
 double Animator::NormalizedTime() const {
-  if (current_.empty()) return 0;
-  if (!tween_ || !tween_->IsActive() || currentDuration_ <= 0) return 1;
-  return std::clamp(tween_->Elapsed() / currentDuration_, 0.0, 1.0);
+  if (_current.empty()) return 0;
+  if (!_tween || !_tween->IsActive() || _currentDuration <= 0) return 1;
+  return std::clamp(_tween->Elapsed() / _currentDuration, 0.0, 1.0);
 }
 
 }  // namespace engine

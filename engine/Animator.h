@@ -21,11 +21,11 @@ class Animator : public Component {
   void Play(const std::string& name);
   void Stop();
 
-  const std::string& CurrentClip() const { return current_; }
+  const std::string& CurrentClip() const { return _current; }
   // 0 at the start, 1 at and after the end; 0 when nothing plays.
   double NormalizedTime() const;
   bool IsPlaying() const;
-  bool IsPlaying(const std::string& name) const { return current_ == name && IsPlaying(); }
+  bool IsPlaying(const std::string& name) const { return _current == name && IsPlaying(); }
 
  private:
   struct Clip {
@@ -35,10 +35,10 @@ class Animator : public Component {
   };
   const Clip* FindClip(const std::string& name) const;
 
-  std::vector<Clip> clips_;
-  std::string current_;
-  double currentDuration_ = 0;
-  TweenPtr tween_;
+  std::vector<Clip> _clips;
+  std::string _current;
+  double _currentDuration = 0;
+  TweenPtr _tween;
 };
 
 }  // namespace engine

@@ -7,26 +7,26 @@
 namespace engine {
 
 AudioChannel::AudioChannel(Engine& engine, ChannelKind kind)
-    : engine_(engine), kind_(kind), id_(engine.Audio().CreateChannel()) {}
+    : _engine(engine), _kind(kind), _id(engine.Audio().CreateChannel()) {}
 
 void AudioChannel::Play(std::string_view clipPath, double delaySeconds) {
-  const ClipId clip = engine_.clips.Get(clipPath);
+  const ClipId clip = _engine.clips.Get(clipPath);
   if (clip < 0) return;
-  AudioDevice& device = engine_.Audio();
-  if (kind_ == ChannelKind::OneShot) {
-    device.PlayOneShot(id_, clip, 1);
+  AudioDevice& device = _engine.Audio();
+  if (_kind == ChannelKind::OneShot) {
+    device.PlayOneShot(_id, clip, 1);
     return;
   }
-  device.SetClip(id_, clip);
-  device.SetLoop(id_, kind_ != ChannelKind::Song);
-  device.Play(id_, delaySeconds);
+  device.SetClip(_id, clip);
+  device.SetLoop(_id, _kind != ChannelKind::Song);
+  device.Play(_id, delaySeconds);
 }
 
-void AudioChannel::SetGain(float gain) { engine_.Audio().SetGain(id_, std::clamp(gain, 0.f, 1.f)); }
-float AudioChannel::Gain() const { return engine_.Audio().Gain(id_); }
-void AudioChannel::Pause() { engine_.Audio().Pause(id_); }
-void AudioChannel::Unpause() { engine_.Audio().Unpause(id_); }
-void AudioChannel::Stop() { engine_.Audio().Stop(id_); }
-bool AudioChannel::IsPlaying() const { return engine_.Audio().IsPlaying(id_); }
+void AudioChannel::SetGain(float gain) { _engine.Audio().SetGain(_id, std::clamp(gain, 0.f, 1.f)); }
+float AudioChannel::Gain() const { return _engine.Audio().Gain(_id); }
+void AudioChannel::Pause() { _engine.Audio().Pause(_id); }
+void AudioChannel::Unpause() { _engine.Audio().Unpause(_id); }
+void AudioChannel::Stop() { _engine.Audio().Stop(_id); }
+bool AudioChannel::IsPlaying() const { return _engine.Audio().IsPlaying(_id); }
 
 }  // namespace engine

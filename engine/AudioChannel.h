@@ -20,7 +20,7 @@ class AudioChannel {
  public:
   AudioChannel(Engine& engine, ChannelKind kind);
 
-  ChannelKind Kind() const { return kind_; }
+  ChannelKind Kind() const { return _kind; }
   // clipPath is a resource path ("Audio/pop"); a missing clip plays nothing.
   void Play(std::string_view clipPath, double delaySeconds = 0);
   void SetGain(float gain);
@@ -31,9 +31,9 @@ class AudioChannel {
   bool IsPlaying() const;
 
  private:
-  Engine& engine_;
-  ChannelKind kind_;
-  ChannelId id_;
+  Engine& _engine;
+  ChannelKind _kind;
+  ChannelId _id;
 };
 
 }  // namespace engine

@@ -5,15 +5,15 @@
 namespace engine {
 
 ClipId AudioClips::Get(std::string_view path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   ClipId clip = -1;
   for (const char* extension : {".wav", ".ogg", ".mp3"})
-    if (auto file = engine_.resources.Find(path, extension)) {
-      clip = engine_.Audio().LoadClip(*file);
+    if (auto file = _engine.resources.Find(path, extension)) {
+      clip = _engine.Audio().LoadClip(*file);
       break;
     }
   if (clip < 0) LogWarn("Audio: no clip '{}'", path);
-  clips_.emplace(std::string(path), clip);
+  _clips.emplace(std::string(path), clip);
   return clip;
 }
 

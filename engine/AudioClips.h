@@ -14,14 +14,14 @@ class Engine;
 
 class AudioClips {
  public:
-  explicit AudioClips(Engine& engine) : engine_(engine) {}
+  explicit AudioClips(Engine& engine) : _engine(engine) {}
   ClipId Get(std::string_view path);
   // Forgets every clip (the device they were loaded on is being replaced).
-  void Clear() { clips_.clear(); }
+  void Clear() { _clips.clear(); }
 
  private:
-  Engine& engine_;
-  std::map<std::string, ClipId, std::less<>> clips_;
+  Engine& _engine;
+  std::map<std::string, ClipId, std::less<>> _clips;
 };
 
 }  // namespace engine

@@ -11,11 +11,11 @@ void Button::Click() {
 
 Color Button::StateTint() const {
   if (!interactable) return disabledTint;
-  return held_ && inside_ ? pressedTint : Color::White();
+  return _held && _inside ? pressedTint : Color::White();
 }
 
 void Button::OnPointerUp(const Canvas&, Vec2, bool inside) {
-  held_ = inside_ = false;
+  _held = _inside = false;
   if (inside) Click();
 }
 

@@ -18,18 +18,18 @@ class Button : public UIElement {
 
   // Clicks as a released press would (replays, keyboard); nothing when not interactable.
   void Click();
-  bool IsHeld() const { return held_; }
+  bool IsHeld() const { return _held; }
   Color StateTint() const;
 
   bool IsPressable() const override { return true; }
-  void OnPointerDown(const Canvas&, Vec2) override { held_ = inside_ = true; }
-  void OnPointerDrag(const Canvas&, Vec2, bool inside) override { inside_ = inside; }
+  void OnPointerDown(const Canvas&, Vec2) override { _held = _inside = true; }
+  void OnPointerDrag(const Canvas&, Vec2, bool inside) override { _inside = inside; }
   void OnPointerUp(const Canvas&, Vec2, bool inside) override;
-  void OnPressStolen() override { held_ = inside_ = false; }
+  void OnPressStolen() override { _held = _inside = false; }
 
  private:
-  bool held_ = false;
-  bool inside_ = false;
+  bool _held = false;
+  bool _inside = false;
 };
 
 }  // namespace engine

@@ -22,13 +22,13 @@ class SystemWallClock final : public WallClock {
 // A clock that only moves when told to: tests and replays.
 class ManualWallClock final : public WallClock {
  public:
-  explicit ManualWallClock(int64_t millis = 0) : now_(millis) {}
-  int64_t NowMillis() const override { return now_; }
-  void Set(int64_t millis) { now_ = millis; }
-  void Advance(int64_t millis) { now_ += millis; }
+  explicit ManualWallClock(int64_t millis = 0) : _now(millis) {}
+  int64_t NowMillis() const override { return _now; }
+  void Set(int64_t millis) { _now = millis; }
+  void Advance(int64_t millis) { _now += millis; }
 
  private:
-  int64_t now_;
+  int64_t _now;
 };
 
 }  // namespace engine

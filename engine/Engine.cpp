@@ -15,17 +15,17 @@ static std::filesystem::path FileIn(const std::filesystem::path& dir, const char
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
-      log(FileIn(options_.dataDir, "shelftrio.log"), options_.echoLog, options_.echoLogToStderr, options_.echoInfo),
-      random(options_.seed),
-      resources(options_.assetsDir),
-      prefs(FileIn(options_.dataDir, "prefs.sqlite")),
-      clock_(std::make_unique<SystemWallClock>()),
-      audio_(std::make_unique<HeadlessAudio>()),
-      haptics_(std::make_unique<LoggingHaptics>()),
+    : _options(std::move(options)),
+      log(FileIn(_options.dataDir, "shelftrio.log"), _options.echoLog, _options.echoLogToStderr, _options.echoInfo),
+      random(_options.seed),
+      resources(_options.assetsDir),
+      prefs(FileIn(_options.dataDir, "prefs.sqlite")),
+      _clock(std::make_unique<SystemWallClock>()),
+      _audio(std::make_unique<HeadlessAudio>()),
+      _haptics(std::make_unique<LoggingHaptics>()),
       world(*this),
       tweens(world),
-      previous_(g_current) {
+      _previous(g_current) {
   g_current = this;
   // The store opened before this engine became current: its findings go into this run's log here.
   if (prefs.GetTrouble() == PreferenceStore::Trouble::SetAside)
@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options)
   else if (prefs.GetTrouble() == PreferenceStore::Trouble::CannotSave)
     LogError("PreferenceStore: {} cannot be used; progress is kept in memory and saved once it can be",
              prefs.File().string());
-  for (const std::string& problem : localization.Load(options_.assetsDir / "Localization"))
+  for (const std::string& problem : localization.Load(_options.assetsDir / "Localization"))
     LogWarn("Localization: {}", problem);
   ApplyLanguageChoice();
   _languageChanged = localization.LanguageChanged.Subscribe([this] {
@@ -45,13 +45,13 @@ Engine::Engine(EngineOptions options)
 
 void Engine::ApplyLanguageChoice() {
   const std::string saved = prefs.GetString(kLanguageKey);
-  if (saved.empty() || !localization.SetLanguage(saved)) localization.SetLanguage(options_.systemLanguage);
+  if (saved.empty() || !localization.SetLanguage(saved)) localization.SetLanguage(_options.systemLanguage);
 }
 
 bool Engine::ChooseLanguage(std::string_view language) {
   if (language.empty()) {
     prefs.DeleteKey(kLanguageKey);
-    localization.SetLanguage(options_.systemLanguage.empty() ? Localization::kSourceLanguage : options_.systemLanguage);
+    localization.SetLanguage(_options.systemLanguage.empty() ? Localization::kSourceLanguage : _options.systemLanguage);
     return true;
   }
   if (!localization.SetLanguage(language)) return false;
@@ -64,14 +64,14 @@ Engine::~Engine() {
   world.DestroyNonPersistent();
   for (Node* root : std::vector<Node*>(world.Roots())) world.Destroy(root);
   world.FlushDestroyed();
-  g_current = previous_;
+  g_current = _previous;
 }
 
 Engine& Engine::Current() { return *g_current; }
 Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::CallNextFrame(std::function<void()> callback) {
-  if (callback) nextFrame_.push_back(std::move(callback));
+  if (callback) _nextFrame.push_back(std::move(callback));
 }
 
 void Engine::Step(double dt) {
@@ -83,7 +83,7 @@ void Engine::Step(double dt) {
   ++time.frameCount;
   // Calls queued before this frame run in it; calls queued now wait for the next one.
   std::vector<std::function<void()>> due;
-  due.swap(nextFrame_);
+  due.swap(_nextFrame);
 
   input.BeginFrame();
   ui.Process(*this);
@@ -92,11 +92,11 @@ void Engine::Step(double dt) {
   world.RunRoutines();
   tweens.Update(time.deltaTime, dt);
   for (auto& call : due) call();
-  audio_->Update(dt);
+  _audio->Update(dt);
   world.FlushDestroyed();
   scenes.ApplyPendingLoad(*this);
-  if (options_.collectDrawList) drawList.Build(*this);
-  if (presenter_ != nullptr) presenter_->Draw(*this);
+  if (_options.collectDrawList) drawList.Build(*this);
+  if (_presenter != nullptr) _presenter->Draw(*this);
 }
 
 }  // namespace engine

@@ -72,31 +72,31 @@ class Engine {
   // Runs the callback during the next frame, after the tweens.
   void CallNextFrame(std::function<void()> callback);
 
-  const EngineOptions& Options() const { return options_; }
-  const std::filesystem::path& DataDir() const { return options_.dataDir; }
+  const EngineOptions& Options() const { return _options; }
+  const std::filesystem::path& DataDir() const { return _options.dataDir; }
 
-  WallClock& Clock() const { return *clock_; }
-  void SetWallClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
-  AudioDevice& Audio() const { return *audio_; }
+  WallClock& Clock() const { return *_clock; }
+  void SetWallClock(std::unique_ptr<WallClock> clock) { _clock = std::move(clock); }
+  AudioDevice& Audio() const { return *_audio; }
   // Replaces the device; clips loaded on the old one are forgotten.
   void SetAudio(std::unique_ptr<AudioDevice> audio) {
     clips.Clear();
-    audio_ = std::move(audio);
+    _audio = std::move(audio);
   }
-  Haptics& GetHaptics() const { return *haptics_; }
-  void SetHaptics(std::unique_ptr<Haptics> haptics) { haptics_ = std::move(haptics); }
-  UrlOpener& Urls() const { return *urls_; }
-  void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
-  void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
-  void SetDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
+  Haptics& GetHaptics() const { return *_haptics; }
+  void SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
+  UrlOpener& Urls() const { return *_urls; }
+  void SetUrlOpener(std::unique_ptr<UrlOpener> urls) { _urls = std::move(urls); }
+  void SetPresenter(Presenter* presenter) { _presenter = presenter; }
+  void SetDisplay(std::unique_ptr<Display> display) { _display = std::move(display); }
   // Draws at this resolution from now on (see engine/Display.h).
   void SetResolution(int width, int height, bool fullScreen) {
-    display_->SetResolution(screen, width, height, fullScreen);
+    _display->SetResolution(screen, width, height, fullScreen);
   }
 
   // Whether something runs on the clock: tweens, routines or calls queued for the next frame.
   // When not, and nothing on screen changes, a windowed loop may sleep until the next event.
-  bool HasTimedWork() const { return tweens.ActiveCount() > 0 || world.HasRunningRoutines() || !nextFrame_.empty(); }
+  bool HasTimedWork() const { return tweens.ActiveCount() > 0 || world.HasRunningRoutines() || !_nextFrame.empty(); }
 
   // The player's language: saved as the localisation's own preference and used from now on;
   // an empty code drops the choice and follows the system language again. False for a language
@@ -107,11 +107,11 @@ class Engine {
   void ApplyLanguageChoice();
   static constexpr const char* kLanguageKey = "Localization/Language";
 
-  void RequestQuit() { quitRequested_ = true; }
-  bool QuitRequested() const { return quitRequested_; }
+  void RequestQuit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
 
  private:
-  EngineOptions options_;
+  EngineOptions _options;
 
  public:
   Log log;
@@ -131,11 +131,11 @@ class Engine {
   Services services;
 
  private:
-  std::unique_ptr<WallClock> clock_;
-  std::unique_ptr<AudioDevice> audio_;
-  std::unique_ptr<Haptics> haptics_;
-  std::unique_ptr<UrlOpener> urls_ = std::make_unique<UrlOpener>();
-  std::unique_ptr<Display> display_ = std::make_unique<Display>();
+  std::unique_ptr<WallClock> _clock;
+  std::unique_ptr<AudioDevice> _audio;
+  std::unique_ptr<Haptics> _haptics;
+  std::unique_ptr<UrlOpener> _urls = std::make_unique<UrlOpener>();
+  std::unique_ptr<Display> _display = std::make_unique<Display>();
 
  public:
   // Declared last: its nodes die first, while every service is still there.
@@ -143,11 +143,11 @@ class Engine {
   TweenManager tweens;
 
  private:
-  std::vector<std::function<void()>> nextFrame_;
-  Presenter* presenter_ = nullptr;
+  std::vector<std::function<void()>> _nextFrame;
+  Presenter* _presenter = nullptr;
   Subscription _languageChanged;
-  bool quitRequested_ = false;
-  Engine* previous_ = nullptr;
+  bool _quitRequested = false;
+  Engine* _previous = nullptr;
 };
 
 // The text of a term in the current engine's language, with its arguments.

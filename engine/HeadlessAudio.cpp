@@ -35,29 +35,29 @@ double HeadlessAudio::WavLength(const std::filesystem::path& file) {
 ClipId HeadlessAudio::LoadClip(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return -1;
-  clips_.push_back({file.stem().string(), WavLength(file)});
-  return static_cast<ClipId>(clips_.size() - 1);
+  _clips.push_back({file.stem().string(), WavLength(file)});
+  return static_cast<ClipId>(_clips.size() - 1);
 }
 
 double HeadlessAudio::ClipLength(ClipId clip) const {
-  return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clips_[static_cast<size_t>(clip)].length : 0;
+  return clip >= 0 && static_cast<size_t>(clip) < _clips.size() ? _clips[static_cast<size_t>(clip)].length : 0;
 }
 
 const std::string& HeadlessAudio::ClipName(ClipId clip) const {
   static const std::string none;
-  return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clips_[static_cast<size_t>(clip)].name : none;
+  return clip >= 0 && static_cast<size_t>(clip) < _clips.size() ? _clips[static_cast<size_t>(clip)].name : none;
 }
 
 ChannelId HeadlessAudio::CreateChannel() {
-  channels_.emplace_back();
-  return static_cast<ChannelId>(channels_.size() - 1);
+  _channels.emplace_back();
+  return static_cast<ChannelId>(_channels.size() - 1);
 }
 
 HeadlessAudio::Channel* HeadlessAudio::Find(ChannelId c) {
-  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+  return c >= 0 && static_cast<size_t>(c) < _channels.size() ? &_channels[static_cast<size_t>(c)] : nullptr;
 }
 const HeadlessAudio::Channel* HeadlessAudio::Find(ChannelId c) const {
-  return c >= 0 && static_cast<size_t>(c) < channels_.size() ? &channels_[static_cast<size_t>(c)] : nullptr;
+  return c >= 0 && static_cast<size_t>(c) < _channels.size() ? &_channels[static_cast<size_t>(c)] : nullptr;
 }
 
 void HeadlessAudio::SetClip(ChannelId c, ClipId clip) {
@@ -81,7 +81,7 @@ void HeadlessAudio::Play(ChannelId c, double delaySeconds) {
   ch->paused = false;
   ch->remaining = std::max(0.0, delaySeconds) + ClipLength(ch->clip);
   ch->delay = std::max(0.0, delaySeconds);
-  if (ch->delay == 0) played_.push_back({c, ch->clip, ClipName(ch->clip), ch->gain, false});
+  if (ch->delay == 0) _played.push_back({c, ch->clip, ClipName(ch->clip), ch->gain, false});
 }
 
 void HeadlessAudio::Seek(ChannelId c, double seconds) {
@@ -91,7 +91,7 @@ void HeadlessAudio::Seek(ChannelId c, double seconds) {
 void HeadlessAudio::PlayOneShot(ChannelId c, ClipId clip, float gainScale) {
   const auto* ch = Find(c);
   if (ch == nullptr || clip < 0) return;
-  played_.push_back({c, clip, ClipName(clip), ch->gain * gainScale, true});
+  _played.push_back({c, clip, ClipName(clip), ch->gain * gainScale, true});
 }
 
 void HeadlessAudio::Pause(ChannelId c) {
@@ -116,12 +116,12 @@ bool HeadlessAudio::IsPaused(ChannelId c) const {
 }
 
 void HeadlessAudio::Update(double dt) {
-  for (size_t i = 0; i < channels_.size(); ++i) {
-    Channel& ch = channels_[i];
+  for (size_t i = 0; i < _channels.size(); ++i) {
+    Channel& ch = _channels[i];
     if (!ch.playing || ch.paused) continue;
     if (ch.delay > 0) {
       ch.delay -= dt;
-      if (ch.delay <= 0) played_.push_back({static_cast<ChannelId>(i), ch.clip, ClipName(ch.clip), ch.gain, false});
+      if (ch.delay <= 0) _played.push_back({static_cast<ChannelId>(i), ch.clip, ClipName(ch.clip), ch.gain, false});
     }
     if (ch.loop) continue;
     ch.remaining -= dt;
@@ -130,7 +130,7 @@ void HeadlessAudio::Update(double dt) {
 }
 
 void LoggingHaptics::Impulse(int strength, int millis) {
-  pulses_.push_back({strength, millis});
+  _pulses.push_back({strength, millis});
   LogInfo("Haptics: impulse strength {} for {} ms", strength, millis);
 }
 

@@ -35,8 +35,8 @@ class HeadlessAudio final : public AudioDevice {
   bool IsPlaying(ChannelId channel) const override;
   void Update(double dt) override;
 
-  const std::vector<PlayedSound>& Played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
+  const std::vector<PlayedSound>& Played() const { return _played; }
+  void ClearPlayed() { _played.clear(); }
   const std::string& ClipName(ClipId clip) const;
   bool IsPaused(ChannelId channel) const;
 
@@ -60,9 +60,9 @@ class HeadlessAudio final : public AudioDevice {
   Channel* Find(ChannelId channel);
   const Channel* Find(ChannelId channel) const;
 
-  std::vector<Clip> clips_;
-  std::vector<Channel> channels_;
-  std::vector<PlayedSound> played_;
+  std::vector<Clip> _clips;
+  std::vector<Channel> _channels;
+  std::vector<PlayedSound> _played;
 };
 
 struct HapticPulse {
@@ -74,10 +74,10 @@ struct HapticPulse {
 class LoggingHaptics final : public Haptics {
  public:
   void Impulse(int strength, int millis) override;
-  const std::vector<HapticPulse>& Pulses() const { return pulses_; }
+  const std::vector<HapticPulse>& Pulses() const { return _pulses; }
 
  private:
-  std::vector<HapticPulse> pulses_;
+  std::vector<HapticPulse> _pulses;
 };
 
 }  // namespace engine

@@ -29,12 +29,12 @@ class Input {
   // Engine: turns queued events into this frame's touch.
   void BeginFrame();
 
-  int TouchCount() const { return touch_ ? 1 : 0; }
+  int TouchCount() const { return _touch ? 1 : 0; }
   // Touch 0; only valid while TouchCount() is 1.
   const Touch& GetTouch(int index = 0) const;
-  bool IsPressed() const { return down_; }
-  Vec2 PointerPosition() const { return pointer_; }
-  bool HasPendingEvents() const { return !queue_.empty(); }
+  bool IsPressed() const { return _down; }
+  Vec2 PointerPosition() const { return _pointer; }
+  bool HasPendingEvents() const { return !_queue.empty(); }
 
  private:
   enum class Kind { Down, Move, Up, Cancel };
@@ -42,10 +42,10 @@ class Input {
     Kind kind;
     Vec2 position;
   };
-  std::deque<Event> queue_;
-  std::optional<Touch> touch_;
-  Vec2 pointer_;
-  bool down_ = false;
+  std::deque<Event> _queue;
+  std::optional<Touch> _touch;
+  Vec2 _pointer;
+  bool _down = false;
 };
 
 }  // namespace engine

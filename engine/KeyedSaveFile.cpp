@@ -32,13 +32,13 @@ bool WriteAndSync(const std::filesystem::path& file, const std::string& bytes) {
 }  // namespace
 
 std::optional<nlohmann::ordered_json> KeyedSaveFile::ReadAll() const {
-  std::ifstream in(file_, std::ios::binary);
+  std::ifstream in(_file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   auto json = ParseJson(text.str());
   if (json.is_discarded() || !json.is_object()) {
-    LogWarn("KeyedSaveFile: {} is damaged; reading it as empty", file_.string());
+    LogWarn("KeyedSaveFile: {} is damaged; reading it as empty", _file.string());
     return std::nullopt;
   }
   return json;
@@ -54,21 +54,21 @@ std::optional<nlohmann::ordered_json> KeyedSaveFile::Get(std::string_view key) c
 
 bool KeyedSaveFile::WriteAll(const nlohmann::ordered_json& all) const {
   std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  std::filesystem::path temp = file_;
+  std::filesystem::create_directories(_file.parent_path(), ec);
+  std::filesystem::path temp = _file;
   temp += ".tmp";
   if (!WriteAndSync(temp, all.dump())) {
     LogError("KeyedSaveFile: cannot write {}", temp.string());
     std::filesystem::remove(temp, ec);
     return false;
   }
-  std::filesystem::rename(temp, file_, ec);
+  std::filesystem::rename(temp, _file, ec);
   if (ec) {
-    LogError("KeyedSaveFile: cannot replace {}: {}", file_.string(), ec.message());
+    LogError("KeyedSaveFile: cannot replace {}: {}", _file.string(), ec.message());
     std::filesystem::remove(temp, ec);
     return false;
   }
-  const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+  const int dir = ::open(_file.parent_path().empty() ? "." : _file.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -13,8 +13,8 @@ class KeyedSaveFile {
  public:
   static constexpr const char* kExtension = ".json";
 
-  explicit KeyedSaveFile(std::filesystem::path file) : file_(std::move(file)) {}
-  const std::filesystem::path& File() const { return file_; }
+  explicit KeyedSaveFile(std::filesystem::path file) : _file(std::move(file)) {}
+  const std::filesystem::path& File() const { return _file; }
 
   // None when the file, the key or a readable file is missing.
   std::optional<nlohmann::ordered_json> Get(std::string_view key) const;
@@ -27,7 +27,7 @@ class KeyedSaveFile {
   std::optional<nlohmann::ordered_json> ReadAll() const;
   bool WriteAll(const nlohmann::ordered_json& all) const;
 
-  std::filesystem::path file_;
+  std::filesystem::path _file;
 };
 
 }  // namespace engine

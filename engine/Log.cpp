@@ -47,40 +47,40 @@ Log::Log(const std::filesystem::path& file, bool echo, bool echoToStderr, bool e
       fmt::print(stderr, "log: cannot open {}: {}\n", file.string(), e.what());
     }
   }
-  logger_ = std::make_shared<spdlog::logger>("shelftrio", sinks.begin(), sinks.end());
-  logger_->set_pattern("%v");
-  logger_->flush_on(spdlog::level::info);
+  _logger = std::make_shared<spdlog::logger>("shelftrio", sinks.begin(), sinks.end());
+  _logger->set_pattern("%v");
+  _logger->flush_on(spdlog::level::info);
 }
 
 Log::~Log() = default;
 
 void Log::Write(LogLevel level, std::string_view line) {
   switch (level) {
-    case LogLevel::Info: logger_->info("{}", line); break;
-    case LogLevel::Warn: logger_->warn("{}", line); break;
-    case LogLevel::Error: logger_->error("{}", line); break;
+    case LogLevel::Info: _logger->info("{}", line); break;
+    case LogLevel::Warn: _logger->warn("{}", line); break;
+    case LogLevel::Error: _logger->error("{}", line); break;
   }
-  std::lock_guard lock(mutex_);
-  lines_.emplace_back(line);
-  if (lines_.size() > kKeptLines) lines_.pop_front();
+  std::lock_guard lock(_mutex);
+  _lines.emplace_back(line);
+  if (_lines.size() > kKeptLines) _lines.pop_front();
 }
 
 std::vector<std::string> Log::Lines() const {
-  std::lock_guard lock(mutex_);
-  return {lines_.begin(), lines_.end()};
+  std::lock_guard lock(_mutex);
+  return {_lines.begin(), _lines.end()};
 }
 
 bool Log::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 size_t Log::Count(std::string_view fragment) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(_mutex);
   return static_cast<size_t>(std::count_if(
-      lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+      _lines.begin(), _lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 void Log::ClearLines() {
-  std::lock_guard lock(mutex_);
-  lines_.clear();
+  std::lock_guard lock(_mutex);
+  _lines.clear();
 }
 
 Log& CurrentLog() {

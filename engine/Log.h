@@ -41,9 +41,9 @@ class Log {
   static constexpr size_t kKeptRuns = 4;
 
  private:
-  std::shared_ptr<spdlog::logger> logger_;
-  mutable std::mutex mutex_;
-  std::deque<std::string> lines_;
+  std::shared_ptr<spdlog::logger> _logger;
+  mutable std::mutex _mutex;
+  std::deque<std::string> _lines;
 };
 
 // The current engine's log (stdout only when no engine exists).

@@ -22,7 +22,7 @@ class ParticleBurst : public Renderer {
   bool destroyWhenDone = false;
 
   void Play();
-  bool IsAlive() const { return !particles_.empty(); }
+  bool IsAlive() const { return !_particles.empty(); }
 
   void Update(float dt) override;
   void Collect(const Camera& camera, DrawCommands& out) const override;
@@ -33,8 +33,8 @@ class ParticleBurst : public Renderer {
     Vec2 velocity;
     float age = 0;
   };
-  std::vector<Particle> particles_;
-  bool played_ = false;
+  std::vector<Particle> _particles;
+  bool _played = false;
 };
 
 }  // namespace engine

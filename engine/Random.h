@@ -13,18 +13,18 @@ class Random {
   // Every bit of the seed counts. A seed that fits in 32 bits seeds the generator directly, as it
   // always did, so recorded games keep their draws.
   void Seed(uint64_t seed) {
-    seed_ = seed;
+    _seed = seed;
     const auto low = static_cast<uint32_t>(seed), high = static_cast<uint32_t>(seed >> 32);
     if (high == 0) {
-      rng_.seed(low);
+      _rng.seed(low);
     } else {
       std::seed_seq sequence{low, high};
-      rng_.seed(sequence);
+      _rng.seed(sequence);
     }
   }
-  uint64_t GetSeed() const { return seed_; }
+  uint64_t GetSeed() const { return _seed; }
 
-  uint32_t Next() { return static_cast<uint32_t>(rng_()); }
+  uint32_t Next() { return static_cast<uint32_t>(_rng()); }
   // [min, maxExclusive); min when the range is empty.
   int Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -45,8 +45,8 @@ class Random {
   }
 
  private:
-  uint64_t seed_ = 1;
-  std::mt19937 rng_;
+  uint64_t _seed = 1;
+  std::mt19937 _rng;
 };
 
 }  // namespace engine

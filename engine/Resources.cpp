@@ -22,7 +22,7 @@ bool IsSafeRelative(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::string_view extension) const {
   if (!IsSafeRelative(path)) return std::nullopt;
-  std::filesystem::path file = root_ / std::string(path);
+  std::filesystem::path file = _root / std::string(path);
   file += std::string(extension);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
@@ -53,13 +53,13 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
   return json;
 }
 
-void Resources::RegisterPrefab(std::string path, Factory factory) { prefabs_[std::move(path)] = std::move(factory); }
+void Resources::RegisterPrefab(std::string path, Factory factory) { _prefabs[std::move(path)] = std::move(factory); }
 
-bool Resources::HasPrefab(std::string_view path) const { return prefabs_.find(path) != prefabs_.end(); }
+bool Resources::HasPrefab(std::string_view path) const { return _prefabs.find(path) != _prefabs.end(); }
 
 Node* Resources::Instantiate(Engine& engine, std::string_view path, Node* parent) const {
-  auto it = prefabs_.find(path);
-  if (it == prefabs_.end()) {
+  auto it = _prefabs.find(path);
+  if (it == _prefabs.end()) {
     LogWarn("Resources: no template '{}'", path);
     return nullptr;
   }

@@ -20,8 +20,8 @@ class Resources {
  public:
   using Factory = std::function<Node*(Engine&, Node* parent)>;
 
-  explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
-  const std::filesystem::path& Root() const { return root_; }
+  explicit Resources(std::filesystem::path root) : _root(std::move(root)) {}
+  const std::filesystem::path& Root() const { return _root; }
 
   // The file for a resource path with the given extension, when it exists.
   std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension) const;
@@ -35,8 +35,8 @@ class Resources {
   Node* Instantiate(Engine& engine, std::string_view path, Node* parent = nullptr) const;
 
  private:
-  std::filesystem::path root_;
-  std::map<std::string, Factory, std::less<>> prefabs_;
+  std::filesystem::path _root;
+  std::map<std::string, Factory, std::less<>> _prefabs;
 };
 
 }  // namespace engine

@@ -13,9 +13,9 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Routine::Begin(Engine& engine) {
-  if (!handle_) return;
-  handle_.promise().engine = &engine;
-  handle_.resume();
+  if (!_handle) return;
+  _handle.promise().engine = &engine;
+  _handle.resume();
 }
 
 bool Routine::WaitOver(promise_type& p) {
@@ -37,13 +37,13 @@ bool Routine::WaitOver(promise_type& p) {
 
 bool Routine::Tick() {
   if (IsDone()) return false;
-  promise_type& p = handle_.promise();
+  promise_type& p = _handle.promise();
   if (!WaitOver(p)) return true;
   p.wait = WaitKind::None;
   p.predicate = nullptr;
   p.child = {};
-  handle_.resume();
-  return !handle_.done();
+  _handle.resume();
+  return !_handle.done();
 }
 
 void Wait::await_suspend(Routine::Handle h) const {

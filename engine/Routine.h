@@ -38,12 +38,12 @@ class Routine {
   };
 
   Routine() = default;
-  explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  explicit Routine(Handle h) : _handle(h) {}
+  Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
   Routine& operator=(Routine&& o) noexcept {
     if (this != &o) {
       Reset();
-      handle_ = std::exchange(o.handle_, {});
+      _handle = std::exchange(o._handle, {});
     }
     return *this;
   }
@@ -51,11 +51,11 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine() { Reset(); }
 
-  bool IsValid() const { return static_cast<bool>(handle_); }
-  bool IsDone() const { return !handle_ || handle_.done(); }
+  bool IsValid() const { return static_cast<bool>(_handle); }
+  bool IsDone() const { return !_handle || _handle.done(); }
   void Reset() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
+    if (_handle) _handle.destroy();
+    _handle = {};
   }
 
   // Binds to the engine and runs up to the first wait.
@@ -67,17 +67,17 @@ class Routine {
   bool await_ready() const noexcept { return IsDone(); }
   template <class P>
   bool await_suspend(coro::coroutine_handle<P> parent) {
-    handle_.promise().engine = parent.promise().engine;
+    _handle.promise().engine = parent.promise().engine;
     parent.promise().wait = WaitKind::Child;
-    parent.promise().child = handle_;
-    handle_.resume();
-    return !handle_.done();
+    parent.promise().child = _handle;
+    _handle.resume();
+    return !_handle.done();
   }
   void await_resume() const noexcept {}
 
  private:
   static bool WaitOver(promise_type& p);
-  Handle handle_;
+  Handle _handle;
 };
 
 // co_await Wait(s): s seconds of game time (stops while the time scale is 0).

@@ -4,26 +4,26 @@
 
 namespace engine {
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
 
-bool SceneManager::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::HasScene(std::string_view name) const { return _builders.find(name) != _builders.end(); }
 
 void SceneManager::LoadScene(std::string_view name) {
   if (!HasScene(name)) {
     LogError("SceneManager: no scene '{}'", name);
     return;
   }
-  pending_ = std::string(name);
+  _pending = std::string(name);
 }
 
 void SceneManager::ApplyPendingLoad(Engine& engine) {
-  if (pending_.empty()) return;
-  const std::string name = std::move(pending_);
-  pending_.clear();
+  if (_pending.empty()) return;
+  const std::string name = std::move(_pending);
+  _pending.clear();
   engine.world.DestroyNonPersistent();
-  active_ = name;
+  _active = name;
   LogInfo("Scene loaded: {}", name);
-  builders_.find(name)->second(engine);
+  _builders.find(name)->second(engine);
 }
 
 }  // namespace engine

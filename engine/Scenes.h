@@ -18,16 +18,16 @@ class SceneManager {
   bool HasScene(std::string_view name) const;
   // Unknown names log and are ignored.
   void LoadScene(std::string_view name);
-  const std::string& ActiveScene() const { return active_; }
-  bool HasPendingLoad() const { return !pending_.empty(); }
+  const std::string& ActiveScene() const { return _active; }
+  bool HasPendingLoad() const { return !_pending.empty(); }
 
   // Called by the engine at the switch point of the frame.
   void ApplyPendingLoad(Engine& engine);
 
  private:
-  std::map<std::string, Builder, std::less<>> builders_;
-  std::string active_;
-  std::string pending_;
+  std::map<std::string, Builder, std::less<>> _builders;
+  std::string _active;
+  std::string _pending;
 };
 
 }  // namespace engine

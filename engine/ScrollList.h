@@ -15,10 +15,10 @@ class ScrollList : public UIElement {
   float deceleration = 6;  // per second: the speed falls by e each 1/deceleration s
 
   // 0 shows the top of the content; grows as the list scrolls towards the bottom.
-  float ScrollOffset() const { return offset_; }
+  float ScrollOffset() const { return _offset; }
   void SetScrollOffset(float offset);
   float MaxScrollOffset() const;
-  bool IsDragging() const { return dragging_; }
+  bool IsDragging() const { return _dragging; }
 
   void Update(float dt) override;
   bool IsPressable() const override { return true; }
@@ -28,11 +28,11 @@ class ScrollList : public UIElement {
 
  private:
   void Place();
-  float offset_ = 0;
-  float velocity_ = 0;  // canvas units per second
-  float lastY_ = 0;
-  float moved_ = 0;  // since the last update
-  bool dragging_ = false;
+  float _offset = 0;
+  float _velocity = 0;  // canvas units per second
+  float _lastY = 0;
+  float _moved = 0;  // since the last update
+  bool _dragging = false;
 };
 
 }  // namespace engine

@@ -8,15 +8,15 @@
 
 namespace engine {
 
-float Slider::NormalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+float Slider::NormalizedValue() const { return maxValue > minValue ? (_value - minValue) / (maxValue - minValue) : 0; }
 
 void Slider::SetValue(float value, bool notify) {
   value = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
   if (wholeNumbers) value = std::round(value);
-  const bool changed = value != value_;
-  value_ = value;
+  const bool changed = value != _value;
+  _value = value;
   Refresh();
-  if (changed && notify && onValueChanged) onValueChanged(value_);
+  if (changed && notify && onValueChanged) onValueChanged(_value);
 }
 
 void Slider::SetFromPointer(const Canvas& canvas, Vec2 screen) {

@@ -17,7 +17,7 @@ class Slider : public UIElement {
   NodeHandle handle;
   std::function<void(float)> onValueChanged;
 
-  float Value() const { return value_; }
+  float Value() const { return _value; }
   // Clamps (and rounds with wholeNumbers); calls onValueChanged when the value changes and notify.
   void SetValue(float value, bool notify = true);
   // 0 at minValue, 1 at maxValue.
@@ -31,7 +31,7 @@ class Slider : public UIElement {
  private:
   void SetFromPointer(const Canvas& canvas, Vec2 screen);
   void Refresh();
-  float value_ = 0;
+  float _value = 0;
 };
 
 }  // namespace engine

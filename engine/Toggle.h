@@ -16,7 +16,7 @@ class Toggle : public UIElement {
   NodeHandle checkmark;
   std::function<void(bool)> onValueChanged;
 
-  bool IsOn() const { return isOn_; }
+  bool IsOn() const { return _isOn; }
   // Calls onValueChanged when the state changes and notify; keeps the group's rule.
   void SetIsOn(bool on, bool notify = true);
   // Joins a group (nullptr leaves it).
@@ -29,8 +29,8 @@ class Toggle : public UIElement {
 
  private:
   void Refresh();
-  bool isOn_ = false;
-  NodeHandle group_;
+  bool _isOn = false;
+  NodeHandle _group;
 };
 
 }  // namespace engine

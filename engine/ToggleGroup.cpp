@@ -8,13 +8,13 @@
 namespace engine {
 
 void ToggleGroup::Register(Toggle& toggle) {
-  if (std::find(members_.begin(), members_.end(), toggle.GetHandle()) == members_.end())
-    members_.push_back(toggle.GetHandle());
+  if (std::find(_members.begin(), _members.end(), toggle.GetHandle()) == _members.end())
+    _members.push_back(toggle.GetHandle());
 }
 
 std::vector<Toggle*> ToggleGroup::Members() const {
   std::vector<Toggle*> out;
-  for (NodeHandle h : members_)
+  for (NodeHandle h : _members)
     if (Node* n = GetEngine().world.Get(h))
       if (auto* t = n->GetComponent<Toggle>(); t != nullptr && t->Group() == this) out.push_back(t);
   return out;

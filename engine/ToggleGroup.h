@@ -20,7 +20,7 @@ class ToggleGroup : public Component {
   void Register(Toggle& toggle);
   void TurnOthersOff(Toggle& on, bool notify);
   std::vector<Toggle*> Members() const;
-  std::vector<NodeHandle> members_;
+  std::vector<NodeHandle> _members;
 };
 
 }  // namespace engine

@@ -12,163 +12,163 @@ namespace engine {
 // ---- Tween ----
 
 TweenPtr Tween::SetEase(Ease ease) {
-  ease_ = ease;
+  _ease = ease;
   return shared_from_this();
 }
 TweenPtr Tween::SetDelay(double seconds) {
-  delay_ = std::max(0.0, seconds);
+  _delay = std::max(0.0, seconds);
   return shared_from_this();
 }
 TweenPtr Tween::SetLoops(int count, LoopType type) {
-  loops_ = count == 0 ? 1 : count;
-  loopType_ = type;
+  _loops = count == 0 ? 1 : count;
+  _loopType = type;
   return shared_from_this();
 }
 TweenPtr Tween::OnComplete(std::function<void()> callback) {
-  onComplete_ = std::move(callback);
+  _onComplete = std::move(callback);
   return shared_from_this();
 }
 TweenPtr Tween::OnUpdate(std::function<void()> callback) {
-  onUpdate_ = std::move(callback);
+  _onUpdate = std::move(callback);
   return shared_from_this();
 }
 TweenPtr Tween::SetLink(Node* node) {
   if (node != nullptr) {
-    link_ = node->Handle();
-    linked_ = true;
-    world_ = &node->GetWorld();
+    _link = node->Handle();
+    _linked = true;
+    _world = &node->GetWorld();
   }
   return shared_from_this();
 }
 TweenPtr Tween::SetUnscaled(bool unscaled) {
-  unscaled_ = unscaled;
+  _unscaled = unscaled;
   return shared_from_this();
 }
 
 double Tween::FullDuration() const {
-  const int loops = (loops_ < 0 || duration_ <= 0) ? 1 : loops_;
-  return delay_ + duration_ * loops;
+  const int loops = (_loops < 0 || _duration <= 0) ? 1 : _loops;
+  return _delay + _duration * loops;
 }
 
-bool Tween::TargetAlive() const { return !linked_ || (world_ != nullptr && world_->IsAlive(link_)); }
+bool Tween::TargetAlive() const { return !_linked || (_world != nullptr && _world->IsAlive(_link)); }
 
-void Tween::Advance(double dt) { Goto(position_ + dt); }
+void Tween::Advance(double dt) { Goto(_position + dt); }
 
 // Only the end of the cycle is the end: an overshooting curve may pass 1 on its way there.
 void Tween::GotoCycle(double localTime) {
-  Apply(duration_ <= 0 || localTime >= duration_ ? 1.0 : Evaluate(ease_, localTime / duration_));
+  Apply(_duration <= 0 || localTime >= _duration ? 1.0 : Evaluate(_ease, localTime / _duration));
 }
 
 void Tween::Goto(double position) {
-  if (killed_ || completed_) return;
-  position_ = position;
+  if (_killed || _completed) return;
+  _position = position;
   if (!TargetAlive()) {
-    killed_ = true;
+    _killed = true;
     return;
   }
-  const double t = position - delay_;
+  const double t = position - _delay;
   if (t < 0) return;
-  if (!begun_) {
-    begun_ = true;
+  if (!_begun) {
+    _begun = true;
     Begin();
   }
   bool done = false;
   int cycle = 0;
-  double local = duration_;
-  if (duration_ <= 0) {
+  double local = _duration;
+  if (_duration <= 0) {
     done = true;  // a zero-length tween ends at once, whatever its loops
-  } else if (loops_ > 0 && t >= duration_ * loops_) {
+  } else if (_loops > 0 && t >= _duration * _loops) {
     done = true;
-    cycle = loops_ - 1;
+    cycle = _loops - 1;
   } else {
-    cycle = static_cast<int>(std::floor(t / duration_));
-    local = t - cycle * duration_;
+    cycle = static_cast<int>(std::floor(t / _duration));
+    local = t - cycle * _duration;
   }
-  const bool yoyo = loopType_ == LoopType::Yoyo;
-  if (cycle != lastCycle_) {
+  const bool yoyo = _loopType == LoopType::Yoyo;
+  if (cycle != _lastCycle) {
     // Close the cycle we left exactly at its end before starting the new one.
-    GotoCycle(yoyo && (lastCycle_ % 2 == 1) ? 0 : duration_);
+    GotoCycle(yoyo && (_lastCycle % 2 == 1) ? 0 : _duration);
     Rewind();
-    lastCycle_ = cycle;
+    _lastCycle = cycle;
   }
-  if (yoyo && cycle % 2 == 1) local = duration_ - local;
+  if (yoyo && cycle % 2 == 1) local = _duration - local;
   GotoCycle(local);
-  if (onUpdate_) onUpdate_();
-  if (done && !killed_) {
-    completed_ = true;
-    if (onComplete_) onComplete_();
+  if (_onUpdate) _onUpdate();
+  if (done && !_killed) {
+    _completed = true;
+    if (_onComplete) _onComplete();
   }
 }
 
 void Tween::Finish(bool fireCallbacks) {
   if (!IsActive()) return;
   if (!TargetAlive()) {
-    killed_ = true;
+    _killed = true;
     return;
   }
-  if (!begun_) {
-    begun_ = true;
+  if (!_begun) {
+    _begun = true;
     Begin();
   }
-  const bool yoyoBack = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
-  GotoCycle(yoyoBack ? 0 : duration_);
-  completed_ = true;
-  if (fireCallbacks && onComplete_) onComplete_();
+  const bool yoyoBack = _loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0;
+  GotoCycle(yoyoBack ? 0 : _duration);
+  _completed = true;
+  if (fireCallbacks && _onComplete) _onComplete();
 }
 
 void Tween::Kill(bool complete) {
   if (complete) Finish(true);
-  killed_ = true;
+  _killed = true;
 }
 
 // ---- node tweens ----
 
-NodeTween::NodeTween(Node& node, double duration) : Tween(duration), target_(node.Handle()) {
-  world_ = &node.GetWorld();
-  link_ = target_;
-  linked_ = true;
+NodeTween::NodeTween(Node& node, double duration) : Tween(duration), _target(node.Handle()) {
+  _world = &node.GetWorld();
+  _link = _target;
+  _linked = true;
 }
 
-bool NodeTween::TargetAlive() const { return Tween::TargetAlive() && world_->IsAlive(target_); }
-Node* NodeTween::Target() const { return world_->Get(target_); }
+bool NodeTween::TargetAlive() const { return Tween::TargetAlive() && _world->IsAlive(_target); }
+Node* NodeTween::Target() const { return _world->Get(_target); }
 
 MoveTween::MoveTween(Node& node, Vec3 to, double duration, bool local)
-    : NodeTween(node, duration), to_(to), local_(local) {}
+    : NodeTween(node, duration), _to(to), _local(local) {}
 
 std::shared_ptr<MoveTween> MoveTween::From(Vec3 from) {
-  from_ = from;
-  fromSet_ = true;
+  _from = from;
+  _fromSet = true;
   return std::static_pointer_cast<MoveTween>(shared_from_this());
 }
 
 void MoveTween::Begin() {
-  if (fromSet_) return;
+  if (_fromSet) return;
   Node* n = Target();
-  from_ = local_ ? n->LocalPosition() : n->Position();
+  _from = _local ? n->LocalPosition() : n->Position();
 }
 
 void MoveTween::Apply(double eased) {
   Node* n = Target();
-  const Vec3 p = eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased));
-  local_ ? n->SetLocalPosition(p) : n->SetPosition(p);
+  const Vec3 p = eased == 1 ? _to : Lerp(_from, _to, static_cast<float>(eased));
+  _local ? n->SetLocalPosition(p) : n->SetPosition(p);
 }
 
-void ScaleTween::Begin() { from_ = Target()->LocalScale(); }
+void ScaleTween::Begin() { _from = Target()->LocalScale(); }
 void ScaleTween::Apply(double eased) {
-  Target()->SetLocalScale(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  Target()->SetLocalScale(eased == 1 ? _to : Lerp(_from, _to, static_cast<float>(eased)));
 }
 
-void RotateTween::Begin() { from_ = Target()->LocalRotation(); }
+void RotateTween::Begin() { _from = Target()->LocalRotation(); }
 void RotateTween::Apply(double eased) {
-  Target()->SetLocalRotation(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  Target()->SetLocalRotation(eased == 1 ? _to : Lerp(_from, _to, static_cast<float>(eased)));
 }
 
 void FadeTween::Begin() {
-  if (auto* f = Target()->GetComponent<Fadeable>()) from_ = f->GetAlpha();
+  if (auto* f = Target()->GetComponent<Fadeable>()) _from = f->GetAlpha();
 }
 void FadeTween::Apply(double eased) {
   if (auto* f = Target()->GetComponent<Fadeable>())
-    f->SetAlpha(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+    f->SetAlpha(eased == 1 ? _to : Lerp(_from, _to, static_cast<float>(eased)));
 }
 
 Vec3 PathTween::CatmullRom(const std::vector<Vec3>& p, double t) {
@@ -188,39 +188,39 @@ Vec3 PathTween::CatmullRom(const std::vector<Vec3>& p, double t) {
 }
 
 void PathTween::Begin() {
-  curve_.clear();
-  curve_.push_back(Target()->Position());
-  curve_.insert(curve_.end(), points_.begin(), points_.end());
+  _curve.clear();
+  _curve.push_back(Target()->Position());
+  _curve.insert(_curve.end(), _points.begin(), _points.end());
 }
-void PathTween::Apply(double eased) { Target()->SetPosition(CatmullRom(curve_, eased)); }
+void PathTween::Apply(double eased) { Target()->SetPosition(CatmullRom(_curve, eased)); }
 
 void ValueTween::Apply(double eased) {
-  if (setter_) setter_(eased == 1 ? to_ : Lerp(from_, to_, static_cast<float>(eased)));
+  if (_setter) _setter(eased == 1 ? _to : Lerp(_from, _to, static_cast<float>(eased)));
 }
 
 // ---- Sequence ----
 
 void Sequence::Grow(double end) {
-  end_ = std::max(end_, end);
-  duration_ = end_;
+  _end = std::max(_end, end);
+  _duration = _end;
 }
 
 void Sequence::Place(double at, const TweenPtr& tween) {
   if (!tween) return;
-  tween->nested_ = true;
+  tween->_nested = true;
   Part part{at, tween, nullptr};
-  auto pos = std::upper_bound(parts_.begin(), parts_.end(), at, [](double a, const Part& p) { return a < p.start; });
-  parts_.insert(pos, std::move(part));
+  auto pos = std::upper_bound(_parts.begin(), _parts.end(), at, [](double a, const Part& p) { return a < p.start; });
+  _parts.insert(pos, std::move(part));
   Grow(at + tween->FullDuration());
 }
 
 std::shared_ptr<Sequence> Sequence::Append(const TweenPtr& tween) {
-  lastStart_ = end_;
-  Place(end_, tween);
+  _lastStart = _end;
+  Place(_end, tween);
   return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 std::shared_ptr<Sequence> Sequence::Join(const TweenPtr& tween) {
-  Place(lastStart_, tween);
+  Place(_lastStart, tween);
   return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 std::shared_ptr<Sequence> Sequence::Insert(double at, const TweenPtr& tween) {
@@ -228,24 +228,24 @@ std::shared_ptr<Sequence> Sequence::Insert(double at, const TweenPtr& tween) {
   return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 std::shared_ptr<Sequence> Sequence::AppendInterval(double seconds) {
-  lastStart_ = end_;
-  Grow(end_ + std::max(0.0, seconds));
+  _lastStart = _end;
+  Grow(_end + std::max(0.0, seconds));
   return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 std::shared_ptr<Sequence> Sequence::AppendCallback(std::function<void()> callback) {
-  return InsertCallback(end_, std::move(callback));
+  return InsertCallback(_end, std::move(callback));
 }
 std::shared_ptr<Sequence> Sequence::InsertCallback(double at, std::function<void()> callback) {
-  auto pos = std::upper_bound(parts_.begin(), parts_.end(), at, [](double a, const Part& p) { return a < p.start; });
-  parts_.insert(pos, Part{at, nullptr, std::move(callback)});
+  auto pos = std::upper_bound(_parts.begin(), _parts.end(), at, [](double a, const Part& p) { return a < p.start; });
+  _parts.insert(pos, Part{at, nullptr, std::move(callback)});
   Grow(at);
   return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 
 void Sequence::GotoCycle(double localTime) {
   // Parts are in start order, so a long step finishes earlier parts before later ones begin.
-  for (size_t i = 0; i < parts_.size() && !IsKilled(); ++i) {
-    Part& part = parts_[i];
+  for (size_t i = 0; i < _parts.size() && !IsKilled(); ++i) {
+    Part& part = _parts[i];
     if (localTime < part.start) break;
     if (part.tween) {
       part.tween->Goto(localTime - part.start);
@@ -257,12 +257,12 @@ void Sequence::GotoCycle(double localTime) {
 }
 
 void Sequence::Rewind() {
-  for (Part& part : parts_) {
+  for (Part& part : _parts) {
     part.fired = false;
     if (!part.tween) continue;
-    part.tween->completed_ = false;
-    part.tween->position_ = 0;
-    part.tween->lastCycle_ = 0;
+    part.tween->_completed = false;
+    part.tween->_position = 0;
+    part.tween->_lastCycle = 0;
     part.tween->Rewind();
   }
 }
@@ -271,8 +271,8 @@ void Sequence::Rewind() {
 
 template <class T>
 std::shared_ptr<T> TweenManager::Add(std::shared_ptr<T> tween) {
-  tween->world_ = &world_;
-  pending_.push_back(tween);
+  tween->_world = &_world;
+  _pending.push_back(tween);
   return tween;
 }
 
@@ -304,38 +304,38 @@ void TweenManager::KillTweensOf(Node* node, bool complete) {
   if (node == nullptr) return;
   const NodeHandle h = node->Handle();
   // Copy: a completion callback may start new tweens.
-  std::vector<TweenPtr> all = active_;
-  all.insert(all.end(), pending_.begin(), pending_.end());
+  std::vector<TweenPtr> all = _active;
+  all.insert(all.end(), _pending.begin(), _pending.end());
   for (auto& t : all)
-    if (t->linked_ && t->link_ == h && !t->nested_) t->Kill(complete);
+    if (t->_linked && t->_link == h && !t->_nested) t->Kill(complete);
 }
 
 void TweenManager::KillAll() {
-  for (auto& t : active_) t->killed_ = true;
-  for (auto& t : pending_) t->killed_ = true;
-  active_.clear();
-  pending_.clear();
+  for (auto& t : _active) t->_killed = true;
+  for (auto& t : _pending) t->_killed = true;
+  _active.clear();
+  _pending.clear();
 }
 
 size_t TweenManager::ActiveCount() const {
-  auto live = [](const TweenPtr& t) { return t->IsActive() && !t->nested_; };
-  return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), live) +
-                             std::count_if(pending_.begin(), pending_.end(), live));
+  auto live = [](const TweenPtr& t) { return t->IsActive() && !t->_nested; };
+  return static_cast<size_t>(std::count_if(_active.begin(), _active.end(), live) +
+                             std::count_if(_pending.begin(), _pending.end(), live));
 }
 
 void TweenManager::Update(double dt, double unscaledDt) {
-  for (auto& t : pending_)
-    if (!t->nested_) active_.push_back(std::move(t));
-  pending_.clear();
-  const size_t count = active_.size();
-  for (size_t i = 0; i < count && i < active_.size(); ++i) {
-    const TweenPtr t = active_[i];  // a callback may kill everything
-    if (t->nested_ || !t->IsActive() || t->paused_) continue;
-    t->Advance(t->unscaled_ ? unscaledDt : dt);
+  for (auto& t : _pending)
+    if (!t->_nested) _active.push_back(std::move(t));
+  _pending.clear();
+  const size_t count = _active.size();
+  for (size_t i = 0; i < count && i < _active.size(); ++i) {
+    const TweenPtr t = _active[i];  // a callback may kill everything
+    if (t->_nested || !t->IsActive() || t->_paused) continue;
+    t->Advance(t->_unscaled ? unscaledDt : dt);
   }
-  active_.erase(
-      std::remove_if(active_.begin(), active_.end(), [](const TweenPtr& t) { return t->nested_ || !t->IsActive(); }),
-      active_.end());
+  _active.erase(
+      std::remove_if(_active.begin(), _active.end(), [](const TweenPtr& t) { return t->_nested || !t->IsActive(); }),
+      _active.end());
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
-  explicit Tween(double duration) : duration_(duration < 0 ? 0 : duration) {}
+  explicit Tween(double duration) : _duration(duration < 0 ? 0 : duration) {}
   virtual ~Tween() = default;
 
   TweenPtr SetEase(Ease ease);
@@ -37,20 +37,20 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Kill ends the tween; with complete it first jumps to the end and fires the completion.
   void Kill(bool complete = false);
-  void Pause() { paused_ = true; }
-  void Play() { paused_ = false; }
+  void Pause() { _paused = true; }
+  void Play() { _paused = false; }
 
-  bool IsActive() const { return !killed_ && !completed_; }
-  bool IsComplete() const { return completed_; }
-  bool IsKilled() const { return killed_; }
-  bool IsUnscaled() const { return unscaled_; }
-  bool IsPaused() const { return paused_; }
-  Ease GetEase() const { return ease_; }
-  double Delay() const { return delay_; }
-  double Duration() const { return duration_; }
+  bool IsActive() const { return !_killed && !_completed; }
+  bool IsComplete() const { return _completed; }
+  bool IsKilled() const { return _killed; }
+  bool IsUnscaled() const { return _unscaled; }
+  bool IsPaused() const { return _paused; }
+  Ease GetEase() const { return _ease; }
+  double Delay() const { return _delay; }
+  double Duration() const { return _duration; }
   // Delay plus every loop; infinite loops count as one.
   double FullDuration() const;
-  double Elapsed() const { return position_; }
+  double Elapsed() const { return _position; }
 
   // Advances by dt seconds (the manager calls this once per frame).
   void Advance(double dt);
@@ -68,27 +68,27 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Goto(double position);
   void Finish(bool fireCallbacks);
 
-  World* world_ = nullptr;
-  NodeHandle link_{};
-  bool linked_ = false;
-  bool nested_ = false;  // owned by a sequence, not stepped by the manager
+  World* _world = nullptr;
+  NodeHandle _link{};
+  bool _linked = false;
+  bool _nested = false;  // owned by a sequence, not stepped by the manager
 
-  double duration_;
+  double _duration;
 
  private:
-  double delay_ = 0;
-  double position_ = 0;
-  int loops_ = 1;
-  int lastCycle_ = 0;
-  LoopType loopType_ = LoopType::Restart;
-  Ease ease_ = Ease::OutQuad;
-  bool begun_ = false;
-  bool completed_ = false;
-  bool killed_ = false;
-  bool paused_ = false;
-  bool unscaled_ = false;
-  std::function<void()> onComplete_;
-  std::function<void()> onUpdate_;
+  double _delay = 0;
+  double _position = 0;
+  int _loops = 1;
+  int _lastCycle = 0;
+  LoopType _loopType = LoopType::Restart;
+  Ease _ease = Ease::OutQuad;
+  bool _begun = false;
+  bool _completed = false;
+  bool _killed = false;
+  bool _paused = false;
+  bool _unscaled = false;
+  std::function<void()> _onComplete;
+  std::function<void()> _onUpdate;
 };
 
 // Tweens that drive a node.
@@ -99,7 +99,7 @@ class NodeTween : public Tween {
  protected:
   bool TargetAlive() const override;
   Node* Target() const;
-  NodeHandle target_;
+  NodeHandle _target;
 };
 
 class MoveTween : public NodeTween {
@@ -112,52 +112,52 @@ class MoveTween : public NodeTween {
   void Apply(double eased) override;
 
  private:
-  Vec3 from_{}, to_;
-  bool local_, fromSet_ = false;
+  Vec3 _from{}, _to;
+  bool _local, _fromSet = false;
 };
 
 class ScaleTween : public NodeTween {
  public:
-  ScaleTween(Node& node, Vec3 to, double duration) : NodeTween(node, duration), to_(to) {}
+  ScaleTween(Node& node, Vec3 to, double duration) : NodeTween(node, duration), _to(to) {}
 
  protected:
   void Begin() override;
   void Apply(double eased) override;
 
  private:
-  Vec3 from_{}, to_;
+  Vec3 _from{}, _to;
 };
 
 class RotateTween : public NodeTween {
  public:
-  RotateTween(Node& node, float toDegrees, double duration) : NodeTween(node, duration), to_(toDegrees) {}
+  RotateTween(Node& node, float toDegrees, double duration) : NodeTween(node, duration), _to(toDegrees) {}
 
  protected:
   void Begin() override;
   void Apply(double eased) override;
 
  private:
-  float from_ = 0, to_;
+  float _from = 0, _to;
 };
 
 // Fades the first Fadeable component of the node.
 class FadeTween : public NodeTween {
  public:
-  FadeTween(Node& node, float to, double duration) : NodeTween(node, duration), to_(to) {}
+  FadeTween(Node& node, float to, double duration) : NodeTween(node, duration), _to(to) {}
 
  protected:
   void Begin() override;
   void Apply(double eased) override;
 
  private:
-  float from_ = 1, to_;
+  float _from = 1, _to;
 };
 
 // Moves a node along a Catmull-Rom curve from where it stands through the given world points.
 class PathTween : public NodeTween {
  public:
   PathTween(Node& node, std::vector<Vec3> points, double duration)
-      : NodeTween(node, duration), points_(std::move(points)) {}
+      : NodeTween(node, duration), _points(std::move(points)) {}
   static Vec3 CatmullRom(const std::vector<Vec3>& controlPoints, double t);
 
  protected:
@@ -165,29 +165,29 @@ class PathTween : public NodeTween {
   void Apply(double eased) override;
 
  private:
-  std::vector<Vec3> points_;
-  std::vector<Vec3> curve_;
+  std::vector<Vec3> _points;
+  std::vector<Vec3> _curve;
 };
 
 // Drives any float through a setter.
 class ValueTween : public Tween {
  public:
   ValueTween(float from, float to, double duration, std::function<void(float)> setter)
-      : Tween(duration), from_(from), to_(to), setter_(std::move(setter)) {}
+      : Tween(duration), _from(from), _to(to), _setter(std::move(setter)) {}
 
  protected:
   void Apply(double eased) override;
 
  private:
-  float from_, to_;
-  std::function<void(float)> setter_;
+  float _from, _to;
+  std::function<void(float)> _setter;
 };
 
 // A timeline of tweens and callbacks. Append places after the current end, Join alongside the
 // last appended part, Insert at a time. Loops of a sequence restart it.
 class Sequence : public Tween {
  public:
-  Sequence() : Tween(0) { ease_ = Ease::Linear; }
+  Sequence() : Tween(0) { _ease = Ease::Linear; }
   std::shared_ptr<Sequence> Append(const TweenPtr& tween);
   std::shared_ptr<Sequence> Join(const TweenPtr& tween);
   std::shared_ptr<Sequence> Insert(double at, const TweenPtr& tween);
@@ -210,15 +210,15 @@ class Sequence : public Tween {
   void Place(double at, const TweenPtr& tween);
   void Grow(double end);
 
-  std::vector<Part> parts_;
-  double end_ = 0;
-  double lastStart_ = 0;
+  std::vector<Part> _parts;
+  double _end = 0;
+  double _lastStart = 0;
 };
 
 // Owns every running top-level tween. Tweens made during the tween pass start in the next one.
 class TweenManager {
  public:
-  explicit TweenManager(World& world) : world_(world) {}
+  explicit TweenManager(World& world) : _world(world) {}
 
   std::shared_ptr<MoveTween> Move(Node* node, Vec3 to, double duration);
   std::shared_ptr<MoveTween> MoveLocal(Node* node, Vec3 to, double duration);
@@ -243,9 +243,9 @@ class TweenManager {
   template <class T>
   std::shared_ptr<T> Add(std::shared_ptr<T> tween);
 
-  World& world_;
-  std::vector<TweenPtr> active_;
-  std::vector<TweenPtr> pending_;
+  World& _world;
+  std::vector<TweenPtr> _active;
+  std::vector<TweenPtr> _pending;
 };
 
 }  // namespace engine

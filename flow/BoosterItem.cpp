@@ -52,12 +52,12 @@ void BoosterItem::Awake() {
   if (engine::Node* bg = GetNode().Find("Bg")) _background = bg->GetComponent<SlicedImage>();
   ClickSound::Bind(_button, [this] { Click(); });
   _amountListener = BoosterEvents::Instance().BoosterAmountChanged.Subscribe([this](BoosterType type, int) {
-    if (type == boosterType) UpdateStateUI();
+    if (type == _boosterType) UpdateStateUI();
   });
 }
 
 void BoosterItem::Init(BoosterType type, int currentLevel) {
-  boosterType = type;
+  _boosterType = type;
   const auto name = BoosterConstants::TypeName(type);
   GetNode().SetName(fmt::format("{}Btn", name ? *name : "Booster"));
   _unlockLevel = BoosterManager::Instance()->GetBoosterUnlockLevelByType(type);
@@ -83,8 +83,8 @@ void BoosterItem::Show(const char* part, bool shown) {
 
 void BoosterItem::UpdateStateUI() {
   const BoosterManager* boosters = BoosterManager::Instance();
-  const int free = boosters->GetFreeBoosterAmount(boosterType);
-  const int paid = boosters->GetBoosterAmount(boosterType);
+  const int free = boosters->GetFreeBoosterAmount(_boosterType);
+  const int paid = boosters->GetBoosterAmount(_boosterType);
   const bool open = _isUnlocked, badges = open && !_isSelected;
   _button->interactable = open;
   if (_background != nullptr) _background->color = !open ? kDisabled : _isSelected ? kSelected : kNormal;
@@ -100,11 +100,11 @@ void BoosterItem::UpdateStateUI() {
 
 void BoosterItem::Click() {
   if (!_isUnlocked) return;
-  if (BoosterManager::Instance()->IsOwned(boosterType)) {
+  if (BoosterManager::Instance()->IsOwned(_boosterType)) {
     SetSelected(!_isSelected);
-    if (_selectCallback) _selectCallback(boosterType);
+    if (_selectCallback) _selectCallback(_boosterType);
   } else if (_addCallback) {
-    _addCallback(boosterType);
+    _addCallback(_boosterType);
   }
 }
 

@@ -33,7 +33,7 @@ class BoosterItem : public engine::Behaviour {
   void SetAddCallback(TypeCallback callback) { _addCallback = std::move(callback); }
   void SetSelectCallback(TypeCallback callback) { _selectCallback = std::move(callback); }
 
-  BoosterType Type() const { return boosterType; }
+  BoosterType Type() const { return _boosterType; }
   bool IsUnlocked() const { return _isUnlocked; }
   bool IsSelected() const { return _isSelected; }
 
@@ -41,7 +41,7 @@ class BoosterItem : public engine::Behaviour {
   void Click();
   void Show(const char* part, bool shown);
 
-  BoosterType boosterType = BoosterType::None;
+  BoosterType _boosterType = BoosterType::None;
   int _unlockLevel = 1;
   bool _isUnlocked = false;
   bool _isSelected = false;

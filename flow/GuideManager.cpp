@@ -59,29 +59,29 @@ void GuideManager::Awake() {
   engine::World& world = GetEngine().world;
   engine::Node* layer = world.CreateNode("GuideUI", &GetNode());
   layer->AddComponent<engine::Canvas>(GUIDE_ORDER);
-  guideUI = layer->Handle();
+  _guideUi = layer->Handle();
 
   engine::Node* hand = ThemeWidgets::MakeNode(layer, "GuideHand");
   // The fingertip of the picture is at the hand's origin.
   engine::Image* picture = ThemeWidgets::MakeIcon(hand, "Picture", HAND_PICTURE, {kHandSize * 0.08f, -kHandSize * 0.4f},
                                                   {kHandSize, kHandSize});
   picture->raycastTarget = false;
-  guideHand = hand->Handle();
+  _guideHand = hand->Handle();
 
   engine::Node* bar = ThemeWidgets::MakeNode(layer, "GuideMessageBar", {0, 235});
   ThemeWidgets::MakeBox(bar, "Back", {0, 0}, {660, 180}, Theme::BAR_FILL, 30)->raycastTarget = false;
-  guideMessageContentText =
+  _guideMessageContentText =
       ThemeWidgets::MakeOutlinedText(bar, "ContentText", "", {0, 45}, {640, 60}, Theme::BODY_SIZE)->GetNode().Handle();
-  guideMessageDescText =
+  _guideMessageDescText =
       ThemeWidgets::MakeText(bar, "DescText", "", {0, -30}, {620, 90}, Theme::SMALL_SIZE, Theme::TEXT_LIGHT)
           ->GetNode()
           .Handle();
-  guideMessageBar = bar->Handle();
+  _guideMessageBar = bar->Handle();
   LevelGuideManager::Awake();
 }
 
 engine::Canvas* GuideManager::Layer() const {
-  engine::Node* node = GetEngine().world.Get(guideUI);
+  engine::Node* node = GetEngine().world.Get(_guideUi);
   return node != nullptr ? node->GetComponent<engine::Canvas>() : nullptr;
 }
 
@@ -124,12 +124,12 @@ void GuideManager::CheckGuide() {
 
 void GuideManager::UpdateGuideUI(const GuideStep& step) {
   engine::Engine& engine = GetEngine();
-  engine::Node* hand = engine.world.Get(guideHand);
+  engine::Node* hand = engine.world.Get(_guideHand);
   // A step that cannot be drawn shows no hand (rather than the demonstration of the step before).
   auto hideHand = [this, hand] {
     KillAllTween();
     if (hand != nullptr) hand->SetActive(false);
-    if (engine::Node* ghost = GetEngine().world.Get(guideItem)) ghost->SetActive(false);
+    if (engine::Node* ghost = GetEngine().world.Get(_guideItem)) ghost->SetActive(false);
   };
   if (step.guideStartItemIndex == -1 || step.guideEndItemIndex == -1 || step.guideStartContainerIndex == -1 ||
       step.guideEndContainerIndex == -1)
@@ -155,11 +155,11 @@ void GuideManager::UpdateGuideUI(const GuideStep& step) {
   hand->SetLocalPosition({from.x, from.y, 0});
   if (auto* picture = hand->Find("Picture")) picture->GetComponent<engine::Image>()->SetAlpha(0);
 
-  engine::Node* ghost = engine.world.Get(guideItem);
+  engine::Node* ghost = engine.world.Get(_guideItem);
   if (ghost == nullptr) {
     ghost = engine.resources.Instantiate(engine, GamePrefabs::GuideItem, &GetNode());
     if (ghost == nullptr) return;
-    guideItem = ghost->Handle();
+    _guideItem = ghost->Handle();
   }
   const std::string sprite = ConfigManager::Instance()->GetItemSprite(item->ItemId()).value_or("");
   ghost->GetComponent<engine::SpriteRenderer>()->texture = sprite;
@@ -178,7 +178,7 @@ void GuideManager::UpdateGuideUI(const GuideStep& step) {
   sequence->Append(tweens.Fade(picture, 0, 0.5));
   sequence->SetLoops(-1);
   sequence->SetLink(hand);
-  const engine::NodeHandle ghostHandle = guideItem, handHandle = guideHand, layerHandle = guideUI;
+  const engine::NodeHandle ghostHandle = _guideItem, handHandle = _guideHand, layerHandle = _guideUi;
   const float depth = itemPosition.z;
   sequence->OnUpdate([&engine, ghostHandle, handHandle, layerHandle, offset, depth] {
     engine::Node* ghostNode = engine.world.Get(ghostHandle);
@@ -192,12 +192,12 @@ void GuideManager::UpdateGuideUI(const GuideStep& step) {
     ghostNode->SetPosition(world);
     ghostNode->SetActive(true);
   });
-  handAnimation = sequence;
+  _handAnimation = sequence;
 }
 
 void GuideManager::NotifyGuideUIShow(bool isShow) {
   if (isShow) return;
-  if (engine::Node* ghost = GetEngine().world.Get(guideItem)) ghost->SetActive(false);
+  if (engine::Node* ghost = GetEngine().world.Get(_guideItem)) ghost->SetActive(false);
 }
 
 }  // namespace game

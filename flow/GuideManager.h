@@ -39,7 +39,7 @@ class GuideManager : public LevelGuideManager, public engine::SingletonTag {
 
  private:
   engine::Canvas* Layer() const;
-  engine::NodeHandle guideItem;
+  engine::NodeHandle _guideItem;
 };
 
 }  // namespace game

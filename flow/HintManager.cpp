@@ -22,16 +22,16 @@ constexpr float kArrowRise = 1.1f;  // above the target shelf's centre
 
 void HintManager::Awake() {
   engine::World& world = GetEngine().world;
-  outline_ = world.CreateNode("HintOutline", &GetNode());
-  auto* ring = outline_->AddComponent<engine::SpriteRenderer>("Textures/UI/RoundBox", engine::Vec2{1.15f, 1.15f});
+  _outline = world.CreateNode("HintOutline", &GetNode());
+  auto* ring = _outline->AddComponent<engine::SpriteRenderer>("Textures/UI/RoundBox", engine::Vec2{1.15f, 1.15f});
   ring->tint = {1, 0.9f, 0.2f, 0.75f};
   ring->sortingOrder = GameConfigs::ITEM_ORDER_AT_REST - 3;  // behind the item and its shadows
-  line_ = world.CreateNode("HintLine", &GetNode());
-  auto* bar = line_->AddComponent<engine::SpriteRenderer>("Textures/Board/Bar");
+  _line = world.CreateNode("HintLine", &GetNode());
+  auto* bar = _line->AddComponent<engine::SpriteRenderer>("Textures/Board/Bar");
   bar->tint = {1, 0.9f, 0.2f, 0.55f};
   bar->sortingOrder = kMarkerOrder;
-  arrow_ = world.CreateNode("HintArrow", &GetNode());
-  auto* pointer = arrow_->AddComponent<engine::SpriteRenderer>("Textures/UI/Pointer", engine::Vec2{0.8f, 0.8f});
+  _arrow = world.CreateNode("HintArrow", &GetNode());
+  auto* pointer = _arrow->AddComponent<engine::SpriteRenderer>("Textures/UI/Pointer", engine::Vec2{0.8f, 0.8f});
   pointer->sortingOrder = kMarkerOrder + 1;
   Hide();
   GameLevelManager::Instance()->SetShuffleJudge(this);
@@ -150,13 +150,13 @@ void HintManager::Answer(const HintAnswer& answer) {
   _lastHint = Shown{*move, answer.kind, GetEngine().time.frameCount};
   _shown = move;
   _item = item->GetHandle();
-  outline_->SetActive(true);
-  arrow_->SetActive(true);
-  line_->SetActive(true);
+  _outline->SetActive(true);
+  _arrow->SetActive(true);
+  _line->SetActive(true);
   auto& tweens = GetEngine().tweens;
-  tweens.KillTweensOf(outline_);
-  outline_->SetLocalScale(1);
-  tweens.Scale(outline_, 1.2f, kPulseDuration)->SetLoops(-1, engine::LoopType::Yoyo);
+  tweens.KillTweensOf(_outline);
+  _outline->SetLocalScale(1);
+  tweens.Scale(_outline, 1.2f, kPulseDuration)->SetLoops(-1, engine::LoopType::Yoyo);
   Place(*item);
   GlobalToastManager::Instance()->ShowToast(answer.kind == HintKind::Win ? WINNING_MOVE : SUGGESTED_MOVE);
   if (done) done(true);
@@ -180,12 +180,12 @@ void HintManager::Place(const Item& item) {
   const BaseContainer* target = board->GetContainerByLayoutIndex(_shown->toIndex);
   const engine::Vec3 from = item.GetNode().Position();
   const engine::Vec3 to = target->GetNode().Position() + engine::Vec3{0, kArrowRise, 0};
-  outline_->SetPosition({from.x, from.y, from.z + 0.01f});
-  arrow_->SetPosition({to.x, to.y, from.z - 0.1f});
+  _outline->SetPosition({from.x, from.y, from.z + 0.01f});
+  _arrow->SetPosition({to.x, to.y, from.z - 0.1f});
   const float dx = to.x - from.x, dy = to.y - from.y;
-  line_->SetPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, from.z - 0.05f});
-  line_->SetLocalRotation(std::atan2(dy, dx) * 180.0f / 3.14159265f);
-  line_->GetComponent<engine::SpriteRenderer>()->size = {std::hypot(dx, dy), 0.12f};
+  _line->SetPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, from.z - 0.05f});
+  _line->SetLocalRotation(std::atan2(dy, dx) * 180.0f / 3.14159265f);
+  _line->GetComponent<engine::SpriteRenderer>()->size = {std::hypot(dx, dy), 0.12f};
 }
 
 bool HintManager::IsShowing() const { return _shown.has_value(); }
@@ -193,10 +193,10 @@ bool HintManager::IsShowing() const { return _shown.has_value(); }
 void HintManager::Hide() {
   _shown.reset();
   _item = {};
-  GetEngine().tweens.KillTweensOf(outline_);
-  outline_->SetActive(false);
-  arrow_->SetActive(false);
-  line_->SetActive(false);
+  GetEngine().tweens.KillTweensOf(_outline);
+  _outline->SetActive(false);
+  _arrow->SetActive(false);
+  _line->SetActive(false);
 }
 
 }  // namespace game

@@ -72,9 +72,9 @@ class HintManager : public engine::SceneSingleton<HintManager, false>, public Sh
   std::optional<Shown> _lastHint;
   std::optional<HintMove> _shown;
   engine::NodeHandle _item;
-  engine::Node* outline_ = nullptr;
-  engine::Node* arrow_ = nullptr;
-  engine::Node* line_ = nullptr;
+  engine::Node* _outline = nullptr;
+  engine::Node* _arrow = nullptr;
+  engine::Node* _line = nullptr;
 };
 
 }  // namespace game

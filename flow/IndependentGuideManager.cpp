@@ -79,7 +79,7 @@ void IndependentGuideManager::OnDestroy() {
 
 void IndependentGuideManager::SetGuideConfigSettings(std::vector<IndependentGuideConfigSetting> settings) {
   _hasSettings = true;
-  guideConfigSettings = std::move(settings);
+  _guideConfigSettings = std::move(settings);
 }
 
 engine::Node* IndependentGuideManager::Part(const char* path) const {
@@ -222,14 +222,14 @@ void IndependentGuideManager::HideGuideFocusArea() {
 }
 
 const IndependentGuideConfigSetting* IndependentGuideManager::GetCurrentRecordConfigSetting() const {
-  if (_currentStepIndex < 0 || _currentStepIndex >= static_cast<int>(guideConfigSettings.size())) return nullptr;
-  return &guideConfigSettings[static_cast<size_t>(_currentStepIndex)];
+  if (_currentStepIndex < 0 || _currentStepIndex >= static_cast<int>(_guideConfigSettings.size())) return nullptr;
+  return &_guideConfigSettings[static_cast<size_t>(_currentStepIndex)];
 }
 
 void IndependentGuideManager::FinishCurrentGuideStep(std::function<void()> finishCallback,
                                                      std::function<void()> completeStarCallback) {
   ++_currentStepIndex;
-  const bool isFinished = _currentStepIndex >= static_cast<int>(guideConfigSettings.size());
+  const bool isFinished = _currentStepIndex >= static_cast<int>(_guideConfigSettings.size());
   if (isFinished) GuideDataManager::SetIsThroughGuide(true);
   _finishing = StartOwnedRoutine(FinishStepIE(isFinished, std::move(finishCallback), std::move(completeStarCallback)));
 }
@@ -251,7 +251,7 @@ engine::Routine IndependentGuideManager::FinishStepIE(bool isFinished, std::func
 }
 
 void IndependentGuideManager::RunTutorial(Locator locate) {
-  if (!IsGuideMode() || guideConfigSettings.empty()) return;
+  if (!IsGuideMode() || _guideConfigSettings.empty()) return;
   _locate = std::move(locate);
   _currentStepIndex = 0;
   _isRunning = true;

@@ -77,7 +77,7 @@ class IndependentGuideManager : public engine::SceneSingleton<IndependentGuideMa
   void LayoutFocus(float scale);
   engine::Node* Part(const char* path) const;
 
-  std::vector<IndependentGuideConfigSetting> guideConfigSettings;
+  std::vector<IndependentGuideConfigSetting> _guideConfigSettings;
   bool _hasSettings = false;
   engine::Color _contentColor, _descColor;
   engine::Vec2 _focusAt, _focusSize;

@@ -79,7 +79,7 @@ void UnlockFunctionPanel::RegisterPrefab(engine::Engine& engine) {
 
 void UnlockFunctionPanel::Awake() {
   if (engine::Button* get = ThemeWidgets::FindButton(GetNode(), "Window/GetBtn"))
-    ClickSound::Bind(get, [this] { Finish(getCallback); });
+    ClickSound::Bind(get, [this] { Finish(_getCallback); });
   else
     engine::LogError("UnlockFunctionPanel: the layout lacks its button");
 }
@@ -102,7 +102,7 @@ void UnlockGameElementPanel::RegisterPrefab(engine::Engine& engine) {
 
 void UnlockGameElementPanel::Awake() {
   if (engine::Button* close = ThemeWidgets::FindButton(GetNode(), "Window/CloseBtn"))
-    ClickSound::Bind(close, [this] { Finish(closeCallback); });
+    ClickSound::Bind(close, [this] { Finish(_closeCallback); });
   else
     engine::LogError("UnlockGameElementPanel: the layout lacks its button");
 }

@@ -35,11 +35,11 @@ class UnlockFunctionPanel : public IntroductionPanel {
   static void RegisterPrefab(engine::Engine& engine);
   static UnlockFunctionPanel* ShowByPanel(const FunctionGuideConfigSetting& setting);
   void Awake() override;
-  void SetGetCallback(Callback callback) { getCallback = std::move(callback); }
+  void SetGetCallback(Callback callback) { _getCallback = std::move(callback); }
   FunctionType Type() const { return _functionType; }
 
  private:
-  Callback getCallback;
+  Callback _getCallback;
   FunctionType _functionType = FunctionType::None;
 };
 
@@ -49,11 +49,11 @@ class UnlockGameElementPanel : public IntroductionPanel {
   static void RegisterPrefab(engine::Engine& engine);
   static UnlockGameElementPanel* ShowByPanel(const GameElementGuideConfigSetting& setting);
   void Awake() override;
-  void SetCloseCallback(Callback callback) { closeCallback = std::move(callback); }
+  void SetCloseCallback(Callback callback) { _closeCallback = std::move(callback); }
   GameElementType Element() const { return _element; }
 
  private:
-  Callback closeCallback;
+  Callback _closeCallback;
   GameElementType _element = GameElementType::BackLayer;
 };
 

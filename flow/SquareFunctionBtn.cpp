@@ -52,18 +52,18 @@ SquareFunctionBtn* SquareFunctionBtn::Create(engine::Node* parent, FunctionType 
 
 void SquareFunctionBtn::Awake() {
   engine::Node& node = GetNode();
-  button_ = node.GetComponent<engine::Button>();
-  lockedFace_ = node.Find("LockedFace");
-  unlockedFace_ = node.Find("UnlockedFace");
-  lockedText_ = ThemeWidgets::FindText(node, "LockedFace/LockedText");
-  amountBadge_ = node.Find("UnlockedFace/AmountBadge");
-  amountText_ = ThemeWidgets::FindText(node, "UnlockedFace/AmountBadge/AmountText");
-  addSign_ = node.Find("UnlockedFace/AddSign");
+  _button = node.GetComponent<engine::Button>();
+  _lockedFace = node.Find("LockedFace");
+  _unlockedFace = node.Find("UnlockedFace");
+  _lockedText = ThemeWidgets::FindText(node, "LockedFace/LockedText");
+  _amountBadge = node.Find("UnlockedFace/AmountBadge");
+  _amountText = ThemeWidgets::FindText(node, "UnlockedFace/AmountBadge/AmountText");
+  _addSign = node.Find("UnlockedFace/AddSign");
   if (engine::Node* mask = node.Find("CDMask")) {
-    cdMask_ = mask->GetComponent<engine::Image>();
+    _cdMask = mask->GetComponent<engine::Image>();
     mask->SetActive(false);
   }
-  if (button_ != nullptr) ClickSound::Bind(button_, [this] { Click(); });
+  if (_button != nullptr) ClickSound::Bind(_button, [this] { Click(); });
   _amountListener = FunctionEvents::Instance().FunctionAmountChanged.Subscribe([this](FunctionType type, int amount) {
     if (type == functionType) UpdateStateUI(amount);
   });
@@ -72,9 +72,9 @@ void SquareFunctionBtn::Awake() {
 void SquareFunctionBtn::Update(float dt) {
   if (_cdLeft <= 0) return;
   _cdLeft -= dt;
-  if (cdMask_ != nullptr) cdMask_->fillAmount = cdDuration > 0 ? std::max(0.0f, _cdLeft / cdDuration) : 0;
+  if (_cdMask != nullptr) _cdMask->fillAmount = cdDuration > 0 ? std::max(0.0f, _cdLeft / cdDuration) : 0;
   if (_cdLeft <= 0) {
-    if (cdMask_ != nullptr) cdMask_->GetNode().SetActive(false);
+    if (_cdMask != nullptr) _cdMask->GetNode().SetActive(false);
     UpdateButtonStatus();
   }
 }
@@ -97,13 +97,13 @@ void SquareFunctionBtn::UpdateButtonStatus() {
 }
 
 void SquareFunctionBtn::UpdateStateUI(int amount) {
-  if (lockedFace_ != nullptr) lockedFace_->SetActive(!_isUnlocked);
-  if (unlockedFace_ != nullptr) unlockedFace_->SetActive(_isUnlocked);
-  if (lockedText_ != nullptr) lockedText_->SetTerm(LOCKED_TERM, {_unlockLevel});
-  if (amountBadge_ != nullptr) amountBadge_->SetActive(amount > 0);
-  if (addSign_ != nullptr) addSign_->SetActive(amount <= 0);
-  if (amountText_ != nullptr) amountText_->text = std::to_string(amount);
-  if (button_ != nullptr) button_->interactable = IsPressable();
+  if (_lockedFace != nullptr) _lockedFace->SetActive(!_isUnlocked);
+  if (_unlockedFace != nullptr) _unlockedFace->SetActive(_isUnlocked);
+  if (_lockedText != nullptr) _lockedText->SetTerm(LOCKED_TERM, {_unlockLevel});
+  if (_amountBadge != nullptr) _amountBadge->SetActive(amount > 0);
+  if (_addSign != nullptr) _addSign->SetActive(amount <= 0);
+  if (_amountText != nullptr) _amountText->text = std::to_string(amount);
+  if (_button != nullptr) _button->interactable = IsPressable();
 }
 
 bool SquareFunctionBtn::IsPressable() const { return _isUnlocked && _isCanClick && _cdLeft <= 0; }
@@ -111,9 +111,9 @@ bool SquareFunctionBtn::IsPressable() const { return _isUnlocked && _isCanClick 
 void SquareFunctionBtn::DoCDCountdown() {
   if (cdDuration <= 0) return;
   _cdLeft = cdDuration;
-  if (cdMask_ != nullptr) {
-    cdMask_->fillAmount = 1;
-    cdMask_->GetNode().SetActive(true);
+  if (_cdMask != nullptr) {
+    _cdMask->fillAmount = 1;
+    _cdMask->GetNode().SetActive(true);
   }
   UpdateButtonStatus();
 }

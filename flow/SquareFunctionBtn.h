@@ -43,7 +43,7 @@ class SquareFunctionBtn : public engine::Behaviour {
   bool IsUnlocked() const { return _isUnlocked; }
   int UnlockLevel() const { return _unlockLevel; }
   bool IsPressable() const;
-  engine::Button* GetButton() const { return button_; }
+  engine::Button* GetButton() const { return _button; }
 
   FunctionType functionType = FunctionType::None;
   float cdDuration = 0;
@@ -58,14 +58,14 @@ class SquareFunctionBtn : public engine::Behaviour {
   TypeCallback _clickAddCallback;
   TypeCallback _clickUseCallback;
   engine::Subscription _amountListener;  // ends with the button
-  engine::Button* button_ = nullptr;
-  engine::Node* lockedFace_ = nullptr;
-  engine::Node* unlockedFace_ = nullptr;
-  engine::Text* lockedText_ = nullptr;
-  engine::Node* amountBadge_ = nullptr;
-  engine::Text* amountText_ = nullptr;
-  engine::Node* addSign_ = nullptr;
-  engine::Image* cdMask_ = nullptr;
+  engine::Button* _button = nullptr;
+  engine::Node* _lockedFace = nullptr;
+  engine::Node* _unlockedFace = nullptr;
+  engine::Text* _lockedText = nullptr;
+  engine::Node* _amountBadge = nullptr;
+  engine::Text* _amountText = nullptr;
+  engine::Node* _addSign = nullptr;
+  engine::Image* _cdMask = nullptr;
 };
 
 }  // namespace game

@@ -43,12 +43,12 @@ std::vector<FunctionGuideConfigSetting> LoadSettings(engine::Engine& engine) {
 void FunctionGuideManager::Awake() {
   SetGuideConfigSettings(LoadSettings(GetEngine()));
   InitData();
-  isLoaded = true;
+  _isLoaded = true;
 }
 
 void FunctionGuideManager::SetGuideConfigSettings(std::vector<FunctionGuideConfigSetting> settings) {
-  guideConfigSettings = std::move(settings);
-  _book.Index(guideConfigSettings);
+  _guideConfigSettings = std::move(settings);
+  _book.Index(_guideConfigSettings);
 }
 
 const FunctionGuideConfigSetting* FunctionGuideManager::GetFunctionGuideConfigSettingByLevel(int level) const {

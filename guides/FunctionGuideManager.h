@@ -40,8 +40,8 @@ class FunctionGuideManager : public engine::SceneSingleton<FunctionGuideManager>
   const RecordsByKey<FunctionGuideRecordDataInfo>& FunctionGuideRecordDataInfoByLevel() const {
     return _book.Records();
   }
-  const std::vector<FunctionGuideConfigSetting>& GuideConfigSettings() const { return guideConfigSettings; }
-  bool IsLoaded() const { return isLoaded; }
+  const std::vector<FunctionGuideConfigSetting>& GuideConfigSettings() const { return _guideConfigSettings; }
+  bool IsLoaded() const { return _isLoaded; }
 
  private:
   struct Store {
@@ -53,9 +53,9 @@ class FunctionGuideManager : public engine::SceneSingleton<FunctionGuideManager>
     }
   };
 
-  std::vector<FunctionGuideConfigSetting> guideConfigSettings;
+  std::vector<FunctionGuideConfigSetting> _guideConfigSettings;
   IntroductionBook<FunctionGuideConfigSetting, FunctionGuideRecordDataInfo, Store> _book;
-  bool isLoaded = false;
+  bool _isLoaded = false;
 };
 
 }  // namespace game

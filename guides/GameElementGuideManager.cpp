@@ -26,17 +26,17 @@ void GameElementGuideManager::Awake() {
       setting.elementIcon = entry.value("elementIcon", "");
       setting.elementImage = entry.value("elementImage", "");
       setting.elementContent = entry.value("elementContent", "");
-      guideConfigSettings.push_back(std::move(setting));
+      _guideConfigSettings.push_back(std::move(setting));
     }
   }
   InitData();
-  isLoaded = true;
+  _isLoaded = true;
 }
 
 void GameElementGuideManager::AssignLevels(const FirstLevelFinder& firstLevel) {
   if (_hasLevels) return;
   std::vector<GameElementGuideConfigSetting> placed;
-  for (GameElementGuideConfigSetting setting : guideConfigSettings) {
+  for (GameElementGuideConfigSetting setting : _guideConfigSettings) {
     setting.level = firstLevel(setting.element);
     engine::LogInfo("Element {} first occurs on level {}", GameElementTypeName(setting.element), setting.level);
     if (setting.level > 0) placed.push_back(std::move(setting));
@@ -47,12 +47,12 @@ void GameElementGuideManager::AssignLevels(const FirstLevelFinder& firstLevel) {
 void GameElementGuideManager::SetGuideConfigSettings(std::vector<GameElementGuideConfigSetting> settings) {
   _hasLevels = true;
   std::stable_sort(settings.begin(), settings.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
-  guideConfigSettingList = std::move(settings);
-  _book.Index(guideConfigSettingList);
+  _guideConfigSettingList = std::move(settings);
+  _book.Index(_guideConfigSettingList);
 }
 
 int GameElementGuideManager::GetNextGuideLevel(int currentLevel) const {
-  for (const GameElementGuideConfigSetting& setting : guideConfigSettingList)
+  for (const GameElementGuideConfigSetting& setting : _guideConfigSettingList)
     if (setting.level > currentLevel) return setting.level;
   return 0;
 }
@@ -68,7 +68,7 @@ std::optional<GameElementUnlockProgress> GameElementGuideManager::GetCurrentGame
   const int next = GetNextGuideLevel(currentLevel);
   if (next == 0) return std::nullopt;
   int previous = 1;
-  for (const GameElementGuideConfigSetting& setting : guideConfigSettingList)
+  for (const GameElementGuideConfigSetting& setting : _guideConfigSettingList)
     if (setting.level <= currentLevel) previous = setting.level;
   return GameElementUnlockProgress{currentLevel - previous + 1, next - previous};
 }

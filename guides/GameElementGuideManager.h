@@ -64,10 +64,10 @@ class GameElementGuideManager : public engine::SceneSingleton<GameElementGuideMa
   const GameElementGuideConfigSetting* GetNextGameElementGuideConfigSetting(int currentLevel) const;
   std::optional<GameElementUnlockProgress> GetCurrentGameElementUnlockProgress(int currentLevel) const;
   // Sorted by level; settings of one level keep their authored order.
-  const std::vector<GameElementGuideConfigSetting>& GuideConfigSettingList() const { return guideConfigSettingList; }
+  const std::vector<GameElementGuideConfigSetting>& GuideConfigSettingList() const { return _guideConfigSettingList; }
   // As authored, before AssignLevels gives them their levels.
-  const std::vector<GameElementGuideConfigSetting>& GuideConfigSettings() const { return guideConfigSettings; }
-  bool IsLoaded() const { return isLoaded; }
+  const std::vector<GameElementGuideConfigSetting>& GuideConfigSettings() const { return _guideConfigSettings; }
+  bool IsLoaded() const { return _isLoaded; }
 
  private:
   struct Store {
@@ -79,11 +79,11 @@ class GameElementGuideManager : public engine::SceneSingleton<GameElementGuideMa
     }
   };
 
-  std::vector<GameElementGuideConfigSetting> guideConfigSettings;  // as authored
-  std::vector<GameElementGuideConfigSetting> guideConfigSettingList;
+  std::vector<GameElementGuideConfigSetting> _guideConfigSettings;  // as authored
+  std::vector<GameElementGuideConfigSetting> _guideConfigSettingList;
   IntroductionBook<GameElementGuideConfigSetting, GameElementGuideRecordDataInfo, Store> _book;
   bool _hasLevels = false;
-  bool isLoaded = false;
+  bool _isLoaded = false;
 };
 
 }  // namespace game

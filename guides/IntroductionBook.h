@@ -16,19 +16,19 @@ class IntroductionBook {
  public:
   // settings: already in the order that decides repeated levels.
   void Index(const std::vector<Setting>& settings) {
-    byLevel_.clear();
+    _byLevel.clear();
     for (const Setting& setting : settings)
-      if (!byLevel_.try_emplace(setting.level, setting).second)
+      if (!_byLevel.try_emplace(setting.level, setting).second)
         engine::LogWarn("Introductions: level {} has a second introduction; the first one is kept", setting.level);
   }
-  void InitData() { records_ = Store::Read(); }
+  void InitData() { _records = Store::Read(); }
   const Setting* SettingByLevel(int level) const {
-    auto it = byLevel_.find(level);
-    return it != byLevel_.end() ? &it->second : nullptr;
+    auto it = _byLevel.find(level);
+    return it != _byLevel.end() ? &it->second : nullptr;
   }
   const Record* RecordInfo(int level) const {
-    auto it = records_.find(std::to_string(level));
-    return it != records_.end() ? &it->second : nullptr;
+    auto it = _records.find(std::to_string(level));
+    return it != _records.end() ? &it->second : nullptr;
   }
   bool IsGuideLevel(int level) const {
     if (SettingByLevel(level) == nullptr) return false;
@@ -36,18 +36,18 @@ class IntroductionBook {
     return record == nullptr || !record->isThroughGuide;
   }
   void Complete(int level) {
-    Record& record = records_[std::to_string(level)];
+    Record& record = _records[std::to_string(level)];
     record.level = level;
     record.isThroughGuide = true;
     Save();
   }
-  void Save() const { Store::Save(records_); }
-  const RecordsByKey<Record>& Records() const { return records_; }
-  const std::map<int, Setting>& SettingsByLevel() const { return byLevel_; }
+  void Save() const { Store::Save(_records); }
+  const RecordsByKey<Record>& Records() const { return _records; }
+  const std::map<int, Setting>& SettingsByLevel() const { return _byLevel; }
 
  private:
-  std::map<int, Setting> byLevel_;
-  RecordsByKey<Record> records_;
+  std::map<int, Setting> _byLevel;
+  RecordsByKey<Record> _records;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ std::string ReplaceLineBreaks(std::string text) {
 }
 
 void LevelGuideManager::Awake() {
-  if (!hasSettings) {
+  if (!_hasSettings) {
     std::vector<GuideConfigSetting> settings;
     if (auto json = GetEngine().resources.LoadJson(SETTINGS)) {
       try {
@@ -25,27 +25,27 @@ void LevelGuideManager::Awake() {
     }
     SetGuideConfigSettings(std::move(settings));
   }
-  SetActive(guideUI, false);
+  SetActive(_guideUi, false);
 }
 
 void LevelGuideManager::SetGuideConfigSettings(std::vector<GuideConfigSetting> settings) {
-  hasSettings = true;
-  guideConfigSettings = std::move(settings);
-  needGuideLevels.clear();
-  for (const GuideConfigSetting& setting : guideConfigSettings) needGuideLevels.push_back(setting.level);
+  _hasSettings = true;
+  _guideConfigSettings = std::move(settings);
+  _needGuideLevels.clear();
+  for (const GuideConfigSetting& setting : _guideConfigSettings) _needGuideLevels.push_back(setting.level);
 }
 
 bool LevelGuideManager::IsGuideLevel(int level) const {
-  return std::find(needGuideLevels.begin(), needGuideLevels.end(), level) != needGuideLevels.end();
+  return std::find(_needGuideLevels.begin(), _needGuideLevels.end(), level) != _needGuideLevels.end();
 }
 
 void LevelGuideManager::InitGuideData(int level) {
-  guideItemGuideSteps.clear();
-  const auto setting = std::find_if(guideConfigSettings.begin(), guideConfigSettings.end(),
+  _guideItemGuideSteps.clear();
+  const auto setting = std::find_if(_guideConfigSettings.begin(), _guideConfigSettings.end(),
                                     [level](const GuideConfigSetting& s) { return s.level == level; });
-  if (setting == guideConfigSettings.end()) return;
-  guideItemGuideSteps = setting->guideSteps;
-  currentGuideConfigSetting = *setting;
+  if (setting == _guideConfigSettings.end()) return;
+  _guideItemGuideSteps = setting->guideSteps;
+  _currentGuideConfigSetting = *setting;
 }
 
 void LevelGuideManager::SetActive(engine::NodeHandle handle, bool active) {
@@ -53,11 +53,11 @@ void LevelGuideManager::SetActive(engine::NodeHandle handle, bool active) {
 }
 
 void LevelGuideManager::ShowGuideUI(bool isShow) {
-  isShowHandGuide = isShow;
-  SetActive(guideUI, isShow);
+  _isShowHandGuide = isShow;
+  SetActive(_guideUi, isShow);
   if (isShow) {
-    ShowGuideHandByStep(currentGuideStepIndex);
-    ShowGuideMessage(currentGuideConfigSetting && currentGuideConfigSetting->isShowMessage);
+    ShowGuideHandByStep(_currentGuideStepIndex);
+    ShowGuideMessage(_currentGuideConfigSetting && _currentGuideConfigSetting->isShowMessage);
   } else {
     KillAllTween();
   }
@@ -71,9 +71,9 @@ void LevelGuideManager::ShowGuideHandByStep(int stepIndex) {
 
 void LevelGuideManager::ShowGuideMessage(bool isShow) {
   engine::World& world = GetEngine().world;
-  if (!world.IsAlive(guideMessageBar)) return;
-  SetActive(guideMessageBar, isShow);
-  if (!currentGuideConfigSetting) return;
+  if (!world.IsAlive(_guideMessageBar)) return;
+  SetActive(_guideMessageBar, isShow);
+  if (!_currentGuideConfigSetting) return;
   auto fill = [&](engine::NodeHandle handle, const std::string& text) {
     engine::Node* node = world.Get(handle);
     engine::Text* label = node != nullptr ? node->GetComponent<engine::Text>() : nullptr;
@@ -81,37 +81,37 @@ void LevelGuideManager::ShowGuideMessage(bool isShow) {
     label->SetTermOrText(ReplaceLineBreaks(text));
     node->SetActive(!text.empty());
   };
-  fill(guideMessageContentText, currentGuideConfigSetting->messageContent);
-  fill(guideMessageDescText, currentGuideConfigSetting->messageDesc);
+  fill(_guideMessageContentText, _currentGuideConfigSetting->messageContent);
+  fill(_guideMessageDescText, _currentGuideConfigSetting->messageDesc);
 }
 
 const GuideStep* LevelGuideManager::GetGuideStepByIndex(int index) const {
-  if (index < 0 || index >= static_cast<int>(guideItemGuideSteps.size())) return nullptr;
-  return &guideItemGuideSteps[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(_guideItemGuideSteps.size())) return nullptr;
+  return &_guideItemGuideSteps[static_cast<size_t>(index)];
 }
 
 void LevelGuideManager::UpdateGuideHand(bool isShow, const GuideStep* step) {
   if (!isShow) {
-    SetActive(guideHand, false);
+    SetActive(_guideHand, false);
     return;
   }
   if (step == nullptr) return;
-  SetActive(guideUI, true);
-  SetActive(guideHand, true);
+  SetActive(_guideUi, true);
+  SetActive(_guideHand, true);
   UpdateGuideUI(*step);
 }
 
 void LevelGuideManager::NextGuideStep() {
-  ++currentGuideStepIndex;
-  if (currentGuideStepIndex >= static_cast<int>(guideItemGuideSteps.size())) {
+  ++_currentGuideStepIndex;
+  if (_currentGuideStepIndex >= static_cast<int>(_guideItemGuideSteps.size())) {
     ShowGuideUI(false);
     return;
   }
-  ShowGuideHandByStep(currentGuideStepIndex);
+  ShowGuideHandByStep(_currentGuideStepIndex);
 }
 
 void LevelGuideManager::EndGuide() {
-  currentGuideStepIndex = static_cast<int>(guideItemGuideSteps.size());
+  _currentGuideStepIndex = static_cast<int>(_guideItemGuideSteps.size());
   ShowGuideUI(false);
 }
 
@@ -126,8 +126,8 @@ bool LevelGuideManager::IsCurrentGuideEndItem(int slot) const {
 }
 
 void LevelGuideManager::KillAllTween() {
-  if (handAnimation) handAnimation->Kill();
-  handAnimation.reset();
+  if (_handAnimation) _handAnimation->Kill();
+  _handAnimation.reset();
 }
 
 }  // namespace game

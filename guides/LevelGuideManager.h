@@ -23,16 +23,16 @@ class LevelGuideManager : public engine::Behaviour {
 
   // Replaces the authored guides (a level designer's or a test's own).
   void SetGuideConfigSettings(std::vector<GuideConfigSetting> settings);
-  const std::vector<GuideConfigSetting>& GuideConfigSettings() const { return guideConfigSettings; }
+  const std::vector<GuideConfigSetting>& GuideConfigSettings() const { return _guideConfigSettings; }
 
   bool IsGuideLevel(int level) const;
-  void ResetGuideData() { currentGuideStepIndex = 0; }
+  void ResetGuideData() { _currentGuideStepIndex = 0; }
   void InitGuideData(int level);
   void ShowGuideUI(bool isShow);
   void ShowGuideHandByStep(int stepIndex);
   void ShowGuideMessage(bool isShow);
   const GuideStep* GetGuideStepByIndex(int index) const;
-  const GuideStep* GetCurrentGuideStep() const { return GetGuideStepByIndex(currentGuideStepIndex); }
+  const GuideStep* GetCurrentGuideStep() const { return GetGuideStepByIndex(_currentGuideStepIndex); }
   void UpdateGuideHand(bool isShow, const GuideStep* step = nullptr);
   void NextGuideStep();
   // Ends the guide before its last step: no step is current, the layer hides.
@@ -41,11 +41,11 @@ class LevelGuideManager : public engine::Behaviour {
   bool IsCurrentGuideEndItem(int slot) const;
   void KillAllTween();
 
-  int CurrentGuideStepIndex() const { return currentGuideStepIndex; }
-  bool IsShowHandGuide() const { return isShowHandGuide; }
-  bool IsHandAnimating() const { return handAnimation && handAnimation->IsActive(); }
+  int CurrentGuideStepIndex() const { return _currentGuideStepIndex; }
+  bool IsShowHandGuide() const { return _isShowHandGuide; }
+  bool IsHandAnimating() const { return _handAnimation && _handAnimation->IsActive(); }
   const GuideConfigSetting* CurrentGuideConfigSetting() const {
-    return currentGuideConfigSetting ? &*currentGuideConfigSetting : nullptr;
+    return _currentGuideConfigSetting ? &*_currentGuideConfigSetting : nullptr;
   }
 
  protected:
@@ -56,23 +56,23 @@ class LevelGuideManager : public engine::Behaviour {
 
   // The display objects the concrete guide builds: the layer, the hand and the message bar with
   // its two texts.
-  engine::NodeHandle guideUI;
-  engine::NodeHandle guideHand;
-  engine::NodeHandle guideMessageBar;
-  engine::NodeHandle guideMessageContentText;
-  engine::NodeHandle guideMessageDescText;
-  engine::TweenPtr handAnimation;
+  engine::NodeHandle _guideUi;
+  engine::NodeHandle _guideHand;
+  engine::NodeHandle _guideMessageBar;
+  engine::NodeHandle _guideMessageContentText;
+  engine::NodeHandle _guideMessageDescText;
+  engine::TweenPtr _handAnimation;
 
  private:
   void SetActive(engine::NodeHandle node, bool active);
 
-  std::vector<GuideConfigSetting> guideConfigSettings;
-  bool hasSettings = false;
-  std::vector<int> needGuideLevels;
-  std::vector<GuideStep> guideItemGuideSteps;
-  std::optional<GuideConfigSetting> currentGuideConfigSetting;
-  int currentGuideStepIndex = 0;
-  bool isShowHandGuide = false;
+  std::vector<GuideConfigSetting> _guideConfigSettings;
+  bool _hasSettings = false;
+  std::vector<int> _needGuideLevels;
+  std::vector<GuideStep> _guideItemGuideSteps;
+  std::optional<GuideConfigSetting> _currentGuideConfigSetting;
+  int _currentGuideStepIndex = 0;
+  bool _isShowHandGuide = false;
 };
 
 }  // namespace game

@@ -20,12 +20,12 @@ void AdmobAppOpenAd::PrepareAd(double delay) {
 }
 
 bool AdmobAppOpenAd::IsAppOpenAdAvailable() const {
-  return _appOpenAd != nullptr && _appOpenAd->CanShow() && NowMillis() < appOpenExpireTime;
+  return _appOpenAd != nullptr && _appOpenAd->CanShow() && NowMillis() < _appOpenExpireTime;
 }
 
 // Like every full-screen ad, it hides the banner while it shows and brings it back after.
 void AdmobAppOpenAd::ShowAdIfAvailable() {
-  if (!IsAppOpenAdAvailable() || isShowingAd) return;
+  if (!IsAppOpenAdAvailable() || _isShowingAd) return;
   QuorilAds::Instance()->HideBanner();
   _appOpenAd->Show({});
 }
@@ -50,7 +50,7 @@ void AdmobAppOpenAd::RequestAndLoadAd() {
                   _appOpenAd = std::move(ad);
                   _isAdLoading = false;
                   _retryAttempt = 0;
-                  appOpenExpireTime = NowMillis() + APPOPEN_TIMEOUT_SECONDS * 1000;
+                  _appOpenExpireTime = NowMillis() + APPOPEN_TIMEOUT_SECONDS * 1000;
                   RegisterEvents();
                 }));
 }
@@ -59,12 +59,12 @@ void AdmobAppOpenAd::RegisterEvents() {
   FullScreenAdEvents events;
   events.opened = [this] {
     engine::LogInfo("QuorilAds: App open ad opened.");
-    isShowingAd = true;
+    _isShowingAd = true;
     QuorilAds::Instance()->CountShown(AdType::AppOpen);
   };
   events.closed = [this] {
     engine::LogInfo("QuorilAds: App open ad closed.");
-    isShowingAd = false;
+    _isShowingAd = false;
     PrepareAd(0);
     NextFrame([] { QuorilAds::Instance()->ShowBanner({}); });
   };
@@ -86,7 +86,7 @@ void AdmobAppOpenAd::RegisterEvents() {
 
 void AdmobAppOpenAd::Destroy() {
   DestroyAd();
-  isShowingAd = false;
+  _isShowingAd = false;
 }
 
 }  // namespace game

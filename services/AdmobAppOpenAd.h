@@ -17,7 +17,7 @@ class AdmobAppOpenAd : public BaseAdmobAd {
   bool IsAppOpenAdAvailable() const;
   void ShowAdIfAvailable();
   void PrepareAd(double delay);
-  bool IsShowingAd() const { return isShowingAd; }
+  bool IsShowingAd() const { return _isShowingAd; }
   // The wait before retrying after the attempt-th failure in a row: 0, 0, 0, 4, 5, 5, ... s.
   static double AppOpenRetryDelay(int attempt) { return attempt < 4 ? 0 : RetryDelay(attempt); }
 
@@ -30,8 +30,8 @@ class AdmobAppOpenAd : public BaseAdmobAd {
   static int64_t NowMillis();
 
   std::unique_ptr<LoadedAd> _appOpenAd;
-  bool isShowingAd = false;
-  int64_t appOpenExpireTime = 0;  // wall clock, milliseconds
+  bool _isShowingAd = false;
+  int64_t _appOpenExpireTime = 0;  // wall clock, milliseconds
 };
 
 }  // namespace game

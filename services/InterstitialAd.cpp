@@ -47,8 +47,8 @@ void InterstitialAd::RegisterEvents() {
     PrintStatus("QuorilAds: Interstitial ad opening.");
     NextFrame([this] {
       QuorilAds::Instance()->CountShown(AdType::Interstitial);
-      QuorilAnalytics::OnFsShown(m_placement, true);
-      QuorilAnalytics::InterstitialAdViewSuccess(m_placement);
+      QuorilAnalytics::OnFsShown(_placement, true);
+      QuorilAnalytics::InterstitialAdViewSuccess(_placement);
     });
   };
   events.closed = [this] {
@@ -62,7 +62,7 @@ void InterstitialAd::RegisterEvents() {
   events.failedToShow = [this](const AdError& error) {
     PrintStatus("QuorilAds: Interstitial ad failed to show with error: " + error.message);
     NextFrame([this] {
-      QuorilAnalytics::OnFsShown(m_placement, false);
+      QuorilAnalytics::OnFsShown(_placement, false);
       QuorilAds* ads = QuorilAds::Instance();
       Complete();
       ads->ShowBanner({});
@@ -80,7 +80,7 @@ void InterstitialAd::RegisterEvents() {
 
 void InterstitialAd::Show(const std::string& placement) {
   engine::LogInfo("QuorilAds: Displaying interstitial for ad unit {}", _adUnit);
-  m_placement = placement;
+  _placement = placement;
   if (!IsLoaded()) return;
   QuorilAds::Instance()->HideBanner();
   _interstitialAd->Show({});

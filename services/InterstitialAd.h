@@ -28,7 +28,7 @@ class InterstitialAd : public BaseAdmobAd {
  private:
   void Complete();
 
-  std::string m_placement = "None";
+  std::string _placement = "None";
   std::unique_ptr<LoadedAd> _interstitialAd;
 };
 

@@ -88,19 +88,19 @@ Rect PlacedShelf::Drawn() const {
 }
 
 BoardMotion::BoardMotion(std::vector<PlacedShelf> shelves, const ScreenView& view)
-    : shelves_(std::move(shelves)), view_(view) {
+    : _shelves(std::move(shelves)), _view(view) {
   // Row lines first, then column lines, each in key order: the order the board moves them in.
   std::map<int, std::vector<int>> rows, columns;
-  for (const PlacedShelf& shelf : shelves_) {
+  for (const PlacedShelf& shelf : _shelves) {
     if (shelf.RowMover()) rows[shelf.row].push_back(shelf.index);
     if (shelf.ColumnMover()) columns[shelf.column].push_back(shelf.index);
   }
   auto add = [&](std::map<int, std::vector<int>>& lines, bool byColumn) {
     for (auto& [key, line] : lines) {
       std::stable_sort(line.begin(), line.end(), [&](int a, int b) {
-        return byColumn ? shelves_[a].column < shelves_[b].column : shelves_[a].row < shelves_[b].row;
+        return byColumn ? _shelves[a].column < _shelves[b].column : _shelves[a].row < _shelves[b].row;
       });
-      lines_.push_back(line);
+      _lines.push_back(line);
     }
   };
   add(rows, true);
@@ -108,26 +108,26 @@ BoardMotion::BoardMotion(std::vector<PlacedShelf> shelves, const ScreenView& vie
 }
 
 float BoardMotion::Gap(const std::vector<int>& line) const {
-  const PlacedShelf& first = shelves_[line[0]];
+  const PlacedShelf& first = _shelves[line[0]];
   const bool row = first.RowMover();
   int spacing = GameConfigs::LONE_MOVER_SPACING;
   if (line.size() > 1) {
-    const PlacedShelf& second = shelves_[line[1]];
+    const PlacedShelf& second = _shelves[line[1]];
     spacing = std::abs(row ? first.column - second.column : first.row - second.row);
   }
   return (row ? kUnitX : kUnitY) * static_cast<float>(spacing);
 }
 
 void BoardMotion::Step(float dt) {
-  wraps_.clear();
-  for (const std::vector<int>& line : lines_) {
-    const bool row = shelves_[line[0]].RowMover();
+  _wraps.clear();
+  for (const std::vector<int>& line : _lines) {
+    const bool row = _shelves[line[0]].RowMover();
     const float gap = Gap(line);
-    const float highBound = (row ? view_.view.right : view_.view.top) + gap / 2;
-    const float lowBound = (row ? view_.view.left : view_.view.bottom) - gap / 2;
+    const float highBound = (row ? _view.view.right : _view.view.top) + gap / 2;
+    const float lowBound = (row ? _view.view.left : _view.view.bottom) - gap / 2;
     const size_t n = line.size();
     for (size_t i = 0; i < n; ++i) {
-      PlacedShelf& shelf = shelves_[line[i]];
+      PlacedShelf& shelf = _shelves[line[i]];
       float& along = row ? shelf.x : shelf.y;
       const bool back =
           shelf.move == ContainerMoveType::Horizontal_Left || shelf.move == ContainerMoveType::Vertical_Up;
@@ -135,10 +135,10 @@ void BoardMotion::Step(float dt) {
       const PlacedShelf* neighbour = nullptr;
       float offset = 0;
       if (back && next < lowBound) {
-        neighbour = &shelves_[line[(i + n - 1) % n]];
+        neighbour = &_shelves[line[(i + n - 1) % n]];
         offset = gap;
       } else if (!back && next > highBound) {
-        neighbour = &shelves_[line[(i + 1) % n]];
+        neighbour = &_shelves[line[(i + 1) % n]];
         offset = -gap;
       }
       if (neighbour == nullptr) {
@@ -150,23 +150,23 @@ void BoardMotion::Step(float dt) {
       shelf.x = nx;
       shelf.y = ny;
       wrap.entered = shelf.TouchArea();
-      wraps_.push_back(wrap);
+      _wraps.push_back(wrap);
     }
   }
 }
 
 float BoardMotion::CycleSeconds() const {
   float longest = 0;
-  for (const std::vector<int>& line : lines_) {
+  for (const std::vector<int>& line : _lines) {
     float slowest = std::numeric_limits<float>::max();
-    for (int s : line) slowest = std::min(slowest, PositiveSpeed(shelves_[s].speed));
+    for (int s : line) slowest = std::min(slowest, PositiveSpeed(_shelves[s].speed));
     const float length = Gap(line) * static_cast<float>(line.size());
     longest = std::max(longest, slowest > 0 ? length / slowest : BoardGeometry::kLongestWatch);
   }
   return longest;
 }
 
-bool BoardMotion::OnScreen(int shelf) const { return shelves_[shelf].TouchArea().Inside(view_.view); }
+bool BoardMotion::OnScreen(int shelf) const { return _shelves[shelf].TouchArea().Inside(_view.view); }
 
 std::vector<PlacedShelf> BoardGeometry::Place(const LevelConfig& config, const ScreenView& view) {
   std::vector<PlacedShelf> shelves;

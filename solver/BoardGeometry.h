@@ -54,9 +54,9 @@ class BoardMotion {
 
   BoardMotion(std::vector<PlacedShelf> shelves, const ScreenView& view);
   void Step(float dt);
-  const std::vector<PlacedShelf>& Shelves() const { return shelves_; }
-  const std::vector<Wrap>& LastWraps() const { return wraps_; }
-  const std::vector<std::vector<int>>& Lines() const { return lines_; }
+  const std::vector<PlacedShelf>& Shelves() const { return _shelves; }
+  const std::vector<Wrap>& LastWraps() const { return _wraps; }
+  const std::vector<std::vector<int>>& Lines() const { return _lines; }
   // Seconds for the slowest line to travel once round; 0 without movers.
   float CycleSeconds() const;
   // The shelf's touch area lies wholly inside the view.
@@ -65,10 +65,10 @@ class BoardMotion {
  private:
   float Gap(const std::vector<int>& line) const;
 
-  std::vector<PlacedShelf> shelves_;
-  ScreenView view_;
-  std::vector<std::vector<int>> lines_;  // shelf indices, sorted along the line
-  std::vector<Wrap> wraps_;
+  std::vector<PlacedShelf> _shelves;
+  ScreenView _view;
+  std::vector<std::vector<int>> _lines;  // shelf indices, sorted along the line
+  std::vector<Wrap> _wraps;
 };
 
 class BoardGeometry {

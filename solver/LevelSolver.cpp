@@ -9,13 +9,13 @@
 namespace game {
 
 std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) const {
-  std::vector<BoardMove> moves = board_.Moves(state);
+  std::vector<BoardMove> moves = _board.Moves(state);
   // Merges first, then moves that uncover a layer, then moves onto goods of the same kind.
   auto rank = [&](const BoardMove& move) {
-    if (board_.CompletesMerge(state, move)) return 0;
-    const std::vector<int> front = board_.Front(state, move.to);
+    if (_board.CompletesMerge(state, move)) return 0;
+    const std::vector<int> front = _board.Front(state, move.to);
     const bool sameKind = std::find(front.begin(), front.end(), move.goods) != front.end();
-    if (board_.EmptiesFront(state, move)) return sameKind ? 1 : 2;
+    if (_board.EmptiesFront(state, move)) return sameKind ? 1 : 2;
     if (sameKind) return 3;
     return front.empty() ? 5 : 4;
   };
@@ -35,18 +35,18 @@ SolveStats LevelSolver::Prove() const {
     size_t next = 0;
   };
   SolveStats stats;
-  std::unordered_set<PlayBoard::State> seen{start_};
+  std::unordered_set<PlayBoard::State> seen{_start};
   stats.positions = 1;
-  if (board_.IsWon(start_)) {
+  if (_board.IsWon(_start)) {
     stats.solved = stats.exhaustive = true;
     return stats;
   }
   // A path far longer than the goods need is a wander, not a proof: it is cut, and the level is
   // then left to the complete search.
-  const size_t maxDepth = 2 * static_cast<size_t>(board_.ItemCount()) + 20;
+  const size_t maxDepth = 2 * static_cast<size_t>(_board.ItemCount()) + 20;
   bool cut = false;
   std::vector<Frame> stack;
-  stack.push_back({start_, OrderedMoves(start_)});
+  stack.push_back({_start, OrderedMoves(_start)});
   while (!stack.empty()) {
     Frame& frame = stack.back();
     if (frame.next == frame.moves.size()) {
@@ -54,7 +54,7 @@ SolveStats LevelSolver::Prove() const {
       continue;
     }
     const BoardMove move = frame.moves[frame.next++];
-    PlayBoard::Result next = board_.Apply(frame.state, move);
+    PlayBoard::Result next = _board.Apply(frame.state, move);
     if (stack.size() >= maxDepth) {
       cut = true;
       continue;
@@ -73,7 +73,7 @@ SolveStats LevelSolver::Prove() const {
       ++stats.deadEnds;
       continue;
     }
-    if (stats.positions > limits_.quickPositions || Stopped()) {
+    if (stats.positions > _limits.quickPositions || Stopped()) {
       stats.finished = false;
       return stats;
     }
@@ -104,18 +104,18 @@ SolveStats LevelSolver::Solve() const {
   std::vector<Node> nodes;
   std::unordered_map<PlayBoard::State, int> index;
   PortableHeap<Entry> open;
-  nodes.push_back({start_, -1, {}, 0});
+  nodes.push_back({_start, -1, {}, 0});
   index.emplace(nodes[0].state, 0);
   stats.positions = 1;
-  if (board_.IsWon(nodes[0].state)) {
+  if (_board.IsWon(nodes[0].state)) {
     stats.solved = stats.exhaustive = true;
     return stats;
   }
-  open.push({board_.RemainingItems(nodes[0].state), 0, 0});
-  int64_t budget = limits_.proofPositions;
+  open.push({_board.RemainingItems(nodes[0].state), 0, 0});
+  int64_t budget = _limits.proofPositions;
   int bestNode = -1;
   int furthestNode = 0;
-  stats.fewestLeft = board_.RemainingItems(nodes[0].state);
+  stats.fewestLeft = _board.RemainingItems(nodes[0].state);
   bool outOfBudget = false;
 
   while (!open.empty()) {
@@ -124,8 +124,8 @@ SolveStats LevelSolver::Solve() const {
     if (entry.depth != nodes[entry.node].depth) continue;  // reached again by a shorter path since
     if (stats.solved && entry.depth + 1 >= stats.shortest) continue;
     const PlayBoard::State state = nodes[entry.node].state;
-    for (const BoardMove& move : board_.Moves(state)) {
-      PlayBoard::Result next = board_.Apply(state, move);
+    for (const BoardMove& move : _board.Moves(state)) {
+      PlayBoard::Result next = _board.Apply(state, move);
       const int depth = entry.depth + 1;
       auto [it, added] = index.try_emplace(next.state, static_cast<int>(nodes.size()));
       int node = it->second;
@@ -142,15 +142,15 @@ SolveStats LevelSolver::Solve() const {
       const PlayBoard::State& reached = nodes[node].state;
       if (next.outcome == PlayBoard::Outcome::Won) {
         if (!stats.solved || depth < stats.shortest) {
-          if (!stats.solved) budget = std::min(budget, stats.positions + limits_.refinePositions);
+          if (!stats.solved) budget = std::min(budget, stats.positions + _limits.refinePositions);
           stats.solved = true;
           stats.shortest = depth;
           bestNode = node;
         }
-      } else if (next.outcome == PlayBoard::Outcome::Lost || !board_.HasMoves(reached)) {
+      } else if (next.outcome == PlayBoard::Outcome::Lost || !_board.HasMoves(reached)) {
         if (added) ++stats.deadEnds;
       } else {
-        const int left = board_.RemainingItems(reached);
+        const int left = _board.RemainingItems(reached);
         if (left < stats.fewestLeft) stats.fewestLeft = left, furthestNode = node;
         open.push({depth + left, depth, node});
       }
@@ -176,16 +176,16 @@ SolveStats LevelSolver::Solve() const {
 std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) const {
   for (bool cut = true; cut;) {
     cut = false;
-    std::vector<PlayBoard::State> states{start_};
-    for (const BoardMove& move : solution) states.push_back(board_.Apply(states.back(), move).state);
+    std::vector<PlayBoard::State> states{_start};
+    for (const BoardMove& move : solution) states.push_back(_board.Apply(states.back(), move).state);
     std::unordered_map<PlayBoard::State, size_t> last;
     for (size_t i = 0; i < states.size(); ++i) last[states[i]] = i;
     std::vector<BoardMove> shorter;
     for (size_t i = 0; i < solution.size();) {
       size_t reach = i + 1;
       BoardMove chosen = solution[i];
-      for (const BoardMove& move : board_.Moves(states[i])) {
-        const PlayBoard::Result next = board_.Apply(states[i], move);
+      for (const BoardMove& move : _board.Moves(states[i])) {
+        const PlayBoard::Result next = _board.Apply(states[i], move);
         if (next.outcome == PlayBoard::Outcome::Won) {
           reach = solution.size(), chosen = move;
           break;

@@ -37,7 +37,7 @@ class LevelSolver {
 
   LevelSolver(const PlayBoard& board, Limits limits) : LevelSolver(board, limits, board.Start()) {}
   LevelSolver(const PlayBoard& board, Limits limits, PlayBoard::State start)
-      : board_(board), limits_(limits), start_(std::move(start)) {}
+      : _board(board), _limits(limits), _start(std::move(start)) {}
   SolveStats Prove() const;
   SolveStats Solve() const;
   // The same win in fewer moves: wherever one move reaches a later position of the solution (or
@@ -46,11 +46,11 @@ class LevelSolver {
 
  private:
   std::vector<BoardMove> OrderedMoves(const PlayBoard::State& state) const;
-  bool Stopped() const { return limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed); }
+  bool Stopped() const { return _limits.stop != nullptr && _limits.stop->load(std::memory_order_relaxed); }
 
-  const PlayBoard& board_;
-  Limits limits_;
-  PlayBoard::State start_;
+  const PlayBoard& _board;
+  Limits _limits;
+  PlayBoard::State _start;
 };
 
 }  // namespace game

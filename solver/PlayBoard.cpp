@@ -11,7 +11,7 @@ constexpr int kLockStrength = 4;  // merges needed to open one lock
 }
 
 PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
-    : lockCount_(static_cast<int>(lockLine.size())) {
+    : _lockCount(static_cast<int>(lockLine.size())) {
   std::map<int, uint8_t> dense;
   int offset = 0;
   for (const ContainerInfo& info : config.containers) {
@@ -28,49 +28,49 @@ PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
         if (id <= 0) continue;
         auto [it, added] = dense.emplace(id, static_cast<uint8_t>(dense.size() + 1));
         goods.push_back(it->second);
-        ++itemCount_;
+        ++_itemCount;
       }
       std::sort(goods.begin(), goods.end());
       shelf.queue.push_back(std::move(goods));
     }
-    shelves_.push_back(std::move(shelf));
+    _shelves.push_back(std::move(shelf));
   }
-  goodsKinds_ = static_cast<int>(dense.size());
-  for (size_t i = 0; i < lockLine.size(); ++i) shelves_[lockLine[i]].linePosition = static_cast<int>(i);
-  lockBytes_ = offset;
+  _goodsKinds = static_cast<int>(dense.size());
+  for (size_t i = 0; i < lockLine.size(); ++i) _shelves[lockLine[i]].linePosition = static_cast<int>(i);
+  _lockBytes = offset;
 
-  start_.assign(offset + 2, '\0');
+  _start.assign(offset + 2, '\0');
   for (int c = 0; c < ContainerCount(); ++c) {
-    Shelf& shelf = shelves_[c];
-    start_[shelf.offset] = 1;
+    Shelf& shelf = _shelves[c];
+    _start[shelf.offset] = 1;
     int next = 0;
     for (int l = 0; l < shelf.layers && next < static_cast<int>(shelf.queue.size()); ++l) {
-      SetLayer(start_, c, l, shelf.queue[next++]);
+      SetLayer(_start, c, l, shelf.queue[next++]);
     }
-    start_[shelf.offset + 1] = static_cast<char>(next);
+    _start[shelf.offset + 1] = static_cast<char>(next);
   }
 }
 
 uint8_t* PlayBoard::Layer(State& state, int container, int layer) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   return reinterpret_cast<uint8_t*>(state.data()) + shelf.offset + 2 + layer * shelf.slots;
 }
 
 const uint8_t* PlayBoard::Layer(const State& state, int container, int layer) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   return reinterpret_cast<const uint8_t*>(state.data()) + shelf.offset + 2 + layer * shelf.slots;
 }
 
 int PlayBoard::Count(const State& state, int container, int layer) const {
   const uint8_t* goods = Layer(state, container, layer);
   int n = 0;
-  while (n < shelves_[container].slots && goods[n] != 0) ++n;
+  while (n < _shelves[container].slots && goods[n] != 0) ++n;
   return n;
 }
 
 void PlayBoard::SetLayer(State& state, int container, int layer, const std::vector<uint8_t>& goods) const {
   uint8_t* slots = Layer(state, container, layer);
-  const int capacity = shelves_[container].slots;
+  const int capacity = _shelves[container].slots;
   for (int i = 0; i < capacity; ++i) slots[i] = i < static_cast<int>(goods.size()) ? goods[i] : 0;
 }
 
@@ -89,15 +89,15 @@ void PlayBoard::Remove(State& state, int container, int layer, uint8_t goods) co
   slots[n - 1] = 0;
 }
 
-bool PlayBoard::Live(const State& state, int container) const { return state[shelves_[container].offset] != 0; }
+bool PlayBoard::Live(const State& state, int container) const { return state[_shelves[container].offset] != 0; }
 
 bool PlayBoard::IsLocked(const State& state, int container) const {
-  const int position = shelves_[container].linePosition;
-  return position >= 0 && position >= static_cast<uint8_t>(state[lockBytes_]);
+  const int position = _shelves[container].linePosition;
+  return position >= 0 && position >= static_cast<uint8_t>(state[_lockBytes]);
 }
 
 bool PlayBoard::Empty(const State& state, int container) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   for (int l = 0; l < shelf.layers; ++l) {
     if (Count(state, container, l) > 0) return false;
   }
@@ -107,7 +107,7 @@ bool PlayBoard::Empty(const State& state, int container) const {
 int PlayBoard::RemainingItems(const State& state) const {
   int n = 0;
   for (int c = 0; c < ContainerCount(); ++c) {
-    const Shelf& shelf = shelves_[c];
+    const Shelf& shelf = _shelves[c];
     for (int l = 0; l < shelf.layers; ++l) n += Count(state, c, l);
     for (size_t q = static_cast<uint8_t>(state[shelf.offset + 1]); q < shelf.queue.size(); ++q) {
       n += static_cast<int>(shelf.queue[q].size());
@@ -122,7 +122,7 @@ std::vector<int> PlayBoard::Front(const State& state, int container) const {
 }
 
 bool PlayBoard::HasGoodsBehind(const State& state, int container) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   for (int l = 1; l < shelf.layers; ++l) {
     if (Count(state, container, l) > 0) return true;
   }
@@ -130,14 +130,14 @@ bool PlayBoard::HasGoodsBehind(const State& state, int container) const {
 }
 
 bool PlayBoard::CanMergeLayer(const State& state, int container, int layer) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   if (!CanMerge(shelf.kind) || shelf.slots != 3) return false;
   const uint8_t* goods = Layer(state, container, layer);
   return goods[0] != 0 && goods[0] == goods[1] && goods[1] == goods[2];
 }
 
 void PlayBoard::Fill(State& state, int container, std::vector<std::pair<int, int>>& arrivals) const {
-  const Shelf& shelf = shelves_[container];
+  const Shelf& shelf = _shelves[container];
   if (Count(state, container, 0) > 0) return;
   for (int l = 0; l < shelf.layers; ++l) {
     if (Count(state, container, l) > 0) continue;
@@ -154,9 +154,9 @@ void PlayBoard::Fill(State& state, int container, std::vector<std::pair<int, int
 }
 
 void PlayBoard::HitLock(State& state) const {
-  auto& position = reinterpret_cast<uint8_t&>(state[lockBytes_]);
-  auto& hits = reinterpret_cast<uint8_t&>(state[lockBytes_ + 1]);
-  if (position >= lockCount_) return;
+  auto& position = reinterpret_cast<uint8_t&>(state[_lockBytes]);
+  auto& hits = reinterpret_cast<uint8_t&>(state[_lockBytes + 1]);
+  if (position >= _lockCount) return;
   if (++hits == kLockStrength) {
     ++position;
     hits = 0;
@@ -165,10 +165,10 @@ void PlayBoard::HitLock(State& state) const {
 
 std::vector<int> PlayBoard::Takers(const State& state) const {
   std::vector<int> open;
-  open.reserve(shelves_.size());
+  open.reserve(_shelves.size());
   for (int to = 0; to < ContainerCount(); ++to) {
-    if (!Live(state, to) || IsLocked(state, to) || shelves_[to].kind == ContainerType::OneSlot) continue;
-    if (Count(state, to, 0) < shelves_[to].slots) open.push_back(to);
+    if (!Live(state, to) || IsLocked(state, to) || _shelves[to].kind == ContainerType::OneSlot) continue;
+    if (Count(state, to, 0) < _shelves[to].slots) open.push_back(to);
   }
   return open;
 }
@@ -204,15 +204,15 @@ std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
 bool PlayBoard::IsOutOfSpace(const State& state, int lockPosition) const {
   for (int c = 0; c < ContainerCount(); ++c) {
     if (!Live(state, c)) continue;
-    const int position = shelves_[c].linePosition;
+    const int position = _shelves[c].linePosition;
     if (position >= 0 && position >= lockPosition) continue;
-    if (Count(state, c, 0) < shelves_[c].slots) return false;
+    if (Count(state, c, 0) < _shelves[c].slots) return false;
   }
   return true;
 }
 
 bool PlayBoard::IsOutOfSpace(const State& state) const {
-  return IsOutOfSpace(state, static_cast<uint8_t>(state[lockBytes_]));
+  return IsOutOfSpace(state, static_cast<uint8_t>(state[_lockBytes]));
 }
 
 bool PlayBoard::IsWon(const State& state) const {
@@ -223,7 +223,7 @@ bool PlayBoard::IsWon(const State& state) const {
 }
 
 bool PlayBoard::CompletesMerge(const State& state, const BoardMove& move) const {
-  const Shelf& shelf = shelves_[move.to];
+  const Shelf& shelf = _shelves[move.to];
   if (!CanMerge(shelf.kind) || shelf.slots != 3 || Count(state, move.to, 0) != 2) return false;
   const uint8_t* goods = Layer(state, move.to, 0);
   return goods[0] == move.goods && goods[1] == move.goods;
@@ -245,7 +245,7 @@ PlayBoard::Result PlayBoard::Apply(const State& state, const BoardMove& move) co
   for (size_t i = 0; i < arrivals.size(); ++i) {
     const auto [container, layer] = arrivals[i];
     if (!Live(next, container) || !CanMergeLayer(next, container, layer)) continue;
-    std::fill_n(Layer(next, container, layer), shelves_[container].slots, 0);
+    std::fill_n(Layer(next, container, layer), _shelves[container].slots, 0);
     ++result.merges;
     HitLock(next);
     Fill(next, container, arrivals);

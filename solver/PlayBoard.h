@@ -33,10 +33,10 @@ class PlayBoard {
   // locked containers in the order their locks open.
   PlayBoard(const LevelConfig& config, std::vector<int> lockLine);
 
-  State Start() const { return start_; }
-  int ContainerCount() const { return static_cast<int>(shelves_.size()); }
-  int GoodsKinds() const { return goodsKinds_; }
-  int ItemCount() const { return itemCount_; }
+  State Start() const { return _start; }
+  int ContainerCount() const { return static_cast<int>(_shelves.size()); }
+  int GoodsKinds() const { return _goodsKinds; }
+  int ItemCount() const { return _itemCount; }
 
   std::vector<BoardMove> Moves(const State& state) const;
   // Whether Moves(state) has any move, without listing them.
@@ -83,12 +83,12 @@ class PlayBoard {
   void Fill(State& state, int container, std::vector<std::pair<int, int>>& arrivals) const;
   void HitLock(State& state) const;
 
-  std::vector<Shelf> shelves_;
-  int lockCount_ = 0;
-  int lockBytes_ = 0;  // offset of the lock position and hit count
-  int goodsKinds_ = 0;
-  int itemCount_ = 0;
-  State start_;
+  std::vector<Shelf> _shelves;
+  int _lockCount = 0;
+  int _lockBytes = 0;  // offset of the lock position and hit count
+  int _goodsKinds = 0;
+  int _itemCount = 0;
+  State _start;
 };
 
 }  // namespace game

@@ -11,26 +11,26 @@ const int kWatchFrames = static_cast<int>(BoardGeometry::kLongestWatch / kFrame)
 }  // namespace
 
 PlayerClock::PlayerClock(const LevelConfig& config, float orthographicSize)
-    : motion_(BoardGeometry::Place(config, ScreenView::At(orthographicSize)), ScreenView::At(orthographicSize)) {
-  moving_ = !motion_.Lines().empty();
-  cycleFrames_ = static_cast<int>(motion_.CycleSeconds() / kFrame);
+    : _motion(BoardGeometry::Place(config, ScreenView::At(orthographicSize)), ScreenView::At(orthographicSize)) {
+  _moving = !_motion.Lines().empty();
+  _cycleFrames = static_cast<int>(_motion.CycleSeconds() / kFrame);
 }
 
 bool PlayerClock::Touchable(int frame, int container) {
-  if (!moving_) return true;
-  while (lastFrame_ <= frame) {
-    std::vector<bool> seen(motion_.Shelves().size());
-    for (size_t c = 0; c < seen.size(); ++c) seen[c] = motion_.OnScreen(static_cast<int>(c));
-    onScreen_.push_back(std::move(seen));
-    motion_.Step(static_cast<float>(kFrame));
-    ++lastFrame_;
+  if (!_moving) return true;
+  while (_lastFrame <= frame) {
+    std::vector<bool> seen(_motion.Shelves().size());
+    for (size_t c = 0; c < seen.size(); ++c) seen[c] = _motion.OnScreen(static_cast<int>(c));
+    _onScreen.push_back(std::move(seen));
+    _motion.Step(static_cast<float>(kFrame));
+    ++_lastFrame;
   }
-  return onScreen_[frame][container];
+  return _onScreen[frame][container];
 }
 
 int PlayerClock::NextChance(int from, int a, int b) {
   // A shelf off screen comes back within one cycle of its line, or never.
-  const int last = from + std::min(cycleFrames_ + kDragFrames + 1, kWatchFrames);
+  const int last = from + std::min(_cycleFrames + kDragFrames + 1, kWatchFrames);
   int run = 0;
   for (int frame = from; frame <= last; ++frame) {
     run = Touchable(frame, a) && Touchable(frame, b) ? run + 1 : 0;
@@ -54,10 +54,10 @@ double PlayerClock::FromPhase(const std::vector<BoardMove>& solution, double pac
 }
 
 double PlayerClock::Seconds(const std::vector<BoardMove>& solution, double pace) {
-  const int phases = moving_ ? kStartPhases : 1;
+  const int phases = _moving ? kStartPhases : 1;
   double worst = 0;
   for (int p = 0; p < phases; ++p) {
-    const double seconds = FromPhase(solution, pace, cycleFrames_ * p / phases);
+    const double seconds = FromPhase(solution, pace, _cycleFrames * p / phases);
     if (seconds < 0) return -1;
     worst = std::max(worst, seconds);
   }

@@ -34,17 +34,17 @@ class PlayerClock {
   // The first frame at or after `from` at which both shelves stay on screen for a whole drag; -1 if none.
   int NextChance(int from, int a, int b);
   // Frames of the movers' slowest cycle; 0 without movers.
-  int CycleFrames() const { return cycleFrames_; }
+  int CycleFrames() const { return _cycleFrames; }
 
  private:
   bool Touchable(int frame, int container);
   double FromPhase(const std::vector<BoardMove>& solution, double pace, int startFrame);
 
-  BoardMotion motion_;
-  bool moving_ = false;
-  int lastFrame_ = 0;  // frames watched so far
-  int cycleFrames_ = 0;
-  std::vector<std::vector<bool>> onScreen_;  // per frame, per container
+  BoardMotion _motion;
+  bool _moving = false;
+  int _lastFrame = 0;  // frames watched so far
+  int _cycleFrames = 0;
+  std::vector<std::vector<bool>> _onScreen;  // per frame, per container
 };
 
 }  // namespace game

@@ -33,34 +33,34 @@ class AdvancedShopTest : public ::testing::Test {
  protected:
   // At home on saved level 20 (environments 1..3 open with the shipped tables).
   void Boot(int coins) {
-    t.engine.prefs.SetInt("Level", 20);
+    _t.engine.prefs.SetInt("Level", 20);
     // Signed in today, so no sign-in dialog greets the player.
-    t.engine.prefs.SetString("last_daily_signin_time", std::to_string(Date::GetEpochTimeSeconds()));
-    t.engine.prefs.SetInt("Coin", coins);
-    t.engine.scenes.LoadScene(app::RegisterGameScenes(t.engine, {}));
-    t.Frames(3);
+    _t.engine.prefs.SetString("last_daily_signin_time", std::to_string(Date::GetEpochTimeSeconds()));
+    _t.engine.prefs.SetInt("Coin", coins);
+    _t.engine.scenes.LoadScene(app::RegisterGameScenes(_t.engine, {}));
+    _t.Frames(3);
   }
   void TearDown() override { GlobalData::Reset(); }
   bool CanPress(const std::string& path) {
-    const engine::Button* button = OpenPanels::FindButton(*t, path);
-    return button != nullptr && OpenPanels::CanPress(*t, *button);
+    const engine::Button* button = OpenPanels::FindButton(*_t, path);
+    return button != nullptr && OpenPanels::CanPress(*_t, *button);
   }
   void Press(const std::string& path) {
-    t.Seconds(0.5);  // dialogs pop in first
-    ASSERT_TRUE(OpenPanels::Press(*t, path)) << path;
-    t.Frames(3);
+    _t.Seconds(0.5);  // dialogs pop in first
+    ASSERT_TRUE(OpenPanels::Press(*_t, path)) << path;
+    _t.Frames(3);
   }
-  bool Mark() { return t->world.FindByName("StyleShopBtn")->Find("Mark")->ActiveSelf(); }
+  bool Mark() { return _t->world.FindByName("StyleShopBtn")->Find("Mark")->ActiveSelf(); }
   std::string Backdrop() {
-    return t->world.FindByName("World")->Find("Background")->GetComponent<engine::SpriteRenderer>()->texture;
+    return _t->world.FindByName("World")->Find("Background")->GetComponent<engine::SpriteRenderer>()->texture;
   }
   int Coins() { return CoinManager::Instance()->GetCoin(); }
   bool IsOpen(const std::string& name) {
-    const auto names = OpenPanels::Names(*t);
+    const auto names = OpenPanels::Names(*_t);
     return std::find(names.begin(), names.end(), name) != names.end();
   }
 
-  testing_support::TestEngine t;
+  testing_support::TestEngine _t;
 };
 
 TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndSaysNotEnoughCoinOverIt) {
@@ -71,12 +71,12 @@ TEST_F(AdvancedShopTest, APriceAboveTheCoinsSpendsNothingAndSaysNotEnoughCoinOve
   Press("AdvancedShopPanel/Environment2NotEnoughBtn");
   EXPECT_EQ(Coins(), 150);
   EXPECT_FALSE(EnvironmentManager::Instance()->IsUnlocked(2));
-  const engine::Node* button = t->world.FindByName("Environment2NotEnoughBtn");
+  const engine::Node* button = _t->world.FindByName("Environment2NotEnoughBtn");
   ASSERT_NE(button, nullptr);
   const engine::Node* rise = button->Find("RiseText");
   ASSERT_NE(rise, nullptr) << "the rising text stands over the price it is about";
   EXPECT_EQ(rise->GetComponent<engine::Text>()->text, "Not Enough Coin");
-  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"AdvancedShopPanel"}) << "the shop stays the only dialog";
+  EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"AdvancedShopPanel"}) << "the shop stays the only dialog";
 }
 
 TEST_F(AdvancedShopTest, BuyingUnlocksSelectsAndChangesTheBackdropAtOnce) {
@@ -99,11 +99,11 @@ TEST_F(AdvancedShopTest, BuyingUnlocksSelectsAndChangesTheBackdropAtOnce) {
 TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
   Boot(0);
   Press("Home/StyleShopBtn");
-  auto* shop = t->world.FindByName("AdvancedShopPanel")->GetComponent<AdvancedShopPanel>();
+  auto* shop = _t->world.FindByName("AdvancedShopPanel")->GetComponent<AdvancedShopPanel>();
   EXPECT_EQ(shop->CellCount(0), 9u) << "eight environments: three rows";
   EXPECT_FALSE(CanPress("AdvancedShopPanel/Container1SelectBtn"));
   const auto face = [&](const char* tab) {
-    return t->world.FindByName(tab)->Find("Face")->GetComponent<SlicedImage>()->color;
+    return _t->world.FindByName(tab)->Find("Face")->GetComponent<SlicedImage>()->color;
   };
   EXPECT_EQ(face("EnvironmentTabBtn"), Theme::Colors(ButtonStyle::Orange).face) << "the shown tab is the bright one";
   EXPECT_EQ(face("ContainerTabBtn"), Theme::TAB_IDLE.face);
@@ -123,7 +123,7 @@ TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
 TEST_F(AdvancedShopTest, ThePriceAndTheUnlockAreOneCommit) {
   Boot(1000);
   Press("Home/StyleShopBtn");
-  const std::filesystem::path file = t->prefs.File();
+  const std::filesystem::path file = _t->prefs.File();
   std::vector<std::optional<std::string>> committedCoins;
   const engine::Subscription spent = CoinEvents::Instance().CoinChanged.Subscribe(
       [&](int) { committedCoins.push_back(testing_support::CommittedValue(file, "Coin")); });

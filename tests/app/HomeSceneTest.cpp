@@ -53,7 +53,7 @@ class HomeSceneTest : public ::testing::Test {
 
   void Boot(Start start, app::GamePlaySetup setup = {}) {
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
+    _clock = clock.get();
     E().SetWallClock(std::move(clock));
     E().prefs.SetInt("Level", start.savedLevel);
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
@@ -66,7 +66,7 @@ class HomeSceneTest : public ::testing::Test {
   }
   void TearDown() override { game::GlobalData::Reset(); }
 
-  engine::Engine& E() { return test_.engine; }
+  engine::Engine& E() { return _test.engine; }
   const std::string& Scene() { return E().scenes.ActiveScene(); }
   game::GameManager* Flow() { return game::GameManager::TryInstance(); }
   int Lives() { return game::HealthManager::Instance()->HealthValue(); }
@@ -112,8 +112,8 @@ class HomeSceneTest : public ::testing::Test {
   }
   int Countdown() { return game::GameLevelManager::Instance()->CurrentLevelModel()->Countdown(); }
 
-  testing_support::TestEngine test_;
-  engine::ManualWallClock* clock_ = nullptr;
+  testing_support::TestEngine _test;
+  engine::ManualWallClock* _clock = nullptr;
 };
 
 TEST_F(HomeSceneTest, AFreshInstallEntersLevelOneAtOnceWithoutSpendingALife) {
@@ -215,7 +215,7 @@ TEST_F(HomeSceneTest, ALifeRegainedWhileTheRefillIsOpenClosesItAndStaysHome) {
   Boot({.savedLevel = 3, .lives = 0});
   Press("Home/PlayBtn");
   ASSERT_TRUE(IsOpen("OutOfLivesPanel"));
-  clock_->Advance(game::HealthConstants::HEALTH_GET_INTERVAL * 1000);
+  _clock->Advance(game::HealthConstants::HEALTH_GET_INTERVAL * 1000);
   Steps(3);
   EXPECT_EQ(Lives(), 1);
   EXPECT_FALSE(IsOpen("OutOfLivesPanel"));
@@ -414,10 +414,10 @@ TEST_F(HomeSceneTest, AHomeScreenLeftOpenPastMidnightGetsTheNewDaysFreeSpin) {
   Steps(5 * 60);
   ASSERT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
   EXPECT_FALSE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());
-  clock_->Advance(int64_t{8} * 3600 * 1000);  // 23:06:40, the same day
+  _clock->Advance(int64_t{8} * 3600 * 1000);  // 23:06:40, the same day
   Steps(90);
   EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0) << "no second free spin on the same day";
-  clock_->Advance(int64_t{3600} * 1000);  // 00:06:40, the next day
+  _clock->Advance(int64_t{3600} * 1000);  // 00:06:40, the next day
   Steps(90);
   EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 0), 1);
   EXPECT_TRUE(E().world.FindByName("LuckyWheelBtn")->Find("Mark")->ActiveSelf());

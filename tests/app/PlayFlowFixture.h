@@ -44,10 +44,10 @@ class PlayFlowFixture : public ::testing::Test {
   };
 
   void Boot(Start start) {
-    test_.reset();
-    test_ = std::make_unique<testing_support::TestEngine>();
+    _test.reset();
+    _test = std::make_unique<testing_support::TestEngine>();
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
+    _clock = clock.get();
     E().SetWallClock(std::move(clock));
     E().prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, start.lives);
     E().prefs.SetInt("Level", start.savedLevel);
@@ -68,7 +68,7 @@ class PlayFlowFixture : public ::testing::Test {
   }
   void TearDown() override { game::GlobalData::Reset(); }
 
-  engine::Engine& E() { return test_->engine; }
+  engine::Engine& E() { return _test->engine; }
   game::GameManager* Flow() { return game::GameManager::TryInstance(); }
   game::UIManager* Screen() { return game::UIManager::TryInstance(); }
   game::GoodsSortLevel* Board() { return game::GameLevelManager::Instance()->CurrentLevelModel(); }
@@ -108,10 +108,10 @@ class PlayFlowFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) E().Step(kDt);
   }
   void Seconds(double s) { Steps(static_cast<int>(s / kDt + 0.5)); }
-  void AdvanceClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
+  void AdvanceClock(int64_t seconds) { _clock->Advance(seconds * 1000); }
 
-  std::unique_ptr<testing_support::TestEngine> test_;
-  engine::ManualWallClock* clock_ = nullptr;
+  std::unique_ptr<testing_support::TestEngine> _test;
+  engine::ManualWallClock* _clock = nullptr;
 };
 
 }  // namespace app_test

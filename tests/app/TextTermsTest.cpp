@@ -30,7 +30,7 @@ class TextTermsTest : public ::testing::TestWithParam<const char*> {
     int lives = game::HealthConstants::MAX_HEALTH_COUNT;
   };
   void Boot(Start start) {
-    test_ = std::make_unique<testing_support::TestEngine>();
+    _test = std::make_unique<testing_support::TestEngine>();
     ASSERT_TRUE(E().ChooseLanguage(GetParam()));
     E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));
     E().prefs.SetInt("Level", start.level);
@@ -48,13 +48,13 @@ class TextTermsTest : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override { game::GlobalData::Reset(); }
 
-  engine::Engine& E() { return test_->engine; }
+  engine::Engine& E() { return _test->engine; }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) E().Step(1.0 / 60);
   }
   // The words on screen now that no term gave, each remembered with where it was seen.
   void Look(const std::string& where) {
-    for (const std::string& text : engine::TextsWithoutTerm(E().world)) untermed_.emplace(text, where);
+    for (const std::string& text : engine::TextsWithoutTerm(E().world)) _untermed.emplace(text, where);
   }
   // A dialog pops in; the tap comes once it stands still.
   void Press(const std::string& path, int settle = 40) {
@@ -78,12 +78,12 @@ class TextTermsTest : public ::testing::TestWithParam<const char*> {
   }
   std::string Report() const {
     std::string all;
-    for (const auto& [text, where] : untermed_) all += "\n  " + text + "  (after " + where + ")";
+    for (const auto& [text, where] : _untermed) all += "\n  " + text + "  (after " + where + ")";
     return all;
   }
 
-  std::unique_ptr<testing_support::TestEngine> test_;
-  std::map<std::string, std::string> untermed_;  // text -> where it was first seen
+  std::unique_ptr<testing_support::TestEngine> _test;
+  std::map<std::string, std::string> _untermed;  // text -> where it was first seen
 };
 
 TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
@@ -115,7 +115,7 @@ TEST_P(TextTermsTest, HomeAndItsDialogsSpeakByTerm) {
     Press("UnlockChestRewardPanel/CloseBtn");
   }
   Press("Home/PlayBtn");
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 TEST_P(TextTermsTest, TheLevelAndItsDialogsSpeakByTerm) {
@@ -138,7 +138,7 @@ TEST_P(TextTermsTest, TheLevelAndItsDialogsSpeakByTerm) {
   Press("AdOverlayPanel/SkipBtn");
   Press("KeepPlayingPanel/CloseBtn", 90);
   Press("LevelFailedPanel/RestartBtn");
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 TEST_P(TextTermsTest, LockedFunctionsAndBoostersAndNoLivesSpeakByTerm) {
@@ -146,7 +146,7 @@ TEST_P(TextTermsTest, LockedFunctionsAndBoostersAndNoLivesSpeakByTerm) {
   Press("Home/PlayBtn");
   Press("OutOfLivesPanel/BuyHealthBtn", 90);  // and on to the level-start selector
   Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 TEST_P(TextTermsTest, APassedLevelSpeaksByTerm) {
@@ -156,7 +156,7 @@ TEST_P(TextTermsTest, APassedLevelSpeaksByTerm) {
   game::GameManager::TryInstance()->LevelPassed(false);
   Steps(200);
   Look("passed");
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 // The challenge screen in each state a level cell can be in (not opened, priced by coins or
@@ -177,7 +177,7 @@ TEST_P(TextTermsTest, TheChallengeScreenSpeaksByTerm) {
       E().world.FindByName("LevelStartBoosterSelectorPanel")->Find("Window/Title")->GetComponent<engine::Text>();
   EXPECT_EQ(title->text, E().localization("Game/Level/HardTitle", 2));
   Press("LevelStartBoosterSelectorPanel/PlayBtn", 90);
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 // The first-launch tutorial through its four steps and its last words, then the introduction
@@ -199,7 +199,7 @@ TEST_P(TextTermsTest, TheTutorialAndTheIntroductionsSpeakByTerm) {
   Look("the first element's level");
   if (game::OpenPanels::Press(E(), "UnlockFunctionPanel/GetBtn")) Steps(120);  // a power of that level first
   Press("UnlockGameElementPanel/CloseBtn", 120);
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 // A boss level's start, its fail with too few coins to keep playing, and the lives counter
@@ -225,7 +225,7 @@ TEST_P(TextTermsTest, ABossLevelAndCountingLivesSpeakByTerm) {
   Press("KeepPlayingPanel/CloseBtn", 90);
   Press("LevelFailedPanel/CloseBtn", 120);
   Look("home without a full set of lives");
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 // The settings dialog's language button takes the next language, saves it, and the open dialog
@@ -247,7 +247,7 @@ TEST_P(TextTermsTest, TheLanguageButtonSwitchesSavesAndRedrawsAtOnce) {
             other == "en" ? "English" : "Deutsch");
   EXPECT_EQ(text("Canvas/PlayBtn/Label"), other == "en" ? "Play" : "Spielen");
   EXPECT_EQ(text("Canvas/LevelLabel/LevelText"), "Level 9");
-  EXPECT_TRUE(untermed_.empty()) << Report();
+  EXPECT_TRUE(_untermed.empty()) << Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextTermsTest, ::testing::Values("en", "de"));

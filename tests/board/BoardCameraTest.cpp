@@ -74,7 +74,7 @@ TEST_F(BoardCameraTest, ATallBoardAndAWideBoardFillThePlayAreaOfEveryWindow) {
   for (const auto& [board, layout] : {std::pair{"tall", Layout(60, tall)}, std::pair{"wide", Layout(60, wide)}})
     for (const Window& w : kWindows) {
       SCOPED_TRACE(std::string(board) + " board, " + w.name);
-      beforeScene_ = [&](engine::Engine&) { SetWindow(w); };
+      _beforeScene = [&](engine::Engine&) { SetWindow(w); };
       Play(layout);
       ExpectBoardFillsPlayArea();
     }
@@ -83,7 +83,7 @@ TEST_F(BoardCameraTest, ATallBoardAndAWideBoardFillThePlayAreaOfEveryWindow) {
 TEST_F(BoardCameraTest, TheCameraFitsAgainWhenTheWindowChangesAndTheBoardKeepsItsWorldPlaces) {
   std::vector<game::ContainerInfo> shelves;
   for (int row = 0; row < 5; ++row) shelves.push_back(Shelf(0, 0, 4 * row, {{1, 2, 3}}));
-  beforeScene_ = [&](engine::Engine&) { SetWindow(kWindows[0]); };
+  _beforeScene = [&](engine::Engine&) { SetWindow(kWindows[0]); };
   Play(Layout(60, shelves));
   const engine::Vec3 shelfBefore = C(0)->GetNode().Position();
   for (const Window& w : kWindows) {

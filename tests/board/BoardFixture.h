@@ -43,8 +43,8 @@ class BoardFixture : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60;
   static constexpr int64_t kNow = 1'750'000'000;      // the wall clock, Unix seconds
-  bool teaching_ = false;                             // the level guides and introductions are on
-  std::function<void(engine::Engine&)> beforeScene_;  // e.g. the saved state of an earlier run, a track
+  bool _teaching = false;                             // the level guides and introductions are on
+  std::function<void(engine::Engine&)> _beforeScene;  // e.g. the saved state of an earlier run, a track
 
   void Play(game::LevelConfig layout, uint64_t seed = 7) {
     app::GamePlaySetup setup;
@@ -58,26 +58,26 @@ class BoardFixture : public ::testing::Test {
   }
   // A layout started with boosters chosen, as the level-start selector hands them over.
   void PlayWithBoosters(game::LevelConfig layout, std::vector<game::BoosterType> boosters, bool isByVideo = false) {
-    startBoosters_ = {std::move(boosters), isByVideo};
+    _startBoosters = {std::move(boosters), isByVideo};
     Play(std::move(layout));
-    startBoosters_ = {};
+    _startBoosters = {};
   }
   void Boot(app::GamePlaySetup setup, uint64_t seed) {
-    test_.reset();  // one engine at a time
-    frame_ = 0;
-    test_ = std::make_unique<testing_support::TestEngine>(seed);
+    _test.reset();  // one engine at a time
+    _frame = 0;
+    _test = std::make_unique<testing_support::TestEngine>(seed);
     E().SetWallClock(std::make_unique<engine::ManualWallClock>(kNow * 1000));  // lives' times repeat
-    if (!teaching_) testing_support::TurnTeachingOff();
+    if (!_teaching) testing_support::TurnTeachingOff();
     app::RegisterGamePlayScene(E(), std::move(setup));
-    game::GlobalData::Instance().SetStartBoosterTypes(startBoosters_.types);
-    game::GlobalData::Instance().SetIsBoosterByVideo(startBoosters_.isByVideo);
-    if (beforeScene_) beforeScene_(E());
+    game::GlobalData::Instance().SetStartBoosterTypes(_startBoosters.types);
+    game::GlobalData::Instance().SetIsBoosterByVideo(_startBoosters.isByVideo);
+    if (_beforeScene) _beforeScene(E());
     E().scenes.LoadScene(app::kGamePlayScene);
     Steps(2);  // the scene is built at the end of the first frame, the level in the second
     ASSERT_NE(Board(), nullptr);
   }
 
-  engine::Engine& E() { return test_->engine; }
+  engine::Engine& E() { return _test->engine; }
   game::GoodsSortLevel* Board() { return game::GameLevelManager::Instance()->CurrentLevelModel(); }
   game::GameManager* Flow() { return game::GameManager::TryInstance(); }
   // How the attempt ended, as the state dump says: "passed", the fail reason, or none.
@@ -96,12 +96,12 @@ class BoardFixture : public ::testing::Test {
 
   // Feeds one replay event at the current frame and runs `frames` frames.
   void Feed(app::ReplayEvent event, int frames) {
-    event.frame = static_cast<int>(frame_);
+    event.frame = static_cast<int>(_frame);
     app::Replay one;
     one.events = {event};
     app::ReplayDriver driver(one);
     for (int i = 0; i < frames; ++i) {
-      driver.BeforeFrame(E(), frame_++);
+      driver.BeforeFrame(E(), _frame++);
       E().Step(kDt);
     }
   }
@@ -142,13 +142,13 @@ class BoardFixture : public ::testing::Test {
     Feed(e, 1);
   }
   void Steps(int n) {
-    for (int i = 0; i < n; ++i, ++frame_) E().Step(kDt);
+    for (int i = 0; i < n; ++i, ++_frame) E().Step(kDt);
   }
   void Seconds(double s) { Steps(static_cast<int>(s / kDt + 0.5)); }
 
-  std::unique_ptr<testing_support::TestEngine> test_;
-  int64_t frame_ = 0;
-  game::StartBoosters startBoosters_;
+  std::unique_ptr<testing_support::TestEngine> _test;
+  int64_t _frame = 0;
+  game::StartBoosters _startBoosters;
 };
 
 }  // namespace board_test

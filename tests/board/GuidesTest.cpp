@@ -21,7 +21,7 @@ namespace {
 
 class TeachingTest : public BoardFixture {
  protected:
-  TeachingTest() { teaching_ = true; }
+  TeachingTest() { _teaching = true; }
   nlohmann::ordered_json Dump() { return app::BuildStateDump(E(), Flow()); }
   std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
   // A tap once the dialog has popped up.
@@ -68,7 +68,7 @@ TEST_F(TeachingTest, AGuideOfTwoStepsShowsTheSecondAfterTheFirstDropAndEndsAfter
   game::GuideConfigSetting setting;
   setting.level = 1;
   setting.guideSteps = {game::GuideStep(0, 1, 0, 1, {}, {}), game::GuideStep(-1, 0, -1, 0, {}, {})};
-  beforeScene_ = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
+  _beforeScene = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
   PlayLevel(1);
   EXPECT_TRUE(Guide()->IsHandAnimating());
   Drag(0, 0, 1);
@@ -142,7 +142,7 @@ TEST_F(TeachingTest, AStepWhoseGoodsAreGoneEndsTheGuide) {
   game::GuideConfigSetting setting;
   setting.level = 1;
   setting.guideSteps = {game::GuideStep(2, 2, 1, 0, {}, {})};  // the 1 of shelf 1 onto shelf 0
-  beforeScene_ = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
+  _beforeScene = [setting](engine::Engine&) { game::GuideManager::Instance()->SetGuideConfigSettings({setting}); };
   Play(Layout(60, {Shelf(0, -3, 0, {{1, 1, 0}}), Shelf(0, 3, 0, {{2, 2, 1}}), Shelf(0, 0, 4, {{2, 3, 3}}),
                    Shelf(0, 0, 8, {{3, 0, 0}})}));
   game::GlobalData::Instance().SetTestLevel(std::nullopt);  // from now on the campaign's level 1
@@ -163,7 +163,7 @@ TEST_F(TeachingTest, AStepWhoseGoodsAreGoneEndsTheGuide) {
 }
 
 TEST_F(TeachingTest, NoGuideOnAChallengeLevelOrATestBoard) {
-  beforeScene_ = [](engine::Engine&) {
+  _beforeScene = [](engine::Engine&) {
     game::GlobalData::Instance().SetCurrentLevelType(game::LevelType::Hard);
     game::GlobalData::Instance().SetCurrentLevel(1);
   };
@@ -171,7 +171,7 @@ TEST_F(TeachingTest, NoGuideOnAChallengeLevelOrATestBoard) {
   EXPECT_EQ(Flow()->currentLevelType, game::LevelType::Hard);
   EXPECT_FALSE(game::GameManager::IsNeedGuide());
   EXPECT_TRUE(Dump()["guide"].is_null());
-  beforeScene_ = nullptr;
+  _beforeScene = nullptr;
   Play(Layout(60, {Shelf(0, 0, 0, {{1, 1, 0}}), Shelf(0, 6, 0, {{1, 0, 0}})}));  // level 1's own shape
   EXPECT_FALSE(game::GameManager::IsNeedGuide());
   EXPECT_TRUE(Panels().empty());
@@ -184,7 +184,7 @@ struct SavedIntroductions {
 
 TEST_F(TeachingTest, AnIntroductionShowsOnceAcrossReplaysOfItsLevelAndRestartsOfTheApp) {
   const std::string backLayerShown = R"({"3":{"level":3,"isThroughGuide":true}})";
-  beforeScene_ = [&](engine::Engine& e) { e.prefs.SetString("game_element_guide_data", backLayerShown); };
+  _beforeScene = [&](engine::Engine& e) { e.prefs.SetString("game_element_guide_data", backLayerShown); };
   PlayLevel(8);  // refresh unlocks and the first lock stands on level 8
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
   EXPECT_EQ(E().prefs.GetString("function_guide_data"), R"({"8":{"level":8,"isThroughGuide":true}})");
@@ -203,7 +203,7 @@ TEST_F(TeachingTest, AnIntroductionShowsOnceAcrossReplaysOfItsLevelAndRestartsOf
   Steps(2);
   EXPECT_TRUE(Panels().empty());
 
-  beforeScene_ = [saved](engine::Engine& e) {  // a new start of the app on the same saved state
+  _beforeScene = [saved](engine::Engine& e) {  // a new start of the app on the same saved state
     e.prefs.SetString("function_guide_data", saved.functions);
     e.prefs.SetString("game_element_guide_data", saved.elements);
   };
@@ -251,7 +251,7 @@ TEST_F(TeachingTest, AnElementIntroductionMissedOnItsLevelShowsOnTheNextLevelTha
   }
   ASSERT_NE(lockless, 0);
   ASSERT_NE(locked, 0);
-  beforeScene_ = [&](engine::Engine& e) {
+  _beforeScene = [&](engine::Engine& e) {
     e.prefs.SetString("function_guide_data", ShownRecords(functions));
     e.prefs.SetString("game_element_guide_data", ShownRecords(elements, lockLevel));
   };
@@ -273,12 +273,12 @@ TEST_F(TeachingTest, AnElementIntroductionMissedOnItsLevelShowsOnTheNextLevelTha
 // One dialog at a time: what opens by itself while a dialog is open waits its turn, and the start
 // boosters wait until the board can be seen.
 TEST_F(TeachingTest, DialogsOpenOneAtATimeAndStartBoostersWaitForTheBoard) {
-  beforeScene_ = [](engine::Engine& e) {
+  _beforeScene = [](engine::Engine& e) {
     e.prefs.SetString("game_element_guide_data", R"({"3":{"level":3,"isThroughGuide":true}})");
   };
-  startBoosters_ = {{game::BoosterType::AddTime}, true};
+  _startBoosters = {{game::BoosterType::AddTime}, true};
   PlayLevel(8);
-  startBoosters_ = {};
+  _startBoosters = {};
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"});
   game::DialogQueue::Instance()->Request("AppRatePanel", [] { game::AppRatePanel::Show(); });
   EXPECT_EQ(Panels(), std::vector<std::string>{"UnlockFunctionPanel"}) << "the prompt waits";

@@ -275,8 +275,8 @@ class LockTest : public BoardFixture {
                  Shelf(kMove, 3, 0, singles)},
                 2));
     ASSERT_EQ(Board()->IdleContainerLockList().size(), 2u);
-    first_ = Board()->IdleContainerLockList()[0];
-    second_ = Board()->IdleContainerLockList()[1];
+    _first = Board()->IdleContainerLockList()[0];
+    _second = Board()->IdleContainerLockList()[1];
   }
   void Merge() {
     Drag(3, 0, 2);
@@ -287,15 +287,15 @@ class LockTest : public BoardFixture {
     for (const auto& chain : lock->LockBody()->ChainSimulations()) handles.push_back(chain.Handle());
     return handles;
   }
-  game::ContainerLock* first_ = nullptr;
-  game::ContainerLock* second_ = nullptr;
+  game::ContainerLock* _first = nullptr;
+  game::ContainerLock* _second = nullptr;
 };
 
 TEST_F(LockTest, EightMergesOpenTheFirstLockThenTheSecond) {
   PlayEightMerges();
-  const engine::Vec3 padlock = first_->LockBody()->LockObj()->LocalPosition();
-  ASSERT_EQ(first_->LockBody()->ChainSimulations().size(), 4u);
-  EXPECT_EQ(first_->LockBody()->GlassState(), 0);
+  const engine::Vec3 padlock = _first->LockBody()->LockObj()->LocalPosition();
+  ASSERT_EQ(_first->LockBody()->ChainSimulations().size(), 4u);
+  EXPECT_EQ(_first->LockBody()->GlassState(), 0);
   const struct {
     int first, second;
     size_t firstChains;
@@ -305,21 +305,21 @@ TEST_F(LockTest, EightMergesOpenTheFirstLockThenTheSecond) {
   for (size_t k = 0; k < std::size(after); ++k) {
     SCOPED_TRACE(k + 1);
     Merge();
-    EXPECT_EQ(first_->RemainUnlockCount(), after[k].first);
-    EXPECT_EQ(second_->RemainUnlockCount(), after[k].second);
-    EXPECT_EQ(first_->LockBody()->ChainSimulations().size(), after[k].firstChains);
-    EXPECT_EQ(first_->LockBody()->GlassState(), after[k].firstGlass);
+    EXPECT_EQ(_first->RemainUnlockCount(), after[k].first);
+    EXPECT_EQ(_second->RemainUnlockCount(), after[k].second);
+    EXPECT_EQ(_first->LockBody()->ChainSimulations().size(), after[k].firstChains);
+    EXPECT_EQ(_first->LockBody()->GlassState(), after[k].firstGlass);
     const size_t left = (after[k].first > 0) + (after[k].second > 0);
     EXPECT_EQ(Board()->IdleContainerLockList().size(), left);
     if (left > 0) {
-      EXPECT_EQ(Board()->IdleContainerLockList().front(), after[k].first > 0 ? first_ : second_);
+      EXPECT_EQ(Board()->IdleContainerLockList().front(), after[k].first > 0 ? _first : _second);
     }
   }
   Seconds(0.5);
-  EXPECT_NEAR(padlock.y - first_->LockBody()->LockObj()->LocalPosition().y, 0.3f, 1e-4) << "slid at 3";
-  EXPECT_TRUE(first_->Container()->IsUnlocked());
-  EXPECT_FALSE(first_->Body()->ActiveSelf()) << "the body hides once open";
-  EXPECT_TRUE(second_->Container()->IsUnlocked());
+  EXPECT_NEAR(padlock.y - _first->LockBody()->LockObj()->LocalPosition().y, 0.3f, 1e-4) << "slid at 3";
+  EXPECT_TRUE(_first->Container()->IsUnlocked());
+  EXPECT_FALSE(_first->Body()->ActiveSelf()) << "the body hides once open";
+  EXPECT_TRUE(_second->Container()->IsUnlocked());
   EXPECT_EQ(Board()->StarCount(), 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8);
 
   // Everything but the once-locked goods is gone: the level stays open until they merge too.
@@ -334,21 +334,21 @@ TEST_F(LockTest, TheContainerOpensHalfASecondAfterTheLastHit) {
   for (int k = 0; k < 3; ++k) Merge();
   Drag(3, 0, 2);
   Seconds(0.45);  // the fourth hit lands 0.4 s after the drop
-  ASSERT_EQ(first_->RemainUnlockCount(), 0);
-  EXPECT_EQ(Board()->IdleContainerLockList().front(), second_) << "the board lets go of the lock at once";
-  EXPECT_FALSE(first_->Container()->IsUnlocked());
-  EXPECT_TRUE(first_->Body()->ActiveSelf());
+  ASSERT_EQ(_first->RemainUnlockCount(), 0);
+  EXPECT_EQ(Board()->IdleContainerLockList().front(), _second) << "the board lets go of the lock at once";
+  EXPECT_FALSE(_first->Container()->IsUnlocked());
+  EXPECT_TRUE(_first->Body()->ActiveSelf());
   ScriptedFlow& flow = *E().world.CreateNode("ScriptedFlow")->AddComponent<ScriptedFlow>();
   flow.videoReady = true;
   game::GameLevelManager::Instance()->SetPlayFlow(&flow);
-  const engine::Vec2 at = first_->Container()->GetNode().Position().XY();
+  const engine::Vec2 at = _first->Container()->GetNode().Position().XY();
   Touch(app::ReplayEvent::Kind::Began, at);
   Touch(app::ReplayEvent::Kind::Ended, at);
   EXPECT_TRUE(flow.placements.empty()) << "no video for a lock already opening";
   game::GameLevelManager::Instance()->SetPlayFlow(Flow());
   Seconds(0.5);
-  EXPECT_TRUE(first_->Container()->IsUnlocked());
-  EXPECT_FALSE(first_->Body()->ActiveSelf());
+  EXPECT_TRUE(_first->Container()->IsUnlocked());
+  EXPECT_FALSE(_first->Body()->ActiveSelf());
   EXPECT_TRUE(E().log.Contains("BaseScrewElement Init"));
 }
 
@@ -356,7 +356,7 @@ TEST_F(LockTest, AVideoOpensAnyLockAtOnceAndTheLineKeepsItsOrder) {
   PlayEightMerges();
   Merge();
   Merge();
-  ASSERT_EQ(first_->RemainUnlockCount(), 2);
+  ASSERT_EQ(_first->RemainUnlockCount(), 2);
   ScriptedFlow& flow = *E().world.CreateNode("ScriptedFlow")->AddComponent<ScriptedFlow>();
   game::GameLevelManager::Instance()->SetPlayFlow(&flow);
   auto tap = [&](game::ContainerLock* lock) {
@@ -365,34 +365,34 @@ TEST_F(LockTest, AVideoOpensAnyLockAtOnceAndTheLineKeepsItsOrder) {
     Touch(app::ReplayEvent::Kind::Ended, at);
   };
 
-  tap(second_);  // no video ready: nothing opens
+  tap(_second);  // no video ready: nothing opens
   EXPECT_EQ(flow.placements, (std::vector<std::string>{"UnlockContainer"}));
-  EXPECT_EQ(second_->RemainUnlockCount(), 4);
+  EXPECT_EQ(_second->RemainUnlockCount(), 4);
 
   flow.videoReady = true;
-  const std::vector<engine::NodeHandle> chains = ChainHandles(second_);
-  tap(second_);
+  const std::vector<engine::NodeHandle> chains = ChainHandles(_second);
+  tap(_second);
   EXPECT_EQ(flow.placements.size(), 2u);
-  EXPECT_EQ(second_->RemainUnlockCount(), 0);
-  EXPECT_TRUE(second_->LockBody()->ChainSimulations().empty());
+  EXPECT_EQ(_second->RemainUnlockCount(), 0);
+  EXPECT_TRUE(_second->LockBody()->ChainSimulations().empty());
   for (engine::NodeHandle chain : chains)
     EXPECT_TRUE(E().world.Get(chain)->GetComponent<game::ChainSimulation>()->IsReleased());
-  EXPECT_EQ(first_->RemainUnlockCount(), 2);
-  EXPECT_EQ(Board()->IdleContainerLockList(), (std::vector<game::ContainerLock*>{first_}));
+  EXPECT_EQ(_first->RemainUnlockCount(), 2);
+  EXPECT_EQ(Board()->IdleContainerLockList(), (std::vector<game::ContainerLock*>{_first}));
   Seconds(0.55);
-  EXPECT_TRUE(second_->Container()->IsUnlocked());
-  EXPECT_FALSE(first_->Container()->IsUnlocked());
+  EXPECT_TRUE(_second->Container()->IsUnlocked());
+  EXPECT_FALSE(_first->Container()->IsUnlocked());
 
-  tap(second_);  // an open shelf asks for nothing
+  tap(_second);  // an open shelf asks for nothing
   EXPECT_EQ(flow.placements.size(), 2u);
   game::GameLevelManager::Instance()->SetPlayFlow(Flow());
   Merge();
-  EXPECT_EQ(first_->RemainUnlockCount(), 1) << "merges go on weakening the first in line";
+  EXPECT_EQ(_first->RemainUnlockCount(), 1) << "merges go on weakening the first in line";
 }
 
 TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
   PlayEightMerges();
-  const std::vector<engine::NodeHandle> chains = ChainHandles(first_);
+  const std::vector<engine::NodeHandle> chains = ChainHandles(_first);
   auto chain = [&](size_t i) -> game::ChainSimulation* {
     engine::Node* node = E().world.Get(chains[i]);
     return node != nullptr ? node->GetComponent<game::ChainSimulation>() : nullptr;
@@ -403,12 +403,12 @@ TEST_F(LockTest, ChainsHangOnTheirAnchorsAndFallAwayWhenReleased) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Pieces().size(), static_cast<size_t>(c->pieceCount));
     EXPECT_TRUE(c->GetNode().Name().starts_with("Chain: L2000, ConnectPoints")) << c->GetNode().Name();
-    const engine::Vec3 start = first_->LockBody()->GetNode().Find("ConnectPoints")->Children()[i]->Position();
+    const engine::Vec3 start = _first->LockBody()->GetNode().Find("ConnectPoints")->Children()[i]->Position();
     EXPECT_LT((c->PiecePosition(0) - engine::Vec3{start.x, start.y, 0}).Length(), 0.2f) << "held at the frame";
   }
   // The padlock slides at the first hit and the padlock ends of the chains go with it.
   Merge();
-  const engine::Vec3 lockEnd = first_->LockBody()->LockObj()->Find("LockConnectPoints")->Children()[0]->Position();
+  const engine::Vec3 lockEnd = _first->LockBody()->LockObj()->Find("LockConnectPoints")->Children()[0]->Position();
   game::ChainSimulation* held = chain(0);
   const engine::Vec3 last = held->PiecePosition(held->Pieces().size() - 1);
   EXPECT_LT((last - engine::Vec3{lockEnd.x, lockEnd.y, 0}).Length(), 0.15f);
@@ -466,7 +466,7 @@ TEST_F(LockTest, TheSameSeedSwingsTheChainsTheSameWay) {
     Merge();
     Merge();
     Seconds(0.4);
-    for (game::ContainerLock* lock : {first_, second_})
+    for (game::ContainerLock* lock : {_first, _second})
       for (engine::NodeHandle handle : ChainHandles(lock)) {
         auto* c = E().world.Get(handle)->GetComponent<game::ChainSimulation>();
         for (size_t k = 0; k < c->Pieces().size(); ++k) positions.push_back(c->PiecePosition(k));

@@ -101,7 +101,7 @@ struct Scenario {
 class PurchaseKillTest : public ::testing::Test {
  protected:
   fs::path Write(const std::string& name, const json& replay) {
-    const fs::path path = dir.Path() / name;
+    const fs::path path = _dir.Path() / name;
     std::ofstream(path) << replay.dump();
     return path;
   }
@@ -134,8 +134,8 @@ class PurchaseKillTest : public ::testing::Test {
                        {{"seed", 1}, {"frames", 30}, {"clock", replay["clock"]}, {"events", json::array()}});
     // Killed before the replay's starting state landed, the next start finds an empty store.
     State fresh;
-    fs::remove_all(dir.Path() / "moment");
-    EXPECT_TRUE(Recover(s, dir.Path() / "moment", fresh)) << name << ": a start on an empty store";
+    fs::remove_all(_dir.Path() / "moment");
+    EXPECT_TRUE(Recover(s, _dir.Path() / "moment", fresh)) << name << ": a start on an empty store";
     s.moments.push_back(fresh);
     for (const int64_t cut : cuts) {
       json part = replay;
@@ -143,7 +143,7 @@ class PurchaseKillTest : public ::testing::Test {
       part["events"] = json::array();
       for (const json& event : replay["events"])
         if (event["frame"].get<int64_t>() < cut) part["events"].push_back(event);
-      const fs::path data = dir.Path() / "moment";
+      const fs::path data = _dir.Path() / "moment";
       fs::remove_all(data);
       const auto began = std::chrono::steady_clock::now();
       EXPECT_TRUE(RunsToItsEnd(Write(name + "-part.json", part), data)) << name << " cut at frame " << cut;
@@ -155,7 +155,7 @@ class PurchaseKillTest : public ::testing::Test {
     return s;
   }
 
-  testing_support::TempDir dir;
+  testing_support::TempDir _dir;
 };
 
 // Differences between a state and a moment: in holdings (signed sum) and in everything else.
@@ -203,7 +203,7 @@ TEST_F(PurchaseKillTest, NoKillLosesOrDoublesAPurchaseOrAPrize) {
   int round = 0;
   for (; landed < kills && round < 3 * kills; ++round) {
     const Scenario& s = scenarios[static_cast<size_t>(round) % scenarios.size()];
-    const fs::path data = dir.Path() / "killed";
+    const fs::path data = _dir.Path() / "killed";
     fs::remove_all(data);
     const pid_t child = StartGame(s.replay, data);
     ASSERT_GT(child, 0);

@@ -72,7 +72,7 @@ TEST(ReplayParseTest, RoundTripsThroughJson) {
 
 class ReplayRunTest : public BoardFixture {
  protected:
-  // Runs the replay as the game does; with a recorder, the touches seen are kept in recorded_.
+  // Runs the replay as the game does; with a recorder, the touches seen are kept in _recorded.
   nlohmann::ordered_json Run(const app::Replay& replay, bool record = false) {
     app::GamePlaySetup setup;
     setup.level = replay.level.value_or(1);
@@ -85,7 +85,7 @@ class ReplayRunTest : public BoardFixture {
       driver.BeforeFrame(E(), f);
       E().Step(replay.dt);
     }
-    if (recorder != nullptr) recorded_ = recorder->events;
+    if (recorder != nullptr) _recorded = recorder->events;
     return app::BuildStateDump(E(), Flow());
   }
   static app::Replay Drags(int level, int frames, std::initializer_list<std::tuple<int, int, int>> drags) {
@@ -104,7 +104,7 @@ class ReplayRunTest : public BoardFixture {
     }
     return replay;
   }
-  std::vector<app::ReplayEvent> recorded_;
+  std::vector<app::ReplayEvent> _recorded;
 };
 
 TEST_F(ReplayRunTest, TheSameReplayGivesTheSameDump) {
@@ -131,7 +131,7 @@ TEST_F(ReplayRunTest, ARecordedSessionReplaysToTheSameState) {
   recording.seed = 11;
   recording.level = 1;
   recording.frames = 200;
-  recording.events = recorded_;
+  recording.events = _recorded;
   ASSERT_GT(recording.events.size(), 4u);
   EXPECT_EQ(Run(recording), played);
 }

@@ -15,7 +15,7 @@ namespace {
 
 class TutorialTest : public BoardFixture {
  protected:
-  TutorialTest() { teaching_ = true; }
+  TutorialTest() { _teaching = true; }
   std::vector<std::string> Panels() { return game::OpenPanels::Names(E()); }
   std::vector<std::string> Buttons() { return game::OpenPanels::PressableButtons(E()); }
   bool CanPress(const std::string& path) {
@@ -53,7 +53,7 @@ TEST_F(TutorialTest, RunsOnceOnTheFirstLaunchStepByStepAndNeverAgainOnceFinished
   Flow()->Restart();
   Steps(2);
   EXPECT_FALSE(Tutorial()->IsRunning());
-  beforeScene_ = [](engine::Engine& e) { e.prefs.SetInt("IsThroughGuide", 1); };  // the app again
+  _beforeScene = [](engine::Engine& e) { e.prefs.SetInt("IsThroughGuide", 1); };  // the app again
   PlayLevel(1);
   EXPECT_FALSE(Tutorial()->IsRunning());
   EXPECT_TRUE(Panels().empty());

@@ -11,14 +11,14 @@ namespace content_testing {
 class AssetFolder {
  public:
   void Write(const std::filesystem::path& relative, std::string_view text) const {
-    const auto file = dir_.Path() / relative;
+    const auto file = _dir.Path() / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
-  const std::filesystem::path& Path() const { return dir_.Path(); }
+  const std::filesystem::path& Path() const { return _dir.Path(); }
 
  private:
-  testing_support::TempDir dir_;
+  testing_support::TempDir _dir;
 };
 
 }  // namespace content_testing

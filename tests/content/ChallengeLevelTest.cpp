@@ -27,27 +27,27 @@ constexpr const char* kHeader =
 class ChallengeTest : public ::testing::Test {
  protected:
   void Write(const std::string& hardRule, const std::string& hardRows, const std::string& superHardRows) {
-    assets.Write("FunctionManagementSettings/ChallengeLevelSettings.json",
+    _assets.Write("FunctionManagementSettings/ChallengeLevelSettings.json",
                  fmt::format(R"({{"openCondition": 5, "challengeLevelConfigs": [{{"type": 1, "name": "Hard", {}}},
                                {{"type": 2, "name": "Super Hard"}}]}})",
                              hardRule));
-    assets.Write("Tables/HardLevelDesign.csv", kHeader + hardRows);
-    assets.Write("Tables/SuperHardLevelDesign.csv", kHeader + superHardRows);
+    _assets.Write("Tables/HardLevelDesign.csv", kHeader + hardRows);
+    _assets.Write("Tables/SuperHardLevelDesign.csv", kHeader + superHardRows);
   }
   // A new run over the same data folder.
   void Boot() {
-    engine.reset();
+    _engine.reset();
     engine::EngineOptions options;
-    options.assetsDir = assets.Path();
-    options.dataDir = data.Path();
+    options.assetsDir = _assets.Path();
+    options.dataDir = _data.Path();
     options.echoLog = false;
-    engine = std::make_unique<engine::Engine>(options);
+    _engine = std::make_unique<engine::Engine>(options);
   }
   ChallengeLevelManager& Challenges() { return *ChallengeLevelManager::Instance(); }
 
-  content_testing::AssetFolder assets;
-  testing_support::TempDir data;
-  std::unique_ptr<engine::Engine> engine;
+  content_testing::AssetFolder _assets;
+  testing_support::TempDir _data;
+  std::unique_ptr<engine::Engine> _engine;
 };
 
 TEST_F(ChallengeTest, ATrackIsAvailableWhenItsCountReachesTheCondition) {
@@ -133,7 +133,7 @@ TEST_F(ChallengeTest, ChangesRecordedBeforeTheTrackFileAreFinishedAtTheNextStart
   Write(R"("unlockType": 0)", "1,1,1,1,200,0,0,,1001\n2,1,2,1,200,0,0,,1002\n", "");
   Boot();
   {
-    engine::PreferenceStore::Transaction paid(engine->prefs);
+    engine::PreferenceStore::Transaction paid(_engine->prefs);
     ChallengeLevelManager::RecordUnlock(ChallengeLevelType::Hard, 2);
     ChallengeLevelManager::RecordCompletion(ChallengeLevelType::Hard, 1);
   }
@@ -143,7 +143,7 @@ TEST_F(ChallengeTest, ChangesRecordedBeforeTheTrackFileAreFinishedAtTheNextStart
   ASSERT_NE(Hard::Instance()->GetLevelRecordInfo(2), nullptr);
   EXPECT_TRUE(Hard::Instance()->GetLevelRecordInfo(2)->isUnlocked);
   EXPECT_TRUE(Challenges().IsCompleted(ChallengeLevelType::Hard, 1));
-  EXPECT_FALSE(engine->prefs.HasKey(ChallengeLevelManager::PENDING_CHANGES_KEY));
+  EXPECT_FALSE(_engine->prefs.HasKey(ChallengeLevelManager::PENDING_CHANGES_KEY));
   EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 1);
   Boot();
   EXPECT_EQ(Challenges().GetCompletedChallengeLevelCount(ChallengeLevelType::Hard), 1) << "finished once";
@@ -159,7 +159,7 @@ TEST_F(ChallengeTest, ARowWithANegativeCostIsLeftOut) {
   }
   EXPECT_NE(Challenges().GetChallengeLevelInfoByLevel(ChallengeLevelType::Hard, 3), nullptr);
   EXPECT_EQ(Challenges().GetAllItemList(ChallengeLevelType::Hard)->size(), 1u);
-  EXPECT_TRUE(engine->log.Contains("HardLevelDesign: row 1 has the unlock condition -200; it is left out"));
+  EXPECT_TRUE(_engine->log.Contains("HardLevelDesign: row 1 has the unlock condition -200; it is left out"));
 }
 
 TEST_F(ChallengeTest, ADamagedSaveFileReadsAsNoRecordsAndLeavesTheCampaignAlone) {
@@ -167,7 +167,7 @@ TEST_F(ChallengeTest, ADamagedSaveFileReadsAsNoRecordsAndLeavesTheCampaignAlone)
   Boot();
   game::LevelDataManager::SetLevel(12);
   Challenges().CompleteLevel(ChallengeLevelType::Hard, 1);
-  const auto file = data.Path() / "Game" / "HardLevelData.json";
+  const auto file = _data.Path() / "Game" / "HardLevelData.json";
   ASSERT_TRUE(std::filesystem::exists(file));
   // A member of another type (a number for a flag, a fraction or a flag for a count), one missing
   // or one added makes the whole file read as no records.

@@ -22,12 +22,12 @@ using testing_support::EventRecorder;
 
 class CurrencyTest : public ::testing::Test {
  protected:
-  int Saved(const char* key) { return t_->prefs.GetInt(key, -999); }
+  int Saved(const char* key) { return _t->prefs.GetInt(key, -999); }
 
-  testing_support::TestEngine t_;
-  EventRecorder<int> coinChanged_{game::CoinEvents::Instance().CoinChanged};
-  EventRecorder<int> diamondChanged_{game::DiamondEvents::Instance().DiamondChanged};
-  EventRecorder<int> starChanged_{game::StarEvents::Instance().StarChanged};
+  testing_support::TestEngine _t;
+  EventRecorder<int> _coinChanged{game::CoinEvents::Instance().CoinChanged};
+  EventRecorder<int> _diamondChanged{game::DiamondEvents::Instance().DiamondChanged};
+  EventRecorder<int> _starChanged{game::StarEvents::Instance().StarChanged};
 };
 
 TEST_F(CurrencyTest, CoinsEarnedFreeAndBoughtKeepTheirTotals) {
@@ -35,14 +35,14 @@ TEST_F(CurrencyTest, CoinsEarnedFreeAndBoughtKeepTheirTotals) {
   coins->AddCoin(50, false);
   EXPECT_EQ(Saved("Coin"), 50);
   EXPECT_EQ(Saved("FreeCoin"), 50);
-  EXPECT_FALSE(t_->prefs.HasKey("BuyCoin"));
-  EXPECT_EQ(coinChanged_.calls, (Calls{{50}}));
+  EXPECT_FALSE(_t->prefs.HasKey("BuyCoin"));
+  EXPECT_EQ(_coinChanged.calls, (Calls{{50}}));
 
   coins->AddCoin(30, true, false);
   EXPECT_EQ(coins->GetBuyCoin(), 30);
-  EXPECT_EQ(coinChanged_.calls.size(), 1u) << "silent add";
+  EXPECT_EQ(_coinChanged.calls.size(), 1u) << "silent add";
   coins->NotifyUpdate();
-  EXPECT_EQ(coinChanged_.calls, (Calls{{50}, {80}}));
+  EXPECT_EQ(_coinChanged.calls, (Calls{{50}, {80}}));
   EXPECT_EQ(coins->GetGivingCoin(), 50);
 }
 
@@ -55,13 +55,13 @@ TEST_F(CurrencyTest, SpendingNeverLeavesANegativeBalance) {
   EXPECT_EQ(Saved("Coin"), 0);
   coins->SpendCoin(-40);  // refused: it would mint coins
   EXPECT_EQ(Saved("Coin"), 0);
-  EXPECT_EQ(coinChanged_.calls, (Calls{{0}}));
+  EXPECT_EQ(_coinChanged.calls, (Calls{{0}}));
 }
 
 TEST_F(CurrencyTest, BalancesFollowTheStoreNotAStaleCopy) {
   game::CoinManager* coins = game::CoinManager::Instance();
   coins->AddCoin(500, false);
-  t_->prefs.DeleteAll();  // the debug "clear all data" control
+  _t->prefs.DeleteAll();  // the debug "clear all data" control
   coins->AddCoin(10, false);
   EXPECT_EQ(coins->GetCoin(), 10);
   coins->AddCoin(INT_MAX, true);
@@ -77,38 +77,38 @@ TEST_F(CurrencyTest, DiamondsUseTheirOwnKeysAndHub) {
   EXPECT_EQ(Saved("Buy_Diamond"), 7);
   diamonds->SpendDiamond(20);
   EXPECT_EQ(diamonds->GetDiamond(), 0);
-  EXPECT_FALSE(t_->prefs.HasKey("Coin"));
-  EXPECT_EQ(diamondChanged_.calls, (Calls{{5}, {0}}));
-  EXPECT_TRUE(coinChanged_.calls.empty());
+  EXPECT_FALSE(_t->prefs.HasKey("Coin"));
+  EXPECT_EQ(_diamondChanged.calls, (Calls{{5}, {0}}));
+  EXPECT_TRUE(_coinChanged.calls.empty());
 }
 
 TEST_F(CurrencyTest, NegativeSavedStarsAreRepaired) {
-  t_->prefs.SetInt("Star", -5);
+  _t->prefs.SetInt("Star", -5);
   game::StarManager* stars = game::StarManager::Instance();
   EXPECT_EQ(Saved("Star"), 0) << "repaired when the manager is created";
-  t_->prefs.SetInt("Star", -5);
+  _t->prefs.SetInt("Star", -5);
   EXPECT_TRUE(stars->CanAfford(0));
   EXPECT_EQ(Saved("Star"), 0);
-  t_->prefs.SetInt("Star", -5);
+  _t->prefs.SetInt("Star", -5);
   EXPECT_FALSE(stars->CanAfford(1));
   stars->AddStar(4);
   stars->AddStar(2, false);
   stars->SpendStar(10);
   EXPECT_EQ(stars->GetStar(), 0);
-  EXPECT_EQ(starChanged_.calls, (Calls{{4}, {0}}));
+  EXPECT_EQ(_starChanged.calls, (Calls{{4}, {0}}));
 }
 
 TEST_F(CurrencyTest, ManagersShowTheirBalanceOnceTheSceneRuns) {
-  t_->prefs.SetInt("Coin", 70);
-  t_->prefs.SetInt("Diamond", 3);
-  t_->prefs.SetInt("Star", 9);
+  _t->prefs.SetInt("Coin", 70);
+  _t->prefs.SetInt("Diamond", 3);
+  _t->prefs.SetInt("Star", 9);
   game::CoinManager::Instance();
   game::DiamondManager::Instance();
   game::StarManager::Instance();
-  t_.Frames(2);
-  EXPECT_EQ(coinChanged_.calls, (Calls{{70}}));
-  EXPECT_EQ(diamondChanged_.calls, (Calls{{3}}));
-  EXPECT_EQ(starChanged_.calls, (Calls{{9}}));
+  _t.Frames(2);
+  EXPECT_EQ(_coinChanged.calls, (Calls{{70}}));
+  EXPECT_EQ(_diamondChanged.calls, (Calls{{3}}));
+  EXPECT_EQ(_starChanged.calls, (Calls{{9}}));
 }
 
 // A balance and its running total reach the file in one commit: when the total is written, another
@@ -121,7 +121,7 @@ void SetFreeCoinWatching(int coin) {
 }
 
 TEST_F(CurrencyTest, ABalanceAndItsTotalAreOneCommit) {
-  gStoreFile = t_->prefs.File();
+  gStoreFile = _t->prefs.File();
   game::CoinManager::Instance()->AddCoin(50, false);
   const game::CurrencyAccount account({&game::CoinDataManager::GetCoin, &game::CoinDataManager::SetCoin},
                                       {&game::CoinDataManager::GetFreeCoin, &SetFreeCoinWatching},

@@ -23,20 +23,20 @@ class HealthTest : public ::testing::Test {
  protected:
   HealthTest() {
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
-    t_->SetWallClock(std::move(clock));
+    _clock = clock.get();
+    _t->SetWallClock(std::move(clock));
   }
   void Saved(int count, int64_t useTime) {
     HealthDataManager::SetHealthCount(count);
     HealthDataManager::SetHealthUseTime(useTime);
   }
-  void AdvanceClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
-  int64_t Now() const { return clock_->NowMillis() / 1000; }
+  void AdvanceClock(int64_t seconds) { _clock->Advance(seconds * 1000); }
+  int64_t Now() const { return _clock->NowMillis() / 1000; }
 
-  testing_support::TestEngine t_;
-  engine::ManualWallClock* clock_;
-  EventRecorder<int> healthChanged_{game::HealthEvents::Instance().HealthChanged};
-  EventRecorder<bool> infinityChanged_{game::HealthEvents::Instance().InfinityHealthChanged};
+  testing_support::TestEngine _t;
+  engine::ManualWallClock* _clock;
+  EventRecorder<int> _healthChanged{game::HealthEvents::Instance().HealthChanged};
+  EventRecorder<bool> _infinityChanged{game::HealthEvents::Instance().InfinityHealthChanged};
 };
 
 TEST_F(HealthTest, StartUpCatchesUpOnTimeSpentClosed) {
@@ -63,44 +63,44 @@ TEST_F(HealthTest, StartUpCatchesUpOnTimeSpentClosed) {
     EXPECT_EQ(lives->HealthRemainingTime(), c.remaining);
     EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), c.text);
   }
-  EXPECT_TRUE(healthChanged_.calls.empty()) << "start-up catch-up does not notify";
+  EXPECT_TRUE(_healthChanged.calls.empty()) << "start-up catch-up does not notify";
 }
 
 TEST_F(HealthTest, LivesComeBackWhileRunningAndNotify) {
   Saved(3, kNow);
   HealthManager* lives = HealthManager::Instance();
   AdvanceClock(1799);
-  t_.Frames(3);
+  _t.Frames(3);
   EXPECT_EQ(lives->HealthValue(), 3);
   EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "00:01");
   AdvanceClock(1);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(lives->HealthValue(), 4);
   EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow + 1800);
   EXPECT_EQ(lives->HealthRemainingTime(), 1800);
   // The app was in the background for over an hour: both missing lives at once, then full.
   AdvanceClock(4000);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
   EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0);
   EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "");
-  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
+  EXPECT_EQ(_healthChanged.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
 }
 
 TEST_F(HealthTest, ClockSetBackwardsGainsNothing) {
   Saved(2, kNow);
   HealthManager* lives = HealthManager::Instance();
   AdvanceClock(-86'400);
-  t_.Frames(5);
+  _t.Frames(5);
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 2);
   EXPECT_EQ(HealthDataManager::GetHealthUseTime(), kNow);
   lives->CheckHealthData();
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 2);
   // Only once the clock passes the saved start again does the interval count.
   AdvanceClock(86'400 + 1800);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 3);
-  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{3}}));
+  EXPECT_EQ(_healthChanged.calls, (std::vector<std::tuple<int>>{{3}}));
 }
 
 TEST_F(HealthTest, SpendingStartsTheCountdownOnceAndStopsAtZero) {
@@ -115,7 +115,7 @@ TEST_F(HealthTest, SpendingStartsTheCountdownOnceAndStopsAtZero) {
   for (int i = 0; i < 5; ++i) lives->SpendHealth();
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 0);
   EXPECT_FALSE(lives->HaveHealth());
-  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {3}, {2}, {1}, {0}}));
+  EXPECT_EQ(_healthChanged.calls, (std::vector<std::tuple<int>>{{4}, {3}, {2}, {1}, {0}}));
 }
 
 TEST_F(HealthTest, AddingAndFillingLives) {
@@ -129,7 +129,7 @@ TEST_F(HealthTest, AddingAndFillingLives) {
   EXPECT_EQ(lives->GetHealthRemainingTimeShowText(), "");
   lives->AddHealth();  // already full: nothing to report
   lives->FillHealth();
-  EXPECT_EQ(healthChanged_.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
+  EXPECT_EQ(_healthChanged.calls, (std::vector<std::tuple<int>>{{4}, {5}}));
 }
 
 TEST_F(HealthTest, UnlimitedPeriodIsExtendedAndEndsWithFullLives) {
@@ -141,7 +141,7 @@ TEST_F(HealthTest, UnlimitedPeriodIsExtendedAndEndsWithFullLives) {
   lives->SpendHealth();
   lives->AddHealth();
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 0);
-  EXPECT_TRUE(healthChanged_.calls.empty());
+  EXPECT_TRUE(_healthChanged.calls.empty());
 
   lives->AddInfinityHealthRemainingTime(3600);
   EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), kNow);
@@ -151,18 +151,18 @@ TEST_F(HealthTest, UnlimitedPeriodIsExtendedAndEndsWithFullLives) {
   EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), kNow + 4200);
 
   AdvanceClock(4199);
-  t_.Frames(2);
+  _t.Frames(2);
   EXPECT_TRUE(lives->IsInfinityHealth());
   EXPECT_EQ(lives->InfinityHealthRemainingTime(), 1);
   AdvanceClock(1);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_FALSE(lives->IsInfinityHealth());
   EXPECT_EQ(lives->GetInfinityHealthRemainingTimeShowText(), "");
   EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), 0);
   EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), 0);
   EXPECT_EQ(HealthDataManager::GetHealthCount(), 5);
   EXPECT_EQ(HealthDataManager::GetHealthUseTime(), 0);
-  EXPECT_EQ(infinityChanged_.calls, (std::vector<std::tuple<bool>>{{true}, {true}, {false}}));
+  EXPECT_EQ(_infinityChanged.calls, (std::vector<std::tuple<bool>>{{true}, {true}, {false}}));
 }
 
 TEST_F(HealthTest, StartUpResumesASavedUnlimitedPeriod) {
@@ -176,14 +176,14 @@ TEST_F(HealthTest, StartUpResumesASavedUnlimitedPeriod) {
 }
 
 TEST_F(HealthTest, LivesSurviveSceneChangesAndKeepCounting) {
-  t_->scenes.Register("Home", [](engine::Engine&) {});
+  _t->scenes.Register("Home", [](engine::Engine&) {});
   HealthManager* lives = HealthManager::Instance();
   lives->SpendHealth();
-  t_->scenes.LoadScene("Home");
-  t_.Frames(2);
+  _t->scenes.LoadScene("Home");
+  _t.Frames(2);
   EXPECT_EQ(HealthManager::TryInstance(), lives);
   AdvanceClock(1800);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(lives->HealthValue(), 5);
 }
 
@@ -209,15 +209,15 @@ TEST_F(HealthTest, AClockSetBackKeepsTheUnlimitedPeriod) {
   HealthManager* lives = HealthManager::Instance();
   ASSERT_TRUE(lives->IsInfinityHealth());
   AdvanceClock(-86400);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_TRUE(lives->IsInfinityHealth());
   EXPECT_EQ(lives->InfinityHealthRemainingTime(), 600);
   EXPECT_EQ(HealthDataManager::GetInfinityHealthStartTime(), Now() - 10);
   EXPECT_EQ(HealthDataManager::GetInfinityHealthEndTime(), Now() + 600);
   AdvanceClock(600);
-  t_.Frames(1);
+  _t.Frames(1);
   EXPECT_FALSE(lives->IsInfinityHealth());
-  EXPECT_EQ(infinityChanged_.calls, (std::vector<std::tuple<bool>>{{false}}));
+  EXPECT_EQ(_infinityChanged.calls, (std::vector<std::tuple<bool>>{{false}}));
 }
 
 TEST(HealthStartUpTest, APeriodFoundInTheFutureStartsNowWhole) {

@@ -49,14 +49,14 @@ TEST(RewardTest, ShippedRecordPresentsEveryGrantedKind) {
 class RewardRecordTest : public ::testing::Test {
  protected:
   void WriteRecord(const std::string& text) {
-    std::filesystem::create_directories(assets_.Path() / "FunctionManagementSettings");
-    std::ofstream(assets_.Path() / "FunctionManagementSettings" / "RewardSettings.json") << text;
+    std::filesystem::create_directories(_assets.Path() / "FunctionManagementSettings");
+    std::ofstream(_assets.Path() / "FunctionManagementSettings" / "RewardSettings.json") << text;
   }
-  testing_support::TempDir assets_;
+  testing_support::TempDir _assets;
 };
 
 TEST_F(RewardRecordTest, MissingRecordAnswersNone) {
-  testing_support::TestEngine t(7, assets_.Path());
+  testing_support::TestEngine t(7, _assets.Path());
   game::RewardManager* rewards = game::RewardManager::Instance();
   EXPECT_FALSE(rewards->IsLoaded());
   EXPECT_EQ(rewards->GetSettings(), nullptr);
@@ -70,7 +70,7 @@ TEST_F(RewardRecordTest, RepeatsAndDamagedEntriesAreReportedAndTheFirstKept) {
       {"type":2,"name":5},
       {"type":99,"name":"Nothing"},
       {"type":11,"name":"Smash"}]})");
-  testing_support::TestEngine t(7, assets_.Path());
+  testing_support::TestEngine t(7, _assets.Path());
   game::RewardManager* rewards = game::RewardManager::Instance();
   ASSERT_NE(rewards->GetSettings(), nullptr);
   EXPECT_EQ(rewards->GetSettings()->rewardConfigs.size(), 3u);

@@ -16,21 +16,21 @@ struct ScreenCase {
 class ConversionTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    t.engine.screen.width = GetParam().width;
-    t.engine.screen.height = GetParam().height;
-    Node* node = t->world.CreateNode("Main Camera");
+    _t.engine.screen.width = GetParam().width;
+    _t.engine.screen.height = GetParam().height;
+    Node* node = _t->world.CreateNode("Main Camera");
     node->SetLocalPosition({1.5f, -2, -10});
-    camera = node->AddComponent<Camera>();
-    camera->orthographicSize = 6;
-    canvas = t->world.CreateNode("Canvas")->AddComponent<Canvas>();
+    _camera = node->AddComponent<Camera>();
+    _camera->orthographicSize = 6;
+    _canvas = _t->world.CreateNode("Canvas")->AddComponent<Canvas>();
   }
   std::vector<Vec3> ScreenPoints() const {
     const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
     return {{0, 0, 3}, {w, 0, 3}, {0, h, 3}, {w, h, 3}, {w / 2, h / 2, 3}};
   }
-  testing_support::TestEngine t;
-  Camera* camera = nullptr;
-  Canvas* canvas = nullptr;
+  testing_support::TestEngine _t;
+  Camera* _camera = nullptr;
+  Canvas* _canvas = nullptr;
 };
 
 void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
@@ -42,35 +42,35 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
 TEST_P(ConversionTest, RoundTripsAtTheCornersAndTheCentre) {
   for (Vec3 screen : ScreenPoints()) {
     SCOPED_TRACE(testing::Message() << screen.x << "," << screen.y);
-    ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
-    ExpectNear(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen);
-    ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(camera->ScreenToWorldPoint(screen))),
-               camera->ScreenToWorldPoint(screen));
-    const Vec2 back = canvas->CanvasToScreen(canvas->ScreenToCanvas(screen.XY()));
+    ExpectNear(_camera->WorldToScreenPoint(_camera->ScreenToWorldPoint(screen)), screen);
+    ExpectNear(_camera->ViewportToScreenPoint(_camera->ScreenToViewportPoint(screen)), screen);
+    ExpectNear(_camera->ViewportToWorldPoint(_camera->WorldToViewportPoint(_camera->ScreenToWorldPoint(screen))),
+               _camera->ScreenToWorldPoint(screen));
+    const Vec2 back = _canvas->CanvasToScreen(_canvas->ScreenToCanvas(screen.XY()));
     ExpectNear({back.x, back.y, 0}, {screen.x, screen.y, 0});
-    const Vec3 world = camera->ScreenToWorldPoint(screen);
-    ExpectNear(canvas->CanvasToWorld(*camera, canvas->WorldToCanvas(*camera, world), 3), world);
+    const Vec3 world = _camera->ScreenToWorldPoint(screen);
+    ExpectNear(_canvas->CanvasToWorld(*_camera, _canvas->WorldToCanvas(*_camera, world), 3), world);
   }
 }
 
 TEST_P(ConversionTest, ScreenEdgesAreTheCameraViewAndTheCanvasIsLetterboxed) {
   const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
   const float halfW = 6 * w / h;
-  ExpectNear(camera->ScreenToWorldPoint({w / 2, h / 2, 0}), {1.5f, -2, -10});
-  ExpectNear(camera->ScreenToWorldPoint({0, 0, 10}), {1.5f - halfW, -8, 0});
-  ExpectNear(camera->ScreenToWorldPoint({w, h, 10}), {1.5f + halfW, 4, 0});
-  ExpectNear(camera->WorldToViewportPoint({1.5f + halfW, 4, 2}), {1, 1, 12});
+  ExpectNear(_camera->ScreenToWorldPoint({w / 2, h / 2, 0}), {1.5f, -2, -10});
+  ExpectNear(_camera->ScreenToWorldPoint({0, 0, 10}), {1.5f - halfW, -8, 0});
+  ExpectNear(_camera->ScreenToWorldPoint({w, h, 10}), {1.5f + halfW, 4, 0});
+  ExpectNear(_camera->WorldToViewportPoint({1.5f + halfW, 4, 2}), {1, 1, 12});
 
   // The whole canvas fits, centred, touching two opposite edges of the screen.
-  const Rect r = canvas->ScreenRect();
+  const Rect r = _canvas->ScreenRect();
   EXPECT_NEAR(r.w / r.h, Canvas::kWidth / Canvas::kHeight, 1e-4f);
   EXPECT_TRUE(std::abs(r.w - w) < 1e-3f || std::abs(r.h - h) < 1e-3f);
   EXPECT_NEAR(r.x, (w - r.w) / 2, 1e-3f);
   EXPECT_NEAR(r.y, (h - r.h) / 2, 1e-3f);
-  const Vec2 centre = canvas->CanvasToScreen({0, 0});
+  const Vec2 centre = _canvas->CanvasToScreen({0, 0});
   EXPECT_NEAR(centre.x, w / 2, 1e-3f);
   EXPECT_NEAR(centre.y, h / 2, 1e-3f);
-  const Vec2 topRight = canvas->CanvasToScreen({Canvas::kWidth / 2, Canvas::kHeight / 2});
+  const Vec2 topRight = _canvas->CanvasToScreen({Canvas::kWidth / 2, Canvas::kHeight / 2});
   EXPECT_NEAR(topRight.x, r.x + r.w, 1e-3f);
   EXPECT_NEAR(topRight.y, r.y + r.h, 1e-3f);
 }

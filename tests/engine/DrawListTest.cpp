@@ -23,24 +23,24 @@ namespace {
 class DrawListTest : public ::testing::Test {
  protected:
   DrawListTest() {
-    Node* cam = t->world.CreateNode("Main Camera");
+    Node* cam = _t->world.CreateNode("Main Camera");
     cam->SetLocalPosition({0, 0, -10});
     cam->AddComponent<Camera>();
   }
   // The sprite's texture names it, so the order of the list reads as names.
   Node* Sprite(const char* name, int order, Node* parent = nullptr) {
-    Node* n = t->world.CreateNode(name, parent);
+    Node* n = _t->world.CreateNode(name, parent);
     n->AddComponent<SpriteRenderer>(name)->sortingOrder = order;
     return n;
   }
   std::vector<std::string> Order() {
-    t.Frames(1);
+    _t.Frames(1);
     std::vector<std::string> names;
-    for (const DrawCommand& c : t->drawList.Commands())
+    for (const DrawCommand& c : _t->drawList.Commands())
       names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.texture);
     return names;
   }
-  testing_support::TestEngine t;
+  testing_support::TestEngine _t;
 };
 
 TEST_F(DrawListTest, SortingOrderFirstThenTreeOrder) {
@@ -54,7 +54,7 @@ TEST_F(DrawListTest, SortingOrderFirstThenTreeOrder) {
 
 TEST_F(DrawListTest, SortingGroupDrawsItsSubtreeAsOneUnit) {
   Sprite("front", 5);
-  Node* group = t->world.CreateNode("Group");
+  Node* group = _t->world.CreateNode("Group");
   group->AddComponent<SortingGroup>(3);
   Sprite("g.high", 100, group);
   Sprite("g.low", -100, group);
@@ -66,11 +66,11 @@ TEST_F(DrawListTest, SortingGroupDrawsItsSubtreeAsOneUnit) {
 // added, moved in and out of a sorting group, nested groups.
 TEST_F(DrawListTest, TheOrderFollowsChangesBetweenFrames) {
   Node* a = Sprite("a", 0);
-  Node* group = t->world.CreateNode("Group");
+  Node* group = _t->world.CreateNode("Group");
   auto* sorting = group->AddComponent<SortingGroup>(1);
   Node* g1 = Sprite("g1", 0, group);
   Sprite("g2", 1, group);
-  Node* inner = t->world.CreateNode("Inner", group);
+  Node* inner = _t->world.CreateNode("Inner", group);
   inner->AddComponent<SortingGroup>(-1);
   Sprite("i1", 9, inner);
   ASSERT_EQ(Order(), (std::vector<std::string>{"a", "i1", "g1", "g2"}));
@@ -90,7 +90,7 @@ TEST_F(DrawListTest, TheOrderFollowsChangesBetweenFrames) {
       {[&] { g1->SetParent(inner); }, {"a", "g3", "g1", "i1", "g2"}},    // inside, 5 before i1's 9
       {[&] { inner->SetActive(false); }, {"a", "g3", "g2"}},
       {[&] { sorting->SetEnabled(false); }, {"g3", "g2", "a"}},  // no group: every sprite by itself
-      {[&] { t->world.Destroy(a); }, {"g3", "g2"}},
+      {[&] { _t->world.Destroy(a); }, {"g3", "g2"}},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     steps[i].change();
@@ -99,15 +99,15 @@ TEST_F(DrawListTest, TheOrderFollowsChangesBetweenFrames) {
 }
 
 TEST_F(DrawListTest, CanvasesDrawAfterTheBoardByTheirOwnOrder) {
-  Node* top = t->world.CreateNode("Top");
+  Node* top = _t->world.CreateNode("Top");
   top->AddComponent<Canvas>(10);
-  t->world.CreateNode("t1", top)->AddComponent<Image>("top.1");
-  Node* under = t->world.CreateNode("Under");
+  _t->world.CreateNode("t1", top)->AddComponent<Image>("top.1");
+  Node* under = _t->world.CreateNode("Under");
   under->AddComponent<Canvas>(0);
-  Node* u1 = t->world.CreateNode("u1", under);
+  Node* u1 = _t->world.CreateNode("u1", under);
   u1->AddComponent<Image>("under.1");
-  t->world.CreateNode("u2", u1)->AddComponent<Text>("under.2");
-  t->world.CreateNode("u3", under)->AddComponent<Image>("under.3");
+  _t->world.CreateNode("u2", u1)->AddComponent<Text>("under.2");
+  _t->world.CreateNode("u3", under)->AddComponent<Image>("under.3");
   Sprite("board", 1000);
   EXPECT_EQ(Order(), (std::vector<std::string>{"board", "under.1", "under.2", "under.3", "top.1"}));
 }
@@ -124,29 +124,29 @@ TEST_F(DrawListTest, HiddenThingsDrawNothing) {
 }
 
 TEST_F(DrawListTest, CanvasGroupAlphaAndButtonStateReachTheColours) {
-  Node* canvas = t->world.CreateNode("Canvas");
+  Node* canvas = _t->world.CreateNode("Canvas");
   canvas->AddComponent<Canvas>();
-  Node* panel = t->world.CreateNode("Panel", canvas);
+  Node* panel = _t->world.CreateNode("Panel", canvas);
   panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
-  Node* inner = t->world.CreateNode("Inner", panel);
+  Node* inner = _t->world.CreateNode("Inner", panel);
   inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
-  Node* buttonNode = t->world.CreateNode("Button", inner);
+  Node* buttonNode = _t->world.CreateNode("Button", inner);
   auto* image = buttonNode->AddComponent<Image>();
   image->color = {1, 1, 1, 0.8f};
   auto* button = buttonNode->AddComponent<Button>();
-  t.Frames(1);
-  ASSERT_EQ(t->drawList.Commands().size(), 1u);
-  EXPECT_FLOAT_EQ(t->drawList.Commands()[0].color.a, 0.2f);
-  EXPECT_FLOAT_EQ(t->drawList.Commands()[0].color.r, 1);
+  _t.Frames(1);
+  ASSERT_EQ(_t->drawList.Commands().size(), 1u);
+  EXPECT_FLOAT_EQ(_t->drawList.Commands()[0].color.a, 0.2f);
+  EXPECT_FLOAT_EQ(_t->drawList.Commands()[0].color.r, 1);
   button->interactable = false;
-  t.Frames(1);
-  EXPECT_EQ(t->drawList.Commands()[0].color, (Color{0.6f, 0.6f, 0.6f, 0.8f * 0.8f * 0.25f}));
+  _t.Frames(1);
+  EXPECT_EQ(_t->drawList.Commands()[0].color, (Color{0.6f, 0.6f, 0.6f, 0.8f * 0.8f * 0.25f}));
 }
 
 TEST_F(DrawListTest, ImageFillCutsTheRectangleAndTheTexture) {
-  Node* canvas = t->world.CreateNode("Canvas");
+  Node* canvas = _t->world.CreateNode("Canvas");
   canvas->AddComponent<Canvas>();
-  auto* bar = t->world.CreateNode("Bar", canvas)->AddComponent<Image>("bar");
+  auto* bar = _t->world.CreateNode("Bar", canvas)->AddComponent<Image>("bar");
   bar->size = {200, 40};
   struct Case {
     FillMethod method;
@@ -164,49 +164,49 @@ TEST_F(DrawListTest, ImageFillCutsTheRectangleAndTheTexture) {
   for (const Case& c : cases) {
     bar->fillMethod = c.method;
     bar->fillFromEnd = c.fromEnd;
-    t.Frames(1);
-    ASSERT_EQ(t->drawList.Commands().size(), 1u);
-    const DrawCommand& cmd = t->drawList.Commands()[0];
+    _t.Frames(1);
+    ASSERT_EQ(_t->drawList.Commands().size(), 1u);
+    const DrawCommand& cmd = _t->drawList.Commands()[0];
     EXPECT_EQ(cmd.corners[0], (Vec2{c.corners.x, c.corners.y}));
     EXPECT_EQ(cmd.corners[2], (Vec2{c.corners.x + c.corners.w, c.corners.y + c.corners.h}));
     EXPECT_EQ(cmd.uv, c.uv);
   }
   bar->fillAmount = 0;
-  t.Frames(1);
-  EXPECT_TRUE(t->drawList.Commands().empty());
+  _t.Frames(1);
+  EXPECT_TRUE(_t->drawList.Commands().empty());
 }
 
 TEST_F(DrawListTest, AStillSceneIsReportedUnchanged) {
   Node* moving = Sprite("moving", 0);
-  t.Frames(2);
-  EXPECT_TRUE(t->drawList.Unchanged());
-  t->tweens.Move(moving, {1, 0, 0}, 0.5);
-  t.Frames(1);
-  EXPECT_FALSE(t->drawList.Unchanged());
-  t.Seconds(1);
-  EXPECT_TRUE(t->drawList.Unchanged());
+  _t.Frames(2);
+  EXPECT_TRUE(_t->drawList.Unchanged());
+  _t->tweens.Move(moving, {1, 0, 0}, 0.5);
+  _t.Frames(1);
+  EXPECT_FALSE(_t->drawList.Unchanged());
+  _t.Seconds(1);
+  EXPECT_TRUE(_t->drawList.Unchanged());
 }
 
 TEST_F(DrawListTest, AParticleBurstFliesFadesAndCleansUp) {
-  Node* node = t->world.CreateNode("Burst");
+  Node* node = _t->world.CreateNode("Burst");
   auto* burst = node->AddComponent<ParticleBurst>();
   burst->texture = "spark";
   burst->count = 5;
   burst->lifetime = 0.5f;
   burst->destroyWhenDone = true;
-  t.Frames(3);
-  EXPECT_TRUE(t->world.IsAlive(node->Handle()));  // waits for its first Play
+  _t.Frames(3);
+  EXPECT_TRUE(_t->world.IsAlive(node->Handle()));  // waits for its first Play
   burst->Play();
-  t.Frames(1);
-  ASSERT_EQ(t->drawList.Commands().size(), 5u);
-  const float firstAlpha = t->drawList.Commands()[0].color.a;
-  t.Seconds(0.25);
-  ASSERT_EQ(t->drawList.Commands().size(), 5u);
-  EXPECT_LT(t->drawList.Commands()[0].color.a, firstAlpha);
+  _t.Frames(1);
+  ASSERT_EQ(_t->drawList.Commands().size(), 5u);
+  const float firstAlpha = _t->drawList.Commands()[0].color.a;
+  _t.Seconds(0.25);
+  ASSERT_EQ(_t->drawList.Commands().size(), 5u);
+  EXPECT_LT(_t->drawList.Commands()[0].color.a, firstAlpha);
   const NodeHandle handle = node->Handle();
-  t.Seconds(0.3);
-  EXPECT_TRUE(t->drawList.Commands().empty());
-  EXPECT_FALSE(t->world.IsAlive(handle));
+  _t.Seconds(0.3);
+  EXPECT_TRUE(_t->drawList.Commands().empty());
+  EXPECT_FALSE(_t->world.IsAlive(handle));
 }
 
 }  // namespace

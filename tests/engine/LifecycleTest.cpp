@@ -16,112 +16,112 @@ std::vector<std::string> g_calls;
 
 class Recorder : public Behaviour {
  public:
-  explicit Recorder(std::string name) : name_(std::move(name)) {}
-  void Awake() override { g_calls.push_back(name_ + ".Awake"); }
-  void Start() override { g_calls.push_back(name_ + ".Start"); }
+  explicit Recorder(std::string name) : _name(std::move(name)) {}
+  void Awake() override { g_calls.push_back(_name + ".Awake"); }
+  void Start() override { g_calls.push_back(_name + ".Start"); }
   void Update(float) override {
-    g_calls.push_back(name_ + ".Update");
+    g_calls.push_back(_name + ".Update");
     if (onUpdate) onUpdate(*this);
   }
-  void OnDestroy() override { g_calls.push_back(name_ + ".OnDestroy"); }
+  void OnDestroy() override { g_calls.push_back(_name + ".OnDestroy"); }
   std::function<void(Recorder&)> onUpdate;
 
  private:
-  std::string name_;
+  std::string _name;
 };
 
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { g_calls.clear(); }
-  testing_support::TestEngine t;
+  testing_support::TestEngine _t;
 };
 
 TEST_F(LifecycleTest, StartRunsOnceAfterEveryAwakeOfTheScene) {
-  t->scenes.Register("S", [](Engine& e) {
+  _t->scenes.Register("S", [](Engine& e) {
     e.world.CreateNode("a")->AddComponent<Recorder>("a");
     e.world.CreateNode("b")->AddComponent<Recorder>("b");
   });
-  t->scenes.LoadScene("S");
+  _t->scenes.LoadScene("S");
   EXPECT_TRUE(g_calls.empty());  // the request waits for the frame
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "b.Awake"}));
-  t.Frames(2);
+  _t.Frames(2);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.Start", "b.Start", "a.Update", "b.Update",
                                                "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, NodeCreatedDuringUpdateFirstUpdatesNextFrame) {
-  auto* spawner = t->world.CreateNode("spawner")->AddComponent<Recorder>("s");
+  auto* spawner = _t->world.CreateNode("spawner")->AddComponent<Recorder>("s");
   bool spawned = false;
   spawner->onUpdate = [&](Recorder& self) {
     if (spawned) return;
     spawned = true;
     self.GetEngine().world.CreateNode("late")->AddComponent<Recorder>("late");
   };
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.Start", "s.Update", "late.Awake"}));
   g_calls.clear();
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "s.Update", "late.Update"}));
 }
 
 TEST_F(LifecycleTest, DestructionIsDeferredAndTakesTheChildren) {
-  Node* parent = t->world.CreateNode("parent");
+  Node* parent = _t->world.CreateNode("parent");
   parent->AddComponent<Recorder>("p");
-  Node* child = t->world.CreateNode("child", parent);
+  Node* child = _t->world.CreateNode("child", parent);
   child->AddComponent<Recorder>("c");
   const NodeHandle childHandle = child->Handle();
-  t.Frames(1);
+  _t.Frames(1);
   g_calls.clear();
 
-  auto* killer = t->world.CreateNode("killer")->AddComponent<Recorder>("k");
+  auto* killer = _t->world.CreateNode("killer")->AddComponent<Recorder>("k");
   killer->onUpdate = [&](Recorder& self) {
     self.GetEngine().world.Destroy(parent);
     self.onUpdate = nullptr;
   };
-  t.Frames(1);
+  _t.Frames(1);
   // Both still updated in the frame of the request, then died at its end.
   EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Awake", "k.Start", "p.Update", "c.Update", "k.Update", "p.OnDestroy",
                                                "c.OnDestroy"}));
-  EXPECT_FALSE(t->world.IsAlive(childHandle));
+  EXPECT_FALSE(_t->world.IsAlive(childHandle));
   g_calls.clear();
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveNodesDoNotUpdateAndStartWaitsForActivation) {
-  Node* n = t->world.CreateNode("n");
+  Node* n = _t->world.CreateNode("n");
   n->AddComponent<Recorder>("n");
   n->SetActive(false);
-  t.Frames(2);
+  _t.Frames(2);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake"}));
   n->SetActive(true);
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake", "n.Start", "n.Update"}));
 }
 
 // A behaviour with nothing to do each frame: it still starts, whenever its node becomes active.
 class Starter : public Behaviour {
  public:
-  explicit Starter(std::string name) : name_(std::move(name)) {}
-  void Start() override { g_calls.push_back(name_ + ".Start"); }
+  explicit Starter(std::string name) : _name(std::move(name)) {}
+  void Start() override { g_calls.push_back(_name + ".Start"); }
 
  private:
-  std::string name_;
+  std::string _name;
 };
 
 // Whether a behaviour starts and updates follows the active tree as showing, hiding and moving
 // nodes change it between frames; one that starts late keeps its place in the creation order.
 TEST_F(LifecycleTest, UpdatesFollowTheActiveTreeAndKeepCreationOrder) {
-  Node* parent = t->world.CreateNode("parent");
+  Node* parent = _t->world.CreateNode("parent");
   parent->SetActive(false);
-  Node* a = t->world.CreateNode("a", parent);
+  Node* a = _t->world.CreateNode("a", parent);
   a->AddComponent<Recorder>("a");
-  t->world.CreateNode("quiet", parent)->AddComponent<Starter>("quiet");
-  t->world.CreateNode("b")->AddComponent<Recorder>("b");
-  Node* hidden = t->world.CreateNode("hidden");
+  _t->world.CreateNode("quiet", parent)->AddComponent<Starter>("quiet");
+  _t->world.CreateNode("b")->AddComponent<Recorder>("b");
+  Node* hidden = _t->world.CreateNode("hidden");
   hidden->SetActive(false);
-  t.Frames(2);
+  _t.Frames(2);
   g_calls.clear();
 
   struct Step {
@@ -139,7 +139,7 @@ TEST_F(LifecycleTest, UpdatesFollowTheActiveTreeAndKeepCreationOrder) {
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     steps[i].change();
-    t.Frames(1);
+    _t.Frames(1);
     EXPECT_EQ(g_calls, steps[i].calls) << "step " << i;
     g_calls.clear();
   }
@@ -153,47 +153,47 @@ class Counter : public SceneSingleton<Counter> {
 class SceneCounter : public SceneSingleton<SceneCounter, false> {};
 
 TEST_F(LifecycleTest, SingletonCreatedOnFirstUseSurvivesSceneLoadsAndSecondInstanceRemovesItself) {
-  t->scenes.Register("A", [](Engine& e) { e.world.CreateNode("thing"); });
-  t->scenes.Register("B", [](Engine& e) { e.world.CreateNode("other"); });
-  t->scenes.LoadScene("A");
-  t.Frames(1);
+  _t->scenes.Register("A", [](Engine& e) { e.world.CreateNode("thing"); });
+  _t->scenes.Register("B", [](Engine& e) { e.world.CreateNode("other"); });
+  _t->scenes.LoadScene("A");
+  _t.Frames(1);
   Counter::Instance()->value = 42;
   EXPECT_EQ(Counter::Instance(), Counter::Instance());
 
-  Node* extra = t->world.CreateNode("extra");
+  Node* extra = _t->world.CreateNode("extra");
   extra->AddComponent<Counter>();
-  t.Frames(1);
-  EXPECT_EQ(t->world.FindRoot("extra"), nullptr);
+  _t.Frames(1);
+  EXPECT_EQ(_t->world.FindRoot("extra"), nullptr);
   EXPECT_EQ(Counter::Instance()->value, 42);
 
   SceneCounter* scoped = SceneCounter::Instance();
   ASSERT_NE(scoped, nullptr);
-  t->scenes.LoadScene("B");
-  t.Frames(1);
-  EXPECT_EQ(t->scenes.ActiveScene(), "B");
-  EXPECT_EQ(t->world.FindRoot("thing"), nullptr);
-  EXPECT_NE(t->world.FindRoot("other"), nullptr);
+  _t->scenes.LoadScene("B");
+  _t.Frames(1);
+  EXPECT_EQ(_t->scenes.ActiveScene(), "B");
+  EXPECT_EQ(_t->world.FindRoot("thing"), nullptr);
+  EXPECT_NE(_t->world.FindRoot("other"), nullptr);
   EXPECT_EQ(Counter::Instance()->value, 42);
   EXPECT_EQ(SceneCounter::TryInstance(), nullptr);
 }
 
 TEST_F(LifecycleTest, NextFrameCallsRunInTheFollowingFrame) {
   std::vector<uint64_t> frames;
-  t->CallNextFrame([&] { frames.push_back(t->time.frameCount); });
-  t.Frames(1);
-  t->CallNextFrame([&] {
-    frames.push_back(t->time.frameCount);
-    t->CallNextFrame([&] { frames.push_back(t->time.frameCount); });
+  _t->CallNextFrame([&] { frames.push_back(_t->time.frameCount); });
+  _t.Frames(1);
+  _t->CallNextFrame([&] {
+    frames.push_back(_t->time.frameCount);
+    _t->CallNextFrame([&] { frames.push_back(_t->time.frameCount); });
   });
-  t.Frames(3);
+  _t.Frames(3);
   EXPECT_EQ(frames, (std::vector<uint64_t>{1, 2, 3}));
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
-  t->scenes.LoadScene("Nowhere");
-  t.Frames(1);
-  EXPECT_FALSE(t->scenes.HasPendingLoad());
-  EXPECT_TRUE(t->log.Contains("no scene 'Nowhere'"));
+  _t->scenes.LoadScene("Nowhere");
+  _t.Frames(1);
+  EXPECT_FALSE(_t->scenes.HasPendingLoad());
+  EXPECT_TRUE(_t->log.Contains("no scene 'Nowhere'"));
 }
 
 }  // namespace

@@ -13,23 +13,23 @@ namespace {
 class PhysicsTest : public ::testing::Test {
  protected:
   PhysicsTest() {
-    Node* node = t->world.CreateNode("Main Camera");
+    Node* node = _t->world.CreateNode("Main Camera");
     node->SetLocalPosition({0, 0, -10});
-    camera = node->AddComponent<Camera>();
+    _camera = node->AddComponent<Camera>();
   }
   BoxCollider* Add(const char* name, const char* group, float z, Vec2 at = {}) {
-    Node* n = t->world.CreateNode(name);
+    Node* n = _t->world.CreateNode(name);
     n->SetLocalPosition({at.x, at.y, z});
     n->SetTag(std::string(name) + "Tag");
     return n->AddComponent<BoxCollider>(group, Vec2{1, 1});
   }
   std::string HitName(Vec2 screen, const char* group, float maxDistance = Physics::kInfinity) {
-    auto hit = Physics::Raycast(*camera, screen, group, maxDistance);
+    auto hit = Physics::Raycast(*_camera, screen, group, maxDistance);
     return hit ? hit->collider->GetNode().Name() : "none";
   }
   static constexpr Vec2 kCentre{360, 640};
-  testing_support::TestEngine t;
-  Camera* camera = nullptr;
+  testing_support::TestEngine _t;
+  Camera* _camera = nullptr;
 };
 
 TEST_F(PhysicsTest, PicksTheFrontMostEnabledColliderOfTheGroup) {
@@ -41,18 +41,18 @@ TEST_F(PhysicsTest, PicksTheFrontMostEnabledColliderOfTheGroup) {
   EXPECT_EQ(HitName(kCentre, "Container"), "Shelf");
   EXPECT_EQ(HitName(kCentre, ""), "Shelf");
 
-  auto hit = Physics::Raycast(*camera, kCentre, "Item");
+  auto hit = Physics::Raycast(*_camera, kCentre, "Item");
   ASSERT_TRUE(hit);
   EXPECT_FLOAT_EQ(hit->distance, 9);
   EXPECT_EQ(hit->collider->Tag(), "FrontTag");
   EXPECT_EQ(hit->point, (Vec3{0, 0, -1}));
 
-  t->world.FindByName("Front")->GetComponent<BoxCollider>()->SetEnabled(false);
+  _t->world.FindByName("Front")->GetComponent<BoxCollider>()->SetEnabled(false);
   EXPECT_EQ(HitName(kCentre, "Item"), "Middle");
-  t->world.FindByName("Middle")->SetActive(false);
+  _t->world.FindByName("Middle")->SetActive(false);
   EXPECT_EQ(HitName(kCentre, "Item"), "Back");
   EXPECT_EQ(HitName(kCentre, "Item", 11.5f), "none");  // Back is 12 away
-  t->world.Destroy(t->world.FindByName("Back"));
+  _t->world.Destroy(_t->world.FindByName("Back"));
   EXPECT_EQ(HitName(kCentre, "Item"), "none");
 }
 

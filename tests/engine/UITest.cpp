@@ -37,74 +37,74 @@ constexpr Vec2 kCentre{360, 640};
 class UITest : public ::testing::Test {
  protected:
   UITest() {
-    Node* cam = t->world.CreateNode("Main Camera");
+    Node* cam = _t->world.CreateNode("Main Camera");
     cam->SetLocalPosition({0, 0, -10});
     cam->AddComponent<Camera>();
-    Node* item = t->world.CreateNode("Item");
+    Node* item = _t->world.CreateNode("Item");
     item->AddComponent<BoxCollider>("Item", Vec2{20, 20});  // covers the whole screen
-    probe = t->world.CreateNode("Board")->AddComponent<BoardProbe>();
-    canvasNode = t->world.CreateNode("Canvas");
-    canvasNode->AddComponent<Canvas>();
+    _probe = _t->world.CreateNode("Board")->AddComponent<BoardProbe>();
+    _canvasNode = _t->world.CreateNode("Canvas");
+    _canvasNode->AddComponent<Canvas>();
   }
   Button* MakeButton(const char* name, Vec2 at, Node* parent = nullptr) {
-    Node* n = t->world.CreateNode(name, parent != nullptr ? parent : canvasNode);
+    Node* n = _t->world.CreateNode(name, parent != nullptr ? parent : _canvasNode);
     n->SetLocalPosition({at.x, at.y, 0});
     n->AddComponent<Image>()->size = {200, 100};
     auto* b = n->AddComponent<Button>();
     b->size = {200, 100};
-    b->onClick = [this, name] { clicks.push_back(name); };
+    b->onClick = [this, name] { _clicks.push_back(name); };
     return b;
   }
   void Tap(Vec2 at) {
-    t->input.PointerDown(at);
-    t->input.PointerUp(at);
-    t.Frames(2);
+    _t->input.PointerDown(at);
+    _t->input.PointerUp(at);
+    _t.Frames(2);
   }
   void Drag(Vec2 from, Vec2 to, int steps = 4) {
-    t->input.PointerDown(from);
-    t.Frames(1);
+    _t->input.PointerDown(from);
+    _t.Frames(1);
     for (int i = 1; i <= steps; ++i) {
-      t->input.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
-      t.Frames(1);
+      _t->input.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
+      _t.Frames(1);
     }
-    t->input.PointerUp(to);
-    t.Frames(1);
+    _t->input.PointerUp(to);
+    _t.Frames(1);
   }
-  testing_support::TestEngine t;
-  BoardProbe* probe = nullptr;
-  Node* canvasNode = nullptr;
-  std::vector<std::string> clicks;
+  testing_support::TestEngine _t;
+  BoardProbe* _probe = nullptr;
+  Node* _canvasNode = nullptr;
+  std::vector<std::string> _clicks;
 };
 
 TEST_F(UITest, APressOverAButtonDoesNotReachTheBoard) {
   MakeButton("Play", {0, 0});
   // Pressed on the button, dragged off it and released: no click, and the board never saw it.
-  t->input.PointerDown(kCentre);
-  t.Frames(1);
-  EXPECT_TRUE(t->ui.IsPointerOverUI());
-  EXPECT_NE(t->ui.PressedElement(), nullptr);
+  _t->input.PointerDown(kCentre);
+  _t.Frames(1);
+  EXPECT_TRUE(_t->ui.IsPointerOverUI());
+  EXPECT_NE(_t->ui.PressedElement(), nullptr);
   // Held over the button it draws pressed; dragged off, it draws as usual.
-  ASSERT_EQ(t->drawList.Commands().size(), 1u);
-  EXPECT_EQ(t->drawList.Commands()[0].color, (Color{0.78f, 0.78f, 0.78f, 1}));
-  t->input.PointerMove(kCentre + Vec2{0, 300});
-  t.Frames(1);
-  EXPECT_EQ(t->drawList.Commands()[0].color, Color::White());
-  EXPECT_TRUE(t->ui.IsPointerOverUI());
-  t->input.PointerUp(kCentre + Vec2{0, 300});
-  t.Frames(2);
-  EXPECT_TRUE(clicks.empty());
-  EXPECT_TRUE(probe->hits.empty());
+  ASSERT_EQ(_t->drawList.Commands().size(), 1u);
+  EXPECT_EQ(_t->drawList.Commands()[0].color, (Color{0.78f, 0.78f, 0.78f, 1}));
+  _t->input.PointerMove(kCentre + Vec2{0, 300});
+  _t.Frames(1);
+  EXPECT_EQ(_t->drawList.Commands()[0].color, Color::White());
+  EXPECT_TRUE(_t->ui.IsPointerOverUI());
+  _t->input.PointerUp(kCentre + Vec2{0, 300});
+  _t.Frames(2);
+  EXPECT_TRUE(_clicks.empty());
+  EXPECT_TRUE(_probe->hits.empty());
 
   Tap(kCentre);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
-  EXPECT_TRUE(probe->hits.empty());
-  EXPECT_EQ(t->ui.SelectedElement(), t->world.FindByName("Play")->GetComponent<Button>());
+  EXPECT_EQ(_clicks, (std::vector<std::string>{"Play"}));
+  EXPECT_TRUE(_probe->hits.empty());
+  EXPECT_EQ(_t->ui.SelectedElement(), _t->world.FindByName("Play")->GetComponent<Button>());
 
   // Away from the button the board gets the touch for all its frames.
   Tap(kCentre + Vec2{0, 300});
-  EXPECT_EQ(probe->hits, (std::vector<std::string>{"Item", "Item"}));
-  EXPECT_FALSE(t->ui.IsPointerOverUI());
-  EXPECT_EQ(t->ui.SelectedElement(), nullptr);
+  EXPECT_EQ(_probe->hits, (std::vector<std::string>{"Item", "Item"}));
+  EXPECT_FALSE(_t->ui.IsPointerOverUI());
+  EXPECT_EQ(_t->ui.SelectedElement(), nullptr);
 }
 
 TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
@@ -112,16 +112,16 @@ TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
   Button* over = MakeButton("Over", {50, 0});
   Tap(kCentre + Vec2{80, 0});   // both cover it: the later one is on top
   Tap(kCentre + Vec2{-80, 0});  // only Under
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
+  EXPECT_EQ(_clicks, (std::vector<std::string>{"Over", "Under"}));
 
   over->interactable = false;
   Tap(kCentre + Vec2{80, 0});  // a disabled button still covers what is under it
-  EXPECT_EQ(clicks.size(), 2u);
-  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_EQ(_clicks.size(), 2u);
+  EXPECT_TRUE(_probe->hits.empty());
 
   over->GetNode().SetActive(false);
   Tap(kCentre + Vec2{80, 0});
-  EXPECT_EQ(clicks.back(), "Under");
+  EXPECT_EQ(_clicks.back(), "Under");
 }
 
 // The interface finds its buttons again after any change between frames: shown, hidden, moved,
@@ -129,7 +129,7 @@ TEST_F(UITest, ClicksGoToTheTopmostButtonOnlyWhenInteractable) {
 TEST_F(UITest, TapsFollowButtonsAsTheyChangeBetweenFrames) {
   MakeButton("Under", {0, 0});
   Button* over = MakeButton("Over", {0, 0});
-  Node* panel = t->world.CreateNode("Panel", canvasNode);
+  Node* panel = _t->world.CreateNode("Panel", _canvasNode);
   auto* group = panel->AddComponent<CanvasGroup>();
   struct Step {
     std::function<void()> change;
@@ -151,20 +151,20 @@ TEST_F(UITest, TapsFollowButtonsAsTheyChangeBetweenFrames) {
       {[&] { over->GetNode().SetParent(panel); }, kCentre, "Over"},
       {[&] { group->interactable = false; }, kCentre, nullptr},  // still covers Under
       {[&] { group->blocksRaycasts = false; }, kCentre, "Under"},
-      {[&] { over->GetNode().SetParent(canvasNode); }, kCentre, "Over"},
+      {[&] { over->GetNode().SetParent(_canvasNode); }, kCentre, "Over"},
       {[&] { over->GetNode().SetSiblingIndex(0); }, kCentre, "Under"},  // drawn first, so beneath
-      {[&] { t->world.Destroy(t->world.FindByName("Under")); }, kCentre, "Over"},
+      {[&] { _t->world.Destroy(_t->world.FindByName("Under")); }, kCentre, "Over"},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
-    clicks.clear();
+    _clicks.clear();
     steps[i].change();
-    t.Frames(1);
+    _t.Frames(1);
     Tap(steps[i].tap);
     const std::vector<std::string> expected =
         steps[i].click != nullptr ? std::vector<std::string>{steps[i].click} : std::vector<std::string>{};
-    EXPECT_EQ(clicks, expected) << "step " << i;
+    EXPECT_EQ(_clicks, expected) << "step " << i;
   }
-  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_TRUE(_probe->hits.empty());
 }
 
 // A drag that begins on the board stays the board's, but the frames in which the finger is over
@@ -173,76 +173,76 @@ TEST_F(UITest, TapsFollowButtonsAsTheyChangeBetweenFrames) {
 TEST_F(UITest, ABoardDragCrossingTheInterfaceIsHiddenFromTheBoardWhileOverIt) {
   MakeButton("Bar", {0, 300});
   const Vec2 board = kCentre + Vec2{0, -100}, overBar = kCentre + Vec2{0, 300};
-  t->input.PointerDown(board);
-  t.Frames(1);
+  _t->input.PointerDown(board);
+  _t.Frames(1);
   std::vector<bool> over;
   auto moveTo = [&](Vec2 at) {
-    t->input.PointerMove(at);
-    t.Frames(1);
-    over.push_back(t->ui.IsPointerOverUI());
+    _t->input.PointerMove(at);
+    _t.Frames(1);
+    over.push_back(_t->ui.IsPointerOverUI());
   };
   moveTo(overBar);
   moveTo(board);
   // A dialog opens on a canvas of its own above the first, covering the whole screen.
-  Node* dialogCanvas = t->world.CreateNode("DialogCanvas");
+  Node* dialogCanvas = _t->world.CreateNode("DialogCanvas");
   dialogCanvas->AddComponent<Canvas>(10);
-  Node* shade = t->world.CreateNode("Shade", dialogCanvas);
+  Node* shade = _t->world.CreateNode("Shade", dialogCanvas);
   shade->AddComponent<Image>()->size = {Canvas::kWidth, Canvas::kHeight};
   moveTo(board);
   dialogCanvas->SetActive(false);
   moveTo(board);
   EXPECT_EQ(over, (std::vector<bool>{true, false, true, false}));
-  EXPECT_EQ(probe->hits, (std::vector<std::string>{"Item", "Item", "Item"})) << "down, back, after the dialog";
-  EXPECT_EQ(t->ui.PressedElement(), nullptr);
-  t->input.PointerUp(board);
-  t.Frames(1);
-  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(_probe->hits, (std::vector<std::string>{"Item", "Item", "Item"})) << "down, back, after the dialog";
+  EXPECT_EQ(_t->ui.PressedElement(), nullptr);
+  _t->input.PointerUp(board);
+  _t.Frames(1);
+  EXPECT_TRUE(_clicks.empty());
 
   // With the dialog open again, a tap on the bar's place goes to the dialog, not to the bar.
   dialogCanvas->SetActive(true);
   MakeButton("Close", {0, 300}, shade);
   Tap(overBar);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
+  EXPECT_EQ(_clicks, (std::vector<std::string>{"Close"}));
 }
 
 TEST_F(UITest, CanvasGroupsStopClicksOrLetPressesThrough) {
-  Node* panel = t->world.CreateNode("Panel", canvasNode);
+  Node* panel = _t->world.CreateNode("Panel", _canvasNode);
   auto* group = panel->AddComponent<CanvasGroup>();
   MakeButton("Ok", {0, 0}, panel);
   group->interactable = false;
   Tap(kCentre);
-  EXPECT_TRUE(clicks.empty());
-  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_TRUE(_clicks.empty());
+  EXPECT_TRUE(_probe->hits.empty());
 
   group->interactable = true;
   group->blocksRaycasts = false;
   Tap(kCentre);
-  EXPECT_TRUE(clicks.empty());
-  EXPECT_EQ(probe->hits.size(), 2u);
+  EXPECT_TRUE(_clicks.empty());
+  EXPECT_EQ(_probe->hits.size(), 2u);
 }
 
 TEST_F(UITest, AButtonDestroyedWhileHeldIsForgotten) {
   Button* b = MakeButton("Gone", {0, 0});
-  t->input.PointerDown(kCentre);
-  t.Frames(1);
-  t->world.Destroy(&b->GetNode());
-  t.Frames(1);
-  EXPECT_EQ(t->ui.PressedElement(), nullptr);
-  t->input.PointerUp(kCentre);
-  t.Frames(2);
-  EXPECT_TRUE(clicks.empty());
+  _t->input.PointerDown(kCentre);
+  _t.Frames(1);
+  _t->world.Destroy(&b->GetNode());
+  _t.Frames(1);
+  EXPECT_EQ(_t->ui.PressedElement(), nullptr);
+  _t->input.PointerUp(kCentre);
+  _t.Frames(2);
+  EXPECT_TRUE(_clicks.empty());
 }
 
 TEST_F(UITest, SliderFollowsThePointerWithinItsRange) {
-  Node* n = t->world.CreateNode("Volume", canvasNode);
+  Node* n = _t->world.CreateNode("Volume", _canvasNode);
   auto* slider = n->AddComponent<Slider>();
   slider->size = {400, 40};
   slider->minValue = 0;
   slider->maxValue = 10;
   slider->wholeNumbers = true;
-  Node* fill = t->world.CreateNode("Fill", n);
+  Node* fill = _t->world.CreateNode("Fill", n);
   auto* fillImage = fill->AddComponent<Image>();
-  Node* handle = t->world.CreateNode("Handle", n);
+  Node* handle = _t->world.CreateNode("Handle", n);
   slider->fill = fill->Handle();
   slider->handle = handle->Handle();
   std::vector<float> changes;
@@ -257,16 +257,16 @@ TEST_F(UITest, SliderFollowsThePointerWithinItsRange) {
   slider->SetValue(-4);
   EXPECT_FLOAT_EQ(slider->Value(), 0);
   EXPECT_FLOAT_EQ(handle->LocalPosition().x, -200);
-  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_TRUE(_probe->hits.empty());
 }
 
 TEST_F(UITest, ToggleGroupKeepsOneOn) {
-  auto* group = canvasNode->AddComponent<ToggleGroup>();
+  auto* group = _canvasNode->AddComponent<ToggleGroup>();
   std::vector<Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    Node* n = t->world.CreateNode("Tab" + std::to_string(i), canvasNode);
+    Node* n = _t->world.CreateNode("Tab" + std::to_string(i), _canvasNode);
     n->SetLocalPosition({-250.f + 250.f * static_cast<float>(i), 0, 0});
-    Node* check = t->world.CreateNode("Check", n);
+    Node* check = _t->world.CreateNode("Check", n);
     auto* toggle = n->AddComponent<Toggle>();
     toggle->size = {200, 100};
     toggle->checkmark = check->Handle();
@@ -292,29 +292,29 @@ TEST_F(UITest, ToggleGroupKeepsOneOn) {
 }
 
 TEST_F(UITest, ADragInsideAScrollListScrollsInsteadOfClicking) {
-  Node* listNode = t->world.CreateNode("Levels", canvasNode);
+  Node* listNode = _t->world.CreateNode("Levels", _canvasNode);
   auto* list = listNode->AddComponent<ScrollList>();
   list->size = {400, 400};
   list->contentHeight = 1000;
-  Node* content = t->world.CreateNode("Content", listNode);
+  Node* content = _t->world.CreateNode("Content", listNode);
   list->content = content->Handle();
   MakeButton("Row", {0, -250}, content);  // its centre starts at the view centre
   list->SetScrollOffset(0);
 
   Tap(kCentre);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Row"}));
+  EXPECT_EQ(_clicks, (std::vector<std::string>{"Row"}));
   Drag(kCentre, kCentre + Vec2{0, 150});
-  EXPECT_EQ(clicks.size(), 1u);
-  EXPECT_FALSE(t->world.FindByName("Row")->GetComponent<Button>()->IsHeld());
+  EXPECT_EQ(_clicks.size(), 1u);
+  EXPECT_FALSE(_t->world.FindByName("Row")->GetComponent<Button>()->IsHeld());
   EXPECT_GT(list->ScrollOffset(), 100);
-  t.Seconds(2);  // it coasts on, then stops inside the content
+  _t.Seconds(2);  // it coasts on, then stops inside the content
   EXPECT_LE(list->ScrollOffset(), list->MaxScrollOffset());
   const float settled = list->ScrollOffset();
-  t.Seconds(1);
+  _t.Seconds(1);
   EXPECT_EQ(list->ScrollOffset(), settled);
   Drag(kCentre, kCentre + Vec2{0, -2000}, 8);
   EXPECT_EQ(list->ScrollOffset(), 0);
-  EXPECT_TRUE(probe->hits.empty());
+  EXPECT_TRUE(_probe->hits.empty());
 }
 
 // The canvas fits into the safe area: a button on the canvas's bottom edge stays above the

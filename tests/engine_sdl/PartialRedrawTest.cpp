@@ -61,12 +61,12 @@ class PartialRedrawTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    t->screen.width = kWidth;
-    t->screen.height = kHeight;
+    _t->screen.width = kWidth;
+    _t->screen.height = kHeight;
   }
   void TearDown() override { TTF_Quit(); }
 
-  testing_support::TestEngine t;
+  testing_support::TestEngine _t;
 };
 
 // A busy board over a few frames: a picture sliding over still ones by whole and part pixels, a
@@ -75,47 +75,47 @@ class PartialRedrawTest : public testing::Test {
 // clip. Each frame, the software presenter's redraw of the changed areas must leave the very
 // pixels a full redraw of the same frame leaves.
 TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
-  Node* cam = t->world.CreateNode("Main Camera");
+  Node* cam = _t->world.CreateNode("Main Camera");
   cam->SetLocalPosition({0, 0, -10});
   auto* camera = cam->AddComponent<Camera>();
   camera->orthographicSize = 4;
   camera->backgroundColor = Color::FromHex("202030");
-  Sprite(*t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
-  Sprite(*t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
-  Node* mover = Sprite(*t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
-  Node* spinner = Sprite(*t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
-  Node* blinker = Sprite(*t, "Blinker", "", {-1, 2, 0}, {0.8f, 0.5f}, 3);
-  Node* low = Sprite(*t, "Low", "Textures/Demo/Tile", {1, -2.5f, 0}, {1, 1}, 4);
-  Sprite(*t, "High", "Textures/Demo/Dot", {1.4f, -2.2f, 0}, {1, 1}, 5);
+  Sprite(*_t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
+  Node* spinner = Sprite(*_t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
+  Node* blinker = Sprite(*_t, "Blinker", "", {-1, 2, 0}, {0.8f, 0.5f}, 3);
+  Node* low = Sprite(*_t, "Low", "Textures/Demo/Tile", {1, -2.5f, 0}, {1, 1}, 4);
+  Sprite(*_t, "High", "Textures/Demo/Dot", {1.4f, -2.2f, 0}, {1, 1}, 5);
 
-  Node* canvasNode = t->world.CreateNode("Canvas");
+  Node* canvasNode = _t->world.CreateNode("Canvas");
   canvasNode->AddComponent<Canvas>();
-  Node* label = t->world.CreateNode("Countdown", canvasNode);
+  Node* label = _t->world.CreateNode("Countdown", canvasNode);
   label->SetLocalPosition({0, 560, 0});
   auto* countdown = label->AddComponent<Text>("0:10", 90);
   countdown->size = {500, 120};
   countdown->outlineWidth = 4;
   countdown->shadowColor = Color{0, 0, 0, 0.5f};
-  Node* barNode = t->world.CreateNode("Bar", canvasNode);
+  Node* barNode = _t->world.CreateNode("Bar", canvasNode);
   barNode->SetLocalPosition({0, 450, 0});
   auto* bar = barNode->AddComponent<Image>();
   bar->size = {600, 30};
   bar->color = Color::FromHex("FF9800");
-  Node* listNode = t->world.CreateNode("List", canvasNode);
+  Node* listNode = _t->world.CreateNode("List", canvasNode);
   listNode->SetLocalPosition({0, -400, 0});
   auto* list = listNode->AddComponent<ScrollList>();
   list->size = {500, 300};
   list->contentHeight = 900;
-  Node* content = t->world.CreateNode("Content", listNode);
+  Node* content = _t->world.CreateNode("Content", listNode);
   list->content = content->Handle();
   for (int row = 0; row < 6; ++row) {
-    Node* r = t->world.CreateNode("Row", content);
+    Node* r = _t->world.CreateNode("Row", content);
     r->SetLocalPosition({0, -75.f - 150.f * static_cast<float>(row), 0});
     auto* image = r->AddComponent<Image>("Textures/Demo/Tile");
     image->size = {460, 130};
   }
 
-  SoftwareView partial(t->resources), full(t->resources);
+  SoftwareView partial(_t->resources), full(_t->resources);
   for (int frame = 0; frame < 12; ++frame) {
     mover->SetLocalPosition({-2 + 0.37f * static_cast<float>(frame), -1 + 0.05f * static_cast<float>(frame), 0});
     spinner->SetLocalRotation(11.f * static_cast<float>(frame));
@@ -124,11 +124,11 @@ TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
     countdown->text = "0:" + std::to_string(10 - frame / 3);
     bar->fillAmount = 1 - 0.0007f * static_cast<float>(frame);
     list->SetScrollOffset(23.f * static_cast<float>(frame));
-    t.Frames(1);
+    _t.Frames(1);
 
-    partial.presenter->Draw(*t);
+    partial.presenter->Draw(*_t);
     full.presenter->Invalidate();
-    full.presenter->Draw(*t);
+    full.presenter->Draw(*_t);
     ASSERT_TRUE(full.presenter->DrewLastFrame());
     EXPECT_EQ(partial.Differing(full), 0) << "frame " << frame;
   }
@@ -141,37 +141,37 @@ TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
 // from a picture of their own; then a still shelf starts to move under a still one, and a dim
 // veil comes over everything. Every frame must leave the pixels a full redraw leaves.
 TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
-  Node* cam = t->world.CreateNode("Main Camera");
+  Node* cam = _t->world.CreateNode("Main Camera");
   cam->SetLocalPosition({0, 0, -10});
   auto* camera = cam->AddComponent<Camera>();
   camera->orthographicSize = 4;
   camera->backgroundColor = Color::FromHex("202030");
-  Sprite(*t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
-  Node* lower = Sprite(*t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
-  Sprite(*t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
-  Node* mover = Sprite(*t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
-  Node* veil = Sprite(*t, "Veil", "", {0, 0, 0}, {5, 9}, 3);
+  Sprite(*_t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  Node* lower = Sprite(*_t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  Sprite(*_t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
+  Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
+  Node* veil = Sprite(*_t, "Veil", "", {0, 0, 0}, {5, 9}, 3);
   veil->GetComponent<SpriteRenderer>()->tint = Color{0, 0, 0, 0.4f};
   veil->SetActive(false);
-  Node* canvasNode = t->world.CreateNode("Canvas");
+  Node* canvasNode = _t->world.CreateNode("Canvas");
   canvasNode->AddComponent<Canvas>();
-  Node* label = t->world.CreateNode("Note", canvasNode);
+  Node* label = _t->world.CreateNode("Note", canvasNode);
   label->SetLocalPosition({0, 560, 0});
   auto* note = label->AddComponent<Text>("0", 60);
   note->size = {300, 100};
 
-  SoftwareView partial(t->resources), full(t->resources);
+  SoftwareView partial(_t->resources), full(_t->resources);
   const int settled = static_cast<int>(SdlPresenter::kSteadyFrames) + 2;
   for (int frame = 0; frame < settled + 40; ++frame) {
     mover->SetLocalPosition({-2 + 0.045f * static_cast<float>(frame % 100), 1, 0});
     note->text = std::to_string(frame / 50);
     if (frame > settled + 10) lower->SetLocalPosition({0.1f * static_cast<float>(frame - settled - 10), -1, 0});
     veil->SetActive(frame > settled + 25);
-    t.Frames(1);
+    _t.Frames(1);
 
-    partial.presenter->Draw(*t);
+    partial.presenter->Draw(*_t);
     full.presenter->Invalidate();
-    full.presenter->Draw(*t);
+    full.presenter->Draw(*_t);
     ASSERT_EQ(partial.Differing(full), 0) << "frame " << frame;
     if (frame == settled) {
       EXPECT_GT(partial.presenter->FramesOverStill(), 0u);

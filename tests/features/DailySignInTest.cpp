@@ -54,7 +54,7 @@ class DailySignInTest : public ::testing::Test {
   DailySignInTest() {
     auto clock = std::make_unique<engine::ManualWallClock>(0);
     _clock = clock.get();
-    t->SetWallClock(std::move(clock));
+    _t->SetWallClock(std::move(clock));
   }
   void Now(int64_t seconds) { _clock->Set(seconds * 1000); }
   void ClaimAt(int64_t seconds) {
@@ -62,7 +62,7 @@ class DailySignInTest : public ::testing::Test {
     DailySignInHelper::DailySignIn();
   }
 
-  testing_support::TestEngine t;
+  testing_support::TestEngine _t;
   engine::ManualWallClock* _clock = nullptr;
 };
 
@@ -88,7 +88,7 @@ TEST_F(DailySignInTest, OneClaimPerLocalDayWhateverTheClockDoes) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
-      t->prefs.SetString("last_daily_signin_time", std::to_string(c.last));
+      _t->prefs.SetString("last_daily_signin_time", std::to_string(c.last));
       Now(c.now);
       EXPECT_EQ(DailySignInHelper::IsCanDailySignIn(), c.canClaim);
     }
@@ -144,15 +144,15 @@ TEST_F(DailySignInTest, TheCycleCountsClaimsAndWrapsAfterTheSeventh) {
   for (int claim = 1; claim <= 7; ++claim, day += 3 * 86400) ClaimAt(day);  // skipped days do not count
   EXPECT_EQ(DailySignInDataManager::GetTotalDayCount(), 7);
   EXPECT_EQ(DailySignInDataManager::GetWeekDayCount(), 0);
-  EXPECT_EQ(t->prefs.GetInt("daily_signin_week_day_count", -1), 0);
+  EXPECT_EQ(_t->prefs.GetInt("daily_signin_week_day_count", -1), 0);
   ClaimAt(day);
   EXPECT_EQ(DailySignInDataManager::GetWeekDayCount(), 1);
-  EXPECT_EQ(t->prefs.GetString("last_daily_signin_time"), std::to_string(day));
+  EXPECT_EQ(_t->prefs.GetString("last_daily_signin_time"), std::to_string(day));
   // Values outside 0..6 read and are stored as 0.
-  t->prefs.SetInt("daily_signin_week_day_count", 9);
+  _t->prefs.SetInt("daily_signin_week_day_count", 9);
   EXPECT_EQ(DailySignInDataManager::GetWeekDayCount(), 0);
   DailySignInDataManager::SetWeekDayCount(-1);
-  EXPECT_EQ(t->prefs.GetInt("daily_signin_week_day_count", -1), 0);
+  EXPECT_EQ(_t->prefs.GetInt("daily_signin_week_day_count", -1), 0);
   // A total at the top of the range stays there instead of wrapping below zero.
   DailySignInDataManager::SetTotalDayCount(std::numeric_limits<int>::max());
   ClaimAt(day + 86400);

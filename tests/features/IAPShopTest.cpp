@@ -35,39 +35,39 @@ class IAPShopTest : public ::testing::Test {
  protected:
   explicit IAPShopTest(std::optional<std::string> settings = std::nullopt) {
     if (settings) {
-      std::filesystem::create_directories(assets.Path() / "FunctionManagementSettings");
-      std::ofstream(assets.Path() / "FunctionManagementSettings/IAPShopSettings.json") << *settings;
+      std::filesystem::create_directories(_assets.Path() / "FunctionManagementSettings");
+      std::ofstream(_assets.Path() / "FunctionManagementSettings/IAPShopSettings.json") << *settings;
     }
-    t = std::make_unique<testing_support::TestEngine>(7, settings ? assets.Path() : testing_support::ShippedAssets());
+    _t = std::make_unique<testing_support::TestEngine>(7, settings ? _assets.Path() : testing_support::ShippedAssets());
     auto clock = std::make_unique<engine::ManualWallClock>(kTen * 1000);
-    clock_ = clock.get();
+    _clock = clock.get();
     E().SetWallClock(std::move(clock));
     FlowPrefabs::Register(E());
     FeaturePrefabs::Register(E());
     engine::Node* canvas = E().world.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>(10);
-    coinBar = CoinBar::Create(canvas, {185, 580});
-    shop = E().resources.Instantiate(E(), IAPShopPanel::PREFAB, canvas)->GetComponent<IAPShopPanel>();
-    shop->SetFlyTarget(coinBar);
-    shop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
+    _coinBar = CoinBar::Create(canvas, {185, 580});
+    _shop = E().resources.Instantiate(E(), IAPShopPanel::PREFAB, canvas)->GetComponent<IAPShopPanel>();
+    _shop->SetFlyTarget(_coinBar);
+    _shop->SetTakeCoinCallback([](int coins) { CoinManager::Instance()->AddCoin(coins, false, false); });
   }
-  engine::Engine& E() { return t->engine; }
-  void SetClock(int64_t seconds) { clock_->Set(seconds * 1000); }
+  engine::Engine& E() { return _t->engine; }
+  void SetClock(int64_t seconds) { _clock->Set(seconds * 1000); }
   std::string FreeLabel() { return TextAt("Window/FreeCoin/FreeCoinBtn/Label"); }
-  std::string TextAt(const char* path) { return shop->GetNode().Find(path)->GetComponent<engine::Text>()->text; }
-  bool RowShown(const char* row) { return shop->GetNode().Find(std::string("Window/") + row)->ActiveSelf(); }
+  std::string TextAt(const char* path) { return _shop->GetNode().Find(path)->GetComponent<engine::Text>()->text; }
+  bool RowShown(const char* row) { return _shop->GetNode().Find(std::string("Window/") + row)->ActiveSelf(); }
   // The dialog pops in: the tap comes once it stands still.
   void Press(const char* path) {
-    t->Seconds(0.5);
+    _t->Seconds(0.5);
     ASSERT_TRUE(OpenPanels::Press(E(), path)) << path;
-    t->Frames(2);
+    _t->Frames(2);
   }
 
-  testing_support::TempDir assets;
-  std::unique_ptr<testing_support::TestEngine> t;
-  engine::ManualWallClock* clock_ = nullptr;
-  CoinBar* coinBar = nullptr;
-  IAPShopPanel* shop = nullptr;
+  testing_support::TempDir _assets;
+  std::unique_ptr<testing_support::TestEngine> _t;
+  engine::ManualWallClock* _clock = nullptr;
+  CoinBar* _coinBar = nullptr;
+  IAPShopPanel* _shop = nullptr;
 };
 
 TEST_F(IAPShopTest, TheGiftOpensSixHoursAfterTheLastOneWhicheverWayTheClockJumps) {
@@ -95,34 +95,34 @@ TEST_F(IAPShopTest, TheGiftOpensSixHoursAfterTheLastOneWhicheverWayTheClockJumps
 }
 
 TEST_F(IAPShopTest, TakingTheGiftPaysOnceAndTheCoinsFlyToTheCounter) {
-  shop->Show();
+  _shop->Show();
   EXPECT_EQ(FreeLabel(), "FREE");
   const int before = CoinManager::Instance()->GetCoin();
   Press("IAPShopPanel/FreeCoinBtn");
   EXPECT_EQ(CoinManager::Instance()->GetCoin(), before + 100);
-  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_TRUE(_shop->IsOpen());
   EXPECT_EQ(FreeLabel(), "06:00:00");
   EXPECT_FALSE(OpenPanels::CanPress(E(), *OpenPanels::FindButton(E(), "IAPShopPanel/FreeCoinBtn")));
   // Taken without the coin notification: the counter catches up as the coins land.
-  EXPECT_EQ(coinBar->ValueText()->text, std::to_string(before));
+  EXPECT_EQ(_coinBar->ValueText()->text, std::to_string(before));
   size_t flying = 0;
-  for (engine::Node* child : shop->GetNode().Parent()->Children()) flying += child->Name() == "FlyCoin";
+  for (engine::Node* child : _shop->GetNode().Parent()->Children()) flying += child->Name() == "FlyCoin";
   EXPECT_EQ(flying, static_cast<size_t>(IAPShopPanel::FLY_COIN_COUNT));
-  t->Seconds(1.6);
-  EXPECT_EQ(coinBar->ValueText()->text, std::to_string(before + 100));
+  _t->Seconds(1.6);
+  EXPECT_EQ(_coinBar->ValueText()->text, std::to_string(before + 100));
   EXPECT_EQ(E().world.FindByName("FlyCoin"), nullptr);
 
   // The label follows the clock once a second, back to "FREE" after six hours.
   SetClock(kTen + kHours6);
-  t->Seconds(1.1);
+  _t->Seconds(1.1);
   EXPECT_EQ(FreeLabel(), "FREE");
 }
 
 TEST_F(IAPShopTest, AVideoOfferWithoutAVideoPaysNothing) {
-  shop->Show();
+  _shop->Show();
   const int before = CoinManager::Instance()->GetCoin();
   Press("IAPShopPanel/VideoCoinBtn");
-  t->Frames(3);
+  _t->Frames(3);
   EXPECT_EQ(CoinManager::Instance()->GetCoin(), before);
 }
 
@@ -132,7 +132,7 @@ class IAPShopAmountsTest : public IAPShopTest {
 };
 
 TEST_F(IAPShopAmountsTest, AnOfferShowsOnlyWhenItsAmountIsAboveZero) {
-  shop->Show();
+  _shop->Show();
   EXPECT_FALSE(RowShown("FreeCoin"));
   EXPECT_TRUE(RowShown("VideoCoin"));
   EXPECT_EQ(TextAt("Window/VideoCoin/AmountText"), "x25");
@@ -143,11 +143,11 @@ TEST_F(IAPShopAmountsTest, AnOfferShowsOnlyWhenItsAmountIsAboveZero) {
 TEST_F(IAPShopTest, TheGiftsTimeAndItsCoinsAreOneCommit) {
   const std::filesystem::path file = E().prefs.File();
   std::optional<std::string> timeSeenByTheCoins = "not asked";
-  shop->SetTakeCoinCallback([&](int coins) {
+  _shop->SetTakeCoinCallback([&](int coins) {
     timeSeenByTheCoins = testing_support::CommittedValue(file, IAPShopConstants::LAST_FREE_COIN_GET_TIME_KEY);
     CoinManager::Instance()->AddCoin(coins, false, false);
   });
-  shop->Show();
+  _shop->Show();
   Press("IAPShopPanel/FreeCoinBtn");
   EXPECT_EQ(timeSeenByTheCoins, std::nullopt) << "the gift was recorded before its coins were added";
   EXPECT_EQ(testing_support::CommittedValue(file, IAPShopConstants::LAST_FREE_COIN_GET_TIME_KEY), std::to_string(kTen));

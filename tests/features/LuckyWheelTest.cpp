@@ -76,59 +76,59 @@ class LuckyWheelTest : public ::testing::Test {
  protected:
   LuckyWheelTest() {
     auto clock = std::make_unique<engine::ManualWallClock>(int64_t{1'750'000'000} * 1000);
-    t->SetWallClock(std::move(clock));
-    FlowPrefabs::Register(*t);
-    FeaturePrefabs::Register(*t);
-    engine::Node* canvas = t->world.CreateNode("Canvas");
+    _t->SetWallClock(std::move(clock));
+    FlowPrefabs::Register(*_t);
+    FeaturePrefabs::Register(*_t);
+    engine::Node* canvas = _t->world.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>(10);
-    coinBar = CoinBar::Create(canvas, {185, 580});
-    wheel = t->resources.Instantiate(*t, LuckyWheelPanel::PREFAB, canvas)->GetComponent<LuckyWheelPanel>();
-    wheel->SetFlyTarget(coinBar);
-    wheel->SetGetRewardCallback([](const RewardInfo& r) { HomeRewardGrant::Grant(r, RewardSource::LuckyWheel); });
+    _coinBar = CoinBar::Create(canvas, {185, 580});
+    _wheel = _t->resources.Instantiate(*_t, LuckyWheelPanel::PREFAB, canvas)->GetComponent<LuckyWheelPanel>();
+    _wheel->SetFlyTarget(_coinBar);
+    _wheel->SetGetRewardCallback([](const RewardInfo& r) { HomeRewardGrant::Grant(r, RewardSource::LuckyWheel); });
   }
   bool CanPress(const char* path) {
-    const engine::Button* button = OpenPanels::FindButton(*t, path);
-    return button != nullptr && OpenPanels::CanPress(*t, *button);
+    const engine::Button* button = OpenPanels::FindButton(*_t, path);
+    return button != nullptr && OpenPanels::CanPress(*_t, *button);
   }
   void Press(const char* path) {
-    ASSERT_TRUE(OpenPanels::Press(*t, path)) << path;
-    t.Frames(2);
+    ASSERT_TRUE(OpenPanels::Press(*_t, path)) << path;
+    _t.Frames(2);
   }
   int Stock(FunctionType type) { return FunctionManager::Instance()->GetFunctionAmount(type); }
 
-  testing_support::TestEngine t;
-  CoinBar* coinBar = nullptr;
-  LuckyWheelPanel* wheel = nullptr;
+  testing_support::TestEngine _t;
+  CoinBar* _coinBar = nullptr;
+  LuckyWheelPanel* _wheel = nullptr;
 };
 
 // Seeded spins: each lands exactly on the drawn slot's angle and grants that slot's prize once.
 TEST_F(LuckyWheelTest, EverySpinLandsOnTheDrawnSlotAndGrantsItOnce) {
   const auto& slots = LuckyWheelManager::Instance()->GetSettings().rewards;
   ASSERT_EQ(slots.size(), 8u);
-  wheel->Show();
-  t.Seconds(0.6);
+  _wheel->Show();
+  _t.Seconds(0.6);
   for (int spin = 0; spin < 8; ++spin) {
     SCOPED_TRACE(spin);
-    t->prefs.SetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, 1);
-    wheel->Show();  // shows the free-spin button again
-    t.Seconds(0.6);
+    _t->prefs.SetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, 1);
+    _wheel->Show();  // shows the free-spin button again
+    _t.Seconds(0.6);
     const int coins = CoinManager::Instance()->GetCoin();
     const int smash = Stock(FunctionType::Smash);
     Press("LuckyWheelPanel/FreeSpinBtn");
-    EXPECT_EQ(t->prefs.GetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY), 0) << "spent at the press";
+    EXPECT_EQ(_t->prefs.GetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY), 0) << "spent at the press";
     // The prize is drawn and granted with the spin; the turn only shows it.
     const int slot = *LuckyWheelManager::Instance()->LastSlot();
     const LuckyWheelSlot& won = slots[static_cast<size_t>(slot)];
     EXPECT_EQ(CoinManager::Instance()->GetCoin() - coins, won.type == RewardType::Coin ? won.rewardCount : 0);
-    t.Seconds(1);
-    EXPECT_EQ(wheel->Status(), LuckyWheelPanelStatus::Rotating);
-    for (const std::string& path : OpenPanels::PressableButtons(*t))
+    _t.Seconds(1);
+    EXPECT_EQ(_wheel->Status(), LuckyWheelPanelStatus::Rotating);
+    for (const std::string& path : OpenPanels::PressableButtons(*_t))
       EXPECT_NE(path.rfind("LuckyWheelPanel/", 0), 0u) << path << " is offered while the wheel turns";
-    wheel->Close();  // ignored while turning
-    t.Seconds(4);
-    ASSERT_TRUE(wheel->IsIdle());
-    EXPECT_TRUE(wheel->IsOpen());
-    const float angle = wheel->PointerAngle();
+    _wheel->Close();  // ignored while turning
+    _t.Seconds(4);
+    ASSERT_TRUE(_wheel->IsIdle());
+    EXPECT_TRUE(_wheel->IsOpen());
+    const float angle = _wheel->PointerAngle();
     EXPECT_FLOAT_EQ(angle, LuckyWheelPanel::SlotAngle(slot));
     EXPECT_FLOAT_EQ(std::fmod(angle, 45.0f), 0.0f);
     EXPECT_EQ(CoinManager::Instance()->GetCoin() - coins, won.type == RewardType::Coin ? won.rewardCount : 0);
@@ -138,10 +138,10 @@ TEST_F(LuckyWheelTest, EverySpinLandsOnTheDrawnSlotAndGrantsItOnce) {
 
 // The shipped wheel sells a spin for every video; a limit set in the record stops them for the day.
 TEST_F(LuckyWheelTest, VideoSpinsHaveNoLimitUnlessTheRecordSetsOne) {
-  t->prefs.SetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, 0);
-  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 50);
-  wheel->Show();
-  t.Seconds(0.6);
+  _t->prefs.SetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, 0);
+  _t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 50);
+  _wheel->Show();
+  _t.Seconds(0.6);
   EXPECT_TRUE(CanPress("LuckyWheelPanel/VideoSpinBtn")) << "fifty videos today, still a spin for the next";
   EXPECT_FALSE(CanPress("LuckyWheelPanel/FreeSpinBtn"));
   EXPECT_FALSE(LuckyWheelHelper::VideoSpinsLeft(LuckyWheelManager::Instance()->GetSettings()));
@@ -149,14 +149,14 @@ TEST_F(LuckyWheelTest, VideoSpinsHaveNoLimitUnlessTheRecordSetsOne) {
   LuckyWheelSettings limited = LuckyWheelManager::Instance()->GetSettings();
   limited.videoSpinDailyLimit = 2;
   LuckyWheelManager::Instance()->SetSettings(limited);
-  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 1);
-  wheel->Show();
-  t.Seconds(0.6);
+  _t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 1);
+  _wheel->Show();
+  _t.Seconds(0.6);
   EXPECT_TRUE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
   EXPECT_EQ(LuckyWheelHelper::VideoSpinsLeft(limited), 1);
-  t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 2);
-  wheel->Show();
-  t.Seconds(0.6);
+  _t->prefs.SetInt(LuckyWheelConstants::TODAY_VIDEO_COUNT_KEY, 2);
+  _wheel->Show();
+  _t.Seconds(0.6);
   EXPECT_FALSE(CanPress("LuckyWheelPanel/VideoSpinBtn"));
   EXPECT_EQ(LuckyWheelHelper::VideoSpinsLeft(limited), 0);
 }

@@ -24,24 +24,24 @@ namespace {
 class PiggyBankTest : public ::testing::Test {
  protected:
   PiggyBankTest() {
-    FlowPrefabs::Register(*t);
-    FeaturePrefabs::Register(*t);
-    canvas = t->world.CreateNode("Canvas");
-    canvas->AddComponent<engine::Canvas>(10);
+    FlowPrefabs::Register(*_t);
+    FeaturePrefabs::Register(*_t);
+    _canvas = _t->world.CreateNode("Canvas");
+    _canvas->AddComponent<engine::Canvas>(10);
   }
   // The pass of a level that fills the bank (the share is saved with it), then its screen.
   LevelPassedMultiplePanel* ShowPass() {
     const int taken = PiggyBankManager::Instance()->AddPassCoins();
-    auto* panel = t->resources.Instantiate(*t, LevelPassedMultiplePanel::PREFAB, canvas)
+    auto* panel = _t->resources.Instantiate(*_t, LevelPassedMultiplePanel::PREFAB, _canvas)
                       ->GetComponent<LevelPassedMultiplePanel>();
     panel->Show(12, CurrencyType::Coin, 10, 0, taken, 0, true);
     return panel;
   }
-  PiggyBankBar* Bar() { return t->world.FindByName("PiggyBankBar")->GetComponent<PiggyBankBar>(); }
+  PiggyBankBar* Bar() { return _t->world.FindByName("PiggyBankBar")->GetComponent<PiggyBankBar>(); }
   std::string Shown() { return Bar()->GetNode().Find("Amount")->GetComponent<engine::Text>()->text; }
 
-  testing_support::TestEngine t;
-  engine::Node* canvas = nullptr;
+  testing_support::TestEngine _t;
+  engine::Node* _canvas = nullptr;
 };
 
 TEST_F(PiggyBankTest, TheShippedSettingsAndTheAmountCap) {
@@ -109,18 +109,18 @@ TEST_F(PiggyBankTest, ThePassSavesItsShareAndTenDropsShowItArriving) {
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 150) << "saved with the pass";
-  t.Frames(2);
+  _t.Frames(2);
   EXPECT_TRUE(Bar()->IsShowing());
   EXPECT_EQ(Shown(), "100/600");
   // The first coin lands 0.5 s after its release and shows a tenth of the share.
-  t.Seconds(0.55);
+  _t.Seconds(0.55);
   EXPECT_EQ(Shown(), "105/600");
   // The tenth coin leaves at 1.8 s and lands at 2.3 s; the change goes out at 1.8 + 0.2 + 1.0.
-  t.Seconds(1.9);
+  _t.Seconds(1.9);
   EXPECT_EQ(Shown(), "150/600");
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 150);
   EXPECT_TRUE(changes.calls.empty());
-  t.Seconds(0.7);
+  _t.Seconds(0.7);
   EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{150}}));
   EXPECT_FALSE(Bar()->IsShowing());
 }
@@ -131,9 +131,9 @@ TEST_F(PiggyBankTest, OneCoinShortOfFullThePassFillsItAndTheLastDropShowsIt) {
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
-  t.Seconds(2.2);  // nine coins have landed
+  _t.Seconds(2.2);  // nine coins have landed
   EXPECT_EQ(Shown(), "599/600");
-  t.Seconds(1.0);
+  _t.Seconds(1.0);
   EXPECT_EQ(Shown(), "600/600");
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
   EXPECT_EQ(changes.calls, (std::vector<std::tuple<int>>{{600}}));
@@ -143,12 +143,12 @@ TEST_F(PiggyBankTest, AFullBankBouncesTheCoinsOffAndAddsNothing) {
   PiggyBankDataManager::SetPiggyBankCoin(600);
   testing_support::EventRecorder<int> changes(PiggyBankEvents::Instance().PiggyBankCoinChanged);
   ShowPass();
-  t.Seconds(1.0);
+  _t.Seconds(1.0);
   EXPECT_GT(Bar()->FlyingCoins(), 0u);
   // The last coin leaves at 1.8 s; the bar hides 0.2 + 1.5 s later.
-  t.Seconds(2.4);
+  _t.Seconds(2.4);
   EXPECT_TRUE(Bar()->IsShowing());
-  t.Seconds(0.2);
+  _t.Seconds(0.2);
   EXPECT_FALSE(Bar()->IsShowing());
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 600);
   EXPECT_TRUE(changes.calls.empty());
@@ -157,9 +157,9 @@ TEST_F(PiggyBankTest, AFullBankBouncesTheCoinsOffAndAddsNothing) {
 TEST_F(PiggyBankTest, LeavingTheScreenEarlyKeepsTheWholeShare) {
   PiggyBankDataManager::SetPiggyBankCoin(0);
   LevelPassedMultiplePanel* panel = ShowPass();
-  t.Seconds(0.95);  // coins released at 0.01, 0.21 and 0.41 have landed
+  _t.Seconds(0.95);  // coins released at 0.01, 0.21 and 0.41 have landed
   panel->Hide();
-  t.Seconds(2);
+  _t.Seconds(2);
   EXPECT_EQ(PiggyBankDataManager::GetPiggyBankCoin(), 50);
   EXPECT_EQ(Bar()->FlyingCoins(), 0u);
 }

@@ -32,12 +32,12 @@ class AdsOverlayTest : public PanelFixture {
  public:  // for the offers' openers
   using PanelFixture::Make;
   using PanelFixture::SetCoins;
-  using PanelFixture::t;
+  using PanelFixture::_t;
 
  protected:
   void StartAds(const char* mode) {
-    network = LocalAdNetwork::Instance();
-    network->SetMode(*AdNetworkMode::Parse(mode));
+    _network = LocalAdNetwork::Instance();
+    _network->SetMode(*AdNetworkMode::Parse(mode));
     AdmobAdUnits units;
     units.bannerAdUnitId = "test/banner";
     units.interstitialAdUnitId = "test/interstitial";
@@ -45,11 +45,11 @@ class AdsOverlayTest : public PanelFixture {
     QuorilAds::Instance()->Init(units, false);
   }
   // Frames, not game seconds: game time stands still under a full-screen ad.
-  void RealSeconds(double seconds) { t.Frames(static_cast<int>(seconds * kFps) + 1); }
-  std::vector<std::string> Panels() { return OpenPanels::Names(*t); }
-  bool OverlayShowing() { return network->IsOverlayShowing(); }
+  void RealSeconds(double seconds) { _t.Frames(static_cast<int>(seconds * kFps) + 1); }
+  std::vector<std::string> Panels() { return OpenPanels::Names(*_t); }
+  bool OverlayShowing() { return _network->IsOverlayShowing(); }
 
-  LocalAdNetwork* network = nullptr;
+  LocalAdNetwork* _network = nullptr;
 };
 
 TEST_F(AdsOverlayTest, TheModesDecideWhetherAndWhenAVideoIsThere) {
@@ -76,23 +76,23 @@ TEST_F(AdsOverlayTest, TheOverlayIsADialogThatOpensAtOnceAndHoldsGameTime) {
   ASSERT_TRUE(AdsManager::Instance()->IsRewardedVideoAvailable());
   EXPECT_TRUE(QuorilAds::Instance()->Banner()->IsShown());
   std::vector<bool> answers;
-  const double gameTime = t->time.gameTime;
+  const double gameTime = _t->time.gameTime;
   AdsManager::Instance()->ShowVideo("SkipLevel", [&](bool ok) { answers.push_back(ok); });
   EXPECT_TRUE(OverlayShowing()) << "open in the frame of the request";
   EXPECT_FALSE(QuorilAds::Instance()->Banner()->IsShown()) << "the banner hides under a full-screen ad";
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(Panels(), std::vector<std::string>{"AdOverlayPanel"});
-  EXPECT_TRUE(OpenPanels::PressableButtons(*t).empty()) << "nothing to press before the skip time";
-  RealSeconds(network->Settings().rewardedSkippableAfter);
-  EXPECT_EQ(OpenPanels::PressableButtons(*t), std::vector<std::string>{"AdOverlayPanel/SkipBtn"});
-  RealSeconds(network->Settings().rewardedSeconds - network->Settings().rewardedSkippableAfter);
-  EXPECT_EQ(OpenPanels::PressableButtons(*t), std::vector<std::string>{"AdOverlayPanel/CloseBtn"});
+  EXPECT_TRUE(OpenPanels::PressableButtons(*_t).empty()) << "nothing to press before the skip time";
+  RealSeconds(_network->Settings().rewardedSkippableAfter);
+  EXPECT_EQ(OpenPanels::PressableButtons(*_t), std::vector<std::string>{"AdOverlayPanel/SkipBtn"});
+  RealSeconds(_network->Settings().rewardedSeconds - _network->Settings().rewardedSkippableAfter);
+  EXPECT_EQ(OpenPanels::PressableButtons(*_t), std::vector<std::string>{"AdOverlayPanel/CloseBtn"});
   EXPECT_EQ(answers, std::vector<bool>{true}) << "paid when the video ran to its end";
-  EXPECT_EQ(t->time.gameTime, gameTime) << "game time stood still";
+  EXPECT_EQ(_t->time.gameTime, gameTime) << "game time stood still";
   Press("AdOverlayPanel/CloseBtn");
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_FALSE(OverlayShowing());
-  EXPECT_EQ(t->time.timeScale, 1.f);
+  EXPECT_EQ(_t->time.timeScale, 1.f);
   EXPECT_EQ(answers, std::vector<bool>{true}) << "closing after the reward answers nothing more";
   EXPECT_TRUE(QuorilAds::Instance()->Banner()->IsShown());
   RealSeconds(1);
@@ -101,16 +101,16 @@ TEST_F(AdsOverlayTest, TheOverlayIsADialogThatOpensAtOnceAndHoldsGameTime) {
 
 TEST_F(AdsOverlayTest, AnInterstitialCanBeClosedFromItsSkipTimeAndRestartsThePacing) {
   StartAds("fill");
-  t->time.realTime = 60;
+  _t->time.realTime = 60;
   RealSeconds(1);
   int done = 0;
   AdsManager::Instance()->ShowInterstitial("None", [&] { ++done; });
   ASSERT_TRUE(OverlayShowing());
-  RealSeconds(network->Settings().interstitialSkippableAfter - 0.1);
-  EXPECT_TRUE(OpenPanels::PressableButtons(*t).empty());
+  RealSeconds(_network->Settings().interstitialSkippableAfter - 0.1);
+  EXPECT_TRUE(OpenPanels::PressableButtons(*_t).empty());
   RealSeconds(0.2);
   Press("AdOverlayPanel/CloseBtn");
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(QuorilAds::Instance()->ShownCount(AdType::Interstitial), 1);
   EXPECT_FALSE(QuorilAds::Instance()->IsCanShowInterstitial());
@@ -129,7 +129,7 @@ const Offer kOffers[] = {
        auto revived = std::make_shared<int>(0);
        panel->SetReviveByVideoCallback([revived] { ++*revived; });
        panel->Show({"Out of Time!", "Get 30 more seconds", true, ""}, {{FailLoseItemType::Life, 1}}, 200);
-       f.t.Seconds(1.2);
+       f._t.Seconds(1.2);
        return [revived] { return *revived; };
      }},
     {"OutOfLivesPanel/AddLifeByVideoBtn",
@@ -138,7 +138,7 @@ const Offer kOffers[] = {
        auto* panel = f.Make<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
        panel->SetAddLifeByVideoCallback([] { HealthManager::Instance()->AddHealth(); });
        panel->Show(250);
-       f.t.Seconds(0.5);
+       f._t.Seconds(0.5);
        return [] { return HealthManager::Instance()->HealthValue(); };
      }},
     {"LevelPassedMultiplePanel/MultipleCollectBtn",
@@ -146,7 +146,7 @@ const Offer kOffers[] = {
        f.SetCoins(110);  // the pass has saved its 10 coins
        auto* panel = f.Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
        panel->Show(12, CurrencyType::Coin, 10, 0, std::nullopt, 0, true);
-       f.t.Seconds(1.9);
+       f._t.Seconds(1.9);
        // Paid once: the multiplier's extra over the saved reward, in units of that extra.
        return [panel] {
          const int gained = CoinManager::Instance()->GetCoin() - 110;
@@ -169,7 +169,7 @@ TEST_P(LevelEndOffersTest, PaysOnceOnlyForAWatchedVideo) {
   const int before = gain();
   Press(offer.button);
   RealSeconds(LevelPassedMultiplePanel::VIDEO_DELAY);  // the level-passed screen waits a moment first
-  const LocalAdNetworkSettings& settings = network->Settings();
+  const LocalAdNetworkSettings& settings = _network->Settings();
   switch (outcome) {
     case Outcome::Watched:
       ASSERT_TRUE(OverlayShowing());
@@ -184,7 +184,7 @@ TEST_P(LevelEndOffersTest, PaysOnceOnlyForAWatchedVideo) {
     case Outcome::FailedToShow:
     case Outcome::NeverLoaded: EXPECT_FALSE(OverlayShowing()); break;
   }
-  t.Frames(3);
+  _t.Frames(3);
   EXPECT_FALSE(OverlayShowing());
   const bool watched = outcome == Outcome::Watched;
   EXPECT_EQ(gain() - before, watched ? 1 : 0);
@@ -197,7 +197,7 @@ TEST_P(LevelEndOffersTest, PaysOnceOnlyForAWatchedVideo) {
   const std::vector<std::string> panels = Panels();
   EXPECT_NE(std::find(panels.begin(), panels.end(), panel), panels.end()) << "an unpaid offer leaves its dialog open";
   bool canLeave = false;
-  for (const std::string& button : OpenPanels::PressableButtons(*t)) canLeave |= button.starts_with(panel + "/");
+  for (const std::string& button : OpenPanels::PressableButtons(*_t)) canLeave |= button.starts_with(panel + "/");
   EXPECT_TRUE(canLeave) << "the dialog still answers its buttons";
 }
 
@@ -218,7 +218,7 @@ TEST_F(AdsOverlayTest, CollectingWhileTheMultipliedVideoWaitsCancelsIt) {
   SetCoins(110);  // the pass has saved its 10 coins
   auto* panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
   panel->Show(12, CurrencyType::Coin, 10, 0, std::nullopt, 0, true);
-  t.Seconds(1.9);
+  _t.Seconds(1.9);
   Press("LevelPassedMultiplePanel/MultipleCollectBtn");
   Press("LevelPassedMultiplePanel/SingleCollectBtn");
   RealSeconds(LevelPassedMultiplePanel::VIDEO_DELAY + 0.5);

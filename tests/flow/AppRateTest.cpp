@@ -26,31 +26,31 @@ namespace {
 // Records every address it is asked to open; opens them only when told to.
 class RecordingUrls : public engine::UrlOpener {
  public:
-  explicit RecordingUrls(std::vector<std::string>& opened, bool succeed) : opened_(opened), succeed_(succeed) {}
+  explicit RecordingUrls(std::vector<std::string>& opened, bool succeed) : _opened(opened), _succeed(succeed) {}
   bool Open(const std::string& url) override {
-    opened_.push_back(url);
-    return succeed_;
+    _opened.push_back(url);
+    return _succeed;
   }
 
  private:
-  std::vector<std::string>& opened_;
-  bool succeed_;
+  std::vector<std::string>& _opened;
+  bool _succeed;
 };
 
 class AppRateTest : public PanelFixture {
  protected:
   AppRateTest() { UseUrls(true); }
-  void UseUrls(bool succeed) { t->SetUrlOpener(std::make_unique<RecordingUrls>(opened, succeed)); }
+  void UseUrls(bool succeed) { _t->SetUrlOpener(std::make_unique<RecordingUrls>(_opened, succeed)); }
   AppRatePanel* ShowRate(AppRatePanelStyle style = AppRatePanelStyle::Style1) {
     QuorilBehaviour::Instance();
     AppRatePanel* panel = AppRatePanel::Show(style);
-    panel->SetRateCallback([this](int stars) { rated.push_back(stars); });
-    panel->SetFeedbackCallback([this](FeedbackReason reason) { reasons.push_back(reason); });
-    t.Frames(30);
+    panel->SetRateCallback([this](int stars) { _rated.push_back(stars); });
+    panel->SetFeedbackCallback([this](FeedbackReason reason) { _reasons.push_back(reason); });
+    _t.Frames(30);
     return panel;
   }
   bool IsOpen(const std::string& name) {
-    const auto names = OpenPanels::Names(*t);
+    const auto names = OpenPanels::Names(*_t);
     return std::find(names.begin(), names.end(), name) != names.end();
   }
   std::string Toast() {
@@ -58,9 +58,9 @@ class AppRateTest : public PanelFixture {
     return view != nullptr && view->IsShow() ? view->Content() : "";
   }
 
-  std::vector<std::string> opened;
-  std::vector<int> rated;
-  std::vector<FeedbackReason> reasons;
+  std::vector<std::string> _opened;
+  std::vector<int> _rated;
+  std::vector<FeedbackReason> _reasons;
 };
 
 TEST_F(AppRateTest, FewerThanFiveStarsRateAndLeadToTheFeedbackFormNotTheStore) {
@@ -69,63 +69,63 @@ TEST_F(AppRateTest, FewerThanFiveStarsRateAndLeadToTheFeedbackFormNotTheStore) {
   Press("AppRatePanel/Star3Btn");
   Press("AppRatePanel/RateBtn");
   EXPECT_TRUE(QuorilDataManager::GetIsRated());
-  EXPECT_EQ(rated, std::vector<int>{3});
-  EXPECT_TRUE(opened.empty()) << "no store page for three stars";
+  EXPECT_EQ(_rated, std::vector<int>{3});
+  EXPECT_TRUE(_opened.empty()) << "no store page for three stars";
   EXPECT_FALSE(IsOpen("AppRatePanel"));
   ASSERT_TRUE(IsOpen("AppRateFeedbackPanel"));
 
-  t.Frames(30);
+  _t.Frames(30);
   EXPECT_FALSE(CanPress("AppRateFeedbackPanel/SubmitBtn")) << "no reason chosen yet";
   Press("AppRateFeedbackPanel/TooHardBtn");
   Press("AppRateFeedbackPanel/TooHardBtn");  // pressing the chosen one keeps it chosen
   EXPECT_TRUE(CanPress("AppRateFeedbackPanel/SubmitBtn"));
   Press("AppRateFeedbackPanel/SubmitBtn");
-  EXPECT_EQ(reasons, std::vector<FeedbackReason>{FeedbackReason::TooHard});
-  EXPECT_TRUE(opened.empty()) << "only \"Other\" opens the mail";
-  EXPECT_TRUE(OpenPanels::Names(*t).empty());
+  EXPECT_EQ(_reasons, std::vector<FeedbackReason>{FeedbackReason::TooHard});
+  EXPECT_TRUE(_opened.empty()) << "only \"Other\" opens the mail";
+  EXPECT_TRUE(OpenPanels::Names(*_t).empty());
 }
 
 TEST_F(AppRateTest, TheOtherAnswerOpensAnEscapedMailToTheContactAddress) {
   auto* panel = AppRateFeedbackPanel::Show();
-  panel->SetFeedbackCallback([this](FeedbackReason reason) { reasons.push_back(reason); });
-  t.Frames(30);
+  panel->SetFeedbackCallback([this](FeedbackReason reason) { _reasons.push_back(reason); });
+  _t.Frames(30);
   Press("AppRateFeedbackPanel/TooEasyBtn");
   Press("AppRateFeedbackPanel/OtherBtn");  // the choice moves; one at most is on
   EXPECT_EQ(panel->CurrentReason(), FeedbackReason::Other);
   Press("AppRateFeedbackPanel/SubmitBtn");
-  EXPECT_EQ(reasons, std::vector<FeedbackReason>{FeedbackReason::Other});
-  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(_reasons, std::vector<FeedbackReason>{FeedbackReason::Other});
+  ASSERT_EQ(_opened.size(), 1u);
   const std::string contact = AppRateSettings::Load()->ContactEmail;
-  EXPECT_EQ(opened[0].rfind("mailto:" + contact + "?subject=Send%20your%20idea%21&body=", 0), 0u) << opened[0];
-  EXPECT_NE(opened[0].find("Something%20else%20%28mail%20us%29"), std::string::npos) << opened[0];
+  EXPECT_EQ(_opened[0].rfind("mailto:" + contact + "?subject=Send%20your%20idea%21&body=", 0), 0u) << _opened[0];
+  EXPECT_NE(_opened[0].find("Something%20else%20%28mail%20us%29"), std::string::npos) << _opened[0];
 }
 
 TEST_F(AppRateTest, FiveStarsOpenTheStorePageAndSetTheRatingFlagOnlyWhenItOpened) {
   for (bool opens : {true, false}) {
     SCOPED_TRACE(opens ? "the store opens" : "the store does not open");
     UseUrls(opens);
-    opened.clear();
+    _opened.clear();
     AdsManager::Instance()->ResetJustOpen();
     QuorilDataManager::SetIsRated(false);
     ShowRate();
     // A drag from the first star over to the fifth chooses the fifth.
-    engine::Button* first = OpenPanels::FindButton(*t, "AppRatePanel/Star1Btn");
-    engine::Button* fifth = OpenPanels::FindButton(*t, "AppRatePanel/Star5Btn");
+    engine::Button* first = OpenPanels::FindButton(*_t, "AppRatePanel/Star1Btn");
+    engine::Button* fifth = OpenPanels::FindButton(*_t, "AppRatePanel/Star5Btn");
     const engine::Canvas* canvas = engine::Canvas::Of(first->GetNode());
-    t->input.PointerDown(canvas->NodeToScreen(first->GetNode()).Apply({0, 0}));
-    t.Frames(1);
-    t->input.PointerMove(canvas->NodeToScreen(fifth->GetNode()).Apply({0, 0}));
-    t.Frames(1);
-    t->input.PointerUp(canvas->NodeToScreen(fifth->GetNode()).Apply({0, 0}));
-    t.Frames(2);
+    _t->input.PointerDown(canvas->NodeToScreen(first->GetNode()).Apply({0, 0}));
+    _t.Frames(1);
+    _t->input.PointerMove(canvas->NodeToScreen(fifth->GetNode()).Apply({0, 0}));
+    _t.Frames(1);
+    _t->input.PointerUp(canvas->NodeToScreen(fifth->GetNode()).Apply({0, 0}));
+    _t.Frames(2);
     Press("AppRatePanel/RateBtn");
-    EXPECT_EQ(rated.back(), 5);
+    EXPECT_EQ(_rated.back(), 5);
     EXPECT_TRUE(QuorilDataManager::GetIsRated());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "market://details?id=com.shelftrio.game");
+    ASSERT_EQ(_opened.size(), 1u);
+    EXPECT_EQ(_opened[0], "market://details?id=com.shelftrio.game");
     EXPECT_EQ(AdsManager::Instance()->IsJustOpen(), opens) << "no app-open ad on the way back from the store";
     EXPECT_EQ(Toast(), opens ? "" : engine::Tr(AppRatePanel::STORE_FAILED));
-    EXPECT_TRUE(OpenPanels::Names(*t).empty());
+    EXPECT_TRUE(OpenPanels::Names(*_t).empty());
   }
 }
 
@@ -134,12 +134,12 @@ TEST_F(AppRateTest, TheSecondStyleStandsOnFiveStarsAndDoesNotMarkTheGameRated) {
   EXPECT_EQ(panel->CurrentStarIndex(), AppRatePanel::RATE_INDEX);
   EXPECT_FALSE(CanPress("AppRatePanel/Star2Btn"));
   Press("AppRatePanel/FiveStarBtn");
-  EXPECT_EQ(rated, std::vector<int>{5});
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(_rated, std::vector<int>{5});
+  EXPECT_EQ(_opened.size(), 1u);
   ShowRate(AppRatePanelStyle::Style2);
   Press("AppRatePanel/OtherStarsBtn");
-  EXPECT_EQ(rated, (std::vector<int>{5, 4}));
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(_rated, (std::vector<int>{5, 4}));
+  EXPECT_EQ(_opened.size(), 1u);
   EXPECT_TRUE(IsOpen("AppRateFeedbackPanel"));
   EXPECT_FALSE(QuorilDataManager::GetIsRated());
 }
@@ -150,9 +150,9 @@ TEST_F(AppRateTest, TheThanksContactOpensTheMailOrSaysItCannot) {
     UseUrls(opens);
     AdsManager::Instance()->ResetJustOpen();
     AppRateThanksPanel::Show();
-    t.Frames(30);
+    _t.Frames(30);
     Press("AppRateThanksPanel/ContactBtn");
-    EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u);
+    EXPECT_EQ(_opened.back().rfind("mailto:", 0), 0u);
     EXPECT_EQ(AdsManager::Instance()->IsJustOpen(), opens);
     EXPECT_EQ(Toast(), opens ? "" : engine::Tr(AppRateFeedbackPanel::MAIL_FAILED));
     EXPECT_FALSE(IsOpen("AppRateThanksPanel"));

@@ -38,21 +38,21 @@ class ConsentTest : public PanelFixture {
     CmpManager* cmp = CmpManager::Instance();
     AnalyticsService::Instance().Start();
     AnalyticsService::Instance().Record("level_start");
-    t.Frames(30);
+    _t.Frames(30);
     return cmp;
   }
-  int SavedAnswer() { return t->prefs.GetInt(LocalConsentService::ANSWER_KEY, 0); }
+  int SavedAnswer() { return _t->prefs.GetInt(LocalConsentService::ANSWER_KEY, 0); }
   AnalyticsService& Analytics() { return AnalyticsService::Instance(); }
 };
 
 TEST_F(ConsentTest, WhereRequiredTheFormAsksAndEventsWaitForTheAnswer) {
   for (bool accept : {true, false}) {
     SCOPED_TRACE(accept ? "accepted" : "declined");
-    t->prefs.DeleteKey(LocalConsentService::ANSWER_KEY);
+    _t->prefs.DeleteKey(LocalConsentService::ANSWER_KEY);
     const int64_t written = Analytics().WrittenCount();
     CmpManager* cmp = Check("DE");
     EXPECT_EQ(cmp->Status(), ConsentStatus::Required);
-    EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"ConsentPanel"});
+    EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"ConsentPanel"});
     EXPECT_FALSE(CanPress("ConsentPanel/CloseBtn")) << "the first form needs an answer";
     EXPECT_FALSE(cmp->IsCompleted());
     EXPECT_EQ(Analytics().GetConsent(), AnalyticsService::Consent::Unknown);
@@ -60,21 +60,21 @@ TEST_F(ConsentTest, WhereRequiredTheFormAsksAndEventsWaitForTheAnswer) {
     EXPECT_EQ(Analytics().WrittenCount(), written);
 
     Press(accept ? "ConsentPanel/AcceptBtn" : "ConsentPanel/DeclineBtn");
-    EXPECT_TRUE(OpenPanels::Names(*t).empty());
+    EXPECT_TRUE(OpenPanels::Names(*_t).empty());
     EXPECT_EQ(SavedAnswer(), accept ? 1 : 2);
     EXPECT_EQ(cmp->Status(), ConsentStatus::Obtained);
     EXPECT_TRUE(cmp->IsCompleted());
     EXPECT_EQ(cmp->Outcome(), CmpPopShowResult::ShowSuccess);
     EXPECT_EQ(Analytics().QueuedCount(), 0u);
     EXPECT_EQ(Analytics().WrittenCount(), written + (accept ? 1 : 0)) << "a declined answer writes nothing";
-    t->world.Destroy(&cmp->GetNode());
-    t.Frames(1);
+    _t->world.Destroy(&cmp->GetNode());
+    _t.Frames(1);
   }
 }
 
 TEST_F(ConsentTest, ElsewhereNoFormShowsAndEventsAreWritten) {
   CmpManager* cmp = Check("US");
-  EXPECT_TRUE(OpenPanels::Names(*t).empty());
+  EXPECT_TRUE(OpenPanels::Names(*_t).empty());
   EXPECT_EQ(cmp->Status(), ConsentStatus::NotRequired);
   EXPECT_EQ(cmp->Outcome(), CmpPopShowResult::NotRequest);
   EXPECT_EQ(Analytics().GetConsent(), AnalyticsService::Consent::Granted);
@@ -83,44 +83,44 @@ TEST_F(ConsentTest, ElsewhereNoFormShowsAndEventsAreWritten) {
 }
 
 TEST_F(ConsentTest, TheSettingsDialogOpensTheFormAgainToChangeOrKeepTheAnswer) {
-  t->prefs.SetInt(LocalConsentService::ANSWER_KEY, LocalConsentService::ANSWER_ACCEPTED);
+  _t->prefs.SetInt(LocalConsentService::ANSWER_KEY, LocalConsentService::ANSWER_ACCEPTED);
   Check("DE");
-  EXPECT_TRUE(OpenPanels::Names(*t).empty()) << "answered before: no form";
+  EXPECT_TRUE(OpenPanels::Names(*_t).empty()) << "answered before: no form";
   Make<SettingsPanel>(SettingsPanel::PREFAB)->Show();
-  t.Frames(30);
+  _t.Frames(30);
   Press("SettingsPanel/PrivacyBtn");
-  t.Frames(30);
-  ASSERT_EQ(OpenPanels::Names(*t), (std::vector<std::string>{"SettingsPanel", "ConsentPanel"}));
+  _t.Frames(30);
+  ASSERT_EQ(OpenPanels::Names(*_t), (std::vector<std::string>{"SettingsPanel", "ConsentPanel"}));
   Press("ConsentPanel/CloseBtn");
   EXPECT_EQ(SavedAnswer(), 1) << "closing keeps the answer";
 
   Press("SettingsPanel/PrivacyBtn");
-  t.Frames(30);
+  _t.Frames(30);
   Press("ConsentPanel/OptionsBtn");
   EXPECT_FALSE(CanPress("ConsentPanel/AcceptBtn"));
   Press("ConsentPanel/StatisticsBtn");
   Press("ConsentPanel/SaveBtn");
   EXPECT_EQ(SavedAnswer(), 2);
   EXPECT_EQ(Analytics().GetConsent(), AnalyticsService::Consent::Declined);
-  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"SettingsPanel"});
+  EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"SettingsPanel"});
 }
 
 TEST_F(ConsentTest, AnUnreadableAnswerFailsTheCheckUntilItIsAskedAgain) {
-  t->prefs.SetInt(LocalConsentService::ANSWER_KEY, 7);
+  _t->prefs.SetInt(LocalConsentService::ANSWER_KEY, 7);
   CmpManager* cmp = Check("DE");
   EXPECT_TRUE(cmp->IsUpdatedFailed());
   EXPECT_TRUE(cmp->IsCompleted());
   EXPECT_EQ(cmp->Outcome(), CmpPopShowResult::UpdateFail);
-  EXPECT_TRUE(t->log.Contains("CmpManager: OnConsentInfoUpdated error: code:1"));
+  EXPECT_TRUE(_t->log.Contains("CmpManager: OnConsentInfoUpdated error: code:1"));
   EXPECT_EQ(Analytics().WrittenCount(), 0);
-  EXPECT_TRUE(OpenPanels::Names(*t).empty());
+  EXPECT_TRUE(OpenPanels::Names(*_t).empty());
   cmp->CheckConsentInfoStatus();
   EXPECT_TRUE(cmp->IsUpdatedFailed());
-  t->prefs.DeleteKey(LocalConsentService::ANSWER_KEY);
+  _t->prefs.DeleteKey(LocalConsentService::ANSWER_KEY);
   cmp->CheckConsentInfoStatus();
-  t.Frames(30);
+  _t.Frames(30);
   EXPECT_FALSE(cmp->IsUpdatedFailed());
-  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"ConsentPanel"});
+  EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"ConsentPanel"});
 }
 
 }  // namespace

@@ -28,28 +28,28 @@ const LevelFailedKeepPlayingInfo kNoContent{"", "", false, ""};
 class FailDialogsTest : public PanelFixture {
  protected:
   FailDialogsTest() {
-    keepPlaying = Make<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
-    levelFailed = Make<LevelFailedPanel>(LevelFailedPanel::PREFAB);
-    outOfLives = Make<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
-    giveUp = Make<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
-    keepPlaying->SetReviveByCurrencyCallback([this] { reports.push_back("revive by coins"); });
-    keepPlaying->SetReviveByVideoCallback([this] { reports.push_back("revive by video"); });
+    _keepPlaying = Make<KeepPlayingPanel>(KeepPlayingPanel::PREFAB);
+    _levelFailed = Make<LevelFailedPanel>(LevelFailedPanel::PREFAB);
+    _outOfLives = Make<OutOfLivesPanel>(OutOfLivesPanel::PREFAB);
+    _giveUp = Make<GiveUpConfirmPanel>(GiveUpConfirmPanel::PREFAB);
+    _keepPlaying->SetReviveByCurrencyCallback([this] { _reports.push_back("revive by coins"); });
+    _keepPlaying->SetReviveByVideoCallback([this] { _reports.push_back("revive by video"); });
   }
   void SpendAllLives() {
     for (int i = 0; i < 5; ++i) HealthManager::Instance()->SpendHealth();
   }
   size_t RiseTexts(const char* over) {
-    engine::Node* button = t->world.FindByName(over);
+    engine::Node* button = _t->world.FindByName(over);
     size_t n = 0;
     for (engine::Node* child : button->Children()) n += child->Name() == "RiseText";
     return n;
   }
 
-  KeepPlayingPanel* keepPlaying = nullptr;
-  LevelFailedPanel* levelFailed = nullptr;
-  OutOfLivesPanel* outOfLives = nullptr;
-  GiveUpConfirmPanel* giveUp = nullptr;
-  std::vector<std::string> reports;
+  KeepPlayingPanel* _keepPlaying = nullptr;
+  LevelFailedPanel* _levelFailed = nullptr;
+  OutOfLivesPanel* _outOfLives = nullptr;
+  GiveUpConfirmPanel* _giveUp = nullptr;
+  std::vector<std::string> _reports;
 };
 
 TEST_F(FailDialogsTest, ReviveByCoinsNeedsTheWholePrice) {
@@ -61,26 +61,26 @@ TEST_F(FailDialogsTest, ReviveByCoinsNeedsTheWholePrice) {
   };
   const Case cases[] = {{199, 199, {}, true}, {200, 0, {"revive by coins"}, false}};
   for (const Case& c : cases) {
-    reports.clear();
+    _reports.clear();
     SetCoins(c.coins);
-    keepPlaying->Show(kTimeUp, kLoss, 200);
-    t.Seconds(1);
+    _keepPlaying->Show(kTimeUp, kLoss, 200);
+    _t.Seconds(1);
     Press("KeepPlayingPanel/ReviveByCoinBtn");
     EXPECT_EQ(Coins(), c.coinsAfter) << c.coins;
-    EXPECT_EQ(reports, c.reports) << c.coins;
-    EXPECT_EQ(keepPlaying->IsOpen(), c.open) << c.coins;
+    EXPECT_EQ(_reports, c.reports) << c.coins;
+    EXPECT_EQ(_keepPlaying->IsOpen(), c.open) << c.coins;
     EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), c.open ? 1u : 0u) << "the rising text says why nothing happened";
-    keepPlaying->Hide();
-    t.Seconds(1.2);
+    _keepPlaying->Hide();
+    _t.Seconds(1.2);
   }
 }
 
 TEST_F(FailDialogsTest, ShortOfCoinsTheCurrencyCallbackRunsInsteadOfTheRisingText) {
   int shopOpened = 0;
-  keepPlaying->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
+  _keepPlaying->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
   SetCoins(50);
-  keepPlaying->Show(kTimeUp, kLoss, 200);
-  t.Seconds(1);
+  _keepPlaying->Show(kTimeUp, kLoss, 200);
+  _t.Seconds(1);
   Press("KeepPlayingPanel/ReviveByCoinBtn");
   EXPECT_EQ(shopOpened, 1);
   EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 0u);
@@ -89,23 +89,23 @@ TEST_F(FailDialogsTest, ShortOfCoinsTheCurrencyCallbackRunsInsteadOfTheRisingTex
 
 TEST_F(FailDialogsTest, TheRisingTextGoesAwayByItself) {
   SetCoins(0);
-  keepPlaying->Show(kTimeUp, kLoss, 200);
-  t.Seconds(1);
+  _keepPlaying->Show(kTimeUp, kLoss, 200);
+  _t.Seconds(1);
   Press("KeepPlayingPanel/ReviveByCoinBtn");
   Press("KeepPlayingPanel/ReviveByCoinBtn");
   EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 2u) << "a second one rises beside the first";
-  t.Seconds(1.3);
+  _t.Seconds(1.3);
   EXPECT_EQ(RiseTexts("ReviveByCoinBtn"), 0u);
 }
 
 TEST_F(FailDialogsTest, ReviveByVideoWithoutAVideoShowsTheToastAndStays) {
-  keepPlaying->Show(kTimeUp, kLoss, 200);
-  t.Seconds(1);
+  _keepPlaying->Show(kTimeUp, kLoss, 200);
+  _t.Seconds(1);
   Press("KeepPlayingPanel/ReviveByVideoBtn");
   EXPECT_EQ(GlobalToastManager::Instance()->View()->Content(), "No Ads available.");
-  t.Frames(3);
-  EXPECT_TRUE(reports.empty());
-  EXPECT_TRUE(keepPlaying->IsOpen());
+  _t.Frames(3);
+  EXPECT_TRUE(_reports.empty());
+  EXPECT_TRUE(_keepPlaying->IsOpen());
 }
 
 TEST_F(FailDialogsTest, TheCloseButtonGrowsAfterTheReviveButtons) {
@@ -114,121 +114,121 @@ TEST_F(FailDialogsTest, TheCloseButtonGrowsAfterTheReviveButtons) {
     double closeStarts;
   };
   for (const Case& c : {Case{&kTimeUp, 0.8}, Case{&kNoContent, 0.6}}) {
-    keepPlaying->Show(*c.info, kLoss, 200);
-    engine::Node* close = keepPlaying->GetNode().Find("Window/CloseBtn");
-    engine::Node* coin = keepPlaying->GetNode().Find("Window/ReviveByCoinBtn");
-    t.Seconds(c.closeStarts - 0.05);
+    _keepPlaying->Show(*c.info, kLoss, 200);
+    engine::Node* close = _keepPlaying->GetNode().Find("Window/CloseBtn");
+    engine::Node* coin = _keepPlaying->GetNode().Find("Window/ReviveByCoinBtn");
+    _t.Seconds(c.closeStarts - 0.05);
     EXPECT_EQ(close->LocalScale().x, 0.f) << c.closeStarts;
     EXPECT_GT(coin->LocalScale().x, 0.f) << "the revive buttons come first";
     EXPECT_TRUE(CanPress("KeepPlayingPanel/ReviveByCoinBtn")) << "a revive is possible before the close shows";
-    t.Seconds(0.1);
+    _t.Seconds(0.1);
     EXPECT_GT(close->LocalScale().x, 0.f) << c.closeStarts;
-    EXPECT_EQ(keepPlaying->GetNode().Find("Window/Content")->ActiveSelf(), c.info->isShowContent);
-    keepPlaying->Hide();
+    EXPECT_EQ(_keepPlaying->GetNode().Find("Window/Content")->ActiveSelf(), c.info->isShowContent);
+    _keepPlaying->Hide();
   }
 }
 
 TEST_F(FailDialogsTest, HoldingTheBackgroundMakesTheDialogSeeThrough) {
-  keepPlaying->Show(kTimeUp, kLoss, 200);
-  t.Seconds(1.2);
+  _keepPlaying->Show(kTimeUp, kLoss, 200);
+  _t.Seconds(1.2);
   const engine::Vec2 corner{20, 20};  // screen pixels, outside the window
-  t->input.PointerDown(corner);
-  t.Frames(2);
-  EXPECT_TRUE(keepPlaying->IsSeeThrough());
-  t->input.PointerUp(corner);
-  t.Frames(1);
-  EXPECT_FALSE(keepPlaying->IsSeeThrough());
-  EXPECT_TRUE(keepPlaying->IsOpen());
+  _t->input.PointerDown(corner);
+  _t.Frames(2);
+  EXPECT_TRUE(_keepPlaying->IsSeeThrough());
+  _t->input.PointerUp(corner);
+  _t.Frames(1);
+  EXPECT_FALSE(_keepPlaying->IsSeeThrough());
+  EXPECT_TRUE(_keepPlaying->IsOpen());
 }
 
 // The road of giving up as the in-game screen connects it: keep playing -> close -> level failed
 // -> restart, which checks the lives and, with none left, opens the out-of-lives dialog.
 TEST_F(FailDialogsTest, GiveUpLeadsToTheFailScreenAndARestartThroughTheLivesCheck) {
-  keepPlaying->SetGiveUpCallback([this] { levelFailed->Show(kLoss, game::LevelFailReason::TimeUp); });
-  levelFailed->SetRestartCallback([this] {
-    reports.push_back("restart");
-    if (!HealthManager::Instance()->HaveHealth()) outOfLives->Show(250);
+  _keepPlaying->SetGiveUpCallback([this] { _levelFailed->Show(kLoss, game::LevelFailReason::TimeUp); });
+  _levelFailed->SetRestartCallback([this] {
+    _reports.push_back("restart");
+    if (!HealthManager::Instance()->HaveHealth()) _outOfLives->Show(250);
   });
-  outOfLives->SetAddLifeByCurrencyCallback([this] {
+  _outOfLives->SetAddLifeByCurrencyCallback([this] {
     HealthManager::Instance()->FillHealth();
-    reports.push_back("lives refilled");
+    _reports.push_back("lives refilled");
   });
   SpendAllLives();
   SetCoins(300);
 
-  keepPlaying->Show(kTimeUp, kLoss, 200);
-  t.Seconds(1);
+  _keepPlaying->Show(kTimeUp, kLoss, 200);
+  _t.Seconds(1);
   Press("KeepPlayingPanel/CloseBtn");
-  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"LevelFailedPanel"});
+  EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"LevelFailedPanel"});
   auto items =
-      levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>()->ShownItems();
+      _levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>()->ShownItems();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1]->Info(), (FailLoseItemInfo{FailLoseItemType::Star, 9}));
-  t.Seconds(1.2);
+  _t.Seconds(1.2);
   Press("LevelFailedPanel/RestartBtn");
-  EXPECT_EQ(OpenPanels::Names(*t), std::vector<std::string>{"OutOfLivesPanel"});
-  t.Seconds(0.5);
+  EXPECT_EQ(OpenPanels::Names(*_t), std::vector<std::string>{"OutOfLivesPanel"});
+  _t.Seconds(0.5);
   Press("OutOfLivesPanel/BuyHealthBtn");
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(HealthManager::Instance()->HealthValue(), 5);
-  EXPECT_EQ(reports, (std::vector<std::string>{"restart", "lives refilled"}));
-  EXPECT_TRUE(OpenPanels::Names(*t).empty());
+  EXPECT_EQ(_reports, (std::vector<std::string>{"restart", "lives refilled"}));
+  EXPECT_TRUE(OpenPanels::Names(*_t).empty());
 }
 
 TEST_F(FailDialogsTest, OutOfLivesShortOfCoinsSpendsNothing) {
   int shopOpened = 0;
-  outOfLives->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
-  outOfLives->SetAddLifeByCurrencyCallback([this] { reports.push_back("refilled"); });
+  _outOfLives->SetCurrencyNotEnoughCallback([&] { ++shopOpened; });
+  _outOfLives->SetAddLifeByCurrencyCallback([this] { _reports.push_back("refilled"); });
   SpendAllLives();
   SetCoins(249);
-  outOfLives->Show(250);
-  t.Seconds(0.5);
+  _outOfLives->Show(250);
+  _t.Seconds(0.5);
   Press("OutOfLivesPanel/BuyHealthBtn");
   EXPECT_EQ(Coins(), 249);
   EXPECT_EQ(shopOpened, 1);
-  EXPECT_TRUE(reports.empty());
-  EXPECT_TRUE(outOfLives->IsOpen());
+  EXPECT_TRUE(_reports.empty());
+  EXPECT_TRUE(_outOfLives->IsOpen());
 }
 
 TEST_F(FailDialogsTest, OutOfLivesShowsTheCountAndTheCountdownEveryFrame) {
   SpendAllLives();
-  outOfLives->Show(250);
-  t.Frames(1);
+  _outOfLives->Show(250);
+  _t.Frames(1);
   const auto text = [this](const char* path) {
-    return outOfLives->GetNode().Find(path)->GetComponent<engine::Text>()->text;
+    return _outOfLives->GetNode().Find(path)->GetComponent<engine::Text>()->text;
   };
   EXPECT_EQ(text("Window/Heart/LivesText"), "0");
   EXPECT_EQ(text("Window/NextLifeText"), "Next life in 30:00");
   AdvanceClock(61);
   HealthManager::Instance()->CheckHealthData();
-  t.Frames(1);
+  _t.Frames(1);
   EXPECT_EQ(text("Window/NextLifeText"), "Next life in 28:59");
 }
 
 TEST_F(FailDialogsTest, GiveUpConfirmRunsItsActionOnlyOnGiveUp) {
   int gaveUp = 0;
-  auto& audio = static_cast<engine::HeadlessAudio&>(t->Audio());
-  giveUp->Show(kLoss, [&] { ++gaveUp; });
-  t.Seconds(0.4);
+  auto& audio = static_cast<engine::HeadlessAudio&>(_t->Audio());
+  _giveUp->Show(kLoss, [&] { ++gaveUp; });
+  _t.Seconds(0.4);
   Press("GiveUpConfirmPanel/CloseBtn");
   EXPECT_EQ(gaveUp, 0);
-  EXPECT_FALSE(giveUp->IsOpen());
-  giveUp->Show({{FailLoseItemType::Life, 1}}, [&] { ++gaveUp; });
-  t.Seconds(0.4);
-  auto* bar = giveUp->GetNode().Find("Window/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
+  EXPECT_FALSE(_giveUp->IsOpen());
+  _giveUp->Show({{FailLoseItemType::Life, 1}}, [&] { ++gaveUp; });
+  _t.Seconds(0.4);
+  auto* bar = _giveUp->GetNode().Find("Window/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
   EXPECT_TRUE(bar->ShowsOneLifeContent()) << "a single life shows the fixed lose-one-life content";
   EXPECT_TRUE(bar->ShownItems().empty());
   audio.ClearPlayed();
   std::string soundBeforeAction;
-  giveUp->Show({{FailLoseItemType::Life, 1}}, [&] {
+  _giveUp->Show({{FailLoseItemType::Life, 1}}, [&] {
     ++gaveUp;
     soundBeforeAction = audio.Played().empty() ? "" : audio.Played().back().clipName;
   });
-  t.Seconds(0.4);
+  _t.Seconds(0.4);
   Press("GiveUpConfirmPanel/GiveUpBtn");
   EXPECT_EQ(gaveUp, 1);
   EXPECT_EQ(soundBeforeAction, "ButtonClick") << "every button clicks first";
-  EXPECT_FALSE(giveUp->IsOpen());
+  EXPECT_FALSE(_giveUp->IsOpen());
 }
 
 // The fail screen says why the level was lost, and lists only what was lost: no "-0" stars.
@@ -246,32 +246,32 @@ TEST_F(FailDialogsTest, TheFailScreenSaysWhyAndListsOnlyWhatWasLost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    levelFailed->Show(c.loss, c.reason);
-    t.Seconds(1.4);
-    const engine::Node* why = levelFailed->GetNode().Find("Window/ReasonText");
+    _levelFailed->Show(c.loss, c.reason);
+    _t.Seconds(1.4);
+    const engine::Node* why = _levelFailed->GetNode().Find("Window/ReasonText");
     ASSERT_NE(why, nullptr);
     EXPECT_EQ(why->ActiveSelf(), *c.why != '\0');
     if (*c.why != '\0') {
       EXPECT_EQ(why->GetComponent<engine::Text>()->text, c.why);
     }
-    const auto* bar = levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
+    const auto* bar = _levelFailed->GetNode().Find("Window/Content/FailLoseItemBar")->GetComponent<FailLoseItemBar>();
     EXPECT_EQ(bar->ShownItems().size(), c.items);
     EXPECT_EQ(bar->ShowsOneLifeContent(), c.items == 0);
-    levelFailed->Hide();
+    _levelFailed->Hide();
   }
 }
 
 TEST_F(FailDialogsTest, TheLevelFailedScreenReportsRestartAndClose) {
   std::vector<std::string> order;
-  levelFailed->SetRestartCallback([&] { order.push_back(levelFailed->IsOpen() ? "restart while open" : "restart"); });
-  levelFailed->SetCloseCallback([&] { order.push_back(levelFailed->IsOpen() ? "close while open" : "close"); });
-  levelFailed->Show(kLoss, game::LevelFailReason::None);
-  t.Seconds(1.4);
-  EXPECT_EQ(OpenPanels::PressableButtons(*t),
+  _levelFailed->SetRestartCallback([&] { order.push_back(_levelFailed->IsOpen() ? "restart while open" : "restart"); });
+  _levelFailed->SetCloseCallback([&] { order.push_back(_levelFailed->IsOpen() ? "close while open" : "close"); });
+  _levelFailed->Show(kLoss, game::LevelFailReason::None);
+  _t.Seconds(1.4);
+  EXPECT_EQ(OpenPanels::PressableButtons(*_t),
             (std::vector<std::string>{"LevelFailedPanel/CloseBtn", "LevelFailedPanel/RestartBtn"}));
   Press("LevelFailedPanel/RestartBtn");
-  levelFailed->Show(kLoss, game::LevelFailReason::None);
-  t.Seconds(1.4);
+  _levelFailed->Show(kLoss, game::LevelFailReason::None);
+  _t.Seconds(1.4);
   Press("LevelFailedPanel/CloseBtn");
   EXPECT_EQ(order, (std::vector<std::string>{"restart while open", "close"}));
 }

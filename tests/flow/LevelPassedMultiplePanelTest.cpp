@@ -26,23 +26,23 @@ constexpr const char* kHome = "LevelPassedMultiplePanel/HomeBtn";
 class LevelPassedMultiplePanelTest : public PanelFixture {
  protected:
   LevelPassedMultiplePanelTest() {
-    panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
-    panel->SetNextLevelCallback([this] { reports.push_back("next"); });
-    panel->SetHomeCallback([this] { reports.push_back("home"); });
+    _panel = Make<LevelPassedMultiplePanel>(LevelPassedMultiplePanel::PREFAB);
+    _panel->SetNextLevelCallback([this] { _reports.push_back("next"); });
+    _panel->SetHomeCallback([this] { _reports.push_back("home"); });
     SetCoins(100);
-    t.Frames(1);  // the coin manager starts, announcing its balance, long before a pass
+    _t.Frames(1);  // the coin manager starts, announcing its balance, long before a pass
   }
   // As the in-game screen opens it after a pass, which has saved the level's coins and stars.
   void ShowPass(int level, int stars) {
     CoinManager::Instance()->AddCoin(10, false, false);
     if (stars > 0) StarManager::Instance()->AddStar(stars);
-    panel->Show(level, CurrencyType::Coin, 10, 0, std::nullopt, stars, level > 3);
-    t.Frames(1);
+    _panel->Show(level, CurrencyType::Coin, 10, 0, std::nullopt, stars, level > 3);
+    _t.Frames(1);
   }
   int Stars() { return StarManager::Instance()->GetStar(); }
 
-  LevelPassedMultiplePanel* panel = nullptr;
-  std::vector<std::string> reports;
+  LevelPassedMultiplePanel* _panel = nullptr;
+  std::vector<std::string> _reports;
 };
 
 TEST(MultipleBarTest, TheValueAtEachPositionUsesStrictBoundaries) {
@@ -73,19 +73,19 @@ TEST_F(LevelPassedMultiplePanelTest, StoppingThePointerKeepsTheValueUnderIt) {
   const Case cases[] = {{2.0, 2, 0}, {2.3125, 4, 2}, {2.5, 4, 4}, {2.8, 2, 6}, {3.2, 5, 3}};
   for (const Case& c : cases) {
     ShowPass(12, 0);
-    t.Seconds(c.at - 1.0 / 64 - 2.0 / 64);  // the press lands two frames after it is queued
+    _t.Seconds(c.at - 1.0 / 64 - 2.0 / 64);  // the press lands two frames after it is queued
     Press(kSingle);
-    const float x = panel->Bar()->PointerX();
-    EXPECT_FALSE(panel->Bar()->IsPointerRunning());
-    EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), MultipleBar::MultipleAt(x, panel->Bar()->Markers())) << c.at;
-    EXPECT_EQ(panel->Bar()->CurrentMultipleValue(), c.value) << "at " << c.at << " x " << x;
-    EXPECT_EQ(panel->Bar()->CurrentPointItemIndex(), c.index) << "at " << c.at;
+    const float x = _panel->Bar()->PointerX();
+    EXPECT_FALSE(_panel->Bar()->IsPointerRunning());
+    EXPECT_EQ(_panel->Bar()->CurrentMultipleValue(), MultipleBar::MultipleAt(x, _panel->Bar()->Markers())) << c.at;
+    EXPECT_EQ(_panel->Bar()->CurrentMultipleValue(), c.value) << "at " << c.at << " x " << x;
+    EXPECT_EQ(_panel->Bar()->CurrentPointItemIndex(), c.index) << "at " << c.at;
     // The video offer names the multiplied reward and its multiplier.
-    const engine::Node& offer = *panel->GetNode().Find("Window/MultipleCollectBtn");
+    const engine::Node& offer = *_panel->GetNode().Find("Window/MultipleCollectBtn");
     EXPECT_EQ(offer.Find("Label")->GetComponent<engine::Text>()->text, std::to_string(10 * c.value));
     EXPECT_EQ(offer.Find("MultipleBadge/MultipleLabel")->GetComponent<engine::Text>()->text,
               "x" + std::to_string(c.value));
-    t.Seconds(2);
+    _t.Seconds(2);
   }
 }
 
@@ -93,37 +93,37 @@ TEST_F(LevelPassedMultiplePanelTest, StoppingThePointerKeepsTheValueUnderIt) {
 TEST_F(LevelPassedMultiplePanelTest, CollectingOnceAddsNothingToWhatThePassSaved) {
   const int stars = Stars();
   ShowPass(12, 7);
-  EXPECT_EQ(panel->GetNode().Find("CoinBar/Value")->GetComponent<engine::Text>()->text, "100")
+  EXPECT_EQ(_panel->GetNode().Find("CoinBar/Value")->GetComponent<engine::Text>()->text, "100")
       << "the counter shows the coins from before the pass until the collected ones land";
-  t.Seconds(1.85);
+  _t.Seconds(1.85);
   Press(kSingle);
   EXPECT_EQ(Coins(), 110);
   EXPECT_EQ(Stars(), stars + 7);
-  EXPECT_TRUE(panel->IsCollecting());
+  EXPECT_TRUE(_panel->IsCollecting());
   // A second press during the wait pays nothing and reports nothing more.
-  EXPECT_FALSE(OpenPanels::Press(*t, kHome));
-  EXPECT_TRUE(OpenPanels::PressableButtons(*t).empty());
-  t.Seconds(LevelPassedMultiplePanel::CLOSE_DELAY - 0.1);
-  EXPECT_TRUE(reports.empty());
-  t.Seconds(0.15);
-  EXPECT_EQ(reports, (std::vector<std::string>{"next"}));
+  EXPECT_FALSE(OpenPanels::Press(*_t, kHome));
+  EXPECT_TRUE(OpenPanels::PressableButtons(*_t).empty());
+  _t.Seconds(LevelPassedMultiplePanel::CLOSE_DELAY - 0.1);
+  EXPECT_TRUE(_reports.empty());
+  _t.Seconds(0.15);
+  EXPECT_EQ(_reports, (std::vector<std::string>{"next"}));
   EXPECT_EQ(Coins(), 110);
   EXPECT_EQ(Stars(), stars + 7);
-  EXPECT_FALSE(panel->IsOpen());
+  EXPECT_FALSE(_panel->IsOpen());
 }
 
 TEST_F(LevelPassedMultiplePanelTest, HomeKeepsTheSingleRewardAndGoesHome) {
   ShowPass(12, 0);
-  t.Frames(2);
+  _t.Frames(2);
   ASSERT_TRUE(CanPress(kHome));  // at once, before the reveal is over
   const int stars = Stars();
   Press(kHome);
   EXPECT_EQ(Coins(), 110);
   EXPECT_EQ(Stars(), stars);  // no stars on a pass without stars
-  EXPECT_FALSE(panel->GetNode().Find("Window/StarLine")->ActiveSelf());
-  EXPECT_FALSE(panel->GetNode().Find("StarBar")->ActiveSelf());
-  t.Seconds(1.6);
-  EXPECT_EQ(reports, (std::vector<std::string>{"home"}));
+  EXPECT_FALSE(_panel->GetNode().Find("Window/StarLine")->ActiveSelf());
+  EXPECT_FALSE(_panel->GetNode().Find("StarBar")->ActiveSelf());
+  _t.Seconds(1.6);
+  EXPECT_EQ(_reports, (std::vector<std::string>{"home"}));
 }
 
 TEST_F(LevelPassedMultiplePanelTest, TheCollectButtonsWaitForTheReveal) {
@@ -138,52 +138,52 @@ TEST_F(LevelPassedMultiplePanelTest, TheCollectButtonsWaitForTheReveal) {
   };
   for (const Case& c : cases) {
     ShowPass(c.level, 0);
-    t.Seconds(c.usableAfter - 1.0 / 64 - 0.03);
-    EXPECT_EQ(OpenPanels::PressableButtons(*t), std::vector<std::string>{kHome}) << "level " << c.level;
-    t.Seconds(0.06);
-    EXPECT_EQ(OpenPanels::PressableButtons(*t), c.buttons) << "level " << c.level;
+    _t.Seconds(c.usableAfter - 1.0 / 64 - 0.03);
+    EXPECT_EQ(OpenPanels::PressableButtons(*_t), std::vector<std::string>{kHome}) << "level " << c.level;
+    _t.Seconds(0.06);
+    EXPECT_EQ(OpenPanels::PressableButtons(*_t), c.buttons) << "level " << c.level;
     Press(kSingle);
     EXPECT_EQ(Coins(), 110) << "levels 1 to 3 keep the single reward only";
-    t.Seconds(2);
+    _t.Seconds(2);
     SetCoins(100);
   }
 }
 
 TEST_F(LevelPassedMultiplePanelTest, WithoutAVideoTheMultiplierOfferShowsTheToastAndKeepsRunning) {
   ShowPass(12, 0);
-  t.Seconds(1.9);
+  _t.Seconds(1.9);
   Press(kMultiple);
   ASSERT_NE(GlobalToastManager::Instance()->View(), nullptr);
   EXPECT_EQ(GlobalToastManager::Instance()->View()->Content(), "No Ads available.");
-  EXPECT_TRUE(panel->Bar()->IsPointerRunning());
-  EXPECT_FALSE(panel->IsCollecting());
+  EXPECT_TRUE(_panel->Bar()->IsPointerRunning());
+  EXPECT_FALSE(_panel->IsCollecting());
   EXPECT_EQ(Coins(), 110);
-  t.Seconds(1);
-  EXPECT_TRUE(reports.empty());
+  _t.Seconds(1);
+  EXPECT_TRUE(_reports.empty());
   EXPECT_TRUE(CanPress(kSingle));
 }
 
 TEST_F(LevelPassedMultiplePanelTest, TwelveCoinsFlyToTheCoinBarWhichRefreshesWhenTheyArrive) {
   ShowPass(12, 0);
-  t.Seconds(1.9);
+  _t.Seconds(1.9);
   testing_support::EventRecorder<int> coinEvents(CoinEvents::Instance().CoinChanged);
   Press(kSingle);
   CollectCurrencyShower* shower = CollectCurrencyShower::Instance();
   EXPECT_TRUE(shower->IsPlaying());
   EXPECT_EQ(shower->PooledCount(), 12u);
   EXPECT_TRUE(coinEvents.calls.empty()) << "the coins are added silently until the flight lands";
-  t.Seconds(1.4);
+  _t.Seconds(1.4);
   EXPECT_FALSE(shower->IsPlaying());
   EXPECT_EQ(coinEvents.calls, (std::vector<std::tuple<int>>{{110}}));
 }
 
 TEST_F(LevelPassedMultiplePanelTest, HidingStopsTheRevealAndTheSweep) {
   ShowPass(12, 0);
-  t.Seconds(0.5);
-  panel->Hide();
-  EXPECT_FALSE(panel->Bar()->IsPointerRunning());
-  t.Seconds(2);
-  EXPECT_TRUE(reports.empty());
+  _t.Seconds(0.5);
+  _panel->Hide();
+  EXPECT_FALSE(_panel->Bar()->IsPointerRunning());
+  _t.Seconds(2);
+  EXPECT_TRUE(_reports.empty());
   EXPECT_EQ(Coins(), 110) << "the pass's coins stay";
 }
 

@@ -19,26 +19,26 @@ class PanelFixture : public ::testing::Test {
 
   PanelFixture() {
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
-    t->SetWallClock(std::move(clock));
-    game::FlowPrefabs::Register(*t);
-    canvas = t->world.CreateNode("Canvas");
-    canvas->AddComponent<engine::Canvas>(10);
+    _clock = clock.get();
+    _t->SetWallClock(std::move(clock));
+    game::FlowPrefabs::Register(*_t);
+    _canvas = _t->world.CreateNode("Canvas");
+    _canvas->AddComponent<engine::Canvas>(10);
   }
 
   template <class T>
   T* Make(const char* prefab) {
-    engine::Node* node = t->resources.Instantiate(*t, prefab, canvas);
+    engine::Node* node = _t->resources.Instantiate(*_t, prefab, _canvas);
     return node != nullptr ? node->GetComponent<T>() : nullptr;
   }
   // A tap on the button at that path, and the two frames in which it lands.
   void Press(const std::string& path) {
-    ASSERT_TRUE(game::OpenPanels::Press(*t, path)) << path;
-    t.Frames(2);
+    ASSERT_TRUE(game::OpenPanels::Press(*_t, path)) << path;
+    _t.Frames(2);
   }
   bool CanPress(const std::string& path) {
-    const engine::Button* button = game::OpenPanels::FindButton(*t, path);
-    return button != nullptr && game::OpenPanels::CanPress(*t, *button);
+    const engine::Button* button = game::OpenPanels::FindButton(*_t, path);
+    return button != nullptr && game::OpenPanels::CanPress(*_t, *button);
   }
   void SetCoins(int coins) {
     game::CoinManager* manager = game::CoinManager::Instance();
@@ -46,11 +46,11 @@ class PanelFixture : public ::testing::Test {
     manager->AddCoin(coins, false);
   }
   int Coins() { return game::CoinManager::Instance()->GetCoin(); }
-  void AdvanceClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
+  void AdvanceClock(int64_t seconds) { _clock->Advance(seconds * 1000); }
 
-  testing_support::TestEngine t;
-  engine::Node* canvas = nullptr;
+  testing_support::TestEngine _t;
+  engine::Node* _canvas = nullptr;
 
  private:
-  engine::ManualWallClock* clock_ = nullptr;
+  engine::ManualWallClock* _clock = nullptr;
 };

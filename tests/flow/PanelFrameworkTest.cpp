@@ -29,7 +29,7 @@ class IntroPanel : public BasePanel {
 class PanelFrameworkTest : public PanelFixture {
  protected:
   PanelFrameworkTest() {
-    t->resources.RegisterPrefab(PanelRegistry::PrefabPath(IntroPanel::NAME), [](engine::Engine& e, engine::Node* p) {
+    _t->resources.RegisterPrefab(PanelRegistry::PrefabPath(IntroPanel::NAME), [](engine::Engine& e, engine::Node* p) {
       engine::Node* panel = e.world.CreateNode("IntroPanel", p);
       ThemeWidgets::Backdrop(panel);
       engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {600, 600}, "New!");
@@ -42,7 +42,7 @@ class PanelFrameworkTest : public PanelFixture {
     auto* panel = PanelManager::Instance()->CreatePanel<IntroPanel>(IntroPanel::NAME, 1);
     panel->SetPanel(true, false);
     panel->ShowIntro();
-    t.Frames(1);
+    _t.Frames(1);
     return panel;
   }
 };
@@ -58,10 +58,10 @@ TEST_F(PanelFrameworkTest, AManagedPanelGatesInputUntilItIsDestroyed) {
   first->Hide();
   EXPECT_TRUE(manager->IsOpenAnyPanel());
   ShowIntro();
-  EXPECT_EQ(OpenPanels::Names(*t), (std::vector<std::string>{"IntroPanel"}));
+  EXPECT_EQ(OpenPanels::Names(*_t), (std::vector<std::string>{"IntroPanel"}));
   Press("IntroPanel/CloseBtn");
   EXPECT_FALSE(manager->IsOpenAnyPanel());
-  EXPECT_EQ(t->world.FindByName(IntroPanel::NAME), nullptr);
+  EXPECT_EQ(_t->world.FindByName(IntroPanel::NAME), nullptr);
   // Destroying a name that is not registered does nothing.
   manager->DestroyPanel(std::string(IntroPanel::NAME));
   EXPECT_FALSE(manager->IsOpenAnyPanel());
@@ -69,17 +69,17 @@ TEST_F(PanelFrameworkTest, AManagedPanelGatesInputUntilItIsDestroyed) {
 
 TEST_F(PanelFrameworkTest, AMissingTemplateFailsTheCreationWithALogLine) {
   EXPECT_EQ(PanelManager::Instance()->CreatePanel<IntroPanel>("Panel/NoSuchPanel", 1), nullptr);
-  EXPECT_TRUE(t->log.Contains("no template for panel 'Panel/NoSuchPanel'"));
+  EXPECT_TRUE(_t->log.Contains("no template for panel 'Panel/NoSuchPanel'"));
   EXPECT_FALSE(PanelManager::Instance()->IsOpenAnyPanel());
 }
 
 TEST_F(PanelFrameworkTest, TheGlobalManagerKeepsItsPanelsAcrossSceneLoads) {
-  t->scenes.Register("Next", [](engine::Engine&) {});
+  _t->scenes.Register("Next", [](engine::Engine&) {});
   auto* global = GlobalPanelManager::Instance()->CreatePanel<IntroPanel>(IntroPanel::NAME, 1);
   global->SetPanel(true, true);
   ShowIntro();  // the scene's own copy
-  t->scenes.LoadScene("Next");
-  t.Frames(2);
+  _t->scenes.LoadScene("Next");
+  _t.Frames(2);
   EXPECT_TRUE(GlobalPanelManager::Instance()->IsOpenPanel(IntroPanel::NAME));
   EXPECT_FALSE(PanelManager::Instance()->IsOpenAnyPanel());
   global->Close();
@@ -89,21 +89,21 @@ TEST_F(PanelFrameworkTest, TheGlobalManagerKeepsItsPanelsAcrossSceneLoads) {
 TEST_F(PanelFrameworkTest, ANewToastReplacesTheShowingOneAtOnce) {
   GlobalToastManager* toasts = GlobalToastManager::Instance();
   toasts->ShowToast("First");
-  t.Frames(10);
+  _t.Frames(10);
   toasts->ShowNoAdsAvailableToast();
   ASSERT_NE(toasts->View(), nullptr);
   EXPECT_EQ(toasts->View()->Content(), "No Ads available.");
   EXPECT_TRUE(toasts->View()->IsShow());
   // The replacement restarted the stay: it is still up when the first would have gone.
-  t.Seconds(BaseToastView::SHOW_SECONDS - 0.1);
+  _t.Seconds(BaseToastView::SHOW_SECONDS - 0.1);
   EXPECT_TRUE(toasts->View()->IsShow());
-  t.Seconds(0.1 + BaseToastView::FADE_SECONDS + 0.05);
+  _t.Seconds(0.1 + BaseToastView::FADE_SECONDS + 0.05);
   EXPECT_FALSE(toasts->View()->IsShow());
 }
 
 TEST_F(PanelFrameworkTest, TheVideoIconShowsLoadingWhileNoVideoIsAvailable) {
-  VideoStatusIcon* icon = VideoStatusIcon::Create(ThemeWidgets::MakeNode(canvas, "Icon"), 60);
-  t.Seconds(1.2);
+  VideoStatusIcon* icon = VideoStatusIcon::Create(ThemeWidgets::MakeNode(_canvas, "Icon"), 60);
+  _t.Seconds(1.2);
   EXPECT_FALSE(icon->ShowsVideoReady());
   EXPECT_FALSE(icon->GetNode().Find("VideoReady")->ActiveSelf());
   EXPECT_TRUE(icon->GetNode().Find("VideoLoading")->ActiveSelf());
@@ -111,12 +111,12 @@ TEST_F(PanelFrameworkTest, TheVideoIconShowsLoadingWhileNoVideoIsAvailable) {
 
 TEST_F(PanelFrameworkTest, PressingAnUnknownOrHiddenButtonIsRefused) {
   IntroPanel* panel = ShowIntro();
-  EXPECT_FALSE(OpenPanels::Press(*t, "IntroPanel/NoSuchBtn"));
-  EXPECT_FALSE(OpenPanels::Press(*t, "NoSlash"));
+  EXPECT_FALSE(OpenPanels::Press(*_t, "IntroPanel/NoSuchBtn"));
+  EXPECT_FALSE(OpenPanels::Press(*_t, "NoSlash"));
   ThemeWidgets::FindButton(panel->GetNode(), "Window/CloseBtn")->interactable = false;
-  EXPECT_TRUE(OpenPanels::PressableButtons(*t).empty());
-  EXPECT_FALSE(OpenPanels::Press(*t, "IntroPanel/CloseBtn"));
-  EXPECT_TRUE(t->log.Contains("no pressable button 'IntroPanel/CloseBtn'"));
+  EXPECT_TRUE(OpenPanels::PressableButtons(*_t).empty());
+  EXPECT_FALSE(OpenPanels::Press(*_t, "IntroPanel/CloseBtn"));
+  EXPECT_TRUE(_t->log.Contains("no pressable button 'IntroPanel/CloseBtn'"));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ using Calls = std::vector<std::tuple<FunctionType, int>>;
 
 class FunctionInventoryTest : public ::testing::Test {
  protected:
-  testing_support::TestEngine t_;
-  FunctionManager* functions_ = FunctionManager::Instance();
-  testing_support::EventRecorder<FunctionType, int> changed_{game::FunctionEvents::Instance().FunctionAmountChanged};
+  testing_support::TestEngine _t;
+  FunctionManager* _functions = FunctionManager::Instance();
+  testing_support::EventRecorder<FunctionType, int> _changed{game::FunctionEvents::Instance().FunctionAmountChanged};
 };
 
 TEST_F(FunctionInventoryTest, FreshInstallStocksWithoutWritingKeys) {
@@ -34,49 +34,49 @@ TEST_F(FunctionInventoryTest, FreshInstallStocksWithoutWritingKeys) {
                                     {FunctionType::DoubleContainer, 1},
                                     {FunctionType::None, 0},
                                     {static_cast<FunctionType>(19), 0}})
-    EXPECT_EQ(functions_->GetFunctionAmount(type), stock) << static_cast<int>(type);
-  EXPECT_TRUE(t_->prefs.All().empty());
+    EXPECT_EQ(_functions->GetFunctionAmount(type), stock) << static_cast<int>(type);
+  EXPECT_TRUE(_t->prefs.All().empty());
 }
 
 TEST_F(FunctionInventoryTest, AddAndSpendSaveAndNotify) {
-  functions_->AddFunctionAmount(FunctionType::Smash, 3, true);
-  EXPECT_EQ(t_->prefs.GetInt("SmashAmount"), 4);
-  functions_->AddFunctionAmount(FunctionType::Refresh, 0, false);
-  EXPECT_EQ(t_->prefs.GetInt("RefreshAmount"), 1) << "adding 0 still saves";
-  functions_->AddFunctionAmount(FunctionType::Smash, 1, false, false);
-  functions_->SpendFunctionAmount(FunctionType::Smash, 1);
-  EXPECT_TRUE(functions_->CanAfford(FunctionType::Smash, 4));
-  EXPECT_FALSE(functions_->CanAfford(FunctionType::Smash, 5));
+  _functions->AddFunctionAmount(FunctionType::Smash, 3, true);
+  EXPECT_EQ(_t->prefs.GetInt("SmashAmount"), 4);
+  _functions->AddFunctionAmount(FunctionType::Refresh, 0, false);
+  EXPECT_EQ(_t->prefs.GetInt("RefreshAmount"), 1) << "adding 0 still saves";
+  _functions->AddFunctionAmount(FunctionType::Smash, 1, false, false);
+  _functions->SpendFunctionAmount(FunctionType::Smash, 1);
+  EXPECT_TRUE(_functions->CanAfford(FunctionType::Smash, 4));
+  EXPECT_FALSE(_functions->CanAfford(FunctionType::Smash, 5));
   // A kind without a key keeps nothing, but still reports the computed stock.
-  functions_->AddFunctionAmount(FunctionType::None, 2, false);
-  EXPECT_EQ(functions_->GetFunctionAmount(FunctionType::None), 0);
+  _functions->AddFunctionAmount(FunctionType::None, 2, false);
+  EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::None), 0);
   EXPECT_EQ(
-      changed_.calls,
+      _changed.calls,
       (Calls{{FunctionType::Smash, 4}, {FunctionType::Refresh, 1}, {FunctionType::Smash, 4}, {FunctionType::None, 2}}));
 }
 
 TEST_F(FunctionInventoryTest, RewardsAddToTheFunctionOfTheSameName) {
-  EXPECT_TRUE(functions_->AddRewardFunction(game::RewardInfo(game::RewardType::Smash, 2)));
-  EXPECT_EQ(functions_->GetFunctionAmount(FunctionType::Smash), 3);
-  EXPECT_EQ(functions_->GetFunctionAmount(static_cast<FunctionType>(11)), 1) << "not the function numbered 11";
-  EXPECT_TRUE(functions_->AddRewardFunction(game::RewardInfo(game::RewardType::MagicStick, 1), false));
-  EXPECT_EQ(functions_->GetFunctionAmount(FunctionType::MagicStick), 2);
+  EXPECT_TRUE(_functions->AddRewardFunction(game::RewardInfo(game::RewardType::Smash, 2)));
+  EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::Smash), 3);
+  EXPECT_EQ(_functions->GetFunctionAmount(static_cast<FunctionType>(11)), 1) << "not the function numbered 11";
+  EXPECT_TRUE(_functions->AddRewardFunction(game::RewardInfo(game::RewardType::MagicStick, 1), false));
+  EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::MagicStick), 2);
 
   for (game::RewardType grantsNothing : {game::RewardType::Hint, game::RewardType::Coin, game::RewardType::RoleSkin})
-    EXPECT_FALSE(functions_->AddRewardFunction(game::RewardInfo(grantsNothing, 3)));
-  EXPECT_EQ(functions_->GetFunctionAmount(FunctionType::Hint), 3);
-  EXPECT_EQ(t_->prefs.All().size(), 2u) << "only Smash and MagicStick were written";
-  EXPECT_EQ(changed_.calls, (Calls{{FunctionType::Smash, 3}}));
+    EXPECT_FALSE(_functions->AddRewardFunction(game::RewardInfo(grantsNothing, 3)));
+  EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::Hint), 3);
+  EXPECT_EQ(_t->prefs.All().size(), 2u) << "only Smash and MagicStick were written";
+  EXPECT_EQ(_changed.calls, (Calls{{FunctionType::Smash, 3}}));
 }
 
 TEST_F(FunctionInventoryTest, NotEnoughCountersAreOneCompactList) {
   using game::FunctionHelper;
   FunctionHelper::ResetFunctionNotEnoughUseInfo(FunctionType::Smash);
-  EXPECT_FALSE(t_->prefs.HasKey("function_not_enough_use_data")) << "resetting an absent record writes nothing";
+  EXPECT_FALSE(_t->prefs.HasKey("function_not_enough_use_data")) << "resetting an absent record writes nothing";
   FunctionHelper::IncreaseFunctionNotEnoughUseInfo(FunctionType::Smash);
   FunctionHelper::IncreaseFunctionNotEnoughUseInfo(FunctionType::Refresh);
   FunctionHelper::IncreaseFunctionNotEnoughUseInfo(FunctionType::Smash);
-  EXPECT_EQ(t_->prefs.GetString("function_not_enough_use_data"),
+  EXPECT_EQ(_t->prefs.GetString("function_not_enough_use_data"),
             R"([{"functionType":7,"useCount":2},{"functionType":14,"useCount":1}])");
   FunctionHelper::ResetFunctionNotEnoughUseInfo(FunctionType::Smash);
   EXPECT_EQ(FunctionHelper::GetFunctionNotEnoughUseCount(FunctionType::Smash), 0);
@@ -88,25 +88,25 @@ TEST_F(FunctionInventoryTest, DamagedCountersReadAsEmptyAndStayUntilTheNextSave)
   using game::FunctionHelper;
   for (const char* damaged : {R"([{"functionType":7,"useCount":2},{"functionType":7}])", R"([{"functionType":7,"use)",
                               R"({"functionType":7,"useCount":2})", R"([{"functionType":"7","useCount":2}])"}) {
-    t_->prefs.SetString("function_not_enough_use_data", damaged);
+    _t->prefs.SetString("function_not_enough_use_data", damaged);
     EXPECT_EQ(FunctionHelper::GetFunctionNotEnoughUseCount(FunctionType::Smash), 0) << damaged;
-    EXPECT_EQ(t_->prefs.GetString("function_not_enough_use_data"), damaged);
+    EXPECT_EQ(_t->prefs.GetString("function_not_enough_use_data"), damaged);
   }
   FunctionHelper::IncreaseFunctionNotEnoughUseInfo(FunctionType::Smash);
-  EXPECT_EQ(t_->prefs.GetString("function_not_enough_use_data"), R"([{"functionType":7,"useCount":1}])");
+  EXPECT_EQ(_t->prefs.GetString("function_not_enough_use_data"), R"([{"functionType":7,"useCount":1}])");
 }
 
 TEST_F(FunctionInventoryTest, ShippedSettingsDescribeTheBoardFunctions) {
-  ASSERT_NE(functions_->GetSettings(), nullptr);
+  ASSERT_NE(_functions->GetSettings(), nullptr);
   for (FunctionType type :
        {FunctionType::Smash, FunctionType::MagicStick, FunctionType::TimeFreeze, FunctionType::Refresh}) {
-    const game::FunctionConfig* config = functions_->GetFunctionConfigByType(type);
+    const game::FunctionConfig* config = _functions->GetFunctionConfigByType(type);
     ASSERT_NE(config, nullptr) << static_cast<int>(type);
     EXPECT_FALSE(config->Name().empty());
     EXPECT_GT(config->Cost(), 0);
     EXPECT_FALSE(config->UseFunctionImage().empty());
   }
-  EXPECT_EQ(functions_->GetFunctionConfigByType(FunctionType::Bomb), nullptr);
+  EXPECT_EQ(_functions->GetFunctionConfigByType(FunctionType::Bomb), nullptr);
 }
 
 TEST(FunctionPicturesTest, ButtonPictureNames) {

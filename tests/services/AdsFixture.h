@@ -76,8 +76,8 @@ class AdsFixture : public ::testing::Test {
 
   AdsFixture() {
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
-    t->SetWallClock(std::move(clock));
+    _clock = clock.get();
+    _t->SetWallClock(std::move(clock));
   }
   // Starts the registry with the interstitial, rewarded and app-open units (no banner).
   void StartAds() {
@@ -85,17 +85,17 @@ class AdsFixture : public ::testing::Test {
     units.interstitialAdUnitId = "test/interstitial";
     units.rewardedVideoAdUnitId = "test/rewarded";
     units.appOpenAdUnitId = "test/app-open";
-    Ads()->Init(units, false, &network);
+    Ads()->Init(units, false, &_network);
   }
   game::QuorilAds* Ads() { return game::QuorilAds::Instance(); }
-  void SetAppClock(double seconds) { t->time.realTime = seconds; }
-  void AdvanceWallClock(int64_t seconds) { clock_->Advance(seconds * 1000); }
+  void SetAppClock(double seconds) { _t->time.realTime = seconds; }
+  void AdvanceWallClock(int64_t seconds) { _clock->Advance(seconds * 1000); }
 
-  testing_support::TestEngine t;
-  ScriptedNetwork& network = *t->world.CreateNode("ScriptedNetwork")->AddComponent<ScriptedNetwork>();
+  testing_support::TestEngine _t;
+  ScriptedNetwork& _network = *_t->world.CreateNode("ScriptedNetwork")->AddComponent<ScriptedNetwork>();
 
  private:
-  engine::ManualWallClock* clock_ = nullptr;
+  engine::ManualWallClock* _clock = nullptr;
 };
 
 }  // namespace ads_test

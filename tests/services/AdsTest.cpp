@@ -42,10 +42,10 @@ TEST_F(AdsFixture, PacingWaitsBeforeTheFirstInterstitialThenTimeOrGames) {
       {"60 s after one, no games", false, 0, 100, 0, 160, true},
   };
   for (const Case& c : cases) {
-    t->prefs.DeleteAll();
-    if (c.laterLaunch) t->prefs.SetInt(Pacing::PrefsFirstAppLaunch, 0);
+    _t->prefs.DeleteAll();
+    if (c.laterLaunch) _t->prefs.SetInt(Pacing::PrefsFirstAppLaunch, 0);
     Pacing pacing;
-    EXPECT_TRUE(t->prefs.HasKey(Pacing::PrefsFirstAppLaunch)) << "every launch writes the key";
+    EXPECT_TRUE(_t->prefs.HasKey(Pacing::PrefsFirstAppLaunch)) << "every launch writes the key";
     for (int i = 0; i < c.gamesBefore; ++i) pacing.GamePlayed();
     if (c.shownAt >= 0) {
       SetAppClock(c.shownAt);
@@ -58,7 +58,7 @@ TEST_F(AdsFixture, PacingWaitsBeforeTheFirstInterstitialThenTimeOrGames) {
 }
 
 TEST_F(AdsFixture, PacingFollowsTheAppClockNotTheWallClock) {
-  t->prefs.DeleteAll();
+  _t->prefs.DeleteAll();
   Pacing pacing;
   SetAppClock(100);
   pacing.InterstitialDisplayed();
@@ -84,25 +84,25 @@ TEST_F(AdsFixture, FailedLoadsRetryAfterAGrowingCappedWait) {
   StartAds();
   const std::vector<double> interstitial{1, 2, 3, 4, 5, 5};
   for (size_t i = 0; i < interstitial.size(); ++i) {
-    network.Fail(AdType::Interstitial);
-    EXPECT_NEAR(WaitForNextLoad(t, network, AdType::Interstitial), interstitial[i], 0.05) << "failure " << i + 1;
+    _network.Fail(AdType::Interstitial);
+    EXPECT_NEAR(WaitForNextLoad(_t, _network, AdType::Interstitial), interstitial[i], 0.05) << "failure " << i + 1;
   }
-  network.Fill(AdType::Interstitial);
+  _network.Fill(AdType::Interstitial);
   EXPECT_EQ(Ads()->Interstitial()->RetryAttempt(), 0) << "a success resets the count";
   Ads()->ResetInterstitialAd();
-  network.Fail(AdType::Interstitial);
-  EXPECT_NEAR(WaitForNextLoad(t, network, AdType::Interstitial), 1, 0.05);
+  _network.Fail(AdType::Interstitial);
+  EXPECT_NEAR(WaitForNextLoad(_t, _network, AdType::Interstitial), 1, 0.05);
 
   const std::vector<double> appOpen{0, 0, 0, 4, 5};
   for (size_t i = 0; i < appOpen.size(); ++i) {
-    network.Fail(AdType::AppOpen);
-    EXPECT_NEAR(WaitForNextLoad(t, network, AdType::AppOpen), appOpen[i], 0.05) << "app open failure " << i + 1;
+    _network.Fail(AdType::AppOpen);
+    EXPECT_NEAR(WaitForNextLoad(_t, _network, AdType::AppOpen), appOpen[i], 0.05) << "app open failure " << i + 1;
   }
 }
 
 TEST_F(AdsFixture, AnAppOpenAdLastsFourHoursFromItsLoad) {
   StartAds();
-  network.Fill(AdType::AppOpen);
+  _network.Fill(AdType::AppOpen);
   AdvanceWallClock(AdmobAppOpenAd::APPOPEN_TIMEOUT_SECONDS - 1);
   EXPECT_TRUE(Ads()->IsAdmobAppOpenAdAvailable());
   AdvanceWallClock(1);
@@ -111,12 +111,12 @@ TEST_F(AdsFixture, AnAppOpenAdLastsFourHoursFromItsLoad) {
 
 TEST_F(AdsFixture, TheAppOpenAdShowsOnReturnFromOutsideOnTheDaysSecondLaunch) {
   StartAds();
-  auto ad = network.Fill(AdType::AppOpen);
+  auto ad = _network.Fill(AdType::AppOpen);
   AdsManager* manager = AdsManager::Instance();
-  t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 1);
+  _t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 1);
   manager->OnApplicationPause(false);
   EXPECT_FALSE(ad->shown) << "not on the day's first launch";
-  t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
+  _t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
   manager->SetRewardJustOpen();
   manager->OnApplicationPause(true);
   manager->OnApplicationPause(false);
@@ -130,15 +130,15 @@ TEST_F(AdsFixture, TheAppOpenAdShowsOnReturnFromOutsideOnTheDaysSecondLaunch) {
 // app-state line is logged and the return offers the app-open ad.
 TEST_F(AdsFixture, TheAppsReturnFromTheBackgroundOffersTheAppOpenAd) {
   StartAds();
-  auto ad = network.Fill(AdType::AppOpen);
-  t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
-  t->app.SetPaused(true);
-  t.Frames(1);
+  auto ad = _network.Fill(AdType::AppOpen);
+  _t->prefs.SetInt(AdsManager::TODAY_LAUNCH_GAME_COUNT, 2);
+  _t->app.SetPaused(true);
+  _t.Frames(1);
   EXPECT_FALSE(ad->shown) << "nothing on the way out";
-  EXPECT_TRUE(t->log.Contains("App State is Background"));
-  t->app.SetPaused(false);
-  t.Frames(1);
-  EXPECT_TRUE(t->log.Contains("App State is Foreground"));
+  EXPECT_TRUE(_t->log.Contains("App State is Background"));
+  _t->app.SetPaused(false);
+  _t.Frames(1);
+  EXPECT_TRUE(_t->log.Contains("App State is Foreground"));
   EXPECT_TRUE(ad->shown);
 }
 
@@ -147,23 +147,23 @@ TEST_F(AdsFixture, AnInterstitialThatCannotShowCompletesAtOnce) {
   int done = 0;
   Ads()->ShowInterstitial("None", [&] { ++done; });
   EXPECT_EQ(done, 1) << "not loaded";
-  auto ad = network.Fill(AdType::Interstitial);
+  auto ad = _network.Fill(AdType::Interstitial);
   SetAppClock(30);
   Ads()->ShowInterstitial("None", [&] { ++done; });
   EXPECT_EQ(done, 2) << "too early in the run";
   EXPECT_FALSE(ad->shown);
-  EXPECT_TRUE(t->log.Contains("Interstitial ad display conditions not met."));
+  EXPECT_TRUE(_t->log.Contains("Interstitial ad display conditions not met."));
 }
 
 TEST_F(AdsFixture, AClosedInterstitialLoadsTheNextBeforeTheCallbackAndRestartsThePacing) {
   for (bool fails : {false, true}) {
-    t->prefs.DeleteAll();
+    _t->prefs.DeleteAll();
     StartAds();
-    auto ad = network.Fill(AdType::Interstitial);
+    auto ad = _network.Fill(AdType::Interstitial);
     SetAppClock(60);
     const int shownBefore = Ads()->ShownCount(AdType::Interstitial);
     int loadsSeenByCallback = -1;
-    Ads()->ShowInterstitial("None", [&] { loadsSeenByCallback = network.PendingOf(AdType::Interstitial); });
+    Ads()->ShowInterstitial("None", [&] { loadsSeenByCallback = _network.PendingOf(AdType::Interstitial); });
     ASSERT_TRUE(ad->shown);
     EXPECT_TRUE(AdsManager::Instance()->IsJustOpen());
     if (fails) {
@@ -173,13 +173,13 @@ TEST_F(AdsFixture, AClosedInterstitialLoadsTheNextBeforeTheCallbackAndRestartsTh
       ad->events.closed();
     }
     EXPECT_EQ(loadsSeenByCallback, -1) << "the completion waits for the next frame";
-    t.Frames(1);
+    _t.Frames(1);
     EXPECT_EQ(loadsSeenByCallback, 1) << (fails ? "failed" : "closed");
     EXPECT_EQ(Ads()->ShownCount(AdType::Interstitial) - shownBefore, fails ? 0 : 1);
-    EXPECT_EQ(t->prefs.GetInt(QuorilAnalytics::TOTAL_INTERSTITIAL_AD_REWARDED_COUNT, 0), fails ? 0 : 1);
+    EXPECT_EQ(_t->prefs.GetInt(QuorilAnalytics::TOTAL_INTERSTITIAL_AD_REWARDED_COUNT, 0), fails ? 0 : 1);
     EXPECT_TRUE(Ads()->DisplayConditions()->FirstInterstitialDisplayed());
     EXPECT_FALSE(Ads()->DisplayConditions()->AreConditionsMet()) << "60 s or 3 games must pass again";
-    network.pending.clear();
+    _network.pending.clear();
     AdsManager::Instance()->ResetJustOpen();
   }
 }
@@ -191,9 +191,9 @@ TEST_F(AdsFixture, ARewardedVideoAnswersOnceOnTheNextFrame) {
     std::vector<bool> answers;
   };
   for (const Case& c : {Case{End::Reward, {true}}, Case{End::EarlyClose, {false}}, Case{End::FailToShow, {false}}}) {
-    t->prefs.DeleteAll();
+    _t->prefs.DeleteAll();
     StartAds();
-    auto ad = network.Fill(AdType::RewardedVideo);
+    auto ad = _network.Fill(AdType::RewardedVideo);
     ASSERT_TRUE(Ads()->IsRewardedVideoAvailable());
     const int rewardedBefore = Ads()->RewardedCount();
     std::vector<bool> answers;
@@ -203,7 +203,7 @@ TEST_F(AdsFixture, ARewardedVideoAnswersOnceOnTheNextFrame) {
     ad->events.opened();
     if (c.end == End::Reward) {
       ad->onReward(1);
-      t.Frames(1);
+      _t.Frames(1);
       ad->events.closed();
     } else if (c.end == End::EarlyClose) {
       ad->events.closed();
@@ -211,12 +211,12 @@ TEST_F(AdsFixture, ARewardedVideoAnswersOnceOnTheNextFrame) {
       ad->events.failedToShow({1, "broken"});
     }
     EXPECT_TRUE(c.end == End::Reward ? answers.size() == 1 : answers.empty()) << "answers wait a frame";
-    EXPECT_EQ(network.PendingOf(AdType::RewardedVideo), 1) << "closing or failing loads the next video at once";
-    t.Frames(3);
+    EXPECT_EQ(_network.PendingOf(AdType::RewardedVideo), 1) << "closing or failing loads the next video at once";
+    _t.Frames(3);
     EXPECT_EQ(answers, c.answers);
     EXPECT_EQ(Ads()->RewardedCount() - rewardedBefore, c.end == End::Reward ? 1 : 0);
-    EXPECT_EQ(t->prefs.GetInt(QuorilAnalytics::TOTAL_REWARD_VIDEO_AD_REWARDED_COUNT, 0), c.end == End::Reward ? 1 : 0);
-    network.pending.clear();
+    EXPECT_EQ(_t->prefs.GetInt(QuorilAnalytics::TOTAL_REWARD_VIDEO_AD_REWARDED_COUNT, 0), c.end == End::Reward ? 1 : 0);
+    _network.pending.clear();
   }
 }
 
@@ -225,12 +225,12 @@ TEST_F(AdsFixture, WithoutAVideoTheAnswerIsFalseAtOnce) {
   Ads()->ShowRewardedVideo(
       "SkipLevel", [&](bool ok) { answers.push_back(ok); }, "");
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_TRUE(t->log.Contains("No registered rewarded video ad unit."));
+  EXPECT_TRUE(_t->log.Contains("No registered rewarded video ad unit."));
   StartAds();
   Ads()->ShowRewardedVideo(
       "SkipLevel", [&](bool ok) { answers.push_back(ok); }, "");
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
-  EXPECT_TRUE(t->log.Contains("Rewarded video ad is not loaded yet."));
+  EXPECT_TRUE(_t->log.Contains("Rewarded video ad is not loaded yet."));
 }
 
 TEST(AdNetworkModeTest, ParsesTheModesAndRefusesTheRest) {

@@ -60,19 +60,19 @@ class AnalyticsTest : public ::testing::Test {
   static constexpr int64_t kNow = 1'750'000'000;  // 2025-06-15 15:06:40 UTC
   AnalyticsTest() {
     auto clock = std::make_unique<engine::ManualWallClock>(kNow * 1000);
-    clock_ = clock.get();
-    t->SetWallClock(std::move(clock));
+    _clock = clock.get();
+    _t->SetWallClock(std::move(clock));
   }
-  std::filesystem::path Folder() { return t->DataDir() / "analytics"; }
+  std::filesystem::path Folder() { return _t->DataDir() / "analytics"; }
   std::vector<std::string> Names(const std::filesystem::path& file) {
     std::vector<std::string> names;
     for (const std::string& line : ReadLines(file)) names.push_back(json::parse(line)["name"]);
     return names;
   }
-  void SetClock(int64_t seconds) { clock_->Set(seconds * 1000); }
+  void SetClock(int64_t seconds) { _clock->Set(seconds * 1000); }
 
-  testing_support::TestEngine t;
-  engine::ManualWallClock* clock_ = nullptr;
+  testing_support::TestEngine _t;
+  engine::ManualWallClock* _clock = nullptr;
 };
 
 TEST_F(AnalyticsTest, EventsBeforeStartUpGoOutInOrderAfterIt) {
@@ -198,7 +198,7 @@ TEST_F(AnalyticsTest, LevelEventsCarryTheirTagsAndMilestones) {
   AnalyticsService& analytics = AnalyticsService::Instance();
   analytics.Start();
   analytics.SetConsent(AnalyticsService::Consent::Granted);
-  t->prefs.SetInt(QuorilConstants::GAME_COUNT, 2);
+  _t->prefs.SetInt(QuorilConstants::GAME_COUNT, 2);
   QuorilAnalytics::OnGameStarted(7);
   QuorilAnalytics::OnGameFinished(30, true);
   QuorilAnalytics::OnGameFinished(30, false);

@@ -18,15 +18,15 @@ const bool kDummyDrivers = [] {
 
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
+  _path = std::filesystem::temp_directory_path() /
           ("shelftrio-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
+  std::filesystem::remove_all(_path);
+  std::filesystem::create_directories(_path);
 }
 
 TempDir::~TempDir() {
   std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  std::filesystem::remove_all(_path, ec);
 }
 
 std::filesystem::path ShippedAssets() { return SHELFTRIO_SOURCE_DIR "/assets"; }

@@ -15,10 +15,10 @@ class TempDir {
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return _path; }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path _path;
 };
 
 std::filesystem::path ShippedAssets();

@@ -43,44 +43,44 @@ std::optional<std::string> RewardsError(const std::string& text) {
 }  // namespace
 
 void ContentChecker::Run() {
-  const std::filesystem::path assets(options_.assetsDir);
-  tables_ = TableFiles::Load((assets / "Tables").string(), faults_);
-  if (tables_.goodsIds) {
-    goodsPool_ = tables_.goodsIds->size();
-  } else if (options_.assumedGoodsPool) {
-    goodsPool_ = static_cast<size_t>(*options_.assumedGoodsPool);
-    warnings_.push_back("Tables/ItemConfigDesign.csv: missing; layouts are checked against an assumed pool of " +
-                        std::to_string(*goodsPool_) + " goods");
+  const std::filesystem::path assets(_options.assetsDir);
+  _tables = TableFiles::Load((assets / "Tables").string(), _faults);
+  if (_tables.goodsIds) {
+    _goodsPool = _tables.goodsIds->size();
+  } else if (_options.assumedGoodsPool) {
+    _goodsPool = static_cast<size_t>(*_options.assumedGoodsPool);
+    _warnings.push_back("Tables/ItemConfigDesign.csv: missing; layouts are checked against an assumed pool of " +
+                        std::to_string(*_goodsPool) + " goods");
   } else {
-    faults_.push_back("Tables/ItemConfigDesign.csv: missing, so the goods pool is empty and no level can be built");
+    _faults.push_back("Tables/ItemConfigDesign.csv: missing, so the goods pool is empty and no level can be built");
   }
-  for (const LevelConfigDesign& row : tables_.levelConfigDesigns) {
+  for (const LevelConfigDesign& row : _tables.levelConfigDesigns) {
     const std::string where = "Tables/LevelConfigDesign.csv ID " + std::to_string(row.ID) + ": ";
-    if (!configRows_.emplace(row.ID, row).second) faults_.push_back(where + "repeated ID");
+    if (!_configRows.emplace(row.ID, row).second) _faults.push_back(where + "repeated ID");
     if (!(std::isfinite(row.OrthographicSize) && row.OrthographicSize > 0))  // the table reader takes nan and inf
-      faults_.push_back(where + "OrthographicSize must be a positive number");
-    if (row.Difficulty < 0) faults_.push_back(where + "Difficulty must not be negative");
+      _faults.push_back(where + "OrthographicSize must be a positive number");
+    if (row.Difficulty < 0) _faults.push_back(where + "Difficulty must not be negative");
   }
   LoadLayouts();
   AssignPaces();
   std::vector<std::string> playable;
-  for (const auto& [name, config] : layouts_) {
+  for (const auto& [name, config] : _layouts) {
     if (CheckLayout(name, config)) playable.push_back(name);
   }
   AnalyseLayouts(playable);
   CheckCampaign();
-  CheckChallengeTrack("hard", "HardLevelDesign", tables_.hardLevelDesigns);
-  CheckChallengeTrack("superhard", "SuperHardLevelDesign", tables_.superHardLevelDesigns);
+  CheckChallengeTrack("hard", "HardLevelDesign", _tables.hardLevelDesigns);
+  CheckChallengeTrack("superhard", "SuperHardLevelDesign", _tables.superHardLevelDesigns);
 }
 
 void ContentChecker::AssignPaces() {
   auto assign = [&](const std::string& layout, double pace) {
-    double& held = paces_.try_emplace(layout, pace).first->second;
+    double& held = _paces.try_emplace(layout, pace).first->second;
     held = std::max(held, pace);
   };
-  for (const LevelDesign& row : tables_.levelDesigns) assign(row.LevelName, PlayerPace::kCampaign);
-  for (const ChallengeLevelDesign& row : tables_.hardLevelDesigns) assign(row.LevelName, PlayerPace::kHard);
-  for (const ChallengeLevelDesign& row : tables_.superHardLevelDesigns) assign(row.LevelName, PlayerPace::kSuperHard);
+  for (const LevelDesign& row : _tables.levelDesigns) assign(row.LevelName, PlayerPace::kCampaign);
+  for (const ChallengeLevelDesign& row : _tables.hardLevelDesigns) assign(row.LevelName, PlayerPace::kHard);
+  for (const ChallengeLevelDesign& row : _tables.superHardLevelDesigns) assign(row.LevelName, PlayerPace::kSuperHard);
 }
 
 void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
@@ -92,18 +92,18 @@ void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i = next++; i < names.size(); i = next++) {
-      results[i].analysis = AnalyseLayout(names[i], layouts_.at(names[i]), results[i].faults, results[i].warnings);
+      results[i].analysis = AnalyseLayout(names[i], _layouts.at(names[i]), results[i].faults, results[i].warnings);
     }
   };
-  const unsigned cores = options_.threads > 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = _options.threads > 0 ? _options.threads : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> threads;
   for (unsigned t = 1; t < std::min<size_t>(cores, names.size()); ++t) threads.emplace_back(worker);
   worker();
   for (std::thread& thread : threads) thread.join();
   for (size_t i = 0; i < names.size(); ++i) {
-    faults_.insert(faults_.end(), results[i].faults.begin(), results[i].faults.end());
-    warnings_.insert(warnings_.end(), results[i].warnings.begin(), results[i].warnings.end());
-    analyses_.emplace(names[i], std::move(results[i].analysis));
+    _faults.insert(_faults.end(), results[i].faults.begin(), results[i].faults.end());
+    _warnings.insert(_warnings.end(), results[i].warnings.begin(), results[i].warnings.end());
+    _analyses.emplace(names[i], std::move(results[i].analysis));
   }
 }
 
@@ -113,10 +113,10 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
   const std::string where = "Levels/" + name + ".json: ";
   MeasureSettings settings;
   settings.seed = static_cast<uint64_t>(*engine::ParseNumber<int>(name));
-  settings.orthographicSize = configRows_.at(*engine::ParseNumber<int>(name)).OrthographicSize;
-  const auto pace = paces_.find(name);
-  settings.pace = pace != paces_.end() ? pace->second : PlayerPace::kCampaign;
-  settings.limits = options_.limits;
+  settings.orthographicSize = _configRows.at(*engine::ParseNumber<int>(name)).OrthographicSize;
+  const auto pace = _paces.find(name);
+  settings.pace = pace != _paces.end() ? pace->second : PlayerPace::kCampaign;
+  settings.limits = _options.limits;
   for (const std::string& fault : BoardGeometry::Faults(config, settings.orthographicSize)) {
     faults.push_back(where + fault);
   }
@@ -152,7 +152,7 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
     for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, settings.pace))
       faults.push_back(where + fault);
   }
-  if (const auto band = options_.plannedBands.find(name); band != options_.plannedBands.end()) {
+  if (const auto band = _options.plannedBands.find(name); band != _options.plannedBands.end()) {
     const double lost = analysis.casualShares.Losses();
     if (lost < band->second.min || lost > band->second.max) {
       warnings.push_back(fmt::format("{}{:.1f}% of casual plays are lost, the plan asks {:.1f}% to {:.1f}%", where,
@@ -163,9 +163,9 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
 }
 
 void ContentChecker::LoadLayouts() {
-  const std::filesystem::path dir = std::filesystem::path(options_.assetsDir) / "Levels";
+  const std::filesystem::path dir = std::filesystem::path(_options.assetsDir) / "Levels";
   if (!std::filesystem::is_directory(dir)) {
-    faults_.push_back("Levels/: missing");
+    _faults.push_back("Levels/: missing");
     return;
   }
   std::vector<std::filesystem::path> files;
@@ -177,31 +177,31 @@ void ContentChecker::LoadLayouts() {
     const std::string name = file.stem().string();
     const std::string where = "Levels/" + file.filename().string() + ": ";
     if (!engine::ParseNumber<int>(name) || std::to_string(*engine::ParseNumber<int>(name)) != name) {
-      faults_.push_back(where + "layout name is not a decimal integer");
+      _faults.push_back(where + "layout name is not a decimal integer");
       continue;
     }
     LevelConfigParse parsed = LoadLevelConfigFile(file.string());
     if (!parsed.config) {
-      faults_.push_back(where + parsed.error);
+      _faults.push_back(where + parsed.error);
       continue;
     }
-    layouts_.emplace(name, std::move(*parsed.config));
+    _layouts.emplace(name, std::move(*parsed.config));
   }
 }
 
 bool ContentChecker::CheckLayout(const std::string& name, const LevelConfig& config) {
   const std::string where = "Levels/" + name + ".json: ";
-  const size_t faultsBefore = faults_.size();
+  const size_t faultsBefore = _faults.size();
   std::map<int, int> goodsCounts;
   int normalContainers = 0;
   for (size_t c = 0; c < config.containers.size(); ++c) {
     const ContainerInfo& info = config.containers[c];
     const std::string field = where + "containers[" + std::to_string(c) + "].";
     if (info.containerType < 0 || info.containerType > 3) {
-      faults_.push_back(field + "containerType: unknown type " + std::to_string(info.containerType));
+      _faults.push_back(field + "containerType: unknown type " + std::to_string(info.containerType));
     }
     if (info.moveType < 0 || info.moveType > 5) {
-      faults_.push_back(field + "moveType: unknown type " + std::to_string(info.moveType));
+      _faults.push_back(field + "moveType: unknown type " + std::to_string(info.moveType));
     }
     if (info.containerType == static_cast<int>(ContainerType::Normal)) ++normalContainers;
     const int slots = SlotCount(KindOf(info.containerType));
@@ -209,44 +209,44 @@ bool ContentChecker::CheckLayout(const std::string& name, const LevelConfig& con
       const std::vector<int>& items = info.itemsInLayer[l].items;
       const std::string layerField = field + "itemsInLayer[" + std::to_string(l) + "].items";
       if (static_cast<int>(items.size()) > slots) {
-        faults_.push_back(layerField + ": " + std::to_string(items.size()) + " entries, the container has " +
+        _faults.push_back(layerField + ": " + std::to_string(items.size()) + " entries, the container has " +
                           std::to_string(slots) + " slots");
       }
       for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i] < 0) faults_.push_back(layerField + "[" + std::to_string(i) + "]: negative goods id");
+        if (items[i] < 0) _faults.push_back(layerField + "[" + std::to_string(i) + "]: negative goods id");
         if (items[i] > 0) ++goodsCounts[items[i]];
       }
     }
   }
-  if (config.time < 0) faults_.push_back(where + "time: negative");
+  if (config.time < 0) _faults.push_back(where + "time: negative");
   if (config.lockContainerCount > normalContainers) {
-    faults_.push_back(where + "lockContainerCount: " + std::to_string(config.lockContainerCount) + " locks but only " +
+    _faults.push_back(where + "lockContainerCount: " + std::to_string(config.lockContainerCount) + " locks but only " +
                       std::to_string(normalContainers) + " Normal containers");
   }
-  if (goodsCounts.empty()) faults_.push_back(where + "containers: no goods, the level can never be won");
+  if (goodsCounts.empty()) _faults.push_back(where + "containers: no goods, the level can never be won");
   for (const auto& [id, count] : goodsCounts) {
     if (count % 3 != 0) {
-      faults_.push_back(where + "goods " + std::to_string(id) + ": " + std::to_string(count) +
+      _faults.push_back(where + "goods " + std::to_string(id) + ": " + std::to_string(count) +
                         " items, not a multiple of 3");
     }
   }
-  if (goodsPool_ && goodsCounts.size() > *goodsPool_) {
-    faults_.push_back(where + std::to_string(goodsCounts.size()) + " kinds of goods, the goods pool holds " +
-                      std::to_string(*goodsPool_));
+  if (_goodsPool && goodsCounts.size() > *_goodsPool) {
+    _faults.push_back(where + std::to_string(goodsCounts.size()) + " kinds of goods, the goods pool holds " +
+                      std::to_string(*_goodsPool));
   }
-  const auto configRow = configRows_.find(*engine::ParseNumber<int>(name));
-  if (configRow == configRows_.end()) faults_.push_back(where + "no row in Tables/LevelConfigDesign.csv");
-  return faults_.size() == faultsBefore && configRow->second.OrthographicSize > 0;  // a broken layout is not played
+  const auto configRow = _configRows.find(*engine::ParseNumber<int>(name));
+  if (configRow == _configRows.end()) _faults.push_back(where + "no row in Tables/LevelConfigDesign.csv");
+  return _faults.size() == faultsBefore && configRow->second.OrthographicSize > 0;  // a broken layout is not played
 }
 
 const LevelConfig* ContentChecker::LayoutForRow(const std::string& where, const std::string& levelName) {
   if (!engine::ParseNumber<int>(levelName)) {
-    faults_.push_back(where + "LevelName \"" + levelName + "\": not an integer");
+    _faults.push_back(where + "LevelName \"" + levelName + "\": not an integer");
     return nullptr;
   }
-  const auto it = layouts_.find(levelName);
-  if (it == layouts_.end()) {
-    faults_.push_back(where + "LevelName " + levelName + ": no layout Levels/" + levelName + ".json");
+  const auto it = _layouts.find(levelName);
+  if (it == _layouts.end()) {
+    _faults.push_back(where + "LevelName " + levelName + ": no layout Levels/" + levelName + ".json");
     return nullptr;
   }
   return &it->second;
@@ -254,57 +254,57 @@ const LevelConfig* ContentChecker::LayoutForRow(const std::string& where, const 
 
 // The first level of a track is played with the layout's own goods ids, so they must be real goods.
 void ContentChecker::CheckOwnGoodsIds(const std::string& where, const std::string& layoutName) {
-  if (!tables_.goodsIds) return;
-  const LevelConfig& config = layouts_.at(layoutName);
+  if (!_tables.goodsIds) return;
+  const LevelConfig& config = _layouts.at(layoutName);
   std::set<int> unknown;
   for (const ContainerInfo& info : config.containers) {
     for (const ItemsInLayer& layer : info.itemsInLayer) {
       for (int id : layer.items) {
-        if (id > 0 && std::find(tables_.goodsIds->begin(), tables_.goodsIds->end(), id) == tables_.goodsIds->end()) {
+        if (id > 0 && std::find(_tables.goodsIds->begin(), _tables.goodsIds->end(), id) == _tables.goodsIds->end()) {
           unknown.insert(id);
         }
       }
     }
   }
   for (int id : unknown) {
-    faults_.push_back(where + "level 1 keeps its layout's goods ids, and " + std::to_string(id) +
+    _faults.push_back(where + "level 1 keeps its layout's goods ids, and " + std::to_string(id) +
                       " is not in Tables/ItemConfigDesign.csv");
   }
 }
 
 void ContentChecker::AddRow(const std::string& track, int level, const std::string& layoutName) {
-  const LevelConfig& config = layouts_.at(layoutName);
+  const LevelConfig& config = _layouts.at(layoutName);
   LevelReportRow row{track, level, layoutName, config.time, 0, 0, std::max(0, config.lockContainerCount), nullptr};
-  if (const auto it = configRows_.find(*engine::ParseNumber<int>(layoutName)); it != configRows_.end()) {
+  if (const auto it = _configRows.find(*engine::ParseNumber<int>(layoutName)); it != _configRows.end()) {
     row.orthographicSize = it->second.OrthographicSize;
     row.bossDifficulty = it->second.Difficulty;
   }
-  if (const auto it = analyses_.find(layoutName); it != analyses_.end()) row.analysis = &it->second;
-  rows_.push_back(row);
+  if (const auto it = _analyses.find(layoutName); it != _analyses.end()) row.analysis = &it->second;
+  _rows.push_back(row);
 }
 
 void ContentChecker::CheckCampaign() {
   std::set<int> ids;
   int normalLevels = 0;
-  for (const LevelDesign& row : tables_.levelDesigns) {
+  for (const LevelDesign& row : _tables.levelDesigns) {
     const std::string where = "Tables/LevelDesign.csv ID " + std::to_string(row.ID) + ": ";
     if (!ids.insert(row.ID).second) {
-      faults_.push_back(where + "repeated ID");
+      _faults.push_back(where + "repeated ID");
       continue;
     }
     const LevelConfig* layout = LayoutForRow(where, row.LevelName);
     if (row.Type != 0) continue;
     ++normalLevels;
-    if (row.Level != row.ID) faults_.push_back(where + "Level " + std::to_string(row.Level) + " differs from ID");
+    if (row.Level != row.ID) _faults.push_back(where + "Level " + std::to_string(row.Level) + " differs from ID");
     if (!layout) continue;
     if (row.ID == 1) CheckOwnGoodsIds(where, row.LevelName);
     AddRow("campaign", row.ID, row.LevelName);
   }
   for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
-    if (!ids.contains(level)) faults_.push_back("Tables/LevelDesign.csv: no row for level " + std::to_string(level));
+    if (!ids.contains(level)) _faults.push_back("Tables/LevelDesign.csv: no row for level " + std::to_string(level));
   }
   if (normalLevels < kMinimumNormalLevels) {
-    faults_.push_back("Tables/LevelDesign.csv: " + std::to_string(normalLevels) + " normal levels; at least " +
+    _faults.push_back("Tables/LevelDesign.csv: " + std::to_string(normalLevels) + " normal levels; at least " +
                       std::to_string(kMinimumNormalLevels) + " are needed to replay levels past the last one");
   }
 }
@@ -315,24 +315,24 @@ void ContentChecker::CheckChallengeTrack(const std::string& track, const std::st
   for (const ChallengeLevelDesign& row : rows) {
     const std::string where = "Tables/" + table + ".csv ID " + std::to_string(row.ID) + ": ";
     if (!ids.insert(row.ID).second) {
-      faults_.push_back(where + "repeated ID");
+      _faults.push_back(where + "repeated ID");
       continue;
     }
     if (row.UnlockType < 0 || row.UnlockType > kLastUnlockType) {
-      faults_.push_back(where + "UnlockType: unknown type " + std::to_string(row.UnlockType));
+      _faults.push_back(where + "UnlockType: unknown type " + std::to_string(row.UnlockType));
     } else if (row.UnlockType != 0 && row.UnlockConditions <= 0) {
-      faults_.push_back(where + "UnlockConditions must be positive for a paid unlock");
+      _faults.push_back(where + "UnlockConditions must be positive for a paid unlock");
     }
     if (row.OpenType < 0 || row.OpenType > kLastOpenType) {
-      faults_.push_back(where + "OpenType: unknown type " + std::to_string(row.OpenType));
+      _faults.push_back(where + "OpenType: unknown type " + std::to_string(row.OpenType));
     }
-    if (const auto error = RewardsError(row.Rewards)) faults_.push_back(where + "Rewards: " + *error);
+    if (const auto error = RewardsError(row.Rewards)) _faults.push_back(where + "Rewards: " + *error);
     if (!LayoutForRow(where, row.LevelName)) continue;
     if (row.ID == 1) CheckOwnGoodsIds(where, row.LevelName);
     AddRow(track, row.ID, row.LevelName);
   }
   for (int level = 1; level <= static_cast<int>(ids.size()); ++level) {
-    if (!ids.contains(level)) faults_.push_back("Tables/" + table + ".csv: no row for level " + std::to_string(level));
+    if (!ids.contains(level)) _faults.push_back("Tables/" + table + ".csv: no row for level " + std::to_string(level));
   }
 }
 

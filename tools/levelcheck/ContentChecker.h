@@ -41,16 +41,16 @@ class ContentChecker {
     unsigned threads = 0;  // 0: one per core
   };
 
-  explicit ContentChecker(Options options) : options_(std::move(options)) {}
+  explicit ContentChecker(Options options) : _options(std::move(options)) {}
   void Run();
 
-  const std::vector<std::string>& Faults() const { return faults_; }
-  const std::vector<std::string>& Warnings() const { return warnings_; }
-  const std::vector<LevelReportRow>& Rows() const { return rows_; }
+  const std::vector<std::string>& Faults() const { return _faults; }
+  const std::vector<std::string>& Warnings() const { return _warnings; }
+  const std::vector<LevelReportRow>& Rows() const { return _rows; }
   // Most of the clock the planner may need on any level.
   static constexpr double kPlannerClockUse = 0.85;
-  size_t LayoutCount() const { return layouts_.size(); }
-  const std::map<std::string, LevelConfig>& Layouts() const { return layouts_; }
+  size_t LayoutCount() const { return _layouts.size(); }
+  const std::map<std::string, LevelConfig>& Layouts() const { return _layouts; }
 
  private:
   void LoadLayouts();
@@ -72,16 +72,16 @@ class ContentChecker {
   void CheckOwnGoodsIds(const std::string& where, const std::string& layoutName);
   void AddRow(const std::string& track, int level, const std::string& layoutName);
 
-  Options options_;
-  LevelTables tables_;
-  std::map<std::string, LevelConfig> layouts_;
-  std::map<int, LevelConfigDesign> configRows_;
-  std::map<std::string, LevelAnalysis> analyses_;
-  std::map<std::string, double> paces_;
-  std::optional<size_t> goodsPool_;
-  std::vector<std::string> faults_;
-  std::vector<std::string> warnings_;
-  std::vector<LevelReportRow> rows_;
+  Options _options;
+  LevelTables _tables;
+  std::map<std::string, LevelConfig> _layouts;
+  std::map<int, LevelConfigDesign> _configRows;
+  std::map<std::string, LevelAnalysis> _analyses;
+  std::map<std::string, double> _paces;
+  std::optional<size_t> _goodsPool;
+  std::vector<std::string> _faults;
+  std::vector<std::string> _warnings;
+  std::vector<LevelReportRow> _rows;
 };
 
 }  // namespace game

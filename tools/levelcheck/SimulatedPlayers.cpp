@@ -21,24 +21,24 @@ const int kDragFrames = static_cast<int>(std::ceil(PlayerClock::kDragSeconds / k
 class MoveTimer {
  public:
   MoveTimer(PlayerClock& clock, double pace, int startFrame)
-      : clock_(clock),
-        thinkFrames_(static_cast<int>(std::ceil(std::max(0.0, pace - PlayerClock::kDragSeconds) / kFrame))),
-        frame_(startFrame) {}
+      : _clock(clock),
+        _thinkFrames(static_cast<int>(std::ceil(std::max(0.0, pace - PlayerClock::kDragSeconds) / kFrame))),
+        _frame(startFrame) {}
   // Seconds since the first touch once the move is made; negative when its shelves never show together.
   double Make(const BoardMove& move) {
-    const int ready = started_ ? frame_ + kDragFrames + thinkFrames_ : frame_;
-    frame_ = clock_.NextChance(ready, move.from, move.to);
-    if (frame_ < 0) return -1;
-    if (!started_) start_ = frame_, started_ = true;
-    return (frame_ + kDragFrames - start_) * kFrame;
+    const int ready = _started ? _frame + kDragFrames + _thinkFrames : _frame;
+    _frame = _clock.NextChance(ready, move.from, move.to);
+    if (_frame < 0) return -1;
+    if (!_started) _start = _frame, _started = true;
+    return (_frame + kDragFrames - _start) * kFrame;
   }
 
  private:
-  PlayerClock& clock_;
-  int thinkFrames_;
-  int frame_;
-  int start_ = 0;
-  bool started_ = false;
+  PlayerClock& _clock;
+  int _thinkFrames;
+  int _frame;
+  int _start = 0;
+  bool _started = false;
 };
 
 // The level's shelves as a player can reach them: the movers' clock, and which pairs of shelves
@@ -46,24 +46,24 @@ class MoveTimer {
 class Reach {
  public:
   Reach(const LevelConfig& config, float orthographicSize)
-      : config(config), clock(config, orthographicSize), count_(static_cast<int>(config.containers.size())) {
-    together_.assign(static_cast<size_t>(count_ * count_), 1);
+      : config(config), clock(config, orthographicSize), _count(static_cast<int>(config.containers.size())) {
+    _together.assign(static_cast<size_t>(_count * _count), 1);
     if (clock.CycleFrames() == 0) return;
-    for (int a = 0; a < count_; ++a) {
-      for (int b = a + 1; b < count_; ++b) {
+    for (int a = 0; a < _count; ++a) {
+      for (int b = a + 1; b < _count; ++b) {
         const char seen = clock.NextChance(0, a, b) >= 0 ? 1 : 0;
-        together_[a * count_ + b] = together_[b * count_ + a] = seen;
+        _together[a * _count + b] = _together[b * _count + a] = seen;
       }
     }
   }
-  bool Together(int a, int b) const { return together_[a * count_ + b] != 0; }
+  bool Together(int a, int b) const { return _together[a * _count + b] != 0; }
 
   const LevelConfig& config;
   PlayerClock clock;
 
  private:
-  int count_;
-  std::vector<char> together_;
+  int _count;
+  std::vector<char> _together;
 };
 
 std::vector<int> RandomLockLine(const LevelConfig& config, engine::Random& random) {
@@ -409,7 +409,7 @@ PlayShares CasualRecord::At(int seconds) const {
 }
 
 CasualRecord SimulatedPlayers::Casual(uint64_t seed, double maxSeconds) const {
-  Reach reach(config_, orthographicSize_);
+  Reach reach(_config, _orthographicSize);
   CasualRecord record;
   for (int i = 0; i < kCasualPlays; ++i) {
     // Each play has its own seed, so a play cut short by the clock leaves the others as they were.
@@ -420,8 +420,8 @@ CasualRecord SimulatedPlayers::Casual(uint64_t seed, double maxSeconds) const {
 }
 
 PlannerResult SimulatedPlayers::Planner(uint64_t seed, double maxSeconds) const {
-  Reach reach(config_, orthographicSize_);
-  std::vector<std::vector<int>> lines = LevelAnalysis::LockLines(config_);
+  Reach reach(_config, _orthographicSize);
+  std::vector<std::vector<int>> lines = LevelAnalysis::LockLines(_config);
   if (lines.size() > static_cast<size_t>(kPlannerLockPlacements)) {
     engine::Random random(seed);
     std::vector<std::vector<int>> picked{lines.front()};

@@ -53,15 +53,15 @@ class SimulatedPlayers {
   static constexpr double kPairChance = 0.5;   // otherwise a move that makes a pair, this often
 
   SimulatedPlayers(const LevelConfig& config, float orthographicSize)
-      : config_(config), orthographicSize_(orthographicSize) {}
+      : _config(config), _orthographicSize(orthographicSize) {}
   // kCasualPlays seeded plays on random lock placements; a play gives up once maxSeconds pass.
   CasualRecord Casual(uint64_t seed, double maxSeconds) const;
   // The planner on up to kPlannerLockPlacements lock placements (the first always among them).
   PlannerResult Planner(uint64_t seed, double maxSeconds) const;
 
  private:
-  const LevelConfig& config_;
-  float orthographicSize_;
+  const LevelConfig& _config;
+  float _orthographicSize;
 };
 
 }  // namespace game

@@ -64,11 +64,11 @@ struct Backwards {
 
 class Builder {
  public:
-  Builder(const GeneratorParams& params, engine::Random& random) : params_(params), random_(random) {}
+  Builder(const GeneratorParams& params, engine::Random& random) : _params(params), _random(random) {}
 
   std::optional<Backwards> Build() {
     Backwards board;
-    for (const ShelfSpec& spec : params_.shelves) {
+    for (const ShelfSpec& spec : _params.shelves) {
       BackShelf shelf;
       shelf.kind = spec.kind;
       shelf.drop = spec.move == ContainerMoveType::Drop;
@@ -78,14 +78,14 @@ class Builder {
       board.shelves.push_back(std::move(shelf));
     }
     std::vector<int> kinds;
-    for (int k = 1; k <= params_.triples; ++k) {
-      kinds.push_back(k <= params_.goodsKinds ? k : random_.Range(1, params_.goodsKinds + 1));
+    for (int k = 1; k <= _params.triples; ++k) {
+      kinds.push_back(k <= _params.goodsKinds ? k : _random.Range(1, _params.goodsKinds + 1));
     }
-    random_.Shuffle(kinds);
-    int shuffles = params_.shuffles;
+    _random.Shuffle(kinds);
+    int shuffles = _params.shuffles;
     while (!kinds.empty() || shuffles > 0) {
       const int remaining = static_cast<int>(kinds.size()) + shuffles;
-      const bool shuffle = shuffles > 0 && (kinds.empty() || random_.Range(0, remaining) < shuffles);
+      const bool shuffle = shuffles > 0 && (kinds.empty() || _random.Range(0, remaining) < shuffles);
       bool done = false;
       for (int tries = 0; tries < 20 && !done; ++tries) {
         Backwards next = board;
@@ -111,7 +111,7 @@ class Builder {
   bool CanTakeBack(const BackShelf& shelf, bool hide) const {
     if (!shelf.live) return shelf.drop && hide;  // an emptied drop shelf comes back with that one item
     if (shelf.drop && shelf.Empty()) return false;
-    if (hide) return !shelf.FrontWouldMerge() && shelf.Depth() < params_.maxLayers;
+    if (hide) return !shelf.FrontWouldMerge() && shelf.Depth() < _params.maxLayers;
     return !shelf.Empty() && static_cast<int>(shelf.stack.front().size()) < shelf.slots;
   }
 
@@ -143,13 +143,13 @@ class Builder {
       }
     }
     if (choices.empty()) return false;
-    const bool preferHide = random_.Value() < params_.hideChance;
+    const bool preferHide = _random.Value() < _params.hideChance;
     std::vector<std::pair<int, bool>> preferred;
     for (const auto& choice : choices) {
       if (choice.second == preferHide) preferred.push_back(choice);
     }
     const auto& pool = preferred.empty() ? choices : preferred;
-    const auto [from, hide] = pool[random_.Range(0, static_cast<int>(pool.size()))];
+    const auto [from, hide] = pool[_random.Range(0, static_cast<int>(pool.size()))];
     auto& front = board.shelves[to].stack.front();
     front.erase(std::find(front.begin(), front.end(), goods));
     TakeBack(board.shelves[from], goods, hide);
@@ -163,7 +163,7 @@ class Builder {
     std::vector<double> weights;
     for (int c = 0; c < static_cast<int>(board.shelves.size()); ++c) {
       const BackShelf& shelf = board.shelves[c];
-      if (!CanMerge(shelf.kind) || shelf.Depth() >= params_.maxLayers || shelf.FrontWouldMerge()) continue;
+      if (!CanMerge(shelf.kind) || shelf.Depth() >= _params.maxLayers || shelf.FrontWouldMerge()) continue;
       if (!shelf.live && !shelf.Empty()) continue;
       if (shelf.live && shelf.drop && shelf.Empty()) continue;
       candidates.push_back(c);
@@ -172,7 +172,7 @@ class Builder {
     if (candidates.empty()) return false;
     double total = 0;
     for (double w : weights) total += w;
-    double pick = random_.Value() * total;
+    double pick = _random.Value() * total;
     size_t chosen = 0;
     while (chosen + 1 < candidates.size() && pick >= weights[chosen]) pick -= weights[chosen++];
     BackShelf& shelf = board.shelves[candidates[chosen]];
@@ -192,12 +192,12 @@ class Builder {
       for (int goods : shelf.stack.front()) candidates.emplace_back(c, goods);
     }
     if (candidates.empty()) return false;
-    const auto [to, goods] = candidates[random_.Range(0, static_cast<int>(candidates.size()))];
+    const auto [to, goods] = candidates[_random.Range(0, static_cast<int>(candidates.size()))];
     return ReturnGoods(board, to, goods);
   }
 
-  const GeneratorParams& params_;
-  engine::Random& random_;
+  const GeneratorParams& _params;
+  engine::Random& _random;
 };
 
 // The layout of a backwards-built board, goods renumbered in the order the board meets them (as

@@ -16,13 +16,13 @@ Rgba Mix(Rgba x, Rgba y, float t) {
 }
 
 void Raster::Fill(const std::function<Rgba(float, float)>& colour) {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) px_[static_cast<size_t>(y) * w_ + x] = colour(x + 0.5f, y + 0.5f);
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) _px[static_cast<size_t>(y) * _w + x] = colour(x + 0.5f, y + 0.5f);
 }
 
 void Raster::Blend(size_t i, Rgba c, float coverage) {
   const float a = c.a * coverage;
-  Rgba& d = px_[i];
+  Rgba& d = _px[i];
   const float outA = a + d.a * (1 - a);
   if (outA <= 0) return;
   d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
@@ -32,8 +32,8 @@ void Raster::Blend(size_t i, Rgba c, float coverage) {
 }
 
 void Raster::Shape(const std::function<float(float, float)>& sdf, Rgba colour) {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) {
       // The distance at the centre decides most pixels; only edge pixels are sampled 4 x 4.
       const float d = sdf(x + 0.5f, y + 0.5f);
       float coverage = d < -1 ? 1.f : 0.f;
@@ -43,18 +43,18 @@ void Raster::Shape(const std::function<float(float, float)>& sdf, Rgba colour) {
           for (int sx = 0; sx < 4; ++sx) inside += sdf(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4) < 0;
         coverage = inside / 16.f;
       }
-      if (coverage > 0) Blend(static_cast<size_t>(y) * w_ + x, colour, coverage);
+      if (coverage > 0) Blend(static_cast<size_t>(y) * _w + x, colour, coverage);
     }
 }
 
 bool Raster::SavePng(const std::string& file) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _w, _h, 32, SDL_PIXELFORMAT_RGBA32);
   if (s == nullptr) return false;
   auto* bytes = static_cast<Uint8*>(s->pixels);
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      const Rgba& c = px_[static_cast<size_t>(y) * w_ + x];
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) {
+      const Rgba& c = _px[static_cast<size_t>(y) * _w + x];
       Uint8* p = bytes + y * s->pitch + x * 4;
       p[0] = byte(c.r);
       p[1] = byte(c.g);

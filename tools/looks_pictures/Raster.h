@@ -18,9 +18,9 @@ Rgba Mix(Rgba x, Rgba y, float t);
 
 class Raster {
  public:
-  Raster(int width, int height) : w_(width), h_(height), px_(static_cast<size_t>(width) * height) {}
-  int Width() const { return w_; }
-  int Height() const { return h_; }
+  Raster(int width, int height) : _w(width), _h(height), _px(static_cast<size_t>(width) * height) {}
+  int Width() const { return _w; }
+  int Height() const { return _h; }
 
   // colour(x, y) for every pixel centre, in pixel coordinates with y down.
   void Fill(const std::function<Rgba(float x, float y)>& colour);
@@ -29,12 +29,12 @@ class Raster {
   bool SavePng(const std::string& file) const;
   // A PNG read back (empty raster when it cannot be read), and a pixel's colour.
   static Raster LoadPng(const std::string& file);
-  Rgba& At(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
+  Rgba& At(int x, int y) { return _px[static_cast<size_t>(y) * _w + x]; }
 
  private:
   void Blend(size_t i, Rgba c, float coverage);
-  int w_, h_;
-  std::vector<Rgba> px_;
+  int _w, _h;
+  std::vector<Rgba> _px;
 };
 
 // Signed distances in pixels.

@@ -103,90 +103,90 @@ std::pair<const game::Item*, const BaseContainer*> UsefulDrag(const std::vector<
 
 }  // namespace
 
-Monkey::Monkey(MonkeyOptions options) : options_(std::move(options)), random_(options_.seed) {}
+Monkey::Monkey(MonkeyOptions options) : _options(std::move(options)), _random(_options.seed) {}
 
 void Monkey::Violation(int64_t frame, const std::string& what) {
-  if (report_.violations.size() < 50)
-    report_.violations.push_back(
-        fmt::format("seed {} frame {} level {}: {} (last action {})", options_.seed, frame, level_, what, lastAction_));
+  if (_report.violations.size() < 50)
+    _report.violations.push_back(
+        fmt::format("seed {} frame {} level {}: {} (last action {})", _options.seed, frame, _level, what, _lastAction));
 }
 
 void Monkey::StartEpisode(engine::Engine& engine, engine::ManualWallClock& clock) {
-  level_ = random_.Range(1, levelCount_ + 1);
+  _level = _random.Range(1, _levelCount + 1);
   // Enough lives and coins to reach every dialog, now and then none at all.
-  const bool poor = random_.Range(0, 5) == 0;
+  const bool poor = _random.Range(0, 5) == 0;
   engine.prefs.SetInt(game::HealthConstants::HEALTH_COUNT_KEY, poor ? 0 : 5);
   engine.prefs.SetString(game::HealthConstants::HEALTH_USE_TIME_KEY, std::to_string(clock.NowMillis() / 1000));
-  engine.prefs.SetInt(game::CoinConstants::COIN_KEY, poor ? 0 : random_.Range(0, 1000));
+  engine.prefs.SetInt(game::CoinConstants::COIN_KEY, poor ? 0 : _random.Range(0, 1000));
   // The piggy bank anywhere from empty to full: from half full it can be broken.
-  engine.prefs.SetInt(game::PiggyBankConstants::PIGGY_BANK_COIN_KEY, random_.Range(0, 601));
+  engine.prefs.SetInt(game::PiggyBankConstants::PIGGY_BANK_COIN_KEY, _random.Range(0, 601));
   app::GamePlaySetup setup;
   // A third of the episodes open at home with the campaign at that level (home, its shops and the
   // level-start selector); a sixth play a challenge level of either track (now and then one past
   // its table); the others go straight into the level.
-  const int start = random_.Range(0, 6);
+  const int start = _random.Range(0, 6);
   if (start < 2) {
-    game::LevelDataManager::SetLevel(std::max(2, level_));
+    game::LevelDataManager::SetLevel(std::max(2, _level));
   } else if (start == 2) {
-    const bool superHard = random_.Range(0, 2) == 0;
+    const bool superHard = _random.Range(0, 2) == 0;
     const int rows = std::max<int>(
         1, static_cast<int>(superHard ? game::SuperHardLevelManager::Instance()->ChallengeLevelInfos().size()
                                       : game::HardLevelManager::Instance()->ChallengeLevelInfos().size()));
-    level_ = random_.Range(1, rows + 3);
-    setup.track = app::TrackLevel{superHard ? game::LevelType::SuperHard : game::LevelType::Hard, level_};
-    ++(superHard ? report_.superHardEpisodes : report_.hardEpisodes);
+    _level = _random.Range(1, rows + 3);
+    setup.track = app::TrackLevel{superHard ? game::LevelType::SuperHard : game::LevelType::Hard, _level};
+    ++(superHard ? _report.superHardEpisodes : _report.hardEpisodes);
   } else {
-    setup.level = level_;
+    setup.level = _level;
   }
   // A quarter of the episodes run on a slow device: their clock runs out before the episode ends.
-  dt_ = random_.Range(0, 4) == 0 ? kSlowDt : kDt;
-  if (dt_ == kSlowDt) ++report_.slowEpisodes;
+  _dt = _random.Range(0, 4) == 0 ? kSlowDt : kDt;
+  if (_dt == kSlowDt) ++_report.slowEpisodes;
   // Both scenes, so the dialogs' home buttons lead somewhere real.
   engine.scenes.LoadScene(app::RegisterGameScenes(engine, std::move(setup)));
-  touches_.clear();
-  restartAt_.reset();
-  lastAction_ = "none";
-  board_ = {};
-  ++report_.episodes;
+  _touches.clear();
+  _restartAt.reset();
+  _lastAction = "none";
+  _board = {};
+  ++_report.episodes;
 }
 
 void Monkey::Drag(int64_t frame) {
   const game::GoodsSortLevel* board = CurrentBoard();
   if (board == nullptr || board->IdleContainerList().empty()) return;
   const auto containers = Containers(*board);
-  const BaseContainer* to = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
+  const BaseContainer* to = containers[static_cast<size_t>(_random.Range(0, static_cast<int>(containers.size())))];
   const game::Item* item = nullptr;
   bool completesSet = false;
   // Half the drags read the board and complete a set where they can, so levels get won too.
-  if (random_.Range(0, 2) == 0) {
+  if (_random.Range(0, 2) == 0) {
     const auto [useful, target] = UsefulDrag(containers);
     if (useful != nullptr) std::tie(item, to) = std::pair{useful, target};
     completesSet = useful != nullptr;
   }
   if (item == nullptr) {
-    const BaseContainer* from = containers[static_cast<size_t>(random_.Range(0, static_cast<int>(containers.size())))];
+    const BaseContainer* from = containers[static_cast<size_t>(_random.Range(0, static_cast<int>(containers.size())))];
     const ContainerLayer* front = from->FirstContainerLayer();
-    item = front != nullptr ? front->GetItemByIndex(random_.Range(0, front->Capacity())) : nullptr;
+    item = front != nullptr ? front->GetItemByIndex(_random.Range(0, front->Capacity())) : nullptr;
   }
   if (item == nullptr) return;
   const engine::Vec2 start = item->GetNode().Position().XY();
   const engine::Vec2 end = to->GetNode().Position().XY() + engine::Vec2{0, 0.1f};
-  const int steps = random_.Range(1, 8);
-  touches_.push_back({frame, 0, start});
+  const int steps = _random.Range(1, 8);
+  _touches.push_back({frame, 0, start});
   for (int k = 1; k <= steps; ++k)
-    touches_.push_back({frame + k, 1, start + (end - start) * (static_cast<float>(k) / steps)});
-  const int64_t release = frame + steps + random_.Range(1, 8);
-  touches_.push_back({release, 2, end});
+    _touches.push_back({frame + k, 1, start + (end - start) * (static_cast<float>(k) / steps)});
+  const int64_t release = frame + steps + _random.Range(1, 8);
+  _touches.push_back({release, 2, end});
   // Now and then a restart while the set lands, merges or waits for its refill.
-  if (completesSet && random_.Range(0, 4) == 0) restartAt_ = release + random_.Range(1, 40);
-  lastAction_ = fmt::format("frame {}: drag of goods {} to container {}", frame, item->ItemId(), to->Index());
-  movedSinceDeal_ = true;
-  ++report_.drags;
+  if (completesSet && _random.Range(0, 4) == 0) _restartAt = release + _random.Range(1, 40);
+  _lastAction = fmt::format("frame {}: drag of goods {} to container {}", frame, item->ItemId(), to->Index());
+  _movedSinceDeal = true;
+  ++_report.drags;
 }
 
 void Monkey::FeedTouches(engine::Engine& engine, int64_t frame) {
   const engine::Camera* camera = engine::Camera::Main(engine);
-  for (auto it = touches_.begin(); it != touches_.end();) {
+  for (auto it = _touches.begin(); it != _touches.end();) {
     if (it->frame > frame) {
       ++it;
       continue;
@@ -197,59 +197,59 @@ void Monkey::FeedTouches(engine::Engine& engine, int64_t frame) {
       if (it->phase == 1) engine.input.PointerMove(screen);
       if (it->phase == 2) engine.input.PointerUp(screen);
     }
-    it = touches_.erase(it);
+    it = _touches.erase(it);
   }
 }
 
 void Monkey::Act(engine::Engine& engine, engine::ManualWallClock& clock, int64_t frame) {
   FeedTouches(engine, frame);
-  if (!touches_.empty()) return;  // one finger: finish the gesture first
-  if (restartAt_ && frame >= *restartAt_) {
-    restartAt_.reset();
+  if (!_touches.empty()) return;  // one finger: finish the gesture first
+  if (_restartAt && frame >= *_restartAt) {
+    _restartAt.reset();
     if (game::OpenPanels::Press(engine, kRestartButton)) {
-      report_.pressed.insert(kRestartButton);
-      lastAction_ = fmt::format("frame {}: restart after a set", frame);
-      ++report_.presses;
-      ++report_.restartsAfterMerges;
+      _report.pressed.insert(kRestartButton);
+      _lastAction = fmt::format("frame {}: restart after a set", frame);
+      ++_report.presses;
+      ++_report.restartsAfterMerges;
     }
     return;
   }
-  const int roll = random_.Range(0, 1000);
+  const int roll = _random.Range(0, 1000);
   if (roll < 40) {
     Drag(frame);
   } else if (roll < 45) {
-    const engine::Vec2 at{random_.Range(-5.f, 5.f), random_.Range(-9.f, 9.f)};
-    touches_.push_back({frame, 0, at});
-    touches_.push_back({frame + random_.Range(0, 30), 2, at + engine::Vec2{random_.Range(-1.f, 1.f), 0}});
-    lastAction_ = fmt::format("frame {}: stray touch", frame);
-    ++report_.strayTouches;
+    const engine::Vec2 at{_random.Range(-5.f, 5.f), _random.Range(-9.f, 9.f)};
+    _touches.push_back({frame, 0, at});
+    _touches.push_back({frame + _random.Range(0, 30), 2, at + engine::Vec2{_random.Range(-1.f, 1.f), 0}});
+    _lastAction = fmt::format("frame {}: stray touch", frame);
+    ++_report.strayTouches;
   } else if (roll < 55) {
     // A slow episode presses nothing on the level's own screen while it is played, so its clock
     // runs out; dialogs (an ad, an introduction) still get their presses.
     const game::GameManager* flow = game::GameManager::TryInstance();
-    if (dt_ == kSlowDt && flow != nullptr && flow->IsPlaying() && game::OpenPanels::Names(engine).empty()) return;
+    if (_dt == kSlowDt && flow != nullptr && flow->IsPlaying() && game::OpenPanels::Names(engine).empty()) return;
     const auto buttons = game::OpenPanels::PressableButtons(engine);
     if (!buttons.empty()) {
-      const std::string& button = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+      const std::string& button = buttons[static_cast<size_t>(_random.Range(0, static_cast<int>(buttons.size())))];
       game::OpenPanels::Press(engine, button);
-      report_.pressed.insert(button);
-      lastAction_ = fmt::format("frame {}: press {}", frame, button);
-      ++report_.presses;
+      _report.pressed.insert(button);
+      _lastAction = fmt::format("frame {}: press {}", frame, button);
+      ++_report.presses;
     }
   } else if (roll < 57) {
     // Forward up to a day, or back up to an hour.
-    const int64_t seconds = random_.Range(0, 3) == 0 ? -random_.Range(1, 3600) : random_.Range(1, 86400);
+    const int64_t seconds = _random.Range(0, 3) == 0 ? -_random.Range(1, 3600) : _random.Range(1, 86400);
     clock.Advance(seconds * 1000);
-    lastAction_ = fmt::format("frame {}: clock jump of {} s", frame, seconds);
-    ++report_.clockJumps;
+    _lastAction = fmt::format("frame {}: clock jump of {} s", frame, seconds);
+    ++_report.clockJumps;
   }
 }
 
 void Monkey::Check(engine::Engine& engine, int64_t frame) {
-  for (std::string& panel : game::OpenPanels::Names(engine)) report_.panels.insert(std::move(panel));
+  for (std::string& panel : game::OpenPanels::Names(engine)) _report.panels.insert(std::move(panel));
   if (frame % kTextCheckEvery == 0)
     for (std::string& text : engine::TextsWithoutTerm(engine.world))
-      if (untermed_.insert(text).second) Violation(frame, "a text without a term: " + text);
+      if (_untermed.insert(text).second) Violation(frame, "a text without a term: " + text);
   for (const char* key :
        {game::CoinConstants::COIN_KEY, game::DiamondConstants::DIAMOND_KEY, game::HealthConstants::HEALTH_COUNT_KEY})
     if (engine.prefs.GetInt(key) < 0) Violation(frame, fmt::format("{} is {}", key, engine.prefs.GetInt(key)));
@@ -261,7 +261,7 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
   std::map<int, int> goods;
   std::map<int, bool> collectable;
   std::set<const game::Item*> seen;
-  bool settled = touches_.empty();
+  bool settled = _touches.empty();
   for (const BaseContainer* c : Containers(*board)) {
     if (!collectable.emplace(c->Index(), c->MoveType() == game::ContainerMoveType::Drop).second)
       Violation(frame, fmt::format("container {} listed twice", c->Index()));
@@ -288,10 +288,10 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
   // Node handles, not addresses: a new board may reuse the memory of the last one.
   std::set<engine::NodeHandle> live;
   for (const BaseContainer* c : board->IdleContainerList()) live.insert(c->GetNode().Handle());
-  const bool sameBoard = board->GetNode().Handle() == board_ &&
-                         std::includes(containers_.begin(), containers_.end(), live.begin(), live.end());
+  const bool sameBoard = board->GetNode().Handle() == _board &&
+                         std::includes(_containers.begin(), _containers.end(), live.begin(), live.end());
   if (sameBoard) {
-    for (const auto& [index, canLeave] : collectable_)
+    for (const auto& [index, canLeave] : _collectable)
       if (!collectable.contains(index) && !canLeave) Violation(frame, fmt::format("container {} was lost", index));
   }
   if (sameBoard && !settled) return;
@@ -300,29 +300,29 @@ void Monkey::Check(engine::Engine& engine, int64_t frame) {
   // multiple of three and the board never gains goods.
   if (sameBoard) {
     int before = 0, now = 0;
-    for (const auto& [id, count] : goods_) {
+    for (const auto& [id, count] : _goods) {
       const int left = goods.contains(id) ? goods.at(id) : 0;
       if ((count - left) % 3 != 0) Violation(frame, fmt::format("goods {} went from {} to {}", id, count, left));
       before += count;
     }
     for (const auto& [id, count] : goods) {
-      if (!goods_.contains(id) && count % 3 != 0) Violation(frame, fmt::format("goods {} appeared ({})", id, count));
+      if (!_goods.contains(id) && count % 3 != 0) Violation(frame, fmt::format("goods {} appeared ({})", id, count));
       now += count;
     }
     if (now > before) Violation(frame, fmt::format("the board grew from {} to {} goods", before, now));
   }
-  if (!sameBoard) movedSinceDeal_ = false;
-  board_ = board->GetNode().Handle();
-  containers_ = std::move(live);
-  goods_ = std::move(goods);
-  collectable_ = std::move(collectable);
+  if (!sameBoard) _movedSinceDeal = false;
+  _board = board->GetNode().Handle();
+  _containers = std::move(live);
+  _goods = std::move(goods);
+  _collectable = std::move(collectable);
 }
 
 // A level the game dealt (a start or a restart) and still open when the episode ends must be
 // winnable in the checker's model; the player's own moves may lose it for space, as they should.
 // Boards with locks are left out: the model needs the order in which they open.
 void Monkey::CheckWinnable(int64_t frame) {
-  if (movedSinceDeal_) return;
+  if (_movedSinceDeal) return;
   const game::GameManager* flow = game::GameManager::TryInstance();
   const game::GoodsSortLevel* board = CurrentBoard();
   if (flow == nullptr || board == nullptr || flow->GetStatus() != game::GameStatus::Playing ||
@@ -345,58 +345,58 @@ void Monkey::CheckWinnable(int64_t frame) {
   game::LevelSolver::Limits limits;
   limits.proofPositions = 50'000;
   const game::SolveStats stats = game::LevelSolver(model, limits).Prove();
-  ++report_.solverChecks;
+  ++_report.solverChecks;
   if (stats.finished && !stats.solved) Violation(frame, "the open level cannot be won any more");
 }
 
 MonkeyReport Monkey::Run() {
   engine::EngineOptions options;
-  options.assetsDir = options_.assets;
-  options.seed = options_.seed;
+  options.assetsDir = _options.assets;
+  options.seed = _options.seed;
   options.echoLog = false;
   options.collectDrawList = false;
-  options.systemLanguage = options_.language;
+  options.systemLanguage = _options.language;
   engine::Engine engine(options);
   auto clockOwner = std::make_unique<engine::ManualWallClock>(kStartClock);
   engine::ManualWallClock& clock = *clockOwner;
   engine.SetWallClock(std::move(clockOwner));
   game::LevelManager::Instance();
-  levelCount_ = std::max<int>(1, static_cast<int>(game::LevelManager::Instance()->GetLevelDesignList().size()));
+  _levelCount = std::max<int>(1, static_cast<int>(game::LevelManager::Instance()->GetLevelDesignList().size()));
 
   int64_t frame = 0;
-  while (frame < options_.frames) {
+  while (frame < _options.frames) {
     StartEpisode(engine, clock);
-    int length = random_.Range(options_.minEpisodeFrames, options_.maxEpisodeFrames + 1);
-    if (dt_ == kSlowDt) length = std::max(length, kSlowEpisodeFrames);
+    int length = _random.Range(_options.minEpisodeFrames, _options.maxEpisodeFrames + 1);
+    if (_dt == kSlowDt) length = std::max(length, kSlowEpisodeFrames);
     std::optional<int> endedAt;
-    for (int i = 0; i < length && frame < options_.frames; ++i, ++frame) {
+    for (int i = 0; i < length && frame < _options.frames; ++i, ++frame) {
       Act(engine, clock, frame);
-      clock.Advance(static_cast<int64_t>(dt_ * 1000));
-      engine.Step(dt_);
+      clock.Advance(static_cast<int64_t>(_dt * 1000));
+      engine.Step(_dt);
       Check(engine, frame);
       // A slow episode ends a while after its level has ended (and was not revived).
       const game::GameManager* flow = game::GameManager::TryInstance();
-      if (dt_ != kSlowDt || flow == nullptr || !flow->IsEnded()) continue;
+      if (_dt != kSlowDt || flow == nullptr || !flow->IsEnded()) continue;
       if (!endedAt) endedAt = i;
       if (i - *endedAt > kAfterLevelEndFrames) break;
     }
     // Let the last gesture and animations settle, then ask the model about the open level.
-    for (const PendingTouch& t : touches_)
+    for (const PendingTouch& t : _touches)
       if (t.phase == 2) FeedTouches(engine, t.frame);
-    touches_.clear();
+    _touches.clear();
     for (int i = 0; i < 90; ++i, ++frame) {
       engine.Step(kDt);
       Check(engine, frame);
     }
     if (const game::GameManager* flow = game::GameManager::TryInstance()) {
-      if (flow->GetStatus() == game::GameStatus::LevelPassed) ++report_.passed;
-      if (flow->GetStatus() == game::GameStatus::LevelFailed) ++report_.failed;
+      if (flow->GetStatus() == game::GameStatus::LevelPassed) ++_report.passed;
+      if (flow->GetStatus() == game::GameStatus::LevelFailed) ++_report.failed;
     }
     CheckWinnable(frame);
     game::GlobalData::Reset();
   }
-  report_.frames = frame;
-  return report_;
+  _report.frames = frame;
+  return _report;
 }
 
 }  // namespace monkey

@@ -69,23 +69,23 @@ class Monkey {
   void CheckWinnable(int64_t frame);
   void Violation(int64_t frame, const std::string& what);
 
-  MonkeyOptions options_;
-  MonkeyReport report_;
-  engine::Random random_;
-  int level_ = 1;
-  int levelCount_ = 1;
-  double dt_ = 1.0 / 60;  // this episode's frame time
-  std::vector<PendingTouch> touches_;
-  std::optional<int64_t> restartAt_;  // a restart planned for a moment after a set lands
-  std::string lastAction_;            // named in violations
-  bool movedSinceDeal_ = false;       // a drag since the board was dealt: a player's moves may lose it
+  MonkeyOptions _options;
+  MonkeyReport _report;
+  engine::Random _random;
+  int _level = 1;
+  int _levelCount = 1;
+  double _dt = 1.0 / 60;  // this episode's frame time
+  std::vector<PendingTouch> _touches;
+  std::optional<int64_t> _restartAt;  // a restart planned for a moment after a set lands
+  std::string _lastAction;            // named in violations
+  bool _movedSinceDeal = false;       // a drag since the board was dealt: a player's moves may lose it
   // What the last settled frame saw: goods per kind, and the live containers by layout index with
   // whether each may leave the board (collectable shelves do).
-  engine::NodeHandle board_;
-  std::map<int, int> goods_;
-  std::map<int, bool> collectable_;
-  std::set<engine::NodeHandle> containers_;
-  std::set<std::string> untermed_;  // texts without a term already reported
+  engine::NodeHandle _board;
+  std::map<int, int> _goods;
+  std::map<int, bool> _collectable;
+  std::set<engine::NodeHandle> _containers;
+  std::set<std::string> _untermed;  // texts without a term already reported
 };
 
 }  // namespace monkey
