@@ -9,7 +9,7 @@
   const query = new URLSearchParams(location.search);
   const args = ["--assets", "/assets"];
   const replay = query.get("replay");
-  const shelftrio = { ready: false, dump: null, frames: 0 };
+  const shelftrio = { dump: null, frames: 0 };
   window.shelftrio = shelftrio;
 
   // The safe area of a phone browser, as insets in CSS pixels scaled to the canvas.
@@ -76,10 +76,8 @@
       FS.syncfs(false, () => { synced = started; syncing = false; });
     },
     onRuntimeInitialized: function () {
-      shelftrio.ready = true;
       shelftrio.state = () => JSON.parse(Module.ccall("shelftrio_state_dump", "string", [], []));
     },
-    onExit: function () { if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" }); },
     postRun: [function () {
       if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" });
     }],

@@ -57,6 +57,16 @@ Node* Sprite(Engine& e, const char* name, const char* texture, Vec3 at, Vec2 siz
   return n;
 }
 
+// The camera both boards are seen through, and the backdrop behind them.
+void CameraAndBackdrop(Engine& e) {
+  Node* cam = e.world.CreateNode("Main Camera");
+  cam->SetLocalPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 4;
+  camera->backgroundColor = Color::FromHex("202030");
+  Sprite(e, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+}
+
 class PartialRedrawTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -75,12 +85,7 @@ class PartialRedrawTest : public testing::Test {
 // clip. Each frame, the software presenter's redraw of the changed areas must leave the very
 // pixels a full redraw of the same frame leaves.
 TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
-  Node* cam = _t->world.CreateNode("Main Camera");
-  cam->SetLocalPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographicSize = 4;
-  camera->backgroundColor = Color::FromHex("202030");
-  Sprite(*_t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  CameraAndBackdrop(*_t);
   Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
   Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
   Node* spinner = Sprite(*_t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
@@ -141,12 +146,7 @@ TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
 // from a picture of their own; then a still shelf starts to move under a still one, and a dim
 // veil comes over everything. Every frame must leave the pixels a full redraw leaves.
 TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
-  Node* cam = _t->world.CreateNode("Main Camera");
-  cam->SetLocalPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographicSize = 4;
-  camera->backgroundColor = Color::FromHex("202030");
-  Sprite(*_t, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  CameraAndBackdrop(*_t);
   Node* lower = Sprite(*_t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
   Sprite(*_t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
   Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
