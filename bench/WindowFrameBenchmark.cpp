@@ -1,7 +1,8 @@
 // A window frame of a moving board as the software renderer draws it: level 150 (21 shelves, six
 // movers, a chained lock) before its first touch, its draw list built and drawn by the presenter
-// into a software surface of the window's size. Counts the heap allocations of each frame with a
-// counting allocator: a steady frame should make none. Measures only.
+// into a software surface of the window's size; under the introductions of its new elements as a
+// first visit shows them, or after they were closed, as it is played. Counts the heap allocations
+// of each frame with a counting allocator: a steady frame should make none. Measures only.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "app/GamePlayScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlPresenter.h"
+#include "flow/OpenPanels.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 constexpr int kWidth = 450, kHeight = 800;
 
-// Argument: frames run before the timed ones, so the still picture is in place (or not yet).
+// Arguments: frames run before the timed ones, so the still picture is in place (or not yet);
+// whether the introductions are closed first (then as many frames run again).
 void BM_MovingBoardWindowFrame(benchmark::State& state) {
   TTF_Init();
   engine::EngineOptions options;
@@ -57,6 +60,12 @@ void BM_MovingBoardWindowFrame(benchmark::State& state) {
       app::RegisterGamePlayScene(e, setup);
       e.scenes.LoadScene(app::kGamePlayScene);
       for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
+      if (state.range(1) != 0) {
+        // One introduction per new element, each opening as the one before closes.
+        for (int n = 0; n < 10 && game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); ++n)
+          for (int i = 0; i < 60; ++i) e.Step(kDt);
+        for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
+      }
       const uint64_t before = allocations.load();
       for (auto _ : state) e.Step(kDt);
       state.counters["allocations/frame"] = benchmark::Counter(
@@ -69,7 +78,12 @@ void BM_MovingBoardWindowFrame(benchmark::State& state) {
   }
   TTF_Quit();
 }
-BENCHMARK(BM_MovingBoardWindowFrame)->Arg(10)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingBoardWindowFrame)
+    ->ArgNames({"warm", "closed"})
+    ->Args({10, 0})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

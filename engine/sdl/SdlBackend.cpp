@@ -311,10 +311,12 @@ int SdlBackend::Run() {
   for (int64_t frame = 0; !engine.QuitRequested(); ++frame) {
     if (_options.frames && frame >= *_options.frames) break;
     SDL_Event event;
-    // A still screen sleeps until something happens or a timer may be due.
+    // A still screen sleeps until something happens or a timer may be due; a picture that
+    // changes too little to draw (a slow countdown bar) wakes as often as timed work does.
     double slept = 0;
     if (idle && !counted) {
-      const uint32_t wait = engine.HasTimedWork() ? kTimedWaitMillis : kIdleWaitMillis;
+      const bool moving = !engine.drawList.Unchanged();
+      const uint32_t wait = engine.HasTimedWork() || moving ? kTimedWaitMillis : kIdleWaitMillis;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Handle(event);
       slept = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
       slept = std::min(slept, wait / 1000.0);
@@ -322,8 +324,19 @@ int SdlBackend::Run() {
     while (SDL_PollEvent(&event) != 0) Handle(event);
 
     const Uint64 start = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(start - last) / frequency;
+    double elapsed = static_cast<double>(start - last) / frequency;
     last = start;
+    // Busy frames are shown on a grid of the app's frame-rate target. Where the display paces
+    // the renderer's presents (vsync that waits in every present, not a present that was slow
+    // once), its refresh is the grid; a display that then lets frames come early, whose presents
+    // were only slow, is not trusted again. A paced frame is stepped by the time between its
+    // deadline and the last one, the moments the two are seen: a frame begun late or early in
+    // its period (one that followed a late frame at once) still moves as far as it is shown apart.
+    const double period = engine.app.FrameBudget();
+    const bool displayPaces = _vsync && !_displayUntrusted && _waitingPresents >= kPacingPresents;
+    const bool paced = !counted && !displayPaces;
+    const double deadline = paced ? _pacer.Deadline(static_cast<double>(start) / frequency, period) : 0;
+    if (paced && _pacer.Interval()) elapsed = *_pacer.Interval();
     if (fixedStep > 0) {
       engine.Step(fixedStep);  // recorded sessions and counted runs advance frame by frame
     } else {
@@ -336,17 +349,8 @@ int SdlBackend::Run() {
     // A paused app (minimised, in the background) keeps its timers but draws for nobody.
     idle = !_presenter->DrewLastFrame() || engine.app.IsPaused();
     const Uint64 ready = SDL_GetPerformanceCounter();
-    // Busy frames are shown on a grid of the app's frame-rate target. Where the display paces
-    // the renderer's presents (vsync that waits in every present, not a present that was slow
-    // once), its refresh is the grid; a display that then lets frames come early, whose presents
-    // were only slow, is not trusted again.
-    const double period = engine.app.FrameBudget();
-    const bool displayPaces = _vsync && !_displayUntrusted && _waitingPresents >= kPacingPresents;
-    if (idle || counted || displayPaces) _pacer.Rest();
-    if (!idle && !counted && !displayPaces) {
-      const double readyAt = static_cast<double>(ready) / frequency;
-      WaitUntil(static_cast<Uint64>(_pacer.Deadline(readyAt, period) * frequency));
-    }
+    if (idle || !paced) _pacer.Rest();
+    if (!idle && paced) WaitUntil(static_cast<Uint64>(deadline * frequency));
     const Uint64 presenting = SDL_GetPerformanceCounter();
     if (_presenter->Show()) {
       const Uint64 shown = SDL_GetPerformanceCounter();
@@ -357,6 +361,7 @@ int SdlBackend::Run() {
           static_cast<double>(shown - _lastShown) / frequency < 0.9 * period)
         _displayUntrusted = true;
       Shown(shown, period, streak);
+      if (paced) _pacer.Shown(static_cast<double>(shown) / frequency);
     }
     if (!reportedFirstFrame && _presenter->FramesDrawn() > 0) {
       reportedFirstFrame = true;
