@@ -53,7 +53,7 @@ void BM_MovingBoardWindowFrame(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-      engine::SdlPresenter presenter(renderer, e.resources, surface->format->format);
+      engine::SdlPresenter presenter(renderer, e.resources, surface);
       e.SetPresenter(&presenter);
       app::GamePlaySetup setup;
       setup.level = 150;

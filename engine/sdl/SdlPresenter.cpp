@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -84,12 +85,13 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources, uint32_t screenFormat)
+SdlPresenter::SdlPresenter(SDL_Renderer* renderer, const Resources& resources, SDL_Surface* screen)
     : _renderer(renderer),
       _textures(renderer, resources, IsSoftware(renderer)),
       _texts(renderer, resources),
       _software(IsSoftware(renderer)),
-      _screenFormat(screenFormat) {
+      _screen(screen),
+      _screenFormat(screen != nullptr ? screen->format->format : kUnknownFormat) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   // The still picture is kept in the format of the pixels it is copied to: then blending into it
   // gives the very colours blending into the window gives.
@@ -144,6 +146,7 @@ void SdlPresenter::Draw(Engine& engine) {
   SDL_Rect screen{0, 0, 0, 0};
   SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
   const std::vector<DrawCommand>& commands = list.Commands();
+  _direct = _picture == nullptr ? DirectScreen() : nullptr;
   _next.clear();
   for (const DrawCommand& cmd : commands) _next.push_back({&cmd, Footprint(cmd, height, screen)});
   // The software renderer draws into the window's own pixels, which keep the last picture, so
@@ -216,9 +219,11 @@ void SdlPresenter::UpdateStill(const SDL_Rect& screen, Color background, int scr
   _stillCount = 0;
   for (char c : _nextStill) _stillCount += c != 0 ? 1 : 0;
   SDL_Texture* screenTarget = SDL_GetRenderTarget(_renderer);
+  SDL_Surface* direct = std::exchange(_direct, nullptr);
   SDL_SetRenderTarget(_renderer, _still);
   Redraw(screen, _next, Layers::Still, background, screenHeight);
   SDL_SetRenderTarget(_renderer, screenTarget);
+  _direct = direct;
 }
 
 bool SdlPresenter::Show() {
@@ -320,20 +325,32 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
     // A part of a picture (the pieces of a sliced box) is baked from the texels its uv covers.
     const bool whole = uv == Rect{0, 0, 1, 1};
     const std::optional<SDL_Rect> part = whole ? PartOnScreen(*picture, pixels) : UvPart(*picture, uv);
-    const TextureCache::Bake* baked =
+    TextureCache::Bake* baked =
         _software && (whole || part) ? _textures.GetBaked(cmd.texture, pixels.w, pixels.h, part ? &*part : nullptr)
                                      : nullptr;
     if (baked != nullptr) {
-      SDL_SetTextureColorMod(baked->texture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(baked->texture, color.a);
       // An opaque picture drawn at full strength is copied without blending, many times cheaper.
       const bool copy = baked->opaque && color.a == 255;
-      SDL_SetTextureBlendMode(baked->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       // Blending a wholly transparent pixel leaves it as it was: only the visible box is drawn
       // (tinted or faded blending costs tens of times a plain copy per pixel).
       const SDL_Rect from{baked->visibleX, baked->visibleY, baked->visibleW, baked->visibleH};
       const SDL_Rect to{pixels.x + from.x, pixels.y + from.y, from.w, from.h};
-      if (!SDL_RectEmpty(&from)) SDL_RenderCopy(_renderer, baked->texture, &from, &to);
+      if (SDL_RectEmpty(&from)) return;
+      // A tinted or faded picture (an item's shadow, goods in a back layer) is blended from its
+      // tinted pixels where the screen's can be written: the same pixels at a fraction of the cost.
+      const bool tinted = (color.r & color.g & color.b & color.a) != 255;
+      if (tinted && !copy && _direct != nullptr) {
+        const uint32_t rgba = static_cast<uint32_t>(color.r) << 24 | static_cast<uint32_t>(color.g) << 16 |
+                              static_cast<uint32_t>(color.b) << 8 | color.a;
+        if (const std::vector<uint32_t>& pixelsTinted = _textures.Tinted(*baked, rgba); !pixelsTinted.empty()) {
+          BlendTinted(pixelsTinted, pixels.w, from, to);
+          return;
+        }
+      }
+      SDL_SetTextureColorMod(baked->texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(baked->texture, color.a);
+      SDL_SetTextureBlendMode(baked->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(_renderer, baked->texture, &from, &to);
       return;
     }
   }
@@ -344,6 +361,41 @@ void SdlPresenter::DrawQuad(const DrawCommand& cmd, int screenHeight) {
   for (int i = 0; i < 4; ++i) v[i] = {Flip(cmd.corners[i], screenHeight), color, tex[i]};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+SDL_Surface* SdlPresenter::DirectScreen() const {
+  if (!_software) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(_renderer);
+  SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : _screen;
+  const bool writable = screen != nullptr && screen->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+                        !SDL_MUSTLOCK(screen) && SDL_GetRenderTarget(_renderer) == nullptr;
+  return writable ? screen : nullptr;
+}
+
+void SdlPresenter::BlendTinted(const std::vector<uint32_t>& tinted, int width, const SDL_Rect& from,
+                               const SDL_Rect& to) {
+  SDL_Rect clip{0, 0, _direct->w, _direct->h}, shown;
+  if (SDL_RenderIsClipEnabled(_renderer)) {
+    SDL_Rect set;
+    SDL_RenderGetClipRect(_renderer, &set);
+    clip = Intersection(clip, set);
+  }
+  if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+  SDL_RenderFlush(_renderer);  // what SDL was asked to draw before lies under this
+  const int dx = from.x - to.x, dy = from.y - to.y;
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const uint32_t* in = tinted.data() + static_cast<size_t>(y + dy) * static_cast<size_t>(width) + dx;
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(_direct->pixels) + y * _direct->pitch);
+    for (int x = shown.x; x < shown.x + shown.w; ++x) {
+      const uint32_t p = in[x], keep = p >> 24;
+      if (keep == 255) continue;  // wholly transparent
+      const uint32_t q = out[x];
+      const uint32_t r = ((p >> 16) & 0xFF) + keep * ((q >> 16) & 0xFF) / 255;
+      const uint32_t g = ((p >> 8) & 0xFF) + keep * ((q >> 8) & 0xFF) / 255;
+      const uint32_t b = (p & 0xFF) + keep * (q & 0xFF) / 255;
+      out[x] = r << 16 | g << 8 | b;
+    }
+  }
 }
 
 SdlPresenter::TextBlits SdlPresenter::LayOutText(const DrawCommand& cmd, int screenHeight) {

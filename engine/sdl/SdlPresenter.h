@@ -20,6 +20,7 @@
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -32,9 +33,9 @@ class SdlPresenter final : public Presenter {
   // changes each second never does.
   static constexpr uint32_t kSteadyFrames = 90;
 
-  // `screenFormat`: the pixel format of a renderer's own surface when it has no window (the
-  // window's is found); without it a software renderer keeps no still picture.
-  SdlPresenter(SDL_Renderer* renderer, const Resources& resources, uint32_t screenFormat = 0);
+  // `screen`: the surface a software renderer without a window draws into (a window's is found);
+  // without it such a renderer keeps no still picture and blends every tint through SDL.
+  SdlPresenter(SDL_Renderer* renderer, const Resources& resources, SDL_Surface* screen = nullptr);
   ~SdlPresenter() override;
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
@@ -86,6 +87,13 @@ class SdlPresenter final : public Presenter {
   // The pixels a command can touch on screen; empty when it shows nowhere.
   SDL_Rect Footprint(const DrawCommand& cmd, int screenHeight, const SDL_Rect& screen);
   void DrawQuad(const DrawCommand& cmd, int screenHeight);
+  // Blends a tinted bake (TextureCache::Tinted, `width` pixels a row) into the screen's pixels as
+  // SDL blends a modulated texture, pixel for pixel, but without its per-pixel steps for every
+  // blend mode: the part `from` to `to`, cut to the renderer's clip.
+  void BlendTinted(const std::vector<uint32_t>& tinted, int width, const SDL_Rect& from, const SDL_Rect& to);
+  // The pixels the renderer draws into when they are the screen's and can be written directly
+  // (32-bit, no alpha); nullptr otherwise.
+  SDL_Surface* DirectScreen() const;
   TextBlits LayOutText(const DrawCommand& cmd, int screenHeight);
   void DrawText(const DrawCommand& cmd, int screenHeight);
   void SaveScreenshot();
@@ -115,6 +123,8 @@ class SdlPresenter final : public Presenter {
   std::vector<char> _drawnStill, _nextStill, _stillCandidates;
   SDL_Texture* _still = nullptr;  // what stands still, in _stillFormat; none in other renderers
   size_t _stillCount = 0;         // its commands; 0 when it does not serve
+  SDL_Surface* _screen = nullptr;  // given for a renderer without a window
+  SDL_Surface* _direct = nullptr;  // where draws land now, when written directly (DirectScreen)
   uint32_t _screenFormat = 0;
   uint32_t _stillFormat = 0;
   uint32_t _framesSinceStill = 0;

@@ -87,7 +87,7 @@ void Measure(const SDL_Surface& surface, TextureCache::Bake& bake) {
 
 }  // namespace
 
-const TextureCache::Bake* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
+TextureCache::Bake* TextureCache::GetBaked(std::string_view path, int width, int height, const SDL_Rect* part) {
   if (width < 1 || height < 1 || width > kLargestBake || height > kLargestBake) return nullptr;
   const SDL_Rect whole{0, 0, -1, -1};
   const SDL_Rect& p = part != nullptr ? *part : whole;
@@ -105,18 +105,65 @@ const TextureCache::Bake* TextureCache::GetBaked(std::string_view path, int widt
   }
   SDL_FreeSurface(scaled);
   if (bake.texture == nullptr) return nullptr;
+  bake.picture = picture;
+  bake.partX = p.x, bake.partY = p.y, bake.partW = p.w, bake.partH = p.h;
+  bake.width = width, bake.height = height;
   SDL_SetTextureBlendMode(bake.texture, SDL_BLENDMODE_BLEND);
   bake.lastUsed = _frame;
   return &_baked.emplace(std::make_tuple(std::string(path), width, height, p.x, p.y, p.w, p.h), bake).first->second;
 }
 
+const std::vector<uint32_t>& TextureCache::Tinted(Bake& bake, uint32_t color) {
+  for (Tint& tint : bake.tints)
+    if (tint.color == color) {
+      tint.lastUsed = _frame;
+      return tint.pixels;
+    }
+  if (bake.tints.size() >= kMostTints)
+    bake.tints.erase(std::min_element(bake.tints.begin(), bake.tints.end(),
+                                      [](const Tint& a, const Tint& b) { return a.lastUsed < b.lastUsed; }));
+  Tint& tint = bake.tints.emplace_back();
+  tint.color = color;
+  tint.lastUsed = _frame;
+  // The bake's pixels, scaled again as they were for its texture (the texture's are not readable).
+  const SDL_Rect part{bake.partX, bake.partY, bake.partW, bake.partH};
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, bake.width, bake.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (scaled == nullptr || SDL_SoftStretchLinear(bake.picture, part.w < 0 ? nullptr : &part, scaled, nullptr) != 0) {
+    SDL_FreeSurface(scaled);
+    return tint.pixels;  // empty: drawn as SDL draws it
+  }
+  const SDL_Surface& picture = *scaled;
+  tint.pixels.resize(static_cast<size_t>(picture.w) * static_cast<size_t>(picture.h));
+  const uint32_t r = color >> 24, g = (color >> 16) & 0xFF, b = (color >> 8) & 0xFF, a = color & 0xFF;
+  for (int y = 0; y < picture.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    uint32_t* out = tint.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(picture.w);
+    for (int x = 0; x < picture.w; ++x) {
+      // As SDL's software renderer blends a modulated picture: colour and alpha weighted by the
+      // modulation, then the colour by the alpha, each step rounded down.
+      const uint32_t p = row[x];
+      uint32_t sr = ((p >> 16) & 0xFF) * r / 255, sg = ((p >> 8) & 0xFF) * g / 255, sb = (p & 0xFF) * b / 255;
+      const uint32_t sa = (p >> 24) * a / 255;
+      if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+      out[x] = (255 - sa) << 24 | sr << 16 | sg << 8 | sb;
+    }
+  }
+  SDL_FreeSurface(scaled);
+  return tint.pixels;
+}
+
 void TextureCache::EndFrame() {
   ++_frame;
-  std::erase_if(_baked, [this](const auto& entry) {
-    if (_frame - entry.second.lastUsed <= kKeepBakedFrames) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  for (auto it = _baked.begin(); it != _baked.end();) {
+    Bake& bake = it->second;
+    if (_frame - bake.lastUsed <= kKeepBakedFrames) {
+      std::erase_if(bake.tints, [this](const Tint& tint) { return _frame - tint.lastUsed > kKeepBakedFrames; });
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(bake.texture);
+    it = _baked.erase(it);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -22,12 +23,13 @@ namespace {
 
 constexpr int kWidth = 180, kHeight = 320;
 
-// SDL's software renderer drawing into a surface of its own, as it draws into a window.
+// SDL's software renderer drawing into a surface of its own, as it draws into a window; with
+// `seen` false the presenter is not told of the surface (SDL blends every tint itself).
 struct SoftwareView {
-  explicit SoftwareView(const Resources& resources)
+  explicit SoftwareView(const Resources& resources, bool seen = true)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        presenter(std::make_unique<SdlPresenter>(renderer, resources, surface->format->format)) {}
+        presenter(std::make_unique<SdlPresenter>(renderer, resources, seen ? surface : nullptr)) {}
   ~SoftwareView() {
     presenter.reset();
     SDL_DestroyRenderer(renderer);
@@ -180,6 +182,58 @@ TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
   EXPECT_EQ(full.presenter->FramesOverStill(), 0u);  // a full redraw draws everything
 }
 
+// Tinted and faded pictures (a shadow, goods in a back layer, a half-seen tile, one cut by a
+// list's clip) sliding by parts of a pixel over others: blended from their tinted pixels straight
+// into the screen's, they must leave the very pixels SDL's own modulated blending leaves.
+TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
+  CameraAndBackdrop(*_t);
+  Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  struct Tinted {
+    const char* texture;
+    Color tint;
+  };
+  const Tinted tinted[] = {{"Textures/Demo/Dot", {0, 0, 0, 0.22f}},
+                           {"Textures/Demo/Dot", {0.255f, 0.255f, 0.255f, 1}},
+                           {"Textures/Demo/Tile", {1, 0.5f, 0.2f, 0.6f}},
+                           {"Textures/Demo/Tile", {1, 1, 1, 0.5f}},
+                           {"Textures/Demo/Tile", {0.3f, 0.6f, 0.9f, 1}}};
+  std::vector<Node*> movers;
+  for (const Tinted& t : tinted) {
+    Node* n = Sprite(*_t, "Tinted", t.texture, {-1.5f + 0.6f * static_cast<float>(movers.size()), -0.8f, 0}, {1, 1},
+                     static_cast<int>(movers.size()) + 1);
+    n->GetComponent<SpriteRenderer>()->tint = t.tint;
+    movers.push_back(n);
+  }
+  Node* canvasNode = _t->world.CreateNode("Canvas");
+  canvasNode->AddComponent<Canvas>();
+  Node* listNode = _t->world.CreateNode("List", canvasNode);
+  listNode->SetLocalPosition({0, 300, 0});
+  auto* list = listNode->AddComponent<ScrollList>();
+  list->size = {500, 200};
+  list->contentHeight = 600;
+  Node* content = _t->world.CreateNode("Content", listNode);
+  list->content = content->Handle();
+  Node* row = _t->world.CreateNode("Row", content);
+  row->SetLocalPosition({0, -150, 0});
+  auto* image = row->AddComponent<Image>("Textures/Demo/Dot");
+  image->size = {300, 300};
+  image->color = Color{0.2f, 0.8f, 0.4f, 0.7f};
+
+  SoftwareView direct(_t->resources), sdl(_t->resources, false);
+  for (int frame = 0; frame < 8; ++frame) {
+    for (size_t i = 0; i < movers.size(); ++i)
+      movers[i]->SetLocalPosition({-1.5f + 0.6f * static_cast<float>(i) + 0.13f * static_cast<float>(frame),
+                                   -0.8f + 0.07f * static_cast<float>(frame), 0});
+    list->SetScrollOffset(17.f * static_cast<float>(frame));
+    _t.Frames(1);
+
+    direct.presenter->Draw(*_t);
+    sdl.presenter->Invalidate();
+    sdl.presenter->Draw(*_t);
+    ASSERT_EQ(direct.Differing(sdl), 0) << "frame " << frame;
+  }
+}
+
 // Each command with the pixels it covers; the commands differ by their texture name only.
 struct Frame {
   std::vector<DrawCommand> commands;
@@ -237,7 +291,7 @@ TEST(ChangedAreasTest, MarksOnlyWhatIsGoneNewOrOutOfOrder) {
 TEST(ChangedAreasTest, StillCommandsAreTheSettledOnesThatComeFirst) {
   const SDL_Rect backdrop{0, 0, 100, 100}, shelf{10, 10, 30, 10}, mover{50, 10, 30, 10}, onMover{55, 5, 10, 10},
       nearMover{60, 15, 10, 10}, far{10, 60, 10, 10};
-  const Frame frame{{"Backdrop", backdrop}, {"Shelf", shelf}, {"Mover", mover},
+  const Frame frame{{"Backdrop", backdrop}, {"Shelf", shelf},    {"Mover", mover},
                     {"OnMover", onMover},   {"Near", nearMover}, {"Far", far}};
   const std::vector<uint32_t> steady{90, 90, 3, 90, 90, 89};
   std::vector<char> still;
