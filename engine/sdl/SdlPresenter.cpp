@@ -148,7 +148,12 @@ void SdlPresenter::Draw(Engine& engine) {
   const std::vector<DrawCommand>& commands = list.Commands();
   _direct = _picture == nullptr ? DirectScreen() : nullptr;
   _next.clear();
-  for (const DrawCommand& cmd : commands) _next.push_back({&cmd, Footprint(cmd, height, screen)});
+  // A command repeated in its place keeps its footprint (a text's would be laid out again).
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& cmd = commands[i];
+    const bool repeated = !_invalid && i < _drawn.size() && cmd == _drawn[i];
+    _next.push_back({&cmd, repeated ? _drawnPixels[i] : Footprint(cmd, height, screen)});
+  }
   // The software renderer draws into the window's own pixels, which keep the last picture, so
   // only the changed areas are drawn again. Other renderers draw each frame on a fresh buffer.
   const bool partial = _software && !_invalid && list.Background() == _drawnBackground;
