@@ -17,6 +17,7 @@
 #include "flow/ScreenButtons.h"
 #include "flow/ThemeWidgets.h"
 #include "flow/VideoStatusIcon.h"
+#include "powerups/FunctionManager.h"
 
 namespace game {
 
@@ -69,9 +70,12 @@ void BuildTopPanel(InGameLayout& l) {
       &MakeImage(timeNode, "NormalBg", GameTextures::Bar, {310, 70}, {}, Color::FromHex("5E3B22"))->GetNode();
   Node* freeze =
       &MakeImage(timeNode, "FreezeBg", GameTextures::Bar, {310, 70}, {}, Color::FromHex("3C7DB8"))->GetNode();
-  engine::Slider* timeSlider = MakeBar(timeNode, "TimeSlider", {280, 18}, {0, -22}, Color::FromHex("7BD35A"));
+  engine::Slider* timeSlider = MakeBar(timeNode, "TimeSlider", {280, 18}, {0, -22}, Color::FromHex(GamePlayTimeBar::FILL_COLOR));
   Text* timeText = MakeHudText(timeNode, "TimeText", 38, {300, 50}, {0, 8}, Color::White());
-  Node* freezeMask = &MakeImage(timeNode, "FreezeMask", "", {310, 70}, {}, Color{0.6f, 0.85f, 1, 0.35f})->GetNode();
+  // Frozen: a glaze of ice over the bar and a snowflake before the standing time.
+  Node* freezeMask = ThemeWidgets::MakeNode(timeNode, "FreezeMask");
+  MakeImage(freezeMask, "Ice", GameTextures::Bar, {310, 70}, {}, Color{0.85f, 0.96f, 1, 0.3f});
+  MakeImage(freezeMask, "Snowflake", FunctionManager::GetImageBtnPath(FunctionType::TimeFreeze).c_str(), {54, 54}, {-118, 8});
   l.timeBar = timeNode->AddComponent<GamePlayTimeBar>();
   l.timeBar->Bind(timeText, timeSlider, normal, freeze, freezeMask);
 
@@ -87,8 +91,9 @@ void BuildTopPanel(InGameLayout& l) {
   Node* comboNode = ThemeWidgets::MakeNode(top, "ComboBar", {0, -50});
   engine::Slider* comboSlider = MakeBar(comboNode, "ComboSlider", {460, 22}, {40, 0}, Color::FromHex("FF9F1C"));
   Text* comboText = MakeHudText(comboNode, "ComboText", 34, {120, 44}, {-250, 0}, Color::FromHex("FFB347"));
-  Node* comboFreeze =
-      &MakeImage(comboNode, "FreezeMask", "", {470, 30}, {40, 0}, Color{0.6f, 0.85f, 1, 0.4f})->GetNode();
+  Node* comboFreeze = &MakeImage(comboNode, "FreezeMask", GameTextures::Bar, {466, 26}, {40, 0},
+                                 Color{0.75f, 0.92f, 1, 0.55f})
+                           ->GetNode();
   l.comboBar = comboNode->AddComponent<GamePlayComboBar>();
   l.comboBar->Bind(comboText, comboSlider, comboFreeze);
 }
@@ -164,8 +169,9 @@ InGameLayout InGameLayout::Build(Node& owner) {
   BuildPlayArea(screen, l.area);
   const float areaTop = Canvas::kHeight / 2 - GamePlayArea::kTopLineBelowTop;
   const float areaBottom = -Canvas::kHeight / 2 + GamePlayArea::kBottomLineAboveBottom;
-  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", "", {ThemeWidgets::FULL_SCREEN.x, areaTop - areaBottom},
-                                  {0, (areaTop + areaBottom) / 2}, Color{0.6f, 0.85f, 1, 0.18f})
+  // Ice creeping in from the edges of the play area; UIManager stretches it to the window's width.
+  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", GameTextures::Frost, {Canvas::kWidth, areaTop - areaBottom},
+                                  {0, (areaTop + areaBottom) / 2})
                             ->GetNode();
   l.timeFreezeStatus->SetActive(false);
   l.alert = AlertReminder::Create(screen);
