@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/HomeScene.h"
+#include "board/BoardPrefabs.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "content/ChallengeLevelManager.h"
@@ -412,6 +413,7 @@ bool Render(const Shot& shot, const RenderOptions& o) {
     e.Step(1.0 / 60);
     game::CoinManager::Instance()->AddCoin(1280, false);
   } else {
+    game::BoardPrefabs::Register(e);  // the introductions draw the board's own shelves and goods
     game::FlowPrefabs::Register(e);
     game::FeaturePrefabs::Register(e);
     game::CoinManager::Instance()->AddCoin(1280, false);
