@@ -166,7 +166,12 @@ void Item::MoveToNewPosition(Vec2 newLocalPosition, std::function<void()> comple
     // it comes, so it never shows over the leaving goods.
     SetDragging(false);
     ShowDepth(0);
-    tweens.Value(0, 1, GameConfigs::ITEM_MOVE_DURATION, [this](float front) { ShowDepth(front); })
+    tweens
+        .Value(0, 1, GameConfigs::ITEM_MOVE_DURATION,
+               [self, &world](float front) {
+                 if (engine::Node* node = world.Get(self))
+                   if (auto* item = node->GetComponent<Item>()) item->ShowDepth(front);
+               })
         ->SetEase(engine::Ease::InQuad)
         ->SetLink(&GetNode());
   }
