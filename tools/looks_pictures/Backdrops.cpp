@@ -503,10 +503,10 @@ void OceanWharf(Raster& r) {
 
 const std::vector<Environment>& Environments() {
   static const std::vector<Environment> environments{
-      {1, "Cozy Pantry", Pantry, 0x8B5A34, 0xC98A4B},     {2, "Mint Market", MintMarket, 0x2F8F6B, 0x8FE0BE},
-      {3, "Night Bazaar", NightBazaar, 0x2B2F5A, 0xFFC857}, {4, "Orchard Stall", Orchard, 0x4F8A34, 0xA8E070},
-      {5, "Frosty Deli", FrostyDeli, 0x3C78A8, 0xCFEFFF},  {6, "Candy Store", CandyStore, 0xC2527F, 0xFFC1DD},
-      {7, "Spice Desert", SpiceDesert, 0xA8582A, 0xFFD38A}, {8, "Ocean Wharf", OceanWharf, 0x1F6F8B, 0x9BE7EE}};
+      {1, "Cozy Pantry", Pantry, 0x8B5A34, 0xC98A4B, 0.72f},       {2, "Mint Market", MintMarket, 0x2F8F6B, 0x8FE0BE, 0.28f},
+      {3, "Night Bazaar", NightBazaar, 0x2B2F5A, 0xFFC857, 0.28f}, {4, "Orchard Stall", Orchard, 0x4F8A34, 0xA8E070, 0.5f},
+      {5, "Frosty Deli", FrostyDeli, 0x3C78A8, 0xCFEFFF, 0.28f},   {6, "Candy Store", CandyStore, 0xC2527F, 0xFFC1DD, 0.28f},
+      {7, "Spice Desert", SpiceDesert, 0xA8582A, 0xFFD38A, 0.55f}, {8, "Ocean Wharf", OceanWharf, 0x1F6F8B, 0x9BE7EE, 0.45f}};
   return environments;
 }
 

@@ -15,6 +15,7 @@ struct Environment {
   const char* name;  // for the log
   void (*paint)(Raster&);
   unsigned plate, plateRim;  // the in-game plate's colour and its rim
+  float previewY;            // the height (0 top, 1 bottom) the style shop's square is centred on
 };
 
 const std::vector<Environment>& Environments();

@@ -74,15 +74,26 @@ Raster ShelfPreview(const fs::path& folder) {
   return r;
 }
 
-// A shop picture of an environment: its backdrop scaled into a rounded square.
-Raster BackdropPreview(Raster& bg) {
+// A shop picture of an environment: the square of its backdrop around its centre of interest,
+// averaged down into a rounded square.
+Raster BackdropPreview(Raster& bg, float centreY) {
   Raster r(160, 160);
+  const float side = static_cast<float>(bg.Width()), step = side / 160;
+  const float top = std::clamp(centreY * static_cast<float>(bg.Height()) - side / 2, 0.f,
+                               static_cast<float>(bg.Height()) - side);
   r.Fill([&](float x, float y) {
-    const int sx = std::clamp(static_cast<int>(x / 160 * bg.Width()), 0, bg.Width() - 1);
-    const int sy = std::clamp(static_cast<int>((y / 160 * 0.5f + 0.25f) * bg.Height()), 0, bg.Height() - 1);
-    Rgba c = bg.At(sx, sy);
-    c.a = looks::RoundBox(x, y, 80, 80, 78, 78, 22) < 0 ? 1.f : 0.f;
-    return c;
+    const int x0 = static_cast<int>((x - 0.5f) * step), y0 = static_cast<int>(top + (y - 0.5f) * step);
+    const int x1 = std::max(x0 + 1, static_cast<int>((x + 0.5f) * step));
+    const int y1 = std::max(y0 + 1, static_cast<int>(top + (y + 0.5f) * step));
+    Rgba sum{};
+    int n = 0;
+    for (int sy = y0; sy < std::min(y1, bg.Height()); ++sy)
+      for (int sx = x0; sx < std::min(x1, bg.Width()); ++sx, ++n) {
+        const Rgba& c = bg.At(sx, sy);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+      }
+    const float k = n > 0 ? 1.f / static_cast<float>(n) : 0.f;
+    return Rgba{sum.r * k, sum.g * k, sum.b * k, looks::RoundBox(x, y, 80, 80, 78, 78, 22) < 0 ? 1.f : 0.f};
   });
   return r;
 }
@@ -147,7 +158,7 @@ int main(int argc, char** argv) {
     const fs::path folder = assets / "Textures" / "Environment" / std::to_string(env.id);
     Save(bg, folder / "Bg.png", failed);
     Save(looks::HudPlate(env), folder / "Plate.png", failed);
-    Save(BackdropPreview(bg), assets / "AdvancedShop" / "Environment" / (std::to_string(env.id) + ".png"), failed);
+    Save(BackdropPreview(bg, env.previewY), assets / "AdvancedShop" / "Environment" / (std::to_string(env.id) + ".png"), failed);
   }
   for (const ShelfStyle& style : kShelfStyles) {
     const fs::path folder = assets / "Textures" / "Container" / std::to_string(style.id);
