@@ -175,8 +175,7 @@ void ChallengeLevelPanel::Build() {
                                                       {left + static_cast<float>(i) * (tabWidth + gap), 0},
                                                       {tabWidth, 80}, configs[i].Name());
     ThemeWidgets::Label(button)->fontSize = Theme::BODY_SIZE;  // room for the longer track names
-    ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {tabWidth / 2 - 12, 28}, {30, 30},
-                          Theme::Colors(ButtonStyle::Red).face, 15);
+    ThemeWidgets::MakeMark(&button->GetNode(), {tabWidth / 2 - 14, 30});
     button->onClick = [this, i] {
       ClickSound::Play();
       RefreshAll();

@@ -19,13 +19,15 @@
 namespace game {
 namespace {
 
-// An offer row: a coin picture, the amount and the take button.
+// An offer row: a coin picture, the amount and the take button. The amounts start at one edge,
+// so the counts of both rows line up whatever their digits.
 engine::Button* MakeOffer(engine::Node* window, const std::string& name, float y, ButtonStyle style,
                           const std::string& label) {
   engine::Node* row = ThemeWidgets::MakeNode(window, name, {0, y});
   ThemeWidgets::MakeBox(row, "Bg", {}, {520, 170}, Theme::WELL_FILL, 34);
   ThemeWidgets::MakeIcon(row, "Coin", "Textures/UI/Coin", {-190, 0}, {110, 110});
-  ThemeWidgets::MakeText(row, "AmountText", "", {-50, 0}, {170, 60}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true);
+  ThemeWidgets::MakeText(row, "AmountText", "", {-40, 0}, {170, 60}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true)->align =
+      engine::TextAlign::Left;
   return ThemeWidgets::MakeButton(row, name + "Btn", style, {140, 0}, {220, 104}, label);
 }
 

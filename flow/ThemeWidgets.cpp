@@ -79,6 +79,10 @@ void ThemeWidgets::ShowTab(engine::Button* tab, bool shown) {
   tab->interactable = true;
 }
 
+engine::Node* ThemeWidgets::MakeMark(engine::Node* button, engine::Vec2 at) {
+  return &MakeIcon(button, "Mark", Theme::MARK, at, {40, 40})->GetNode();
+}
+
 engine::Button* ThemeWidgets::MakeCloseButton(engine::Node* parent, engine::Vec2 at) {
   engine::Node* node = MakeNode(parent, "CloseBtn", at);
   node->AddComponent<engine::CanvasGroup>();

@@ -36,6 +36,9 @@ class ThemeWidgets {
   // Draws a tab of a tab bar: the shown tab in the bright orange of the theme, the others in a
   // muted sand, so the shown one reads as chosen. Every tab stays pressable.
   static void ShowTab(engine::Button* tab, bool shown);
+  // The node "Mark": a round red mark in a white ring at a button's corner, for something waiting
+  // there; the ring keeps it visible on red buttons.
+  static engine::Node* MakeMark(engine::Node* button, engine::Vec2 at);
   // A round red button with a cross, the usual top-right close of a window.
   static engine::Button* MakeCloseButton(engine::Node* parent, engine::Vec2 at);
   static engine::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,

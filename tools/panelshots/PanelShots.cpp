@@ -287,6 +287,14 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
+      {"GamePlay-Boss", 9.0,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       10},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
