@@ -46,6 +46,18 @@ engine::Node* ThemeWidgets::Window(engine::Node* parent, engine::Vec2 at, engine
   return window;
 }
 
+void ThemeWidgets::SetWindowHeight(engine::Node* window, float height) {
+  auto* edge = window->Find("Edge")->GetComponent<SlicedImage>();
+  const float shift = (height - edge->size.y) / 2;
+  edge->size.y = height;
+  window->Find("Fill")->GetComponent<SlicedImage>()->size.y = height - 2 * Theme::WINDOW_BORDER;
+  for (const char* part : {"RibbonEdge", "Ribbon", "Title", "CloseBtn"})
+    if (engine::Node* node = window->Find(part)) {
+      const engine::Vec3 at = node->LocalPosition();
+      node->SetLocalPosition({at.x, at.y + shift, at.z});
+    }
+}
+
 engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string& name, ButtonStyle style,
                                          engine::Vec2 at, engine::Vec2 size, const std::string& label,
                                          const std::string& icon) {

@@ -27,6 +27,9 @@ class ThemeWidgets {
   static engine::Image* Backdrop(engine::Node* panel);
   // A window (edge, fill and a ribbon with the title text node "Title").
   static engine::Node* Window(engine::Node* parent, engine::Vec2 at, engine::Vec2 size, const std::string& title);
+  // Gives a window made by Window a new height around its centre: the ribbon, the title and a
+  // "CloseBtn" child keep their places at its top edge.
+  static void SetWindowHeight(engine::Node* window, float height);
   static SlicedImage* MakeBox(engine::Node* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                               engine::Color color, float radius);
   // A button node with a CanvasGroup (for fades), a lip, a face, the text node "Label" and, when
