@@ -272,6 +272,12 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"LuckyWheelPanel-Won", 9.5,
+       [](engine::Engine& e, engine::Node*) {
+         OpenFromHome(e, "Home/LuckyWheelBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "LuckyWheelPanel/FreeSpinBtn"); });
+       },
+       9},
       {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
       {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
        10},
