@@ -1,5 +1,7 @@
 #include "flow/ThemeWidgets.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -74,11 +76,13 @@ engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string
           Theme::BUTTON_RADIUS);
   // A soft highlight on the upper half of the face.
   MakeBox(node, "Shine", {0, size.y / 4}, {size.x - 28, size.y / 2 - 14}, {1, 1, 1, 0.18f}, Theme::BUTTON_RADIUS - 10);
+  // With an icon the label's box starts right of it, so a label never runs under the icon.
   const float iconSize = size.y * 0.62f;
-  const float shift = icon.empty() ? 0 : iconSize * 0.55f;
+  const float left = -size.x / 2 + (icon.empty() ? 12 : 28 + iconSize), right = size.x / 2 - 12;
   if (!icon.empty())
     MakeIcon(node, "Icon", icon, {-size.x / 2 + 24 + iconSize / 2, Theme::BUTTON_LIP / 2}, {iconSize, iconSize});
-  MakeOutlinedText(node, "Label", label, {shift, Theme::BUTTON_LIP / 2}, {size.x - 24 - 2 * shift, size.y},
+  MakeOutlinedText(node, "Label", label, {(left + right) / 2, Theme::BUTTON_LIP / 2},
+                   {std::max(right - left, 0.f), size.y},
                    Theme::BUTTON_TEXT_SIZE);
   return button;
 }

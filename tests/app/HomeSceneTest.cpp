@@ -101,11 +101,13 @@ class HomeSceneTest : public ::testing::Test {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) E().Step(kDt);
   }
-  // What the challenge screen's page of a track says about opening it.
-  std::string ClosedTrackText(const std::string& track) {
+  // What the challenge screen's page of a track says about opening it ("Closed") or how far it
+  // is ("Progress/Text"; "<hidden>" while not shown).
+  std::string ClosedTrackText(const std::string& track, const std::string& part = "Closed") {
     const auto* panel = E().world.FindObjectOfType<game::ChallengeLevelPanel>();
-    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/Closed");
-    return closed != nullptr ? closed->GetComponent<engine::Text>()->text : "<none>";
+    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/" + part);
+    if (closed == nullptr) return "<none>";
+    return closed->ActiveInHierarchy() ? closed->GetComponent<engine::Text>()->text : "<hidden>";
   }
   std::vector<int> HardCompleted() {
     return game::ChallengeLevelManager::Instance()->Track(game::ChallengeLevelType::Hard)->CompletedLevels();
@@ -473,11 +475,17 @@ TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
   ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
   EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open\nat level 10");
+  EXPECT_EQ(ClosedTrackText("Hard", "Progress/Text"), "<hidden>") << "a campaign level opens it, not a count";
 
   E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
   Press("ChallengeLevelPanel/SuperHardTabBtn");
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
   EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels\nto open");
+  EXPECT_EQ(ClosedTrackText("SuperHard", "Progress/Text"), "0 of 5 hard levels done");
+  for (int level : {1, 2, 3}) game::ChallengeLevelManager::Instance()->CompleteLevel(game::ChallengeLevelType::Hard, level, 100);
+  Press("ChallengeLevelPanel/HardTabBtn");
+  Press("ChallengeLevelPanel/SuperHardTabBtn");
+  EXPECT_EQ(ClosedTrackText("SuperHard", "Progress/Text"), "3 of 5 hard levels done");
   Press("ChallengeLevelPanel/CloseBtn");
   EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
 }
