@@ -279,6 +279,13 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"PiggyBankPanel-Breaking", 4.3,
+       [](engine::Engine& e, engine::Node*) {
+         game::PiggyBankDataManager::SetPiggyBankCoin(400);
+         OpenFromHome(e, "Home/PiggyBankBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "PiggyBankPanel/BreakBtn"); });
+       },
+       9},
       {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
