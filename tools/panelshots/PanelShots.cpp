@@ -204,6 +204,10 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
+      {"LevelFailedPanel-TimeUp", 1.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::TimeUp);
+       }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::GiveUpConfirmPanel>(e, game::GiveUpConfirmPanel::PREFAB, c)->Show(kLoss, [] {});
