@@ -153,8 +153,7 @@ void AdvancedShopPanel::BuildPage(int tab, AdvancedShopType type) {
     engine::Button* poor =
         ThemeWidgets::MakeButton(cell, name + "NotEnoughBtn", ButtonStyle::Red, at, size, "", "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-54, 4}), 44);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({22, 4, 0});
+    VideoStatusIcon::AddToButton(video, 44);
     _cells.push_back({type, info, cell->Handle()});
     const size_t index = _cells.size() - 1;
     ClickSound::Bind(select, [this, index] { ClickSelect(_cells[index]); });

@@ -254,10 +254,7 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
     engine::Button* poor =
         ThemeWidgets::MakeButton(cell, name + "NotEnoughBtn", ButtonStyle::Red, at, size, "", "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-40, 2}), 36);
-    engine::Text* videoLabel = ThemeWidgets::Label(video);
-    videoLabel->GetNode().SetLocalPosition({20, 2, 0});
-    videoLabel->size = {80, 56};
+    VideoStatusIcon::AddToButton(video, 36);
     for (engine::Button* button : {buy, poor, video}) ThemeWidgets::Label(button)->fontSize = kCellTextSize;
     ThemeWidgets::Label(play)->fontSize = kPlayTextSize;  // a word, where the others are numbers
     _cells.push_back({tab.type, level, cell->Handle()});

@@ -42,8 +42,8 @@ void IAPShopPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeText(window, "Hint", "Shop/Coins/Hint", {0, 200}, {540, 44}, Theme::BODY_SIZE);
     MakeOffer(window, "FreeCoin", 50, ButtonStyle::Green, FREE_TERM);
     engine::Button* video = MakeOffer(window, "VideoCoin", -160, ButtonStyle::Blue, "Common/Button/Watch");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-68, 4}), 56);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({30, 4, 0});
+    VideoStatusIcon::AddToButton(video, 44);
+    ThemeWidgets::Label(video)->fontSize = Theme::BODY_SIZE;
     panel->AddComponent<IAPShopPanel>();
     panel->SetActive(false);
     return panel;

@@ -76,7 +76,7 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
                              "Function/LuckyWheel/FreeSpin");
     engine::Button* video = ThemeWidgets::MakeButton(window, "VideoSpinBtn", ButtonStyle::Blue, {0, -355}, {360, 110},
                                                      "Function/LuckyWheel/Spin");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-130, 4}), 56);
+    VideoStatusIcon::AddToButton(video, 56);
     ThemeWidgets::MakeText(window, "SpinsText", "", {0, -430}, {560, 40}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(window, "WonText", "", {0, -268}, {600, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true)
         ->GetNode()
