@@ -16,7 +16,7 @@
 #include "app/GamePlayScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlPresenter.h"
-#include "flow/OpenPanels.h"
+#include "ui/OpenPanels.h"
 
 namespace {
 

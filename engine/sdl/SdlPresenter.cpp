@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -146,7 +145,6 @@ void SdlPresenter::Draw(Engine& engine) {
   SDL_Rect screen{0, 0, 0, 0};
   SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
   const std::vector<DrawCommand>& commands = list.Commands();
-  _direct = _picture == nullptr ? DirectScreen() : nullptr;
   _next.clear();
   // A command repeated in its place keeps its footprint (a text's would be laid out again).
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -179,10 +177,13 @@ void SdlPresenter::Draw(Engine& engine) {
     _stillCount = 0;  // a full redraw starts the still picture anew
   }
   if (_stillCount == 0) std::fill(_nextStill.begin(), _nextStill.end(), 0);
+  // Over the still picture, what moves and is tinted is blended straight into the screen's pixels.
+  _direct = _stillCount > 0 && _picture == nullptr ? DirectScreen() : nullptr;
   for (SDL_Rect& area : _areas) {
     area = Intersection(area, screen);
     Redraw(area, _next, _stillCount > 0 ? Layers::OverStill : Layers::All, list.Background(), height);
   }
+  _direct = nullptr;
   SDL_RenderSetClipRect(_renderer, nullptr);
   _drawn = commands;
   _drawnPixels.clear();
@@ -224,11 +225,9 @@ void SdlPresenter::UpdateStill(const SDL_Rect& screen, Color background, int scr
   _stillCount = 0;
   for (char c : _nextStill) _stillCount += c != 0 ? 1 : 0;
   SDL_Texture* screenTarget = SDL_GetRenderTarget(_renderer);
-  SDL_Surface* direct = std::exchange(_direct, nullptr);
   SDL_SetRenderTarget(_renderer, _still);
   Redraw(screen, _next, Layers::Still, background, screenHeight);
   SDL_SetRenderTarget(_renderer, screenTarget);
-  _direct = direct;
 }
 
 bool SdlPresenter::Show() {

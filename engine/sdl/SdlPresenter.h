@@ -124,7 +124,7 @@ class SdlPresenter final : public Presenter {
   SDL_Texture* _still = nullptr;  // what stands still, in _stillFormat; none in other renderers
   size_t _stillCount = 0;         // its commands; 0 when it does not serve
   SDL_Surface* _screen = nullptr;  // given for a renderer without a window
-  SDL_Surface* _direct = nullptr;  // where draws land now, when written directly (DirectScreen)
+  SDL_Surface* _direct = nullptr;  // the screen's pixels while drawing over the still picture
   uint32_t _screenFormat = 0;
   uint32_t _stillFormat = 0;
   uint32_t _framesSinceStill = 0;

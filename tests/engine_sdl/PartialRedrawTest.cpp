@@ -183,8 +183,9 @@ TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
 }
 
 // Tinted and faded pictures (a shadow, goods in a back layer, a half-seen tile, one cut by a
-// list's clip) sliding by parts of a pixel over others: blended from their tinted pixels straight
-// into the screen's, they must leave the very pixels SDL's own modulated blending leaves.
+// list's clip) sliding by parts of a pixel over a still board: blended from their tinted pixels
+// straight into the screen's over the still picture, they must leave the very pixels SDL's own
+// modulated blending leaves.
 TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
   CameraAndBackdrop(*_t);
   Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
@@ -220,11 +221,11 @@ TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
   image->color = Color{0.2f, 0.8f, 0.4f, 0.7f};
 
   SoftwareView direct(_t->resources), sdl(_t->resources, false);
-  for (int frame = 0; frame < 8; ++frame) {
+  for (int frame = 0; frame < static_cast<int>(SdlPresenter::kSteadyFrames) + 10; ++frame) {
     for (size_t i = 0; i < movers.size(); ++i)
-      movers[i]->SetLocalPosition({-1.5f + 0.6f * static_cast<float>(i) + 0.13f * static_cast<float>(frame),
-                                   -0.8f + 0.07f * static_cast<float>(frame), 0});
-    list->SetScrollOffset(17.f * static_cast<float>(frame));
+      movers[i]->SetLocalPosition({-1.5f + 0.6f * static_cast<float>(i) + 0.13f * static_cast<float>(frame % 10),
+                                   -0.8f + 0.07f * static_cast<float>(frame % 10), 0});
+    list->SetScrollOffset(17.f * static_cast<float>(frame % 10));
     _t.Frames(1);
 
     direct.presenter->Draw(*_t);
@@ -232,6 +233,7 @@ TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
     sdl.presenter->Draw(*_t);
     ASSERT_EQ(direct.Differing(sdl), 0) << "frame " << frame;
   }
+  EXPECT_GT(direct.presenter->FramesOverStill(), 0u);
 }
 
 // Each command with the pixels it covers; the commands differ by their texture name only.
