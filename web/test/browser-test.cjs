@@ -129,11 +129,14 @@ async function main() {
       check(true, "the game follows the rotation and the new safe area " + JSON.stringify(rotated));
       const frames = await page.evaluate(() => window.shelftrio.frames);
       await waitFor(page, (n) => window.shelftrio.frames > n + 30, "30 frames after the rotation", 60000, frames);
+      // The tutorial's hand moves on its own clock, so the pictures differ by its strokes; the
+      // layout must be the notched one, far nearer to it than to the plain landscape window.
       const turned = keep("page-800x450-safe", await page.locator("#canvas").screenshot());
-      const turnedShare = await differingShare(page, turned,
+      const notched = await differingShare(page, turned,
         nativePicture(["--window", "800x450", "--safe-area", rotated.safeArea.join(",")]), 800, 450);
-      check(turnedShare < 0.05, `the turned page's picture is the native one with that safe area ` +
-            `(${(turnedShare * 100).toFixed(1)} % of pixels differ)`);
+      const plain = await differingShare(page, turned, nativePicture(["--window", "800x450"]), 800, 450);
+      check(notched < 0.1 && notched < plain / 2, `the turned page's picture is the native one with that safe area ` +
+            `(${(notched * 100).toFixed(1)} % of pixels differ, ${(plain * 100).toFixed(1)} % from one without)`);
     }
 
     const launches = Number(first.prefs.total_launch_game_count || 0);
