@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/PiggyBankPanel.h"
+#include "dialogs/UnlockChestRewardPanel.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/StarManager.h"
@@ -17,20 +20,17 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "features/FeaturePrefabs.h"
 #include "features/HomeRewardGrant.h"
-#include "features/PiggyBankHomeBtn.h"
-#include "features/PiggyBankPanel.h"
-#include "features/StageChestBar.h"
 #include "features/StageChestDataManager.h"
 #include "features/StageChestHelper.h"
 #include "features/StageChestManager.h"
-#include "features/UnlockChestRewardPanel.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/OpenPanels.h"
-#include "flow/ScreenButtons.h"
+#include "home/PiggyBankHomeBtn.h"
+#include "home/StageChestBar.h"
+#include "play/FlowPrefabs.h"
 #include "powerups/FunctionManager.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
+#include "ui/ScreenButtons.h"
 
 using namespace game;
 

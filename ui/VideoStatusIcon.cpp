@@ -1,0 +1,32 @@
+#include "ui/VideoStatusIcon.h"
+
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "services/AdsManager.h"
+#include "ui/ThemeWidgets.h"
+
+namespace game {
+
+VideoStatusIcon* VideoStatusIcon::Create(engine::Node* parent, float size) {
+  ThemeWidgets::MakeIcon(parent, "VideoReady", READY_TEXTURE, {0, 0}, {size, size});
+  ThemeWidgets::MakeIcon(parent, "VideoLoading", LOADING_TEXTURE, {0, 0}, {size * 0.8f, size * 0.8f});
+  return parent->AddComponent<VideoStatusIcon>();
+}
+
+void VideoStatusIcon::Update(float dt) {
+  _timer += dt;
+  if (_timer > REFRESH_SECONDS) {
+    Refresh();
+    _timer = 0;
+  }
+}
+
+void VideoStatusIcon::Refresh() { ShowReady(AdsManager::Instance()->IsRewardedVideoAvailable()); }
+
+void VideoStatusIcon::ShowReady(bool ready) {
+  _ready = ready;
+  if (engine::Node* n = GetNode().Find("VideoReady")) n->SetActive(ready);
+  if (engine::Node* n = GetNode().Find("VideoLoading")) n->SetActive(!ready);
+}
+
+}  // namespace game
