@@ -111,19 +111,24 @@ void BuildLevelLabel(InGameLayout& l) {
 }
 
 // Back (give up and go home) at the bottom left, restart at the bottom right, and between them the
-// skip of a boss level for a video (shown on boss levels only); all above the banner.
+// wider skip of a boss level for a video (shown on boss levels only), the video icon above its
+// label so the longer words of a language keep clear of it; all above the banner.
 void BuildScreenButtons(InGameLayout& l) {
   const float y = -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + 80;
-  l.backButton =
-      ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-230, y}, {240, 96}, "Game/Hud/Back");
+  const engine::Vec2 side{210, 96};
+  l.backButton = ThemeWidgets::MakeButton(l.playingUI, "BackBtn", ButtonStyle::Orange, {-245, y}, side, "Game/Hud/Back");
   l.restartButton =
-      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {230, y}, {240, 96}, "Game/Hud/Restart");
+      ThemeWidgets::MakeButton(l.playingUI, "RestartBtn", ButtonStyle::Blue, {245, y}, side, "Game/Hud/Restart");
+  for (engine::Button* button : {l.backButton, l.restartButton}) ThemeWidgets::Label(button)->fontSize = Theme::BODY_SIZE;
   l.functionBar =
       FunctionBar::Create(l.playingUI, {0, -Canvas::kHeight / 2 + AdBannerBar::HEIGHT + InGameLayout::FUNCTION_BAR_Y});
   l.skipLevelButton =
-      ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {200, 96}, "Game/Hud/Skip");
-  VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {-62, 4}), 54);
-  ThemeWidgets::Label(l.skipLevelButton)->GetNode().SetLocalPosition({28, 4, 0});
+      ThemeWidgets::MakeButton(l.playingUI, "SkipLevelBtn", ButtonStyle::Green, {0, y}, {260, 96}, "Game/Hud/Skip");
+  VideoStatusIcon::Create(ThemeWidgets::MakeNode(&l.skipLevelButton->GetNode(), "VideoIcon", {0, 24}), 34);
+  engine::Text* skip = ThemeWidgets::Label(l.skipLevelButton);
+  skip->GetNode().SetLocalPosition({0, -16, 0});
+  skip->size = {236, 40};
+  skip->fontSize = Theme::SMALL_SIZE;
   l.skipLevelButton->GetNode().SetActive(false);
 }
 

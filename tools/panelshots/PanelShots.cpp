@@ -204,6 +204,10 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
+      {"LevelFailedPanel-TimeUp", 1.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::TimeUp);
+       }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::GiveUpConfirmPanel>(e, game::GiveUpConfirmPanel::PREFAB, c)->Show(kLoss, [] {});
@@ -272,7 +276,20 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"LuckyWheelPanel-Won", 9.5,
+       [](engine::Engine& e, engine::Node*) {
+         OpenFromHome(e, "Home/LuckyWheelBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "LuckyWheelPanel/FreeSpinBtn"); });
+       },
+       9},
       {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"PiggyBankPanel-Breaking", 4.3,
+       [](engine::Engine& e, engine::Node*) {
+         game::PiggyBankDataManager::SetPiggyBankCoin(400);
+         OpenFromHome(e, "Home/PiggyBankBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "PiggyBankPanel/BreakBtn"); });
+       },
+       9},
       {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
@@ -287,6 +304,14 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
+      {"GamePlay-Boss", 9.0,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       10},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
