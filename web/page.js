@@ -4,7 +4,8 @@
 //   ?replay=FILE.json                      plays a replay headless; window.shelftrio.dump holds its dump
 //   ?seed=N                                the random seed
 // window.shelftrio.state() gives the running game's state dump; .screen() its screen size and safe
-// area; .audio() the state of the sound's AudioContext ("none" while no sound device is open);
+// area; .audio() the state of the sound's AudioContext ("none" while no sound device is open,
+// "no device" when one failed to open);
 // .frames counts its frames.
 "use strict";
 (function () {
@@ -90,8 +91,13 @@
     onRuntimeInitialized: function () {
       shelftrio.state = () => JSON.parse(Module.ccall("shelftrio_state_dump", "string", [], []));
       shelftrio.screen = () => JSON.parse(Module.ccall("shelftrio_screen", "string", [], []));
-      // SDL keeps its AudioContext while the sound device is open (it closes after quiet seconds).
-      shelftrio.audio = () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none");
+      // SDL keeps its AudioContext and output node while the sound device is open (it closes after
+      // quiet seconds); a context without the node is a device that failed to open.
+      shelftrio.audio = () => {
+        const sdl = Module.SDL2;
+        if (!sdl || !sdl.audioContext) return "none";
+        return sdl.audio && sdl.audio.scriptProcessorNode ? sdl.audioContext.state : "no device";
+      };
     },
     postRun: [function () {
       if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" });

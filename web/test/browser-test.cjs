@@ -154,8 +154,11 @@ async function main() {
       const silent = await page.evaluate(() => window.shelftrio.audio());
       check(silent !== "running", `no sound before the first touch (AudioContext: ${silent})`);
       await page.mouse.click(400, 225);
-      if (await waitFor(page, () => window.shelftrio.audio() === "running", "sound after the first touch", 10000))
-        check(true, "sound plays after the first touch (AudioContext: running)");
+      if (await waitFor(page, () => window.shelftrio.audio() === "running", "sound after the first touch", 10000)) {
+        const opened = await page.evaluate(() =>
+          FS.readFile("/data/shelftrio.log", { encoding: "utf8" }).split("\n").find((l) => /^Audio: \d+ Hz/.test(l)));
+        check(Boolean(opened), `the sound device opens at the first touch (AudioContext running; ${opened})`);
+      }
     }
   } finally {
     await browser.close();
