@@ -37,6 +37,8 @@ TEST(CurveTargetsTest, ElementsNameEachVariantTheBoardShows) {
   single.containers = {At(0, 0, ContainerType::Single), At(6, 0), At(0, 4, ContainerType::Normal, ContainerMoveType::Drop),
                        At(6, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 0.5f)};
   EXPECT_EQ(CurveTargets::Elements(single), (std::vector<std::string>{"drop", "lock", "movers", "single"}));
+  single.containers.back().speed = 1.2f;
+  EXPECT_EQ(CurveTargets::Elements(single), (std::vector<std::string>{"drop", "fast", "lock", "single"}));
 }
 
 // Rows for a track: each level's analysis is owned by the test.
@@ -45,7 +47,7 @@ struct Fixture {
   std::vector<LevelReportRow> rows;
   std::map<std::string, LevelConfig> layouts;
 
-  void Add(int level, double loss, int boss = 0) {
+  void Add(int level, double loss, int boss = 0, std::vector<ContainerInfo> shelves = {At(0, 0), At(6, 0)}) {
     LevelAnalysis a;
     a.items = 30;
     a.planner.won = true;
@@ -55,7 +57,7 @@ struct Fixture {
     a.casualShares.wins = 1 - loss;
     analyses.push_back(a);
     const std::string name = std::to_string(level);
-    layouts[name].containers = {At(0, 0), At(6, 0)};
+    layouts[name].containers = std::move(shelves);
     rows.push_back({"campaign", level, name, 100, 10, boss, 0, nullptr});
   }
   std::vector<TargetResult> Measure() {
@@ -85,6 +87,26 @@ TEST(CurveTargetsTest, BossesNeedTheirToothAndBlocksTheirBand) {
   EXPECT_TRUE(Named(results, "space: from level 20").met) << "half of every loss is for space";
   EXPECT_FALSE(Named(results, "levels").met) << "twenty levels are not the campaign";
   EXPECT_EQ(Named(results, "sawtooth: no two bosses").figures, "1 repeats") << "both bosses have the same board";
+}
+
+TEST(CurveTargetsTest, NewsCountCombinationsAndWantEachElementAloneFirst) {
+  const ContainerInfo single = At(0, 4, ContainerType::Single), oneSlot = At(6, 4, ContainerType::OneSlot);
+  Fixture f;
+  for (int level = 1; level <= 40; ++level) {
+    std::vector<ContainerInfo> shelves{At(0, 0), At(6, 0)};
+    if (level >= 10) shelves.push_back(single);
+    if (level >= 22) shelves.push_back(oneSlot);  // one-slot first beside the single shelf
+    if (level == 30) shelves.pop_back();
+    f.Add(level, 0.3, 0, shelves);
+  }
+  const auto results = f.Measure();
+  const TargetResult& news = Named(results, "news: a new element");
+  EXPECT_FALSE(news.met) << "no news from 23 to the end, 18 levels";
+  EXPECT_NE(news.figures.find("longest stretch without one 18 levels"), std::string::npos) << news.figures;
+  EXPECT_NE(news.figures.find("oneslot+single 22"), std::string::npos) << news.figures;
+  const TargetResult& alone = Named(results, "news: each element introduced alone");
+  EXPECT_FALSE(alone.met);
+  EXPECT_EQ(alone.figures, "first shown among others: oneslot 22");
 }
 
 }  // namespace
