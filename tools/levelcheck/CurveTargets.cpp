@@ -11,15 +11,16 @@
 namespace game {
 namespace {
 
+constexpr double kBossRise = CurveTargets::kBossRise;
+constexpr double kClockJump = CurveTargets::kClockJump;
+constexpr int kTrackDepthStep = CurveTargets::kTrackDepthStep;
+
 constexpr int kCampaignLevels = 300;
 constexpr int kTrackLevels = 60;
-constexpr double kBossRise = 0.15;         // a boss's casual losses above the mean of the nine before it
-constexpr double kClockJump = 1.6;         // most a clock may exceed its neighbours' unless it is a boss
 constexpr int kSpaceFrom = 20;             // from this level on a third of the casual losses are for space
 constexpr int kFullFrontsFrom = 31;        // mid- and late-game levels start with full fronts
 constexpr double kFullFronts = 0.75;
 constexpr int kLongestWithoutNews = 15;    // levels between two new elements or variants at most
-constexpr int kTrackDepthStep = 5;         // challenge level k is as deep as campaign level 5k
 
 struct Range {
   int first, last;

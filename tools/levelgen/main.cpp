@@ -10,7 +10,9 @@
 #include <semaphore>
 #include <thread>
 
+#include "tools/levelcheck/CurveTargets.h"
 #include "tools/levelcheck/TableFiles.h"
+#include "tools/levelgen/ClockTuning.h"
 #include "tools/levelgen/LevelPlan.h"
 
 namespace {
@@ -86,13 +88,20 @@ int main(int argc, char** argv) {
         cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
-        // A plan that no attempt meets is eased step by step, and the log says so: fronts may start
-        // emptier and more goods may be hidden, on other seeds; at the last step one lock fewer.
+        // A plan that no attempt meets is eased step by step, and the log says so: first any number
+        // of free front slots and a larger proof budget, then fronts may start emptier, more goods
+        // may be hidden and layers behind part-filled, and (but for an introduction) one lock fewer.
         game::GeneratorParams eased = planned.params;
+        const bool introduction = !planned.remark.empty() && planned.difficulty == 0;
         for (int step = 1; step <= kEasingSteps && !outcome.level; ++step) {
-          eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15 * step);
-          eased.hideChance = std::min(0.5, eased.hideChance + 0.2 * step);
-          if (step == kEasingSteps) eased.locks = std::max(0, eased.locks - 1);
+          eased.freeSlots = 0;
+          eased.maxProofPositions *= 2;
+          if (step == kEasingSteps) {
+            eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15);
+            eased.hideChance = std::min(0.5, eased.hideChance + 0.2);
+            eased.fullLayers = false;
+            if (!introduction) eased.locks = std::max(0, eased.locks - 1);
+          }
           eased.seed += 7919;
           outcome.level = game::LevelGenerator::Generate(eased, outcome.error);
           outcome.eased = step;
@@ -103,16 +112,27 @@ int main(int argc, char** argv) {
     }
     return futures;
   };
-  auto generate = [&](const std::vector<game::PlannedLevel>& track, int type, std::string* challengeTable) {
-    std::vector<std::future<Outcome>> futures = start(track);
+  auto collect = [](std::vector<std::future<Outcome>> futures) {
+    std::vector<Outcome> outcomes;
+    for (auto& future : futures) outcomes.push_back(future.get());
+    return outcomes;
+  };
+  auto clocks = [](const std::vector<game::PlannedLevel>& track, std::vector<Outcome>& outcomes) {
+    std::vector<game::TrackLevel> levels;
+    for (size_t i = 0; i < track.size(); ++i) {
+      levels.push_back({outcomes[i].level ? &*outcomes[i].level : nullptr, track[i].difficulty > 0});
+    }
+    return levels;
+  };
+  auto write = [&](const std::vector<game::PlannedLevel>& track, const std::vector<Outcome>& outcomes, int type,
+                   std::string* challengeTable) {
     for (size_t i = 0; i < track.size(); ++i) {
       const game::PlannedLevel& planned = track[i];
       const int level = static_cast<int>(i) + 1;
-      Outcome outcome = futures[i].get();
-      const std::string& error = outcome.error;
+      const Outcome& outcome = outcomes[i];
       const auto& generated = outcome.level;
       if (!generated) {
-        std::cerr << "levelgen: layout " << planned.name << ": " << error << "\n";
+        std::cerr << "levelgen: layout " << planned.name << ": " << outcome.error << "\n";
         ok = false;
         continue;
       }
@@ -141,9 +161,19 @@ int main(int argc, char** argv) {
                 << std::flush;
     }
   };
-  generate(plan.campaign, 0, nullptr);
-  generate(plan.hard, 1, &hardDesign);
-  generate(plan.superHard, 2, &superHardDesign);
+  auto campaignFutures = start(plan.campaign), hardFutures = start(plan.hard), superHardFutures = start(plan.superHard);
+  std::vector<Outcome> campaign = collect(std::move(campaignFutures)), hard = collect(std::move(hardFutures)),
+                       superHard = collect(std::move(superHardFutures));
+  // Clocks are set across each track, the campaign first: the challenge tracks must beat it.
+  std::vector<game::TrackLevel> campaignClocks = clocks(plan.campaign, campaign);
+  std::vector<game::TrackLevel> hardClocks = clocks(plan.hard, hard);
+  std::vector<game::TrackLevel> superHardClocks = clocks(plan.superHard, superHard);
+  game::ClockTuning::Tune(campaignClocks);
+  game::ClockTuning::Tune(hardClocks, campaignClocks, game::CurveTargets::kTrackDepthStep);
+  game::ClockTuning::Tune(superHardClocks, hardClocks);
+  write(plan.campaign, campaign, 0, nullptr);
+  write(plan.hard, hard, 1, &hardDesign);
+  write(plan.superHard, superHard, 2, &superHardDesign);
 
   ok = WriteFile(assets / "Tables" / "LevelDesign.csv", levelDesign) && ok;
   ok = WriteFile(assets / "Tables" / "LevelConfigDesign.csv", configDesign) && ok;
