@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -81,21 +82,22 @@ int main(int argc, char** argv) {
   };
   // At most one level per core is built at a time: each search holds its positions in memory.
   std::counting_semaphore<> cores(threads);
-  auto start = [&cores](const std::vector<game::PlannedLevel>& track) {
+  // Levels come out in plan order once their tracks are tuned; progress is shown as they are made.
+  std::atomic<int> made = 0;
+  auto start = [&cores, &made](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
-      futures.push_back(std::async(std::launch::async, [&planned, &cores] {
+      futures.push_back(std::async(std::launch::async, [&planned, &cores, &made] {
         cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
         // A plan that no attempt meets is eased step by step, and the log says so: first any number
-        // of free front slots and a larger proof budget, then fronts may start emptier, more goods
-        // may be hidden and layers behind part-filled, and (but for an introduction) one lock fewer.
+        // of free front slots, then fronts may start emptier, more goods may be hidden and layers
+        // behind part-filled, and (but for an introduction) one lock fewer.
         game::GeneratorParams eased = planned.params;
         const bool introduction = !planned.remark.empty() && planned.difficulty == 0;
         for (int step = 1; step <= kEasingSteps && !outcome.level; ++step) {
           eased.freeSlots = 0;
-          eased.maxProofPositions *= 2;
           if (step == kEasingSteps) {
             eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15);
             eased.hideChance = std::min(0.5, eased.hideChance + 0.2);
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
           outcome.eased = step;
         }
         cores.release();
+        std::cerr << fmt::format("levelgen: {} levels made (layout {})\n", ++made, planned.name) << std::flush;
         return outcome;
       }));
     }

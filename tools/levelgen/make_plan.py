@@ -230,7 +230,7 @@ def entry(name, level, position, merges, feature, boss, offset=0.0, grid=None, m
     if position >= 20:
         # Three free front slots over full layers: a careless move that empties a front can fill the
         # rest. Clocks may be generous enough that a slow player runs out of room before time.
-        plan.update({"freeSlots": 3, "fullLayers": True, "minClockUse": 0.25, "attempts": 40, "maxProof": 200000})
+        plan.update({"freeSlots": 3, "fullLayers": True, "minClockUse": 0.25})
     if movers:
         plan["movers"] = movers
     return plan
