@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/TestEngine.h"
+#include "support/TextLines.h"
 
 namespace game {
 namespace {
@@ -49,12 +50,6 @@ class ContentFixture {
   std::string levelDesign, configDesign, hard, superHard, goods;
   std::map<std::string, LossBand> bands;
 };
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
-}
 
 TEST(ContentCheckerTest, ValidContentPassesAndIsReported) {
   ContentFixture content;

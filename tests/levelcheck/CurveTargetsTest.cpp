@@ -5,8 +5,9 @@
 namespace game {
 namespace {
 
-ContainerInfo At(int column, int row, ContainerType kind = ContainerType::Normal,
-                 ContainerMoveType move = ContainerMoveType::None, float speed = 0) {
+// A shelf at (column, row) holding one goods item.
+ContainerInfo StockedAt(int column, int row, ContainerType kind = ContainerType::Normal,
+                        ContainerMoveType move = ContainerMoveType::None, float speed = 0) {
   ContainerInfo info;
   info.posX = column;
   info.posY = row;
@@ -19,23 +20,25 @@ ContainerInfo At(int column, int row, ContainerType kind = ContainerType::Normal
 
 TEST(CurveTargetsTest, ElementsNameEachVariantTheBoardShows) {
   LevelConfig plain;
-  plain.containers = {At(0, 0), At(6, 0)};
+  plain.containers = {StockedAt(0, 0), StockedAt(6, 0)};
   EXPECT_TRUE(CurveTargets::Elements(plain).empty());
 
   LevelConfig mixed;
   mixed.lockContainerCount = 3;
-  for (int column : {0, 6, 12}) mixed.containers.push_back(At(column, 12, ContainerType::OneSlot));
-  for (int row : {0, 4, 8}) mixed.containers.push_back(At(18, row, ContainerType::Normal, ContainerMoveType::Drop));
-  mixed.containers.push_back(At(0, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 1.2f));
-  mixed.containers.push_back(At(0, -8, ContainerType::Move, ContainerMoveType::Horizontal_Right, 0.5f));
+  for (int column : {0, 6, 12}) mixed.containers.push_back(StockedAt(column, 12, ContainerType::OneSlot));
+  for (int row : {0, 4, 8})
+    mixed.containers.push_back(StockedAt(18, row, ContainerType::Normal, ContainerMoveType::Drop));
+  mixed.containers.push_back(StockedAt(0, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 1.2f));
+  mixed.containers.push_back(StockedAt(0, -8, ContainerType::Move, ContainerMoveType::Horizontal_Right, 0.5f));
   mixed.containers.back().itemsInLayer.assign(7, {{2, 0, 0}});
   EXPECT_EQ(CurveTargets::Elements(mixed),
             (std::vector<std::string>{"deep", "dropstack", "fast", "locks3", "movers2", "oneslots"}));
 
   LevelConfig single;
   single.lockContainerCount = 1;
-  single.containers = {At(0, 0, ContainerType::Single), At(6, 0), At(0, 4, ContainerType::Normal, ContainerMoveType::Drop),
-                       At(6, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 0.5f)};
+  single.containers = {StockedAt(0, 0, ContainerType::Single), StockedAt(6, 0),
+                       StockedAt(0, 4, ContainerType::Normal, ContainerMoveType::Drop),
+                       StockedAt(6, -4, ContainerType::Move, ContainerMoveType::Horizontal_Left, 0.5f)};
   EXPECT_EQ(CurveTargets::Elements(single), (std::vector<std::string>{"drop", "lock", "movers", "single"}));
 }
 
@@ -55,7 +58,7 @@ struct Fixture {
     a.casualShares.wins = 1 - loss;
     analyses.push_back(a);
     const std::string name = std::to_string(level);
-    layouts[name].containers = {At(0, 0), At(6, 0)};
+    layouts[name].containers = {StockedAt(0, 0), StockedAt(6, 0)};
     rows.push_back({"campaign", level, name, 100, 10, boss, 0, nullptr});
   }
   std::vector<TargetResult> Measure() {
