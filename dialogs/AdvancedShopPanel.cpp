@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "content/ManagementModuleHelper.h"
+#include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "features/AdvancedShopManager.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr engine::Color kOpenBg = engine::Color::FromBytes(0xF3, 0xE0, 0xC0);
 constexpr engine::Color kSelectedBg = engine::Color::FromBytes(0xC8, 0xEE, 0xC0);
 constexpr engine::Color kNotOpenBg = engine::Color::FromBytes(0xC9, 0xC2, 0xB8);
+constexpr engine::Color kNotOpenPicture{0.55f, 0.55f, 0.55f, 0.8f};  // a preview, dimmed
 
 ManagementModuleType ModuleOf(AdvancedShopType type) { return AdvancedShopHelper::GetManagementModuleType(type); }
 
@@ -41,9 +44,18 @@ void AdvancedShopPanel::RegisterPrefab(engine::Engine& engine) {
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {680, 1120}, "Shop/Looks/Title");
     ThemeWidgets::MakeCloseButton(window, {312, 540});
     ThemeWidgets::MakeNode(window, "Tabs", {0, 440});
+    // The player's coins at the left of the free-coins row, so prices read against them.
+    engine::Node* balance = ThemeWidgets::MakeNode(window, "Balance", {-218, 355});
+    ThemeWidgets::MakeBox(balance, "Bg", {}, {200, 64}, Theme::BAR_FILL, 32);
+    ThemeWidgets::MakeIcon(balance, "Coin", "Textures/UI/Coin", {-70, 0}, {56, 56});
+    ThemeWidgets::MakeOutlinedText(balance, "Amount", "", {26, 0}, {130, 50}, Theme::BODY_SIZE);
     engine::Button* free =
-        ThemeWidgets::MakeButton(window, "FreeCoinBtn", ButtonStyle::Blue, {0, 355}, {480, 72}, "", "Textures/UI/Coin");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&free->GetNode(), "VideoIcon", {202, 4}), 48);
+        ThemeWidgets::MakeButton(window, "FreeCoinBtn", ButtonStyle::Blue, {100, 355}, {420, 72}, "", "Textures/UI/Coin");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&free->GetNode(), "VideoIcon", {172, 4}), 48);
+    engine::Text* freeLabel = ThemeWidgets::Label(free);  // between the coin and the video icon
+    freeLabel->GetNode().SetLocalPosition({6, 4, 0});
+    freeLabel->size = {270, 72};
+    freeLabel->fontSize = Theme::BODY_SIZE;
     ThemeWidgets::MakeNode(window, "Pages");
     panel->AddComponent<AdvancedShopPanel>();
     panel->SetActive(false);
@@ -60,12 +72,20 @@ void AdvancedShopPanel::Awake() {
   }
   ClickSound::Bind(close, [this] { Hide(); });
   ClickSound::Bind(free, [this] { ClickFreeCoin(); });
+  _coinChanged = CoinEvents::Instance().CoinChanged.Subscribe([this](int) {
+    if (IsOpen()) RefreshBalance();
+  });
+}
+
+void AdvancedShopPanel::RefreshBalance() {
+  ThemeWidgets::FindText(GetNode(), "Window/Balance/Amount")->text = std::to_string(CoinManager::Instance()->GetCoin());
 }
 
 void AdvancedShopPanel::Show() {
   Open();
   if (!_isBuilt) Build();
   RefreshAll();
+  RefreshBalance();
   SelectTab(0);
   engine::Node* window = GetNode().Find("Window");
   RevealAnimations::Prepare(window);
@@ -123,6 +143,7 @@ void AdvancedShopPanel::BuildPage(int tab, AdvancedShopType type) {
     ThemeWidgets::MakeIcon(cell, "Picture",
                            fmt::format(fmt::runtime(PICTURE_FORMAT), AdvancedShopHelper::Name(type), info.id), {0, 18},
                            {120, 120});
+    ThemeWidgets::MakeIcon(cell, "Lock", "Textures/Board/Lock", {0, 18}, {60, 60});
     ThemeWidgets::MakeText(cell, "State", "", {0, -80}, {180, 50}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
     const engine::Vec2 at{0, -82}, size{176, 66};
     engine::Button* select =
@@ -132,8 +153,7 @@ void AdvancedShopPanel::BuildPage(int tab, AdvancedShopType type) {
     engine::Button* poor =
         ThemeWidgets::MakeButton(cell, name + "NotEnoughBtn", ButtonStyle::Red, at, size, "", "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-54, 4}), 44);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({22, 4, 0});
+    VideoStatusIcon::AddToButton(video, 44);
     _cells.push_back({type, info, cell->Handle()});
     const size_t index = _cells.size() - 1;
     ClickSound::Bind(select, [this, index] { ClickSelect(_cells[index]); });
@@ -184,7 +204,8 @@ void AdvancedShopPanel::Refresh(const Cell& cell) {
   else
     state->SetTermOrText("");
   SetBg(*node, !open ? kNotOpenBg : selected ? kSelectedBg : kOpenBg);
-  node->Find("Picture")->SetActive(open);
+  node->Find("Picture")->GetComponent<engine::Image>()->color = open ? engine::Color::White() : kNotOpenPicture;
+  node->Find("Lock")->SetActive(!open);
   const bool locked = open && !unlocked;
   node->Find(name + "SelectBtn")->SetActive(open && unlocked && !selected);
   node->Find(name + "BuyBtn")->SetActive(locked && info.unlockType == UnlockType::Currency && canPay);

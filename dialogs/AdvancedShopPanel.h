@@ -1,7 +1,8 @@
 #pragma once
 // The style shop: one tab per shop type of the settings ("{Type}TabBtn"), each a page of item
-// cells three to a row, and free coins for a video (FreeCoinBtn), and CloseBtn. A cell shows the
-// item's name and picture and, by its state: "Lv.N" while it is not open; the price
+// cells three to a row, the player's coins beside free coins for a video (FreeCoinBtn), and
+// CloseBtn. A cell shows the item's name and picture and, by its state: "Lv.N" under a dimmed
+// picture with a padlock while it is not open; the price
 // ("{Type}{id}BuyBtn", or "{Type}{id}NotEnoughBtn" when the coins do not cover it, which runs the
 // currency-not-enough step); the videos watched of those needed ("{Type}{id}VideoBtn"); "Use"
 // ("{Type}{id}SelectBtn") once unlocked; "In use" for the selected one.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/UnlockRules.h"
+#include "engine/EventHub.h"
 #include "engine/Handle.h"
 #include "features/AdvancedShopType.h"
 #include "ui/BasePanel.h"
@@ -53,6 +55,7 @@ class AdvancedShopPanel : public BasePanel {
   void ClickBuy(const Cell& cell, engine::Button* button);
   void ClickVideo(const Cell& cell);
   void ClickFreeCoin();
+  void RefreshBalance();
 
   bool _isBuilt = false;
   int _activeTab = 0;
@@ -60,6 +63,7 @@ class AdvancedShopPanel : public BasePanel {
   std::vector<engine::NodeHandle> _tabs;
   std::vector<Cell> _cells;
   Callback _hideCallback;
+  engine::Subscription _coinChanged;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "dialogs/BoosterItemBar.h"
+#include "powerups/BoosterConfig.h"
 #include "powerups/BoosterConstants.h"
 #include "powerups/BoosterEvents.h"
 #include "powerups/BoosterManager.h"
@@ -38,6 +40,8 @@ void BoosterItem::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeBox(node, "Bg", {}, kSize, kNormal, 30);
     ThemeWidgets::MakeIcon(node, "Picture", "", {0, 6}, {120, 120});
     ThemeWidgets::MakeOutlinedText(node, "LockText", "", {0, 0}, {150, 60}, Theme::BODY_SIZE);
+    ThemeWidgets::MakeText(node, "NameText", "", {0, -NAME_BELOW}, {BoosterItemBar::SPACING - 8, 36}, 24,
+                           Theme::TEXT_DARK, true);
     Badge(node, "FreeBadge", "Game/BoosterSelector/FreeBadge", engine::Color::FromBytes(0xEF, 0x47, 0x6F));
     Badge(node, "AmountBadge", "", engine::Color::FromBytes(0x2B, 0x2F, 0x4A));
     Badge(node, "AddSign", "+", engine::Color::FromBytes(0x06, 0xA0, 0x6E));
@@ -63,6 +67,8 @@ void BoosterItem::Init(BoosterType type, int currentLevel) {
   _unlockLevel = BoosterManager::Instance()->GetBoosterUnlockLevelByType(type);
   if (engine::Node* picture = GetNode().Find("Picture"))
     picture->GetComponent<engine::Image>()->texture = BoosterManager::GetImageBtnPath(type);
+  const BoosterConfig* config = BoosterManager::Instance()->GetBoosterConfigByType(type);
+  ThemeWidgets::FindText(GetNode(), "NameText")->SetTermOrText(config != nullptr ? config->Name() : "");
   UpdateCurrentLevel(currentLevel);
 }
 

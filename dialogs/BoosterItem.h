@@ -1,5 +1,5 @@
 #pragma once
-// One booster of the level-start selector: locked ("Lv.N") below its unlock level; otherwise its
+// One booster of the level-start selector, its name under it: locked ("Lv.N") below its unlock level; otherwise its
 // picture with exactly one badge while not selected (Free while a free use is left, else the
 // paid stock, else the add sign) or the selected mark. A press flips the selection when the
 // booster is owned, else asks for the top-up. Redrawn on every stock change of its type.
@@ -22,6 +22,7 @@ class BoosterItem : public engine::Behaviour {
  public:
   using TypeCallback = std::function<void(BoosterType)>;
   static constexpr const char* PREFAB = "BoosterItemBar/Prefabs/BoosterItem";
+  static constexpr float NAME_BELOW = 114;  // the booster's name stands this far under the item's centre
   static void RegisterPrefab(engine::Engine& engine);
 
   void Awake() override;

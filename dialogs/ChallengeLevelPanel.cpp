@@ -1,6 +1,7 @@
 #include "dialogs/ChallengeLevelPanel.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "content/ChallengeLevelManager.h"
 #include "economy/CoinEvents.h"
@@ -10,7 +11,9 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Image.h"
 #include "engine/Phrase.h"
+#include "engine/ScrollList.h"
 #include "engine/Text.h"
 #include "ui/ClickSound.h"
 #include "ui/RevealAnimations.h"
@@ -24,11 +27,12 @@ namespace {
 constexpr engine::Color kOpenBg = engine::Color::FromBytes(0xF3, 0xE0, 0xC0);
 constexpr engine::Color kCompletedBg = engine::Color::FromBytes(0xC8, 0xEE, 0xC0);
 constexpr engine::Color kNotOpenBg = engine::Color::FromBytes(0xC9, 0xC2, 0xB8);
-constexpr float kCellTextSize = 24;
-constexpr float kNumberTextSize = 38;
-constexpr float kStateTextSize = 20;
-constexpr float kPrizeTextSize = 20;
-constexpr float kPlayTextSize = 20;
+constexpr float kCellTextSize = 30;
+constexpr float kNumberTextSize = 44;
+constexpr float kStateTextSize = 24;
+constexpr float kPrizeTextSize = 24;
+constexpr float kPlayTextSize = 25;
+constexpr float kProgressWidth = 420;
 
 const ChallengeLevelManager& Challenges() { return *ChallengeLevelManager::Instance(); }
 
@@ -70,8 +74,8 @@ engine::Phrase Availability(ChallengeLevelType type) {
 // A first completion's prizes, one row each: the kind's picture and "+N", or "+N Name" for a
 // kind without a picture.
 void MakePrizes(engine::Node* cell, const std::vector<RewardInfo>& rewards) {
-  engine::Node* prizes = ThemeWidgets::MakeNode(cell, "Prizes", {0, 4});
-  const float rowStep = 24, top = (static_cast<float>(rewards.size()) - 1) * rowStep / 2;
+  engine::Node* prizes = ThemeWidgets::MakeNode(cell, "Prizes", {0, 8});
+  const float rowStep = 30, top = (static_cast<float>(rewards.size()) - 1) * rowStep / 2;
   for (size_t k = 0; k < rewards.size(); ++k) {
     const RewardInfo& reward = rewards[k];
     const RewardConfig* config = RewardManager::FindRewardConfig(reward.Type());
@@ -83,16 +87,37 @@ void MakePrizes(engine::Node* cell, const std::vector<RewardInfo>& rewards) {
     engine::Node* row =
         ThemeWidgets::MakeNode(prizes, "Prize" + std::to_string(k), {0, top - static_cast<float>(k) * rowStep});
     if (!config->RewardImage().empty()) {
-      ThemeWidgets::MakeIcon(row, "Icon", config->RewardImage(), {-24, 0}, {26, 26});
-      ThemeWidgets::MakeText(row, "Count", fmt::format("+{}", reward.RewardCount()), {16, 0}, {70, 24}, kPrizeTextSize,
+      ThemeWidgets::MakeIcon(row, "Icon", config->RewardImage(), {-34, 0}, {30, 30});
+      ThemeWidgets::MakeText(row, "Count", fmt::format("+{}", reward.RewardCount()), {18, 0}, {90, 30}, kPrizeTextSize,
                              Theme::TEXT_DARK, true);
     } else {
-      ThemeWidgets::MakeText(row, "Count", "", {}, {ChallengeLevelPanel::CELL_WIDTH - 6, 24}, kPrizeTextSize,
+      ThemeWidgets::MakeText(row, "Count", "", {}, {ChallengeLevelPanel::CELL_WIDTH - 6, 30}, kPrizeTextSize,
                              Theme::TEXT_DARK, true)
           ->SetPhrase(engine::Phrase::Term("Function/Challenge/Prize",
                                            {reward.RewardCount(), engine::Phrase::Term(config->Name())}));
     }
   }
+}
+
+// How many of the challenge levels that open a closed track are done: "3 of 5 hard levels", with
+// a bar; hidden for a track that opens otherwise (or is open).
+void ShowProgress(engine::Node& progress, ChallengeLevelType type) {
+  const ChallengeLevelManager& challenges = Challenges();
+  const ChallengeLevelUnlockType rule = type == ChallengeLevelType::None ? ChallengeLevelUnlockType::None
+                                                                          : challenges.GetChallengeLevelUnlockTypeByType(type);
+  const bool counted = challenges.IsChallengeLevelFunctionOpen() &&
+                       (rule == ChallengeLevelUnlockType::Hard || rule == ChallengeLevelUnlockType::SuperHard);
+  progress.SetActive(counted);
+  if (!counted) return;
+  const bool reach = challenges.GetChallengeLevelUnlockActionTypeByType(type) == ChallengeLevelUnlockActionType::Reach;
+  const int needed = std::max(1, challenges.GetChallengeLevelUnlockConditionByType(type) - (reach ? 1 : 0));
+  const int done = std::min(challenges.GetCompletedLevelByUnlockType(rule), needed);
+  progress.Find("Fill")->GetComponent<engine::Image>()->fillAmount =
+      static_cast<float>(done) / static_cast<float>(needed);
+  ThemeWidgets::FindText(progress, "Text")
+      ->SetTerm(rule == ChallengeLevelUnlockType::Hard ? "Function/Challenge/Progress/Hard"
+                                                       : "Function/Challenge/Progress/SuperHard",
+                {done, needed});
 }
 
 bool IsAvailable(ChallengeLevelType type) {
@@ -140,8 +165,10 @@ void ChallengeLevelPanel::Show(ChallengeLevelType type) {
   if (!_isBuilt) Build();
   RefreshAll();
   size_t tab = 0;
-  for (size_t i = 0; i < _tabs.size(); ++i)
+  for (size_t i = 0; i < _tabs.size(); ++i) {
     if (_tabs[i].type == type) tab = i;
+    ScrollToNextLevel(_tabs[i]);
+  }
   SelectTab(tab);
   engine::Node* window = GetNode().Find("Window");
   RevealAnimations::Prepare(window);
@@ -175,14 +202,13 @@ void ChallengeLevelPanel::Build() {
                                                       {left + static_cast<float>(i) * (tabWidth + gap), 0},
                                                       {tabWidth, 80}, configs[i].Name());
     ThemeWidgets::Label(button)->fontSize = Theme::BODY_SIZE;  // room for the longer track names
-    ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {tabWidth / 2 - 12, 28}, {30, 30},
-                          Theme::Colors(ButtonStyle::Red).face, 15);
+    ThemeWidgets::MakeMark(&button->GetNode(), {tabWidth / 2 - 14, 30});
     button->onClick = [this, i] {
       ClickSound::Play();
       RefreshAll();
       SelectTab(i);
     };
-    engine::Node* page = ThemeWidgets::MakeNode(window->Find("Pages"), TrackName(type) + "Page", {0, 330});
+    engine::Node* page = ThemeWidgets::MakeNode(window->Find("Pages"), TrackName(type) + "Page");
     _tabs.push_back({type, button->GetNode().Handle(), page->Handle()});
     BuildPage(_tabs.back());
   }
@@ -190,23 +216,37 @@ void ChallengeLevelPanel::Build() {
 
 void ChallengeLevelPanel::BuildPage(const Tab& tab) {
   engine::Node* page = GetEngine().world.Get(tab.page);
-  ThemeWidgets::MakeText(page, "Closed", "", {0, -300}, {560, 200}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
-  engine::Node* grid = ThemeWidgets::MakeNode(page, "Levels");
+  // A closed track says what opens it and, for a count of challenge levels, how far along it is.
+  ThemeWidgets::MakeText(page, "Closed", "", {0, 30}, {560, 200}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
+  engine::Node* progress = ThemeWidgets::MakeNode(page, "Progress", {0, -120});
+  ThemeWidgets::MakeBox(progress, "Track", {}, {kProgressWidth, 30}, {0, 0, 0, 0.25f}, 15);
+  auto* fill = ThemeWidgets::MakeNode(progress, "Fill")->AddComponent<engine::Image>();
+  fill->size = {kProgressWidth, 30};
+  fill->color = Theme::Colors(ButtonStyle::Green).face;
+  ThemeWidgets::MakeText(progress, "Text", "", {0, -50}, {600, 44}, Theme::SMALL_SIZE);
+  auto* view = ThemeWidgets::MakeNode(page, "Levels", {0, VIEW_TOP - VIEW_HEIGHT / 2})
+                   ->AddComponent<engine::ScrollList>();
+  view->size = {COLUMNS * COLUMN_STEP + 20, VIEW_HEIGHT};
+  engine::Node* grid = ThemeWidgets::MakeNode(&view->GetNode(), "Grid");
+  view->content = grid->Handle();
   const std::vector<BaseChallengeLevelInfo>* infos = Challenges().GetAllItemList(tab.type);
   if (infos == nullptr) return;
+  const size_t rows = (infos->size() + COLUMNS - 1) / COLUMNS;
+  view->contentHeight = static_cast<float>(rows) * ROW_STEP;
+  view->SetScrollOffset(0);
   for (size_t i = 0; i < infos->size(); ++i) {
     const int level = (*infos)[i].id;
     const float x = (static_cast<float>(i % COLUMNS) - (COLUMNS - 1) / 2.0f) * COLUMN_STEP;
-    const float y = -static_cast<float>(i / COLUMNS) * ROW_STEP;
+    const float y = -(static_cast<float>(i / COLUMNS) + 0.5f) * ROW_STEP;
     const std::string name = CellName(tab.type, level);
     engine::Node* cell = ThemeWidgets::MakeNode(grid, name, {x, y});
     ThemeWidgets::MakeBox(cell, "Bg", {}, {CELL_WIDTH, CELL_HEIGHT}, kOpenBg, 22);
-    ThemeWidgets::MakeText(cell, "Number", std::to_string(level), {0, 48}, {110, 40}, kNumberTextSize, Theme::TEXT_DARK,
+    ThemeWidgets::MakeText(cell, "Number", std::to_string(level), {0, 58}, {130, 48}, kNumberTextSize, Theme::TEXT_DARK,
                            true);
     // Two lines of room between the number and the buttons, for a rule or best score that runs long.
-    ThemeWidgets::MakeText(cell, "State", "", {0, 4}, {118, 46}, kStateTextSize, Theme::TEXT_DARK, true);
+    ThemeWidgets::MakeText(cell, "State", "", {0, 8}, {CELL_WIDTH - 8, 58}, kStateTextSize, Theme::TEXT_DARK, true);
     MakePrizes(cell, (*infos)[i].rewards);
-    const engine::Vec2 at{0, -44}, size{110, 48};
+    const engine::Vec2 at{0, -54}, size{CELL_WIDTH - 14, 56};
     engine::Button* play =
         ThemeWidgets::MakeButton(cell, name + "PlayBtn", ButtonStyle::Green, at, size, "Common/Button/Play");
     engine::Button* buy =
@@ -214,8 +254,7 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
     engine::Button* poor =
         ThemeWidgets::MakeButton(cell, name + "NotEnoughBtn", ButtonStyle::Red, at, size, "", "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(cell, name + "VideoBtn", ButtonStyle::Blue, at, size, "");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-32, 2}), 32);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({14, 2, 0});
+    VideoStatusIcon::AddToButton(video, 36);
     for (engine::Button* button : {buy, poor, video}) ThemeWidgets::Label(button)->fontSize = kCellTextSize;
     ThemeWidgets::Label(play)->fontSize = kPlayTextSize;  // a word, where the others are numbers
     _cells.push_back({tab.type, level, cell->Handle()});
@@ -225,6 +264,18 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
     ClickSound::Bind(poor, [this, index, poor] { ClickBuy(_cells[index], poor); });
     ClickSound::Bind(video, [this, index] { ClickVideo(_cells[index]); });
   }
+}
+
+// The list opens with the row of the first level not completed yet near its top.
+void ChallengeLevelPanel::ScrollToNextLevel(const Tab& tab) {
+  engine::Node* page = GetEngine().world.Get(tab.page);
+  const std::vector<BaseChallengeLevelInfo>* infos = Challenges().GetAllItemList(tab.type);
+  if (page == nullptr || infos == nullptr) return;
+  size_t next = 0;
+  while (next < infos->size() && Challenges().IsCompleted(tab.type, (*infos)[next].id)) ++next;
+  const size_t row = next / COLUMNS;
+  page->Find("Levels")->GetComponent<engine::ScrollList>()->SetScrollOffset(
+      static_cast<float>(row > 0 ? row - 1 : 0) * ROW_STEP);
 }
 
 void ChallengeLevelPanel::SelectTab(size_t tab) {
@@ -249,6 +300,7 @@ void ChallengeLevelPanel::RefreshTab(const Tab& tab) {
   const bool available = IsAvailable(tab.type);
   page->Find("Levels")->SetActive(available);
   ThemeWidgets::FindText(*page, "Closed")->SetPhrase(available ? engine::Phrase() : Availability(tab.type));
+  ShowProgress(*page->Find("Progress"), available ? ChallengeLevelType::None : tab.type);
   if (engine::Node* button = GetEngine().world.Get(tab.button))
     SetActive(*button, "Mark", Challenges().IsShowTabNotify(tab.type));
 }

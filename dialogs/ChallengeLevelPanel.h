@@ -28,8 +28,10 @@ class ChallengeLevelPanel : public BasePanel {
   using PlayCallback = std::function<void(ChallengeLevelType, int)>;
   static constexpr const char* PREFAB = "Prefabs/UI/Panel/ChallengeLevelPanel";
   static constexpr const char* UNLOCK_PLACEMENT = "UnlockChallengeLevel";
-  static constexpr int COLUMNS = 5;
-  static constexpr float CELL_WIDTH = 124, CELL_HEIGHT = 144, COLUMN_STEP = 128, ROW_STEP = 150;
+  static constexpr int COLUMNS = 4;
+  static constexpr float CELL_WIDTH = 150, CELL_HEIGHT = 176, COLUMN_STEP = 158, ROW_STEP = 186;
+  // The levels scroll in a view from under the tabs to the window's foot.
+  static constexpr float VIEW_TOP = 400, VIEW_HEIGHT = 940;
   static void RegisterPrefab(engine::Engine& engine);
 
   // "Hard", "SuperHard": the names in the button paths.
@@ -56,6 +58,7 @@ class ChallengeLevelPanel : public BasePanel {
   };
   void Build();
   void BuildPage(const Tab& tab);
+  void ScrollToNextLevel(const Tab& tab);
   void SelectTab(size_t tab);
   void RefreshAll();
   void RefreshTab(const Tab& tab);

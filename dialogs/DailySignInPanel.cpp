@@ -65,8 +65,8 @@ void DailySignInPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeButton(open, "GetBtn", ButtonStyle::Green, {-145, 0}, {260, 104}, "Function/DailySignIn/Get");
     engine::Button* multiple =
         ThemeWidgets::MakeButton(open, "GetMultipleBtn", ButtonStyle::Blue, {145, 0}, {260, 104}, "");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&multiple->GetNode(), "VideoIcon", {-96, 4}), 52);
-    ThemeWidgets::Label(multiple)->GetNode().SetLocalPosition({36, 4, 0});
+    VideoStatusIcon::AddToButton(multiple, 44);
+    ThemeWidgets::Label(multiple)->fontSize = Theme::BODY_SIZE;  // "Take x2" beside the icon
     engine::Node* done = ThemeWidgets::MakeNode(window, "ClaimedView", {0, -410});
     ThemeWidgets::MakeText(done, "Hint", "Function/DailySignIn/NextIn", {0, 30}, {500, 40}, Theme::BODY_SIZE);
     ThemeWidgets::MakeText(done, "CountdownText", "", {0, -24}, {400, 56}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true);

@@ -28,8 +28,7 @@ engine::Node* ExtraStockPanel::BuildLayout(engine::Engine& e, engine::Node* pare
   ThemeWidgets::MakeButton(window, "BuyByCoinBtn", ButtonStyle::Gold, {0, -170}, {440, 112}, "", "Textures/UI/Coin");
   engine::Button* video =
       ThemeWidgets::MakeButton(window, "BuyByVideoBtn", ButtonStyle::Blue, {0, -305}, {440, 112}, "Common/Button/Free");
-  VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
-  ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
+  VideoStatusIcon::AddToButton(video, 70);
   panel->SetActive(false);
   return panel;
 }

@@ -19,13 +19,15 @@
 namespace game {
 namespace {
 
-// An offer row: a coin picture, the amount and the take button.
+// An offer row: a coin picture, the amount and the take button. The amounts start at one edge,
+// so the counts of both rows line up whatever their digits.
 engine::Button* MakeOffer(engine::Node* window, const std::string& name, float y, ButtonStyle style,
                           const std::string& label) {
   engine::Node* row = ThemeWidgets::MakeNode(window, name, {0, y});
   ThemeWidgets::MakeBox(row, "Bg", {}, {520, 170}, Theme::WELL_FILL, 34);
   ThemeWidgets::MakeIcon(row, "Coin", "Textures/UI/Coin", {-190, 0}, {110, 110});
-  ThemeWidgets::MakeText(row, "AmountText", "", {-50, 0}, {170, 60}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true);
+  ThemeWidgets::MakeText(row, "AmountText", "", {-40, 0}, {170, 60}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true)->align =
+      engine::TextAlign::Left;
   return ThemeWidgets::MakeButton(row, name + "Btn", style, {140, 0}, {220, 104}, label);
 }
 
@@ -40,8 +42,8 @@ void IAPShopPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeText(window, "Hint", "Shop/Coins/Hint", {0, 200}, {540, 44}, Theme::BODY_SIZE);
     MakeOffer(window, "FreeCoin", 50, ButtonStyle::Green, FREE_TERM);
     engine::Button* video = MakeOffer(window, "VideoCoin", -160, ButtonStyle::Blue, "Common/Button/Watch");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-68, 4}), 56);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({30, 4, 0});
+    VideoStatusIcon::AddToButton(video, 44);
+    ThemeWidgets::Label(video)->fontSize = Theme::BODY_SIZE;
     panel->AddComponent<IAPShopPanel>();
     panel->SetActive(false);
     return panel;

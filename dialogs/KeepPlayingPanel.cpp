@@ -36,9 +36,7 @@ void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
                              "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(window, "ReviveByVideoBtn", ButtonStyle::Blue, {0, -330},
                                                      {440, 112}, "Game/KeepPlaying/FreeRevive");
-    engine::Node* icon = ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4});
-    VideoStatusIcon::Create(icon, 70);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
+    VideoStatusIcon::AddToButton(video, 70);
     panel->AddComponent<KeepPlayingPanel>();
     panel->SetActive(false);
     return panel;

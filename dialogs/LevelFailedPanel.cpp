@@ -19,9 +19,12 @@ void LevelFailedPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::Backdrop(panel);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {620, 620}, "Game/LevelFailed/Title");
     ThemeWidgets::MakeCloseButton(window, {282, 280});
-    ThemeWidgets::MakeText(window, "ReasonText", "", {0, 212}, {560, 50}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
-    engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 36});
-    ThemeWidgets::MakeText(content, "LoseText", "Game/LevelFailed/LoseText", {0, 130}, {540, 50}, Theme::BODY_SIZE);
+    // Why the level was lost, on a strip of its own under the title, before what it cost.
+    engine::Node* reason = ThemeWidgets::MakeNode(window, "Reason", {0, 178});
+    ThemeWidgets::MakeBox(reason, "Bg", {}, {580, 72}, Theme::WELL_FILL, 30);
+    ThemeWidgets::MakeText(reason, "ReasonText", "", {}, {568, 60}, Theme::SMALL_SIZE, Theme::TEXT_DARK, true);
+    engine::Node* content = ThemeWidgets::MakeNode(window, "Content", {0, 10});
+    ThemeWidgets::MakeText(content, "LoseText", "Game/LevelFailed/LoseText", {0, 104}, {540, 50}, Theme::BODY_SIZE);
     FailLoseItemBar::Create(content, 0);
     ThemeWidgets::MakeButton(window, "RestartBtn", ButtonStyle::Green, {0, -180}, {400, 112},
                              "Game/LevelFailed/TryAgain");
@@ -60,9 +63,9 @@ const char* LevelFailedPanel::ReasonTerm(LevelFailReason reason) {
 void LevelFailedPanel::Show(const std::vector<FailLoseItemInfo>& loseItems, LevelFailReason reason) {
   engine::Node* bar = GetNode().Find("Window/Content/FailLoseItemBar");
   if (bar == nullptr) return;
-  if (engine::Text* why = ThemeWidgets::FindText(GetNode(), "Window/ReasonText")) {
+  if (engine::Text* why = ThemeWidgets::FindText(GetNode(), "Window/Reason/ReasonText")) {
     const char* term = ReasonTerm(reason);
-    why->GetNode().SetActive(term != nullptr);
+    why->GetNode().Parent()->SetActive(term != nullptr);
     if (term != nullptr) why->SetTerm(term);
   }
   bar->GetComponent<FailLoseItemBar>()->ShowWithOneLifeRule(loseItems);

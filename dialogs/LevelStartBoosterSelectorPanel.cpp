@@ -19,7 +19,13 @@ namespace {
 constexpr engine::Color kBossRibbon = engine::Color::FromBytes(0xD9, 0x3B, 0x3B);
 constexpr engine::Color kBossRibbonEdge = engine::Color::FromBytes(0x8E, 0x1C, 0x1C);
 constexpr engine::Color kBossFill = engine::Color::FromBytes(0xFF, 0xE4, 0xDC);
-constexpr float kPlayWithItemSpacing = 44;
+constexpr float kPlayWithItemSpacing = 40;
+constexpr float kWellHeight = 250;
+constexpr float kItemsAboveWellCentre = 22;  // the names fill the well's lower part
+constexpr float kButtonHeight = 112;
+constexpr float kRowGap = 26;
+constexpr float kBelowRibbon = 92;  // from the window's top edge to its first row
+constexpr float kBottomMargin = 44;
 }  // namespace
 
 void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
@@ -28,18 +34,23 @@ void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::Backdrop(panel);
     engine::Node* window = ThemeWidgets::Window(panel, {0, 0}, {640, 800}, "");
     ThemeWidgets::MakeCloseButton(window, {292, 370});
-    engine::Node* boss = ThemeWidgets::MakeNode(window, "BossBar", {0, 250});
+    engine::Node* boss = ThemeWidgets::MakeNode(window, "BossBar");
     ThemeWidgets::MakeBox(boss, "Bg", {}, {260, 54}, kBossRibbon, 26);
     ThemeWidgets::MakeOutlinedText(boss, "Text", "Game/BossLevel/Title", {}, {250, 46}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeText(window, "Hint", "Game/BoosterSelector/Hint", {0, 180}, {560, 46}, Theme::SMALL_SIZE);
-    ThemeWidgets::MakeBox(window, "Well", {0, 45}, {580, 220}, Theme::WELL_FILL, 34);
-    ThemeWidgets::MakeNode(window, "BoosterItemBar", {0, 45})->AddComponent<BoosterItemBar>();
-    ThemeWidgets::MakeButton(window, "PlayBtn", ButtonStyle::Green, {0, -150}, {440, 112}, "Common/Button/Play");
-    engine::Button* all = ThemeWidgets::MakeButton(window, "PlayWithAllBoosterBtn", ButtonStyle::Blue, {0, -290},
-                                                   {440, 112}, "Game/BoosterSelector/PlayAll");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&all->GetNode(), "VideoIcon", {-160, 4}), 70);
-    ThemeWidgets::Label(all)->GetNode().SetLocalPosition({-30, 4, 0});
-    ThemeWidgets::MakeNode(&all->GetNode(), "BoosterPictures", {150, 4});  // clear of the label
+    ThemeWidgets::MakeText(window, "Hint", "Game/BoosterSelector/Hint", {}, {560, 46}, Theme::SMALL_SIZE);
+    // The well holds the items and their names under them.
+    engine::Node* well = ThemeWidgets::MakeNode(window, "Well");
+    ThemeWidgets::MakeBox(well, "Bg", {}, {580, kWellHeight}, Theme::WELL_FILL, 34);
+    ThemeWidgets::MakeNode(well, "BoosterItemBar", {0, kItemsAboveWellCentre})->AddComponent<BoosterItemBar>();
+    ThemeWidgets::MakeButton(window, "PlayBtn", ButtonStyle::Green, {}, {440, kButtonHeight}, "Common/Button/Play");
+    engine::Button* all = ThemeWidgets::MakeButton(window, "PlayWithAllBoosterBtn", ButtonStyle::Blue, {},
+                                                   {440, kButtonHeight}, "Game/BoosterSelector/PlayAll");
+    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&all->GetNode(), "VideoIcon", {-165, 4}), 64);
+    // The label between the video icon and the booster pictures, which keep clear of the edge.
+    engine::Text* label = ThemeWidgets::Label(all);
+    label->GetNode().SetLocalPosition({-35, 4, 0});
+    label->size = {184, kButtonHeight};
+    ThemeWidgets::MakeNode(&all->GetNode(), "BoosterPictures", {130, 4});
     panel->AddComponent<LevelStartBoosterSelectorPanel>();
     panel->SetActive(false);
     return panel;
@@ -47,7 +58,7 @@ void LevelStartBoosterSelectorPanel::RegisterPrefab(engine::Engine& engine) {
   engine.resources.RegisterPrefab(PLAY_WITH_BOOSTER_ITEM_PREFAB, [](engine::Engine& e, engine::Node* parent) {
     engine::Node* node = e.world.CreateNode("PlayWithBoosterItem", parent);
     auto* image = node->AddComponent<engine::Image>();
-    image->size = {52, 52};
+    image->size = {44, 44};
     image->raycastTarget = false;
     return node;
   });
@@ -58,7 +69,7 @@ void LevelStartBoosterSelectorPanel::Awake() {
   engine::Button* play = ThemeWidgets::FindButton(node, "Window/PlayBtn");
   _playAllButton = ThemeWidgets::FindButton(node, "Window/PlayWithAllBoosterBtn");
   engine::Button* close = ThemeWidgets::FindButton(node, "Window/CloseBtn");
-  if (engine::Node* bar = node.Find("Window/BoosterItemBar")) _itemBar = bar->GetComponent<BoosterItemBar>();
+  if (engine::Node* bar = node.Find("Window/Well/BoosterItemBar")) _itemBar = bar->GetComponent<BoosterItemBar>();
   if (play == nullptr || _playAllButton == nullptr || close == nullptr || _itemBar == nullptr) {
     engine::LogError("LevelStartBoosterSelectorPanel: the layout lacks its buttons or its booster row");
     return;
@@ -91,6 +102,7 @@ void LevelStartBoosterSelectorPanel::Show(LevelType track, int level, bool isBos
       ->SetTerm(track == LevelType::Normal ? "Game/BoosterSelector/Title" : LevelTitleTerm(track), {_level});
   ApplyBossLook();
   _playAllButton->GetNode().SetActive(IsAllUnlocked());
+  Arrange();
   engine::Node* window = GetNode().Find("Window");
   RevealAnimations::Prepare(window);
   RevealAnimations::Pop(window, 1.05f, 0.2, 0.1);
@@ -103,6 +115,31 @@ void LevelStartBoosterSelectorPanel::ApplyBossLook() {
   window.Find("Ribbon")->GetComponent<SlicedImage>()->color = _isBossLevel ? kBossRibbon : Theme::RIBBON;
   window.Find("RibbonEdge")->GetComponent<SlicedImage>()->color = _isBossLevel ? kBossRibbonEdge : Theme::RIBBON_EDGE;
   window.Find("Fill")->GetComponent<SlicedImage>()->color = _isBossLevel ? kBossFill : Theme::WINDOW_FILL;
+}
+
+// Stacks the rows shown under the title ribbon and fits the window around them, so an absent boss
+// tag or play-all button leaves no empty band.
+void LevelStartBoosterSelectorPanel::Arrange() {
+  engine::Node& window = *GetNode().Find("Window");
+  const std::pair<const char*, float> rows[] = {{"BossBar", 54},
+                                                {"Hint", 46},
+                                                {"Well", kWellHeight},
+                                                {"PlayBtn", kButtonHeight},
+                                                {"PlayWithAllBoosterBtn", kButtonHeight}};
+  std::vector<std::pair<engine::Node*, float>> shown;
+  float height = kBelowRibbon + kBottomMargin - kRowGap;
+  for (const auto& [part, rowHeight] : rows) {
+    engine::Node* row = window.Find(part);
+    if (row == nullptr || !row->ActiveSelf()) continue;
+    shown.emplace_back(row, rowHeight);
+    height += rowHeight + kRowGap;
+  }
+  ThemeWidgets::SetWindowHeight(&window, height);
+  float top = height / 2 - kBelowRibbon;
+  for (const auto& [row, rowHeight] : shown) {
+    row->SetLocalPosition({0, top - rowHeight / 2, 0});
+    top -= rowHeight + kRowGap;
+  }
 }
 
 void LevelStartBoosterSelectorPanel::MakePlayWithBoosterItems() {

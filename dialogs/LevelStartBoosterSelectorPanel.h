@@ -1,6 +1,6 @@
 #pragma once
-// The level-start selector: "LEVEL N" (a challenge level's own title, "Hard N"), a boss look for boss levels, one item
-// per offered booster (BoosterItemBar; each item's button is named after its booster, "RemoveItemsBtn"), PlayBtn (plays
+// The level-start selector: "Level N" (a challenge level's own title, "Hard N"), a boss look for boss levels, one item
+// per offered booster with its name (BoosterItemBar; each item's button is named after its booster, "RemoveItemsBtn"), PlayBtn (plays
 // with the chosen boosters), PlayWithAllBoosterBtn (every offered booster for a rewarded video; shown only when all of
 // them are unlocked at this level) and CloseBtn.
 #include <functional>
@@ -46,6 +46,7 @@ class LevelStartBoosterSelectorPanel : public BasePanel {
   void OnBtnPlayWithAllBooster();
   void OnBtnClose();
   void ApplyBossLook();
+  void Arrange();
   void MakePlayWithBoosterItems();
   bool IsAllUnlocked() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/RewardHelper.h"
+#include "economy/RewardManager.h"
 #include "economy/SaturatingAdd.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -17,6 +18,7 @@
 #include "features/LuckyWheelManager.h"
 #include "ui/ClickSound.h"
 #include "ui/CoinBar.h"
+#include "ui/RevealAnimations.h"
 #include "ui/RewardIcon.h"
 #include "ui/SlicedImage.h"
 #include "ui/ThemeWidgets.h"
@@ -26,7 +28,8 @@ namespace game {
 namespace {
 
 constexpr float kWheelRadius = 280;
-constexpr float kSlotRadius = 185;
+constexpr float kSlotRadius = 190;
+constexpr float kMarkRadius = 240;  // inside the rim, past the prize pictures
 constexpr float kLampRadius = 262;
 constexpr float kIconSize = 78;
 const engine::Color kLampLit = engine::Color::FromHex("FFF07A");
@@ -54,7 +57,7 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
         ->GetNode()
         .SetLocalRotation(LuckyWheelConstants::SLOT_DEGREES / 2);
     engine::Node* border = ThemeWidgets::MakeNode(wheel, "Border");
-    ThemeWidgets::MakeBox(border, "Mark", {0, kWheelRadius - 10}, {70, 24}, engine::Color::FromHex("FFFFFF"), 12);
+    ThemeWidgets::MakeBox(border, "Mark", {0, kMarkRadius}, {56, 14}, engine::Color::FromHex("FFFFFF"), 7);
     ThemeWidgets::MakeNode(wheel, "Rewards");
     engine::Node* lamps = ThemeWidgets::MakeNode(wheel, "Lamps");
     for (int k = 0; k < LuckyWheelConstants::LAMP_COUNT; ++k) {
@@ -63,7 +66,8 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
       ThemeWidgets::MakeBox(lamp, "Bulb", {0, kLampRadius + 20}, {22, 22}, kLampDark, 11);
     }
     engine::Node* pointer = ThemeWidgets::MakeNode(wheel, "Pointer");
-    ThemeWidgets::MakeIcon(pointer, "Arrow", "Textures/UI/Pointer", {0, 95}, {70, 110})
+    // Short enough to end inside the prizes' labels, which it would cover.
+    ThemeWidgets::MakeIcon(pointer, "Arrow", "Textures/UI/Pointer", {0, 78}, {56, 68})
         ->GetNode()
         .SetLocalRotation(180);
     ThemeWidgets::MakeBox(wheel, "Hub", {}, {96, 96}, engine::Color::FromHex("FFC83D"), 48);
@@ -72,8 +76,11 @@ void LuckyWheelPanel::RegisterPrefab(engine::Engine& engine) {
                              "Function/LuckyWheel/FreeSpin");
     engine::Button* video = ThemeWidgets::MakeButton(window, "VideoSpinBtn", ButtonStyle::Blue, {0, -355}, {360, 110},
                                                      "Function/LuckyWheel/Spin");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-130, 4}), 56);
+    VideoStatusIcon::AddToButton(video, 56);
     ThemeWidgets::MakeText(window, "SpinsText", "", {0, -430}, {560, 40}, Theme::SMALL_SIZE);
+    ThemeWidgets::MakeText(window, "WonText", "", {0, -268}, {600, 50}, Theme::BODY_SIZE, Theme::TEXT_DARK, true)
+        ->GetNode()
+        .SetActive(false);
     panel->AddComponent<LuckyWheelPanel>();
     panel->SetActive(false);
     return panel;
@@ -171,6 +178,7 @@ void LuckyWheelPanel::Close() {
 void LuckyWheelPanel::ResetWheel() {
   _pointer->SetLocalRotation(0);
   _border->SetLocalRotation(0);
+  _window->Find("WonText")->SetActive(false);
   _wheelBorderZ = 0;
   _isLightOddPoint = true;
   LightLamps();
@@ -228,6 +236,7 @@ void LuckyWheelPanel::Spin(const std::function<void()>& paySpin) {
     if (_rewardCallback) _rewardCallback(RewardInfo(won.type, won.rewardCount));
   }
   _status = LuckyWheelPanelStatus::Rotating;
+  _window->Find("WonText")->SetActive(false);
   engine::LogInfo("开始旋转");
   engine::LogInfo("奖品为：{}", RewardHelper::TypeName(won.type));
   RefreshButtons();
@@ -270,7 +279,21 @@ void LuckyWheelPanel::EndSpin(int slot) {
   FollowPointer();
   _status = LuckyWheelPanelStatus::Idle;
   FlyReward(slot);
+  ShowWon(slot);
   RefreshButtons();
+}
+
+// "You won 50 Coins!" under the wheel until the next spin.
+void LuckyWheelPanel::ShowWon(int slot) {
+  const LuckyWheelSlot& won = _rewards[static_cast<size_t>(slot)];
+  const RewardConfig* config = RewardManager::FindRewardConfig(won.type);
+  engine::Text* text = ThemeWidgets::FindText(*_window, "WonText");
+  text->SetPhrase(engine::Phrase::Term(
+      "Function/LuckyWheel/Won",
+      {won.rewardCount, config != nullptr ? engine::Phrase::Term(config->Name()) : engine::Phrase(std::string())}));
+  text->GetNode().SetActive(true);
+  RevealAnimations::Prepare(&text->GetNode());
+  RevealAnimations::Pop(&text->GetNode(), 1.2f, 0.25, 0.1);
 }
 
 // The prize's picture flies from its slot to the fly target, where the coin display refreshes.

@@ -54,6 +54,7 @@ class LuckyWheelPanel : public BasePanel {
   void Spin(const std::function<void()>& paySpin);
   void FollowPointer();
   void LightLamps();
+  void ShowWon(int slot);
   void EndSpin(int slot);
   void FlyReward(int slot);
 

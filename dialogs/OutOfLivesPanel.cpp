@@ -30,8 +30,7 @@ void OutOfLivesPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeButton(window, "BuyHealthBtn", ButtonStyle::Gold, {0, -140}, {440, 112}, "", "Textures/UI/Coin");
     engine::Button* video = ThemeWidgets::MakeButton(window, "AddLifeByVideoBtn", ButtonStyle::Blue, {0, -280},
                                                      {440, 112}, "Game/OutOfLives/AddLife");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&video->GetNode(), "VideoIcon", {-160, 4}), 70);
-    ThemeWidgets::Label(video)->GetNode().SetLocalPosition({40, 4, 0});
+    VideoStatusIcon::AddToButton(video, 70);
     panel->AddComponent<OutOfLivesPanel>();
     panel->SetActive(false);
     return panel;

@@ -1,11 +1,13 @@
 #pragma once
 // The piggy-bank dialog: the coins saved, the progress towards half and full capacity with both
 // marks, the description for below half, half or more and full, BreakBtn (from half full: the
-// saved coins go to the player and the bank starts again from 0) and CloseBtn. Showing it
+// saved coins go to the player and the bank starts again from 0, and the bank breaks apart in a
+// short animation) and CloseBtn. Showing it
 // stores the moment in "last_piggy_bank_show_time".
 #include <functional>
 
 #include "engine/EventHub.h"
+#include "engine/Routine.h"
 #include "ui/BasePanel.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ class PiggyBankPanel : public BasePanel {
  private:
   void ClickBreak();
   void ClickClose();
+  engine::Routine PlayBreak();
+  void EndBreak();
 
   bool _isInited = false;
   engine::Button* _breakButton = nullptr;

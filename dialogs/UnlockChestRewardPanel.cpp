@@ -37,8 +37,8 @@ void UnlockChestRewardPanel::RegisterPrefab(engine::Engine& engine) {
                              "Function/StageChest/Take");
     engine::Button* doubled = ThemeWidgets::MakeButton(window, "DoubleTakeBtn", ButtonStyle::Blue, {140, -270},
                                                        {250, 104}, "Function/StageChest/TakeDouble");
-    VideoStatusIcon::Create(ThemeWidgets::MakeNode(&doubled->GetNode(), "VideoIcon", {-86, 4}), 52);
-    ThemeWidgets::Label(doubled)->GetNode().SetLocalPosition({28, 4, 0});
+    VideoStatusIcon::AddToButton(doubled, 44);
+    ThemeWidgets::Label(doubled)->fontSize = Theme::BODY_SIZE;  // "Take x2" beside the icon
     panel->AddComponent<UnlockChestRewardPanel>();
     panel->SetActive(false);
     return panel;

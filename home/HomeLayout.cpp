@@ -25,10 +25,7 @@ engine::Button* MakeSideButton(Node* screen, const char* name, ButtonStyle style
                                const char* caption, engine::Node** mark) {
   engine::Button* button = ThemeWidgets::MakeButton(screen, name, style, at, {100, 100}, "", icon);
   ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption", caption, {0, -62}, {120, 36}, Theme::SMALL_SIZE);
-  if (mark != nullptr)
-    *mark =
-        &ThemeWidgets::MakeBox(&button->GetNode(), "Mark", {38, 38}, {30, 30}, Theme::Colors(ButtonStyle::Red).face, 15)
-             ->GetNode();
+  if (mark != nullptr) *mark = ThemeWidgets::MakeMark(&button->GetNode(), {44, 44});
   return button;
 }
 
@@ -60,25 +57,26 @@ HomeLayout HomeLayout::Build(Node& owner) {
       ThemeWidgets::MakeButton(screen, "PlayBtn", ButtonStyle::Green, {0, -400}, {440, 160}, "Common/Button/Play");
   ThemeWidgets::Label(l.playButton)->fontSize = 72;
 
-  // The side buttons stand in a column at the right edge, under the top bar.
+  // The side buttons stand in a column at the right edge, under the top bar; each caption keeps
+  // clear of the button under it.
   const float x = Canvas::kWidth / 2 - 70;
   l.settingsButton =
       ThemeWidgets::MakeButton(screen, "SettingsBtn", ButtonStyle::Blue, {x, 470}, {100, 100}, "\xE2\x9A\x99");
   l.coinShopButton = MakeSideButton(screen, "CoinShopBtn", ButtonStyle::Gold, {x, 350}, "Textures/UI/Coin",
                                     "Home/Button/Shop", nullptr);
-  l.styleShopButton = MakeSideButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 210}, "Textures/UI/Star",
+  l.styleShopButton = MakeSideButton(screen, "StyleShopBtn", ButtonStyle::Orange, {x, 195}, "Textures/UI/Star",
                                      "Home/Button/Styles", &l.styleShopMark);
   // The daily features stand in a column at the left edge, under the star counter.
   l.signInButton = MakeSideButton(screen, "SignInBtn", ButtonStyle::Green, {-x, 350}, "Textures/NewItems/69",
                                   "Home/Button/Daily", &l.signInMark);
   engine::Node* wheelMark = nullptr;  // LuckyWheelHomeBtn keeps it
-  l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 210}, "Textures/UI/Wheel",
+  l.luckyWheelButton = MakeSideButton(screen, "LuckyWheelBtn", ButtonStyle::Blue, {-x, 195}, "Textures/UI/Wheel",
                                       "Home/Button/Wheel", &wheelMark);
   l.luckyWheelHomeBtn = l.luckyWheelButton->GetNode().AddComponent<LuckyWheelHomeBtn>();
-  l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 70});
-  l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -100});
-  l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -100});
-  l.challengeButton = MakeSideButton(screen, "ChallengeBtn", ButtonStyle::Red, {-x, 70}, "Textures/UI/Boss",
+  l.piggyBankButton = PiggyBankHomeBtn::Create(screen, {x, 40});
+  l.levelChest = StageChestBar::Create(screen, StageChestType::Level, {-170, -115});
+  l.starChest = StageChestBar::Create(screen, StageChestType::Star, {170, -115});
+  l.challengeButton = MakeSideButton(screen, "ChallengeBtn", ButtonStyle::Red, {-x, 40}, "Textures/UI/Boss",
                                      "Home/Button/Challenge", &l.challengeMark);
   screen->AddComponent<ScreenButtons>("Home");
 

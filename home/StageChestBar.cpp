@@ -34,7 +34,7 @@ StageChestBar* StageChestBar::Create(engine::Node* parent, StageChestType type, 
   ThemeWidgets::MakeOutlinedText(bar, "ProgressText", "", {58, -8}, {200, 36}, Theme::SMALL_SIZE);
   engine::Button* button = ThemeWidgets::MakeButton(bar, level ? "LevelChestBtn" : "StarChestBtn", ButtonStyle::Orange,
                                                     {-80, 0}, {110, 110}, "", "Textures/UI/Chest");
-  if (!level) ThemeWidgets::MakeIcon(&button->GetNode(), "Kind", "Textures/UI/Star", {36, -36}, {44, 44});
+  if (!level) ThemeWidgets::MakeIcon(&button->GetNode(), "Kind", "Textures/UI/Star", {40, 40}, {44, 44});
   ThemeWidgets::MakeOutlinedText(&button->GetNode(), "Caption",
                                  level ? "Home/Button/LevelChest" : "Home/Button/StarChest", {0, -66}, {140, 34},
                                  Theme::SMALL_SIZE);

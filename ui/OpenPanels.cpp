@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScrollList.h"
 #include "ui/BasePanel.h"
 #include "ui/ScreenButtons.h"
 
@@ -51,6 +52,21 @@ bool ScreenCentre(const engine::Button& button, engine::Vec2& out) {
   if (canvas == nullptr) return false;
   out = canvas->NodeToScreen(button.GetNode()).Apply({0, 0});
   return true;
+}
+
+// A button in a scrolling list is brought to the middle of the view first, as a player's drag
+// would, so a press reaches every row of the list.
+void ScrollIntoView(const engine::Button& button) {
+  float y = 0;  // the button's height in the list's content
+  for (const engine::Node* node = &button.GetNode(); node != nullptr; node = node->Parent()) {
+    const engine::Node* parent = node->Parent();
+    auto* list = parent != nullptr ? parent->GetComponent<engine::ScrollList>() : nullptr;
+    if (list != nullptr && list->content == node->Handle()) {
+      list->SetScrollOffset(-y - list->size.y / 2);
+      return;
+    }
+    y += node->LocalPosition().y;
+  }
 }
 
 }  // namespace
@@ -101,6 +117,7 @@ engine::Button* OpenPanels::FindButton(engine::Engine& engine, std::string_view 
 
 bool OpenPanels::Press(engine::Engine& engine, std::string_view path) {
   engine::Button* button = FindButton(engine, path);
+  if (button != nullptr) ScrollIntoView(*button);
   engine::Vec2 centre;
   if (button == nullptr || !CanPress(engine, *button) || !ScreenCentre(*button, centre)) {
     engine::LogWarn("OpenPanels: no pressable button '{}'", path);

@@ -26,7 +26,8 @@ class OpenPanels {
   static engine::Button* FindButton(engine::Engine& engine, std::string_view path);
   // Whether a tap at the button's centre would press it: shown, interactable and on top there.
   static bool CanPress(engine::Engine& engine, const engine::Button& button);
-  // Queues the tap; false (logged) when the path names no button that can be pressed now.
+  // Queues the tap; false (logged) when the path names no button that can be pressed now. A button
+  // in a scrolling list is scrolled to the middle of its view first.
   static bool Press(engine::Engine& engine, std::string_view path);
 };
 

@@ -16,6 +16,7 @@ struct Theme {
   static constexpr const char* FONT = "Fonts/DejaVuSans";
   static constexpr const char* FONT_BOLD = "Fonts/DejaVuSans-Bold";
   static constexpr const char* ROUND_BOX = "Textures/UI/RoundBox";
+  static constexpr const char* MARK = "Textures/UI/Mark";
 
   static constexpr float TITLE_SIZE = 50;
   static constexpr float BUTTON_TEXT_SIZE = 42;

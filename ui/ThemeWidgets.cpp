@@ -1,5 +1,7 @@
 #include "ui/ThemeWidgets.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -46,6 +48,18 @@ engine::Node* ThemeWidgets::Window(engine::Node* parent, engine::Vec2 at, engine
   return window;
 }
 
+void ThemeWidgets::SetWindowHeight(engine::Node* window, float height) {
+  auto* edge = window->Find("Edge")->GetComponent<SlicedImage>();
+  const float shift = (height - edge->size.y) / 2;
+  edge->size.y = height;
+  window->Find("Fill")->GetComponent<SlicedImage>()->size.y = height - 2 * Theme::WINDOW_BORDER;
+  for (const char* part : {"RibbonEdge", "Ribbon", "Title", "CloseBtn"})
+    if (engine::Node* node = window->Find(part)) {
+      const engine::Vec3 at = node->LocalPosition();
+      node->SetLocalPosition({at.x, at.y + shift, at.z});
+    }
+}
+
 engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string& name, ButtonStyle style,
                                          engine::Vec2 at, engine::Vec2 size, const std::string& label,
                                          const std::string& icon) {
@@ -62,11 +76,13 @@ engine::Button* ThemeWidgets::MakeButton(engine::Node* parent, const std::string
           Theme::BUTTON_RADIUS);
   // A soft highlight on the upper half of the face.
   MakeBox(node, "Shine", {0, size.y / 4}, {size.x - 28, size.y / 2 - 14}, {1, 1, 1, 0.18f}, Theme::BUTTON_RADIUS - 10);
+  // With an icon the label's box starts right of it, so a label never runs under the icon.
   const float iconSize = size.y * 0.62f;
-  const float shift = icon.empty() ? 0 : iconSize * 0.55f;
+  const float left = -size.x / 2 + (icon.empty() ? 12 : 28 + iconSize), right = size.x / 2 - 12;
   if (!icon.empty())
     MakeIcon(node, "Icon", icon, {-size.x / 2 + 24 + iconSize / 2, Theme::BUTTON_LIP / 2}, {iconSize, iconSize});
-  MakeOutlinedText(node, "Label", label, {shift, Theme::BUTTON_LIP / 2}, {size.x - 24 - 2 * shift, size.y},
+  MakeOutlinedText(node, "Label", label, {(left + right) / 2, Theme::BUTTON_LIP / 2},
+                   {std::max(right - left, 0.f), size.y},
                    Theme::BUTTON_TEXT_SIZE);
   return button;
 }
@@ -77,6 +93,10 @@ void ThemeWidgets::ShowTab(engine::Button* tab, bool shown) {
   if (engine::Node* face = node.Find("Face")) face->GetComponent<SlicedImage>()->color = colors.face;
   if (engine::Node* lip = node.Find("Lip")) lip->GetComponent<SlicedImage>()->color = colors.lip;
   tab->interactable = true;
+}
+
+engine::Node* ThemeWidgets::MakeMark(engine::Node* button, engine::Vec2 at) {
+  return &MakeIcon(button, "Mark", Theme::MARK, at, {40, 40})->GetNode();
 }
 
 engine::Button* ThemeWidgets::MakeCloseButton(engine::Node* parent, engine::Vec2 at) {

@@ -27,6 +27,9 @@ class ThemeWidgets {
   static engine::Image* Backdrop(engine::Node* panel);
   // A window (edge, fill and a ribbon with the title text node "Title").
   static engine::Node* Window(engine::Node* parent, engine::Vec2 at, engine::Vec2 size, const std::string& title);
+  // Gives a window made by Window a new height around its centre: the ribbon, the title and a
+  // "CloseBtn" child keep their places at its top edge.
+  static void SetWindowHeight(engine::Node* window, float height);
   static SlicedImage* MakeBox(engine::Node* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                               engine::Color color, float radius);
   // A button node with a CanvasGroup (for fades), a lip, a face, the text node "Label" and, when
@@ -36,6 +39,9 @@ class ThemeWidgets {
   // Draws a tab of a tab bar: the shown tab in the bright orange of the theme, the others in a
   // muted sand, so the shown one reads as chosen. Every tab stays pressable.
   static void ShowTab(engine::Button* tab, bool shown);
+  // The node "Mark": a round red mark in a white ring at a button's corner, for something waiting
+  // there; the ring keeps it visible on red buttons.
+  static engine::Node* MakeMark(engine::Node* button, engine::Vec2 at);
   // A round red button with a cross, the usual top-right close of a window.
   static engine::Button* MakeCloseButton(engine::Node* parent, engine::Vec2 at);
   static engine::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text, engine::Vec2 at,

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Button;
 class Image;
 class Node;
 }  // namespace engine
@@ -19,6 +20,10 @@ class VideoStatusIcon : public engine::Behaviour {
   static constexpr const char* LOADING_TEXTURE = "Textures/UI/Loading";
   // Adds the icon's two pictures as children of parent and the icon itself.
   static VideoStatusIcon* Create(engine::Node* parent, float size);
+  // The icon ("VideoIcon") at the left of a button made by ThemeWidgets::MakeButton, with the
+  // button's label boxed right of it, so a label never runs under the icon and the text-fit check
+  // measures it where it shows.
+  static VideoStatusIcon* AddToButton(engine::Button* button, float size);
 
   void Awake() override { Refresh(); }
   void Update(float dt) override;

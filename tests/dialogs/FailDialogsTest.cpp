@@ -248,9 +248,9 @@ TEST_F(FailDialogsTest, TheFailScreenSaysWhyAndListsOnlyWhatWasLost) {
     SCOPED_TRACE(c.why);
     _levelFailed->Show(c.loss, c.reason);
     _t.Seconds(1.4);
-    const engine::Node* why = _levelFailed->GetNode().Find("Window/ReasonText");
+    const engine::Node* why = _levelFailed->GetNode().Find("Window/Reason/ReasonText");
     ASSERT_NE(why, nullptr);
-    EXPECT_EQ(why->ActiveSelf(), *c.why != '\0');
+    EXPECT_EQ(why->ActiveInHierarchy(), *c.why != '\0');
     if (*c.why != '\0') {
       EXPECT_EQ(why->GetComponent<engine::Text>()->text, c.why);
     }

@@ -247,6 +247,17 @@ TEST_F(StageChestTest, ThePiggyBankBreaksFromHalfFullOnce) {
   EXPECT_EQ(_t->prefs.GetInt("piggy_bank_coin"), 0);
   EXPECT_FALSE(button->IsWobbling()) << "the button follows the emptied bank";
   EXPECT_EQ(_t->prefs.GetString("last_piggy_bank_show_time"), "1750000000");
+
+  // The bank breaks apart on screen: two halves and a burst of coins, then an empty bank again.
+  engine::Node& window = *panel->GetNode().Find("Window");
+  _t.Seconds(0.4);
+  EXPECT_FALSE(window.Find("Piggy")->ActiveSelf());
+  EXPECT_NE(window.Find("BreakPieces/LeftHalf"), nullptr);
+  EXPECT_NE(window.Find("BreakPieces/RightHalf"), nullptr);
+  EXPECT_NE(window.Find("BreakPieces/Coin0"), nullptr);
+  _t.Seconds(1.5);
+  EXPECT_TRUE(window.Find("Piggy")->ActiveSelf());
+  EXPECT_TRUE(window.Find("BreakPieces")->Children().empty());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/HomeScene.h"
+#include "board/BoardPrefabs.h"
+#include "board/IntroductionPictures.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "content/ChallengeLevelManager.h"
@@ -204,6 +206,10 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
+      {"LevelFailedPanel-TimeUp", 1.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::TimeUp);
+       }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::GiveUpConfirmPanel>(e, game::GiveUpConfirmPanel::PREFAB, c)->Show(kLoss, [] {});
@@ -272,7 +278,20 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"LuckyWheelPanel-Won", 9.5,
+       [](engine::Engine& e, engine::Node*) {
+         OpenFromHome(e, "Home/LuckyWheelBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "LuckyWheelPanel/FreeSpinBtn"); });
+       },
+       9},
       {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"PiggyBankPanel-Breaking", 4.3,
+       [](engine::Engine& e, engine::Node*) {
+         game::PiggyBankDataManager::SetPiggyBankCoin(400);
+         OpenFromHome(e, "Home/PiggyBankBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "PiggyBankPanel/BreakBtn"); });
+       },
+       9},
       {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
@@ -287,6 +306,14 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
+      {"GamePlay-Boss", 9.0,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       10},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
@@ -340,9 +367,17 @@ std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
     const std::string name = entry.value("element", "");
     const std::optional<game::GameElementType> element = game::GameElementTypeFromName(name);
     if (!element) continue;
-    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [element](engine::Engine&, engine::Node*) {
+    shots.push_back({"UnlockGameElementPanel-" + name, 1.0,
+                     [element](engine::Engine&, engine::Node*) {
                        for (const auto& setting : game::GameElementGuideManager::Instance()->GuideConfigSettings())
                          if (setting.element == *element) game::UnlockGameElementPanel::ShowByPanel(setting);
+                     },
+                     std::nullopt,
+                     // The picture is a template of the board's; without it the dialog shows an empty box.
+                     [element](engine::Engine& e) {
+                       const std::string picture = game::IntroductionPictures::PrefabPath(*element);
+                       return e.resources.HasPrefab(picture) ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{"no picture " + picture};
                      }});
   }
   return shots;
@@ -412,6 +447,7 @@ bool Render(const Shot& shot, const RenderOptions& o) {
     e.Step(1.0 / 60);
     game::CoinManager::Instance()->AddCoin(1280, false);
   } else {
+    game::BoardPrefabs::Register(e);  // the introductions draw the board's own shelves and goods
     game::FlowPrefabs::Register(e);
     game::FeaturePrefabs::Register(e);
     game::CoinManager::Instance()->AddCoin(1280, false);
