@@ -78,12 +78,7 @@ void BM_FunctionUse(benchmark::State& state) {
     state.ResumeTiming();
     bool acted = false;
     auto done = [&acted](bool ok) { acted = ok; };
-    switch (kind) {
-      case game::FunctionType::Smash: board->DoSmash(done); break;
-      case game::FunctionType::MagicStick: board->DoMagicStick(done); break;
-      case game::FunctionType::TimeFreeze: board->DoTimeFreeze(done); break;
-      default: board->DoRefresh(done); break;
-    }
+    board->DoFunction(kind, done);
     state.PauseTiming();
     if (!acted) state.SkipWithError("the function found nothing to do on this board");
     double heaviest = 0;

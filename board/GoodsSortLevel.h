@@ -12,6 +12,7 @@
 #include "board/PlayFlow.h"
 #include "content/BoosterType.h"
 #include "content/LevelConfigDesign.h"
+#include "economy/FunctionType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -55,6 +56,9 @@ class GoodsSortLevel : public engine::Behaviour {
   void DoRefresh(FunctionCallback callback);
   // Undoes the last drag when CanRecall; the callback as above.
   void DoRecall(FunctionCallback callback);
+  // The one above for a kind, so a new board function is added here alone; false (no answer) for
+  // a kind the board does not play (the hint is the play flow's).
+  bool DoFunction(FunctionType type, FunctionCallback callback);
   // Board Normal, play idle or running, and no function or booster still staging its effect: the
   // first touch of a level sets the board Normal while a shower may still run, and a second
   // request then would take goods already on their way out.

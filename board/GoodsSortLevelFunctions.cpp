@@ -1,5 +1,6 @@
 // The board functions of GoodsSortLevel: smash, magic stick, time freeze, refresh and recall.
 #include <algorithm>
+#include <utility>
 
 #include "board/BaseContainer.h"
 #include "board/BoardHandles.h"
@@ -69,6 +70,17 @@ void GoodsSortLevel::MergeOutSets(const std::vector<std::vector<engine::NodeHand
       NoteMerge();
       items[i]->BelongContainerLayer()->MergeItem(items[i], i == center);
     }
+  }
+}
+
+bool GoodsSortLevel::DoFunction(FunctionType type, FunctionCallback callback) {
+  switch (type) {
+    case FunctionType::Smash: DoSmash(std::move(callback)); return true;
+    case FunctionType::MagicStick: DoMagicStick(std::move(callback)); return true;
+    case FunctionType::TimeFreeze: DoTimeFreeze(std::move(callback)); return true;
+    case FunctionType::Refresh: DoRefresh(std::move(callback)); return true;
+    case FunctionType::Recall: DoRecall(std::move(callback)); return true;
+    default: return false;
   }
 }
 

@@ -1,8 +1,9 @@
 # Build speed on small machines: the LLVM linker (a test binary links in a few seconds instead of
-# half a minute), ccache when installed (a rebuild of unchanged units costs nothing), and the
-# headers nearly every unit includes parsed once per target instead of once per unit. The browser
-# build keeps Emscripten's own linker and builds without either.
+# half a minute), ccache when installed (a rebuild of unchanged units costs nothing), the headers
+# nearly every unit includes parsed once per target instead of once per unit, and unity builds.
+# The browser build keeps Emscripten's own linker and builds in batches too, without the rest.
 option(SHELFTRIO_PCH "Precompile the common headers of every target" ON)
+option(SHELFTRIO_UNITY "Compile each target's units in batches, one compiler run per batch" ON)
 if(EMSCRIPTEN)
   set(SHELFTRIO_PCH OFF)
 else()
@@ -12,6 +13,18 @@ endif()
 
 if(SHELFTRIO_LLD)
   add_link_options(-fuse-ld=lld)
+endif()
+
+# A batch of eight units parses the headers they share once: a full build takes about half the
+# compiler time. The units of a batch share one scope, so file-local helpers need names of their own.
+if(SHELFTRIO_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # GCC takes every unit of a batch but the first for a header, where an anonymous type in a
+  # coroutine's frame draws a warning meant for headers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
 endif()
 
 if(SHELFTRIO_CCACHE)

@@ -1,13 +1,9 @@
 #include "common/AudioDataManager.h"
 
+#include "common/SavedValues.h"
 #include "engine/Engine.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int AudioDataManager::GetMusic() { return Prefs().GetInt(kMusicKey, 1); }
 void AudioDataManager::SetMusic(int value) { Prefs().SetInt(kMusicKey, value); }

@@ -17,6 +17,9 @@
 
 namespace game {
 
+// The live engine's preference store, which every data manager reads and writes.
+inline engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
+
 // Dictionaries keyed by an integer id are kept by the id's decimal text, as they are stored.
 template <class T>
 using RecordsByKey = std::map<std::string, T>;

@@ -15,8 +15,8 @@
 
 namespace game {
 namespace {
-constexpr const char* kParts[] = {"Window/Title", "Window/Content", "Window/ReviveByCoinBtn", "Window/ReviveByVideoBtn",
-                                  "Window/CloseBtn"};
+constexpr const char* kKeepPlayingParts[] = {"Window/Title", "Window/Content", "Window/ReviveByCoinBtn",
+                                             "Window/ReviveByVideoBtn", "Window/CloseBtn"};
 }  // namespace
 
 void KeepPlayingPanel::RegisterPrefab(engine::Engine& engine) {
@@ -93,7 +93,7 @@ void KeepPlayingPanel::Show(const LevelFailedKeepPlayingInfo& info, const std::v
 
 engine::Routine KeepPlayingPanel::Reveal(bool withContent) {
   engine::Node& node = GetNode();
-  for (const char* part : kParts) RevealAnimations::Prepare(node.Find(part));
+  for (const char* part : kKeepPlayingParts) RevealAnimations::Prepare(node.Find(part));
   RevealAnimations::Pop(node.Find("Window/Title"), POP_PEAK, POP_GROW, TITLE_SETTLE);
   co_await engine::Wait(CONTENT_AFTER);
   if (withContent) {
@@ -123,7 +123,7 @@ void KeepPlayingPanel::ClickClose() {
 
 void KeepPlayingPanel::Hide() {
   StopAllRoutines();
-  for (const char* part : kParts) RevealAnimations::Stop(GetNode().Find(part));
+  for (const char* part : kKeepPlayingParts) RevealAnimations::Stop(GetNode().Find(part));
   SetSeeThrough(false);
   BasePanel::Hide();
 }

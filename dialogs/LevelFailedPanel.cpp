@@ -10,7 +10,7 @@
 
 namespace game {
 namespace {
-constexpr const char* kParts[] = {"Window/Title", "Window/Content", "Window/RestartBtn", "Window/CloseBtn"};
+constexpr const char* kLevelFailedParts[] = {"Window/Title", "Window/Content", "Window/RestartBtn", "Window/CloseBtn"};
 }  // namespace
 
 void LevelFailedPanel::RegisterPrefab(engine::Engine& engine) {
@@ -76,11 +76,11 @@ void LevelFailedPanel::Show(const std::vector<FailLoseItemInfo>& loseItems, Leve
 
 engine::Routine LevelFailedPanel::Reveal() {
   engine::Node& node = GetNode();
-  for (const char* part : kParts) RevealAnimations::Prepare(node.Find(part));
-  engine::Node* title = node.Find(kParts[0]);
-  engine::Node* content = node.Find(kParts[1]);
-  engine::Node* restart = node.Find(kParts[2]);
-  engine::Node* close = node.Find(kParts[3]);
+  for (const char* part : kLevelFailedParts) RevealAnimations::Prepare(node.Find(part));
+  engine::Node* title = node.Find(kLevelFailedParts[0]);
+  engine::Node* content = node.Find(kLevelFailedParts[1]);
+  engine::Node* restart = node.Find(kLevelFailedParts[2]);
+  engine::Node* close = node.Find(kLevelFailedParts[3]);
   RevealAnimations::Pop(title, POP_PEAK, POP_GROW, TITLE_SETTLE);
   co_await engine::Wait(CONTENT_AFTER);
   RevealAnimations::Pop(content, POP_PEAK, POP_GROW, POP_SETTLE);
@@ -92,7 +92,7 @@ engine::Routine LevelFailedPanel::Reveal() {
 
 void LevelFailedPanel::Hide() {
   StopAllRoutines();
-  for (const char* part : kParts) RevealAnimations::Stop(GetNode().Find(part));
+  for (const char* part : kLevelFailedParts) RevealAnimations::Stop(GetNode().Find(part));
   BasePanel::Hide();
 }
 

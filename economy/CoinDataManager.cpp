@@ -1,14 +1,10 @@
 #include "economy/CoinDataManager.h"
 
+#include "common/SavedValues.h"
 #include "economy/CoinConstants.h"
 #include "engine/Engine.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int CoinDataManager::GetCoin() { return Prefs().GetInt(CoinConstants::COIN_KEY, CoinConstants::INIT_COIN); }
 void CoinDataManager::SetCoin(int coin) { Prefs().SetInt(CoinConstants::COIN_KEY, coin); }

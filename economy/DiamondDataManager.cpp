@@ -1,14 +1,10 @@
 #include "economy/DiamondDataManager.h"
 
+#include "common/SavedValues.h"
 #include "economy/DiamondConstants.h"
 #include "engine/Engine.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int DiamondDataManager::GetDiamond() {
   return Prefs().GetInt(DiamondConstants::DIAMOND_KEY, DiamondConstants::INIT_DIAMOND);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/Date.h"
+#include "common/SavedValues.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthDataManager.h"
 #include "economy/HealthEvents.h"
@@ -16,11 +17,10 @@ namespace {
 // Seconds left of the period [start, end) at `now`; 0 outside it.
 int64_t PeriodRemaining(int64_t start, int64_t end, int64_t now) { return now >= start && now < end ? end - now : 0; }
 
+}  // namespace
+
 // Each change of the lives' saved fields (a count with its refill clock, a period's two ends)
 // is one commit.
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 void HealthManager::Awake() {
   const int64_t now = Date::GetEpochTimeSeconds();

@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
 bool InCycle(int count) { return count >= 0 && count < DailySignInConstants::DAYS_IN_CYCLE; }
 
 }  // namespace

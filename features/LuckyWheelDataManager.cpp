@@ -5,11 +5,6 @@
 #include "features/LuckyWheelConstants.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int LuckyWheelDataManager::GetLuckyWheelCount() {
   return Prefs().GetInt(LuckyWheelConstants::LUCKY_WHEEL_COUNT_KEY, LuckyWheelConstants::DEFAULT_FREE_COUNT);

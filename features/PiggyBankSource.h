@@ -1,5 +1,5 @@
 #pragma once
-// What the play flow asks of the piggy bank, which lives in a higher module and registers itself.
+// What the play flow asks of the piggy bank: its manager implements it, and the app hands it over.
 namespace game {
 
 class PiggyBankSource {

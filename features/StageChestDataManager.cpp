@@ -5,11 +5,6 @@
 #include "features/StageChestConstants.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int StageChestDataManager::GetLevelChestLastGetLevel() {
   return Prefs().GetInt(StageChestConstants::LEVEL_CHEST_LAST_GET_LEVEL_KEY, 0);

@@ -159,14 +159,10 @@ void FunctionBar::Perform(FunctionType type) {
   auto spend = [type](bool success) {
     if (success) FunctionManager::Instance()->SpendFunctionAmount(type, 1);
   };
-  switch (type) {
-    case FunctionType::TimeFreeze: board->DoTimeFreeze(spend); break;
-    case FunctionType::Smash: board->DoSmash(spend); break;
-    case FunctionType::Refresh: board->DoRefresh(spend); break;
-    case FunctionType::MagicStick: board->DoMagicStick(spend); break;
-    case FunctionType::Recall: board->DoRecall(spend); break;
-    case FunctionType::Hint: HintManager::Instance()->RequestHint(spend); break;
-    default: break;
+  if (type == FunctionType::Hint) {
+    HintManager::Instance()->RequestHint(spend);
+  } else {
+    board->DoFunction(type, spend);
   }
 }
 

@@ -41,7 +41,7 @@ class GameManager : public engine::SceneSingleton<GameManager, false>, public Pl
   // Presentation pieces placed by the screen layout.
   void SetGamePlayArea(GamePlayArea area) { gamePlayArea = area; }
   void SetAlertReminder(AlertReminder* alert);
-  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }  // a component of the layer above
+  void SetPiggyBank(PiggyBankSource* piggyBank) { _piggyBank = piggyBank; }  // a component of the scene
 
   // PlayFlow
   GameStatus Status() const override { return _gameStatus; }

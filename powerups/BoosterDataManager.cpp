@@ -1,12 +1,10 @@
 #include "powerups/BoosterDataManager.h"
 
+#include "common/SavedValues.h"
 #include "engine/Engine.h"
 #include "powerups/BoosterConstants.h"
 
 namespace game {
-namespace {
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-}  // namespace
 
 int BoosterDataManager::GetBoosterAmount(BoosterType type) {
   const auto keys = BoosterConstants::GetStockKeys(type);

@@ -6,11 +6,6 @@
 #include "powerups/FunctionEvents.h"
 
 namespace game {
-namespace {
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
-
-}  // namespace
 
 int FunctionDataManager::GetFunctionAmount(FunctionType type) {
   const auto stock = FunctionConstants::GetStockKey(type);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/SavedValues.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 32> kConsentRegions{
     "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
     "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH"};
-
-engine::PreferenceStore& Prefs() { return engine::Engine::Current().prefs; }
 
 }  // namespace
 

@@ -16,7 +16,6 @@ namespace {
 
 using game::BoosterType;
 using game::GoodsSortLevelStatus;
-constexpr int kNormal = 0, kMove = 3;
 constexpr int kA = 1, kB = 2, kC = 3;
 
 class BoardBoostersTest : public BoardFixture {

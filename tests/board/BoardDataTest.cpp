@@ -109,7 +109,6 @@ TEST_F(BarsTest, TimeAndComboBarsShowWhatTheBoardReports) {
 }
 
 TEST_F(BarsTest, ABoardWithoutALayoutShowsNoTimeOfTheLevelBefore) {
-  constexpr int kNormal = 0;
   Play(Layout(75, {Shelf(kNormal, 0, 0, {{1, 2, 0}})}));
   auto* timeText = E().world.FindByName("TimeText")->GetComponent<engine::Text>();
   ASSERT_EQ(timeText->text, "01:15");

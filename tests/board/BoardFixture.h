@@ -1,8 +1,12 @@
 #pragma once
 // Plays a layout in the game's own "GamePlay" scene, headless, with input through drags and
 // touches the way a replay feeds them.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +25,17 @@
 #include "support/TestEngine.h"
 
 namespace board_test {
+
+// The container types the layouts of the tests use.
+constexpr int kNormal = 0, kSingle = 1, kOneSlot = 2, kMove = 3;
+
+// A file's whole text.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 inline game::ContainerInfo Shelf(int type, int posX, int posY, std::vector<std::vector<int>> layers) {
   game::ContainerInfo info;

@@ -14,8 +14,6 @@
 namespace board_test {
 namespace {
 
-constexpr int kNormal = 0, kOneSlot = 2, kMove = 3;
-
 class BoardFunctionsTest : public BoardFixture {
  protected:
   // Runs a function and records what its callback said (none when it never answered).

@@ -12,7 +12,6 @@ namespace board_test {
 namespace {
 
 using game::ContainerRelativeBearing;
-constexpr int kNormal = 0, kSingle = 1, kOneSlot = 2, kMove = 3;
 
 class GeometryTest : public BoardFixture {};
 

@@ -22,8 +22,6 @@ namespace {
 
 using game::FunctionType;
 
-constexpr int kNormal = 0;
-
 class FunctionBarTest : public BoardFixture {
  protected:
   nlohmann::ordered_json Dump() { return app::BuildStateDump(E(), Flow()); }

@@ -7,7 +7,6 @@
 namespace board_test {
 namespace {
 
-constexpr int kNormal = 0, kMove = 3;
 using Kind = app::ReplayEvent::Kind;
 
 class InFlightTest : public BoardFixture {

@@ -18,7 +18,6 @@ namespace {
 
 using game::ContainerMoveType;
 using game::GameStatus;
-constexpr int kNormal = 0, kMove = 3;
 constexpr float kUnitX = game::GameConfigs::EACH_CONTAINER_HORIZONAL_UNIT_DISTANCE;
 constexpr float kUnitY = game::GameConfigs::EACH_CONTAINER_VERTICAL_UNIT_DISTANCE;
 
@@ -239,7 +238,6 @@ TEST_F(DropTest, AMergeThatEmptiesADropShelfLetsTheShelvesAboveFallOnlyOnce) {
 }
 
 TEST_F(DropTest, TheLevelTestAfterACollectionSeesTheBoardWithoutTheCollectedShelf) {
-  constexpr int kOneSlot = 2;
   // The Drop shelf is the last room on the board (the stack refills from its queue at once);
   // the merge that empties it takes it off the board, and its payout finds no room left.
   Play(Layout(0, {Drop(0, 0, {{5, 5, 0}}), Shelf(kOneSlot, 8, 0, {{5}, {6}}), Shelf(kNormal, 0, 4, {{1, 2, 3}})}));
@@ -474,13 +472,6 @@ TEST_F(LockTest, TheSameSeedSwingsTheChainsTheSameWay) {
   }
   ASSERT_EQ(runs[0].size(), runs[1].size());
   for (size_t k = 0; k < runs[0].size(); ++k) EXPECT_EQ(runs[0][k], runs[1][k]) << k;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The shipped fixture through the game binary: the dump shows movers travel and both locks closed.

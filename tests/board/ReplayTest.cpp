@@ -136,13 +136,6 @@ TEST_F(ReplayRunTest, ARecordedSessionReplaysToTheSameState) {
   EXPECT_EQ(Run(recording), played);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Plays a replay through the game binary and reads its state dump; the value is discarded when
 // the dump is not JSON. `env` sets variables for the run ("TZ=UTC").
 nlohmann::ordered_json DumpAfterReplay(const testing_support::TempDir& dir, const std::string& replayJson,

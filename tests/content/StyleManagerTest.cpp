@@ -20,20 +20,20 @@ using namespace game;
 
 namespace {
 
-const char* kHeader = "ID,SortId,Name,Description,UnlockType,UnlockCondition,OpenType,OpenCondition\n";
+const char* kEnvironmentHeader = "ID,SortId,Name,Description,UnlockType,UnlockCondition,OpenType,OpenCondition\n";
 
 class StyleManagerTest : public ::testing::Test {
  protected:
   // 1 free, 2 for 500 coins, 3 for 2 videos, 4 for 100 coins from level 10, 5 and 6 with open
   // types that styles do not know (hard levels, 9): never open.
   void Boot(const std::string& extraPrefs = "") {
-    _assets.Write("Tables/EnvironmentDesign.csv", std::string(kHeader) +
-                                                     "1,1,One,,0,0,0,0\n"
-                                                     "2,2,Two,,1,500,0,0\n"
-                                                     "3,3,Three,,2,2,0,0\n"
-                                                     "4,4,Four,,1,100,1,10\n"
-                                                     "5,5,Five,,1,100,2,0\n"
-                                                     "6,6,Six,,1,100,9,0\n");
+    _assets.Write("Tables/EnvironmentDesign.csv", std::string(kEnvironmentHeader) +
+                                                      "1,1,One,,0,0,0,0\n"
+                                                      "2,2,Two,,1,500,0,0\n"
+                                                      "3,3,Three,,2,2,0,0\n"
+                                                      "4,4,Four,,1,100,1,10\n"
+                                                      "5,5,Five,,1,100,2,0\n"
+                                                      "6,6,Six,,1,100,9,0\n");
     Start(extraPrefs);
   }
   void Start(const std::string& selection = "") {
@@ -158,11 +158,11 @@ TEST_F(StyleManagerTest, RandomPicksTakeLockedItemsFirst) {
 // A negative price would pay the player for the item, a negative video count unlock it for
 // nothing: such rows are left out, logged; a free item ignores its condition.
 TEST_F(StyleManagerTest, RowsWithANegativeCostAreLeftOut) {
-  _assets.Write("Tables/EnvironmentDesign.csv", std::string(kHeader) +
-                                                   "1,1,One,,0,-5,0,0\n"
-                                                   "2,2,Two,,1,-300,0,0\n"
-                                                   "3,3,Three,,2,-1,0,0\n"
-                                                   "4,4,Four,,1,0,0,0\n");
+  _assets.Write("Tables/EnvironmentDesign.csv", std::string(kEnvironmentHeader) +
+                                                    "1,1,One,,0,-5,0,0\n"
+                                                    "2,2,Two,,1,-300,0,0\n"
+                                                    "3,3,Three,,2,-1,0,0\n"
+                                                    "4,4,Four,,1,0,0,0\n");
   Start();
   EXPECT_NE(_env->GetEnvironmentInfo(1), nullptr);
   EXPECT_EQ(_env->GetEnvironmentInfo(2), nullptr);
@@ -176,7 +176,7 @@ TEST_F(StyleManagerTest, RowsWithANegativeCostAreLeftOut) {
 }
 
 TEST_F(StyleManagerTest, TheDispatchServesListedModulesOnlyAndTheLoaderMakesEachOnce) {
-  _assets.Write("Tables/EnvironmentDesign.csv", std::string(kHeader) + "1,1,One,,0,0,0,0\n");
+  _assets.Write("Tables/EnvironmentDesign.csv", std::string(kEnvironmentHeader) + "1,1,One,,0,0,0,0\n");
   testing_support::TestEngine t(7, _assets.Path());
   EXPECT_FALSE(ManagementModuleHelper::IsUnlocked(ManagementModuleType::Environment, 1)) << "not listed, not there";
   EXPECT_EQ(ManagementModuleHelper::GetSelectedItemId(ManagementModuleType::Car), 1);

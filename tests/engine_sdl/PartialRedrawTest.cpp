@@ -51,7 +51,7 @@ struct SoftwareView {
   std::unique_ptr<SdlPresenter> presenter;
 };
 
-Node* Sprite(Engine& e, const char* name, const char* texture, Vec3 at, Vec2 size, int order) {
+Node* SpriteNode(Engine& e, const char* name, const char* texture, Vec3 at, Vec2 size, int order) {
   Node* n = e.world.CreateNode(name);
   n->SetLocalPosition(at);
   auto* s = n->AddComponent<SpriteRenderer>(texture, size);
@@ -66,7 +66,7 @@ void CameraAndBackdrop(Engine& e) {
   auto* camera = cam->AddComponent<Camera>();
   camera->orthographicSize = 4;
   camera->backgroundColor = Color::FromHex("202030");
-  Sprite(e, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
+  SpriteNode(e, "Backdrop", "Textures/Environment/3/Bg", {0, 0, 0}, {4.5f, 8}, -10);
 }
 
 class PartialRedrawTest : public testing::Test {
@@ -88,12 +88,12 @@ class PartialRedrawTest : public testing::Test {
 // pixels a full redraw of the same frame leaves.
 TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
   CameraAndBackdrop(*_t);
-  Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
-  Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
-  Node* spinner = Sprite(*_t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
-  Node* blinker = Sprite(*_t, "Blinker", "", {-1, 2, 0}, {0.8f, 0.5f}, 3);
-  Node* low = Sprite(*_t, "Low", "Textures/Demo/Tile", {1, -2.5f, 0}, {1, 1}, 4);
-  Sprite(*_t, "High", "Textures/Demo/Dot", {1.4f, -2.2f, 0}, {1, 1}, 5);
+  SpriteNode(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  Node* mover = SpriteNode(*_t, "Mover", "Textures/Demo/Tile", {-2, -1, 0}, {1, 1}, 1);
+  Node* spinner = SpriteNode(*_t, "Spinner", "Textures/Demo/Dot", {0.5f, 1.5f, 0}, {1.2f, 1.2f}, 2);
+  Node* blinker = SpriteNode(*_t, "Blinker", "", {-1, 2, 0}, {0.8f, 0.5f}, 3);
+  Node* low = SpriteNode(*_t, "Low", "Textures/Demo/Tile", {1, -2.5f, 0}, {1, 1}, 4);
+  SpriteNode(*_t, "High", "Textures/Demo/Dot", {1.4f, -2.2f, 0}, {1, 1}, 5);
 
   Node* canvasNode = _t->world.CreateNode("Canvas");
   canvasNode->AddComponent<Canvas>();
@@ -149,10 +149,10 @@ TEST_F(PartialRedrawTest, RedrawingTheChangedAreasGivesTheFullPicture) {
 // veil comes over everything. Every frame must leave the pixels a full redraw leaves.
 TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
   CameraAndBackdrop(*_t);
-  Node* lower = Sprite(*_t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
-  Sprite(*_t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
-  Node* mover = Sprite(*_t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
-  Node* veil = Sprite(*_t, "Veil", "", {0, 0, 0}, {5, 9}, 3);
+  Node* lower = SpriteNode(*_t, "LowerShelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  SpriteNode(*_t, "UpperShelf", "Textures/Container/1/Shelf", {0.5f, -0.8f, 0}, {3, 0.8f}, 1);
+  Node* mover = SpriteNode(*_t, "Mover", "Textures/Demo/Tile", {-2, 1, 0}, {1, 1}, 2);
+  Node* veil = SpriteNode(*_t, "Veil", "", {0, 0, 0}, {5, 9}, 3);
   veil->GetComponent<SpriteRenderer>()->tint = Color{0, 0, 0, 0.4f};
   veil->SetActive(false);
   Node* canvasNode = _t->world.CreateNode("Canvas");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TextLines.h"
+
 namespace game {
 namespace {
 
@@ -20,12 +22,6 @@ ContainerInfo At(int column, int row, ContainerType kind = ContainerType::Normal
 void AddRow(LevelConfig& config, int first, int n, int row, ContainerType kind = ContainerType::Normal,
             ContainerMoveType move = ContainerMoveType::None, float speed = 0) {
   for (int i = 0; i < n; ++i) config.containers.push_back(At(first + 6 * i, row, kind, move, speed));
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
 }
 
 TEST(BoardGeometryTest, FindsEveryWayABoardFailsTheScreen) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/TestEngine.h"
+#include "support/TextLines.h"
 
 namespace game {
 namespace {
@@ -34,27 +35,25 @@ class ContentFixture {
 
   ContentChecker Check() {
     std::ofstream(Dir() / "Levels" / "1.json") << LevelConfigToJson(layout);
+    for (const auto& [name, more] : moreLayouts)
+      std::ofstream(Dir() / "Levels" / (name + ".json")) << LevelConfigToJson(more);
     std::ofstream(Dir() / "Tables" / "LevelDesign.csv") << levelDesign;
     std::ofstream(Dir() / "Tables" / "LevelConfigDesign.csv") << configDesign;
     std::ofstream(Dir() / "Tables" / "HardLevelDesign.csv") << hard;
     std::ofstream(Dir() / "Tables" / "SuperHardLevelDesign.csv") << superHard;
     if (!goods.empty()) std::ofstream(Dir() / "Tables" / "ItemConfigDesign.csv") << goods;
-    ContentChecker checker({Dir().string(), {}, std::nullopt, bands, 0});
+    ContentChecker checker({Dir().string(), {}, std::nullopt, bands, 0, sample});
     checker.Run();
     return checker;
   }
 
   testing_support::TempDir dir;
   LevelConfig layout;
+  std::map<std::string, LevelConfig> moreLayouts;  // by name, beside layout 1
   std::string levelDesign, configDesign, hard, superHard, goods;
   std::map<std::string, LossBand> bands;
+  unsigned sample = 0;
 };
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
-}
 
 TEST(ContentCheckerTest, ValidContentPassesAndIsReported) {
   ContentFixture content;
@@ -172,6 +171,42 @@ TEST(ContentCheckerTest, ReportsEachFaultWithFileAndField) {
     const ContentChecker checker = content.Check();
     EXPECT_NE(Joined(checker.Faults()).find(c.fault), std::string::npos) << c.name << "; faults were:\n"
                                                                          << Joined(checker.Faults());
+  }
+}
+
+// A sample proves the layouts of every N-th level of each track, from the first, and checks the
+// tables of every layout: campaign level 2 is the only one on layout 2, whose clock is too short.
+TEST(ContentCheckerTest, ASampleProvesEveryNthLevelOfEachTrackAndChecksEveryLayout) {
+  const struct {
+    const char* name;
+    unsigned sample;
+    int containerType;
+    size_t proved;
+    const char* fault;  // empty: none
+  } cases[] = {
+      {"every level", 0, 0, 2, "Levels/2.json: cannot be won within its time of 1 s"},
+      {"every second level passes level 2 by", 2, 0, 1, ""},
+      {"every third level passes it by too", 3, 0, 1, ""},
+      {"a table fault of a layout passed by", 2, 9, 1, "Levels/2.json: containers[0].containerType: unknown type 9"},
+  };
+  for (const auto& c : cases) {
+    ContentFixture content;
+    LevelConfig slow = content.layout;
+    slow.time = 1;
+    slow.containers[0].containerType = c.containerType;
+    content.moreLayouts["2"] = slow;
+    content.configDesign += "2,0,0,8,0,30,\n";
+    content.levelDesign.replace(content.levelDesign.find("2,2,0,1\n"), 8, "2,2,0,2\n");
+    content.sample = c.sample;
+    const ContentChecker checker = content.Check();
+    EXPECT_EQ(checker.ProvedCount(), c.proved) << c.name;
+    EXPECT_EQ(checker.Rows().size(), 13u) << c.name;
+    if (*c.fault == '\0') {
+      EXPECT_TRUE(checker.Faults().empty()) << c.name << ":\n" << Joined(checker.Faults());
+    } else {
+      EXPECT_NE(Joined(checker.Faults()).find(c.fault), std::string::npos) << c.name << ":\n"
+                                                                           << Joined(checker.Faults());
+    }
   }
 }
 

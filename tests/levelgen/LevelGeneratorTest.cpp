@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "board/ContainerKinds.h"
 #include "solver/BoardGeometry.h"
 #include "tools/levelcheck/ContentChecker.h"
 
@@ -83,6 +85,39 @@ TEST(LevelGeneratorTest, TheClockIsSetForTheCasualLossBand) {
     EXPECT_TRUE(level->analysis.planner.won);
     EXPECT_LE(level->analysis.plannerClockUse, ContentChecker::kPlannerClockUse) << "the clock stays fair";
   }
+}
+
+// Free front slots of shelves that take goods, and layers behind the fronts that are not full.
+std::pair<int, int> FreeSlotsAndPartLayers(const LevelConfig& config) {
+  int free = 0, part = 0;
+  for (const ContainerInfo& info : config.containers) {
+    const ContainerType kind = KindOf(info.containerType);
+    if (kind == ContainerType::OneSlot) continue;
+    auto filled = [](const ItemsInLayer& layer) { return static_cast<int>(std::count_if(layer.items.begin(), layer.items.end(), [](int id) { return id > 0; })); };
+    free += SlotCount(kind) - (info.itemsInLayer.empty() ? 0 : filled(info.itemsInLayer.front()));
+    for (size_t l = 1; l < info.itemsInLayer.size(); ++l) part += filled(info.itemsInLayer[l]) < SlotCount(kind) ? 1 : 0;
+  }
+  return {free, part};
+}
+
+TEST(LevelGeneratorTest, TightPlansStartWithThreeFreeSlotsOverFullLayers) {
+  GeneratorParams params = SixShelves();
+  params.locks = 0;
+  params.hideChance = 0;
+  std::string error;
+  const auto loose = LevelGenerator::Generate(params, error);
+  params.freeSlots = 3;
+  params.fullLayers = true;
+  const auto tight = LevelGenerator::Generate(params, error);
+  ASSERT_TRUE(loose && tight) << error;
+  const auto [looseFree, loosePart] = FreeSlotsAndPartLayers(loose->config);
+  const auto [tightFree, tightPart] = FreeSlotsAndPartLayers(tight->config);
+  EXPECT_NE(looseFree, 3) << "this seed's first board is not already the tight one";
+  EXPECT_EQ(tightFree, 3);
+  EXPECT_LE(tightPart, loosePart);
+  EXPECT_TRUE(tight->analysis.planner.won);
+  EXPECT_LE(tight->leastTime, tight->config.time);
+  EXPECT_LE(tight->config.time, tight->mostTime);
 }
 
 TEST(LevelGeneratorTest, SameSeedSameLevelOtherSeedOtherLevel) {

@@ -14,7 +14,7 @@ namespace {
 
 using game::BoosterManager;
 using game::BoosterType;
-using Calls = std::vector<std::tuple<BoosterType, int>>;
+using BoosterCalls = std::vector<std::tuple<BoosterType, int>>;
 
 class BoosterInventoryTest : public ::testing::Test {
  protected:
@@ -44,7 +44,7 @@ TEST_F(BoosterInventoryTest, UsesTakeTheFreeStockFirstThenThePaidOneThenNothing)
   EXPECT_FALSE(_boosters->IsOwned(type));
   _boosters->UseBooster(type, 1);  // nothing left: nothing taken, nothing sent
   EXPECT_EQ(_boosters->GetBoosterAmount(type), 0);
-  EXPECT_EQ(_changed.calls, (Calls{{type, 1}, {type, 0}})) << "the free use reports the paid stock";
+  EXPECT_EQ(_changed.calls, (BoosterCalls{{type, 1}, {type, 0}})) << "the free use reports the paid stock";
 
   _boosters->AddBoosterAmount(type, 1, true);
   _boosters->AddBoosterAmount(type, 1, false, false);

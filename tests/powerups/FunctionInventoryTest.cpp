@@ -14,7 +14,7 @@ namespace {
 
 using game::FunctionManager;
 using game::FunctionType;
-using Calls = std::vector<std::tuple<FunctionType, int>>;
+using FunctionCalls = std::vector<std::tuple<FunctionType, int>>;
 
 class FunctionInventoryTest : public ::testing::Test {
  protected:
@@ -52,7 +52,8 @@ TEST_F(FunctionInventoryTest, AddAndSpendSaveAndNotify) {
   EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::None), 0);
   EXPECT_EQ(
       _changed.calls,
-      (Calls{{FunctionType::Smash, 4}, {FunctionType::Refresh, 1}, {FunctionType::Smash, 4}, {FunctionType::None, 2}}));
+      (FunctionCalls{
+          {FunctionType::Smash, 4}, {FunctionType::Refresh, 1}, {FunctionType::Smash, 4}, {FunctionType::None, 2}}));
 }
 
 TEST_F(FunctionInventoryTest, RewardsAddToTheFunctionOfTheSameName) {
@@ -66,7 +67,7 @@ TEST_F(FunctionInventoryTest, RewardsAddToTheFunctionOfTheSameName) {
     EXPECT_FALSE(_functions->AddRewardFunction(game::RewardInfo(grantsNothing, 3)));
   EXPECT_EQ(_functions->GetFunctionAmount(FunctionType::Hint), 3);
   EXPECT_EQ(_t->prefs.All().size(), 2u) << "only Smash and MagicStick were written";
-  EXPECT_EQ(_changed.calls, (Calls{{FunctionType::Smash, 3}}));
+  EXPECT_EQ(_changed.calls, (FunctionCalls{{FunctionType::Smash, 3}}));
 }
 
 TEST_F(FunctionInventoryTest, NotEnoughCountersAreOneCompactList) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <sched.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -40,6 +41,13 @@ std::optional<std::string> RewardsError(const std::string& text) {
   return std::nullopt;
 }
 
+// The cores this process may run on (a CI job pinned to two of them gets two workers).
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 void ContentChecker::Run() {
@@ -64,8 +72,9 @@ void ContentChecker::Run() {
   LoadLayouts();
   AssignPaces();
   std::vector<std::string> playable;
+  const std::set<std::string> sampled = SampledLayouts();
   for (const auto& [name, config] : _layouts) {
-    if (CheckLayout(name, config)) playable.push_back(name);
+    if (CheckLayout(name, config) && (_options.sample == 0 || sampled.count(name) > 0)) playable.push_back(name);
   }
   AnalyseLayouts(playable);
   CheckCampaign();
@@ -83,6 +92,18 @@ void ContentChecker::AssignPaces() {
   for (const ChallengeLevelDesign& row : _tables.superHardLevelDesigns) assign(row.LevelName, PlayerPace::kSuperHard);
 }
 
+std::set<std::string> ContentChecker::SampledLayouts() const {
+  std::set<std::string> names;
+  if (_options.sample == 0) return names;
+  auto pick = [&](const auto& rows) {
+    for (size_t i = 0; i < rows.size(); i += _options.sample) names.insert(rows[i].LevelName);
+  };
+  pick(_tables.levelDesigns);
+  pick(_tables.hardLevelDesigns);
+  pick(_tables.superHardLevelDesigns);
+  return names;
+}
+
 void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
   struct Work {
     LevelAnalysis analysis;
@@ -95,7 +116,7 @@ void ContentChecker::AnalyseLayouts(const std::vector<std::string>& names) {
       results[i].analysis = AnalyseLayout(names[i], _layouts.at(names[i]), results[i].faults, results[i].warnings);
     }
   };
-  const unsigned cores = _options.threads > 0 ? _options.threads : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = _options.threads > 0 ? _options.threads : UsableCores();
   std::vector<std::thread> threads;
   for (unsigned t = 1; t < std::min<size_t>(cores, names.size()); ++t) threads.emplace_back(worker);
   worker();

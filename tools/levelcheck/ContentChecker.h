@@ -3,6 +3,7 @@
 // level table under Tables/, and a proof that each layout can be won.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,11 @@ class ContentChecker {
     std::optional<int> assumedGoodsPool;
     // Planned casual loss bands by layout name; a level outside its band is warned about.
     std::map<std::string, LossBand> plannedBands;
-    unsigned threads = 0;  // 0: one per core
+    unsigned threads = 0;  // 0: one per core this process may run on
+    // 0: prove every layout. N: prove the layouts of every N-th level of each track (its first,
+    // then each N-th after it), so a slow build checks the whole curve on a fixed sample; the
+    // table checks still cover every layout.
+    unsigned sample = 0;
   };
 
   explicit ContentChecker(Options options) : _options(std::move(options)) {}
@@ -50,6 +55,8 @@ class ContentChecker {
   // Most of the clock the planner may need on any level.
   static constexpr double kPlannerClockUse = 0.85;
   size_t LayoutCount() const { return _layouts.size(); }
+  // The layouts whose geometry, proofs, clock and players were checked.
+  size_t ProvedCount() const { return _analyses.size(); }
   const std::map<std::string, LevelConfig>& Layouts() const { return _layouts; }
 
  private:
@@ -62,6 +69,8 @@ class ContentChecker {
   LevelAnalysis AnalyseLayout(const std::string& name, const LevelConfig& config, std::vector<std::string>& faults,
                               std::vector<std::string>& warnings) const;
   void AnalyseLayouts(const std::vector<std::string>& names);
+  // The layouts `sample` picks from the tracks' tables.
+  std::set<std::string> SampledLayouts() const;
   // Every track's pace in force for each layout: the strictest of the tracks that play it.
   void AssignPaces();
   void CheckCampaign();

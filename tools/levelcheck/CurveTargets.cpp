@@ -11,15 +11,16 @@
 namespace game {
 namespace {
 
+constexpr double kBossRise = CurveTargets::kBossRise;
+constexpr double kClockJump = CurveTargets::kClockJump;
+constexpr int kTrackDepthStep = CurveTargets::kTrackDepthStep;
+
 constexpr int kCampaignLevels = 300;
 constexpr int kTrackLevels = 60;
-constexpr double kBossRise = 0.15;         // a boss's casual losses above the mean of the nine before it
-constexpr double kClockJump = 1.6;         // most a clock may exceed its neighbours' unless it is a boss
 constexpr int kSpaceFrom = 20;             // from this level on a third of the casual losses are for space
 constexpr int kFullFrontsFrom = 31;        // mid- and late-game levels start with full fronts
 constexpr double kFullFronts = 0.75;
 constexpr int kLongestWithoutNews = 15;    // levels between two new elements or variants at most
-constexpr int kTrackDepthStep = 5;         // challenge level k is as deep as campaign level 5k
 
 struct Range {
   int first, last;
@@ -75,7 +76,7 @@ std::vector<std::string> CurveTargets::Elements(const LevelConfig& config) {
   if (!dropsByColumn.empty()) found.insert(most(dropsByColumn) >= 3 ? "dropstack" : "drop");
   std::set<int> directions;
   for (const auto& [row, moves] : moverDirections) directions.insert(moves.begin(), moves.end());
-  if (moverDirections.size() == 1) found.insert("movers");
+  if (moverDirections.size() == 1 && !found.contains("fast")) found.insert("movers");  // fast movers are their own variant
   if (moverDirections.size() >= 2 && directions.size() >= 2) found.insert("movers2");
   if (deepest >= 7) found.insert("deep");
   return {found.begin(), found.end()};
@@ -202,12 +203,24 @@ std::vector<TargetResult> CurveTargets::Measure(const std::vector<LevelReportRow
   add("clocks: none over 1.6 times its neighbours' but a boss's", jumps == 0,
       fmt::format("{} jumps{}", jumps, jumped.empty() ? "" : ":" + jumped));
 
+  // News: the first level of each element, and of each combination of variants (a lock beside
+  // them adds nothing new). An element is introduced alone: its first board shows no other.
   std::map<std::string, int> firsts;
-  for (const auto& [level, row] : campaign) {
-    for (const std::string& element : Elements(layouts.at(row->layout))) firsts.try_emplace(element, level);
-  }
   std::set<int> news{1};
-  for (const auto& [element, level] : firsts) news.insert(level);
+  std::string mixedIntroductions;
+  for (const auto& [level, row] : campaign) {
+    std::vector<std::string> shown = Elements(layouts.at(row->layout));
+    for (const std::string& element : shown) {
+      if (!firsts.try_emplace(element, level).second) continue;
+      news.insert(level);
+      if (shown.size() > 1) mixedIntroductions += fmt::format(" {} {}", element, level);
+    }
+    std::erase(shown, "lock");
+    if (shown.size() < 2) continue;
+    std::string combination;
+    for (const std::string& element : shown) combination += (combination.empty() ? "" : "+") + element;
+    if (firsts.try_emplace(combination, level).second) news.insert(level);
+  }
   int longest = 0, from = 1;
   std::string listed;
   for (int level : news) {
@@ -215,10 +228,15 @@ std::vector<TargetResult> CurveTargets::Measure(const std::vector<LevelReportRow
     from = level;
   }
   if (!campaign.empty() && campaign.rbegin()->first - from > longest) longest = campaign.rbegin()->first - from;
-  for (const auto& [element, level] : firsts) listed += fmt::format(" {} {}", element, level);
+  std::vector<std::pair<int, std::string>> byLevel;
+  for (const auto& [element, level] : firsts) byLevel.emplace_back(level, element);
+  std::sort(byLevel.begin(), byLevel.end());
+  for (const auto& [level, element] : byLevel) listed += fmt::format(" {} {}", element, level);
   add("news: a new element or variant every 8-15 levels", longest <= kLongestWithoutNews,
-      fmt::format("longest stretch without one {} levels (single elements only; combinations count in the plan);{}",
-                  longest, listed));
+      fmt::format("longest stretch without one {} levels;{}", longest, listed));
+  add("news: each element introduced alone before it is mixed", mixedIntroductions.empty(),
+      mixedIntroductions.empty() ? std::string("every first board shows its element alone")
+                                 : "first shown among others:" + mixedIntroductions);
 
   for (const auto& [harder, easier] : {std::pair{"hard", "campaign"}, std::pair{"superhard", "hard"}}) {
     int above = 0, pairs = 0;

@@ -19,6 +19,9 @@ struct TargetResult {
 
 class CurveTargets {
  public:
+  static constexpr double kBossRise = 0.15;   // a boss's casual losses above the mean of the nine before it
+  static constexpr double kClockJump = 1.6;   // most a clock may exceed its neighbours' unless it is a boss
+  static constexpr int kTrackDepthStep = 5;   // challenge level k is as deep as campaign level 5k
   static std::vector<TargetResult> Measure(const std::vector<LevelReportRow>& rows,
                                            const std::map<std::string, LevelConfig>& layouts);
   static void Print(std::ostream& out, const std::vector<TargetResult>& results);

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
   std::string planPath;
   app.add_option("--plan", planPath, "level plan: check every level's casual loss band")
       ->check(CLI::ExistingFile);
-  app.add_option("--threads", options.threads, "worker threads (default: one per core)");
+  app.add_option("--threads", options.threads, "worker threads (default: one per usable core)");
+  app.add_option("--sample", options.sample,
+                 "prove only the layouts of every N-th level of each track (the table checks cover all)");
   app.add_flag("--quiet", quiet, "print faults and the summary only");
   CLI11_PARSE(app, argc, argv);
   if (!planPath.empty()) {
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
     std::cout << "fault: cannot write " << plotPath << "\n";
     return 1;
   }
+  if (options.sample > 0)
+    std::cout << checker.ProvedCount() << " layouts proved (every " << options.sample << "th level)\n";
   std::cout << checker.LayoutCount() << " layouts, " << checker.Rows().size() << " levels checked in " << seconds
             << " s; " << checker.Faults().size() << " faults\n";
   return checker.Faults().empty() ? 0 : 1;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kFairClockUse = ContentChecker::kPlannerClockUse;
 constexpr double kLongestClock = 1200;  // seconds the planner is given to win at all
+constexpr int kBuildsPerAttempt = 100;        // boards built in search of the planned free front slots
+constexpr double kPartialLayerWeight = 0.05;  // how much less a merge is undone over a part-filled front
 
 // One shelf while the level is played backwards. The stack never has a gap: an empty front layer
 // means nothing stands behind it and the queue is empty, as in every position of real play.
@@ -30,6 +32,7 @@ struct BackShelf {
   bool live = true;  // a drop shelf is gone (not live) once forward play has emptied it
 
   bool Empty() const { return stack.front().empty(); }
+  bool FrontFull() const { return static_cast<int>(stack.front().size()) == slots; }
   int Depth() const {
     int n = static_cast<int>(queue.size());
     for (const auto& layer : stack) n += layer.empty() ? 0 : 1;
@@ -50,6 +53,15 @@ struct BackShelf {
 struct Backwards {
   std::vector<BackShelf> shelves;
   std::vector<BoardMove> forwardMoves;  // in backwards order
+
+  // Front slots a player can put goods into (one-slot shelves take none).
+  int FreeSlots() const {
+    int free = 0;
+    for (const BackShelf& s : shelves) {
+      if (s.live && s.kind != ContainerType::OneSlot) free += s.slots - static_cast<int>(s.stack.front().size());
+    }
+    return free;
+  }
 
   bool OutOfSpace() const {
     bool anyGoods = false;
@@ -148,6 +160,15 @@ class Builder {
     for (const auto& choice : choices) {
       if (choice.second == preferHide) preferred.push_back(choice);
     }
+    if (_params.fullLayers) {
+      // Burying a part-filled front leaves a layer behind that refills only part of a merge's room.
+      std::vector<std::pair<int, bool>> full;
+      for (const auto& choice : preferred.empty() ? choices : preferred) {
+        const BackShelf& shelf = board.shelves[choice.first];
+        if (!choice.second || shelf.Empty() || shelf.FrontFull()) full.push_back(choice);
+      }
+      if (!full.empty()) preferred = std::move(full);
+    }
     const auto& pool = preferred.empty() ? choices : preferred;
     const auto [from, hide] = pool[_random.Range(0, static_cast<int>(pool.size()))];
     auto& front = board.shelves[to].stack.front();
@@ -167,7 +188,8 @@ class Builder {
       if (!shelf.live && !shelf.Empty()) continue;
       if (shelf.live && shelf.drop && shelf.Empty()) continue;
       candidates.push_back(c);
-      weights.push_back(1.0 / (1 + shelf.Depth()));
+      const bool partialBehind = _params.fullLayers && !shelf.Empty() && !shelf.FrontFull();
+      weights.push_back((partialBehind ? kPartialLayerWeight : 1.0) / (1 + shelf.Depth()));
     }
     if (candidates.empty()) return false;
     double total = 0;
@@ -199,6 +221,27 @@ class Builder {
   const GeneratorParams& _params;
   engine::Random& _random;
 };
+
+// How far a start position's free front slots are from the plan's. Three free slots over full
+// layers is the tight spot: a player who empties a front carelessly fills the last of them.
+int FreeSlotsMiss(const GeneratorParams& params, const Backwards& board) {
+  if (params.freeSlots <= 0) return 0;
+  return std::abs(board.FreeSlots() - params.freeSlots);
+}
+
+// A board built backwards, of a few tries the one whose free front slots come nearest the plan.
+std::optional<Backwards> Build(const GeneratorParams& params, engine::Random& random) {
+  std::optional<Backwards> best;
+  int bestMiss = 0;
+  for (int t = 0; t < (params.freeSlots > 0 ? kBuildsPerAttempt : 1); ++t) {
+    std::optional<Backwards> board = Builder(params, random).Build();
+    if (!board) continue;
+    const int miss = FreeSlotsMiss(params, *board);
+    if (!best || miss < bestMiss) best = std::move(board), bestMiss = miss;
+    if (bestMiss == 0) break;
+  }
+  return best;
+}
 
 // The layout of a backwards-built board, goods renumbered in the order the board meets them (as
 // the rules model numbers them, so recorded moves keep their goods) and given the pool's ids.
@@ -258,13 +301,15 @@ int TimeFor(const GeneratorParams& params, double seconds) {
   return std::max(params.minTime, RoundUpTo5(seconds + LevelGenerator::kTimeMargin));
 }
 
-// How far the casual plays under a clock miss the plan: outside the band, off the target, short of space losses.
+// How far the casual plays under a clock miss the plan: outside the band or short of space
+// losses first, then off the target.
 struct Miss {
-  double band = 0;    // distance outside the loss band
-  double target = 0;  // distance from the target loss share plus the shortfall of space losses
-  double off = 0;     // distance from the target loss share alone
+  double band = 0;   // distance outside the loss band
+  double space = 0;  // shortfall of the space losses below their planned share of the losses
+  double off = 0;    // distance from the target loss share
+  double Plan() const { return band + space; }
   bool operator<(const Miss& other) const {
-    return band != other.band ? band < other.band : target < other.target;
+    return Plan() != other.Plan() ? Plan() < other.Plan() : off < other.off;
   }
 };
 
@@ -274,19 +319,21 @@ Miss MissAt(const GeneratorParams& params, const CasualRecord& casual, int secon
   const double target = params.targetLoss >= 0 ? params.targetLoss : (params.minLoss + params.maxLoss) / 2;
   Miss miss;
   miss.band = lost < params.minLoss ? params.minLoss - lost : std::max(0.0, lost - params.maxLoss);
-  // Inside the band, the target and the space share weigh together: a shortfall of space losses
-  // is no reason to settle at the band's floor.
+  miss.space = std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
   miss.off = std::abs(lost - target);
-  miss.target = miss.off + std::max(0.0, params.minSpaceShare * lost - shares.spaceLosses);
   return miss;
 }
 
-// The clock, in 5 s steps from the fair least (the planner within its share, and `least`) up to the
-// most generous, that brings the casual plays nearest the plan.
-int ChooseTime(const GeneratorParams& params, const LevelAnalysis& played, int least, Miss& miss) {
+// The clocks fair to the planner (within its share) and to `least`, and the most generous one.
+std::pair<int, int> TimeRange(const GeneratorParams& params, const LevelAnalysis& played, int least) {
   const int fair = RoundUpTo5(played.planner.seconds / kFairClockUse);
   const int first = std::max({least, fair, params.minTime});
-  const int last = std::max(first, RoundUpTo5(played.planner.seconds / params.minClockUse));
+  return {first, std::max(first, RoundUpTo5(played.planner.seconds / params.minClockUse))};
+}
+
+// The clock, in 5 s steps over the range above, that brings the casual plays nearest the plan.
+int ChooseTime(const GeneratorParams& params, const LevelAnalysis& played, int least, Miss& miss) {
+  const auto [first, last] = TimeRange(params, played, least);
   int best = first;
   miss = MissAt(params, played.casual, first);
   for (int seconds = first + 5; seconds <= last; seconds += 5) {
@@ -312,6 +359,11 @@ LevelConfig ShapeOnly(const GeneratorParams& params) {
 }
 
 }  // namespace
+
+void LevelGenerator::SetTime(GeneratedLevel& level, int seconds) {
+  level.config.time = std::clamp(seconds, level.leastTime, level.mostTime);
+  level.analysis.SetTime(level.config.time);
+}
 
 std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& params, std::string& error) {
   if (params.shelves.empty() || params.goodsKinds < 1 || params.triples < params.goodsKinds) {
@@ -341,7 +393,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
   Miss bestMiss;
   int built = 0, measured = 0, sparse = 0, plannerLost = 0;
   for (int attempt = 0; attempt < params.attempts; ++attempt) {
-    std::optional<Backwards> board = Builder(params, random).Build();
+    std::optional<Backwards> board = Build(params, random);
     if (!board) continue;
     std::map<int, int> renumber;
     LevelConfig config = ToLayout(params, *board, renumber);
@@ -388,9 +440,10 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     analysis.planner = played.planner;
     analysis.SetTime(config.time);
     ++measured;
-    best = GeneratedLevel{config, std::move(analysis), orthographicSize, attempt, miss.band > 0};
+    const auto [leastTime, mostTime] = TimeRange(params, played, TimeFor(params, analysis.neededSeconds));
+    best = GeneratedLevel{config, std::move(analysis), orthographicSize, attempt, leastTime, mostTime, miss.band > 0};
     bestMiss = miss;
-    if (bestMiss.band == 0 && (bestMiss.off <= kCloseEnough || measured >= kMeasuredAtMost)) break;
+    if (bestMiss.Plan() == 0 && (bestMiss.off <= kCloseEnough || measured >= kMeasuredAtMost)) break;
   }
   if (!best) {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"

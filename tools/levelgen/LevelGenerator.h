@@ -43,6 +43,8 @@ struct GeneratorParams {
   double targetLoss = -1;       // the share aimed at inside the band; below 0: the band's middle
   double minSpaceShare = 0.0;   // least share of the casual losses that should be for space
   double minFrontFill = 0.0;    // least share of the front slots filled at the start
+  bool fullLayers = false;      // goods behind the front stand in full layers only (a merge refills it)
+  int freeSlots = 0;            // front slots left free at the start, as near as the builds come; 0: any
   double minClockUse = 0.5;     // the most generous clock: the planner's win uses at least this share
   int64_t maxProofPositions = 20'000;  // keeps the checker's proof of the level quick
   uint64_t name = 1;                   // the layout name: it seeds the measurement, as in the checker
@@ -55,6 +57,9 @@ struct GeneratedLevel {
   LevelAnalysis analysis;
   float orthographicSize = 0;
   int attempt = 0;  // which attempt of the seed's sequence was kept
+  // The clocks the level may have: the least fair to the planner and its proof, the most generous
+  // its plan allows (the casual plays are recorded up to it).
+  int leastTime = 0, mostTime = 0;
   bool outsideBand = false;  // the casual losses (or their space share) miss the plan
 };
 
@@ -64,6 +69,8 @@ class LevelGenerator {
   // and won by the planning player. A level outside its loss band is still returned, with outsideBand set.
   static std::optional<GeneratedLevel> Generate(const GeneratorParams& params, std::string& error);
   static constexpr int kTimeMargin = 10;  // seconds on top of the slowest solution
+  // Gives the level another clock within its least and most, its casual shares measured anew.
+  static void SetTime(GeneratedLevel& level, int seconds);
 };
 
 }  // namespace game

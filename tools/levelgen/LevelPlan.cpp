@@ -91,6 +91,8 @@ PlannedLevel ReadLevel(const Json& entry, const std::string& where, double track
   p.targetLoss = engine::JsonMemberOr(entry, "loss", -1.0);
   p.minSpaceShare = engine::JsonMemberOr(entry, "minSpace", 0.0);
   p.minFrontFill = engine::JsonMemberOr(entry, "minFill", 0.0);
+  p.freeSlots = engine::JsonMemberOr(entry, "freeSlots", 0);
+  p.fullLayers = engine::JsonMemberOr(entry, "fullLayers", false);
   p.minClockUse = engine::JsonMemberOr(entry, "minClockUse", p.minClockUse);
   p.seed = engine::JsonTo<uint64_t>(entry.at("seed"));
   p.attempts = engine::JsonMemberOr(entry, "attempts", p.attempts);

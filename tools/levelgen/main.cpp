@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -10,7 +11,9 @@
 #include <semaphore>
 #include <thread>
 
+#include "tools/levelcheck/CurveTargets.h"
 #include "tools/levelcheck/TableFiles.h"
+#include "tools/levelgen/ClockTuning.h"
 #include "tools/levelgen/LevelPlan.h"
 
 namespace {
@@ -79,40 +82,60 @@ int main(int argc, char** argv) {
   };
   // At most one level per core is built at a time: each search holds its positions in memory.
   std::counting_semaphore<> cores(threads);
-  auto start = [&cores](const std::vector<game::PlannedLevel>& track) {
+  // Levels come out in plan order once their tracks are tuned; progress is shown as they are made.
+  std::atomic<int> made = 0;
+  auto start = [&cores, &made](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
-      futures.push_back(std::async(std::launch::async, [&planned, &cores] {
+      futures.push_back(std::async(std::launch::async, [&planned, &cores, &made] {
         cores.acquire();
         Outcome outcome;
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
-        // A plan that no attempt meets is eased step by step, and the log says so: fronts may start
-        // emptier and more goods may be hidden, on other seeds; at the last step one lock fewer.
+        // A plan that no attempt meets is eased step by step, and the log says so: first any number
+        // of free front slots, then fronts may start emptier, more goods may be hidden and layers
+        // behind part-filled, and (but for an introduction) one lock fewer.
         game::GeneratorParams eased = planned.params;
+        const bool introduction = !planned.remark.empty() && planned.difficulty == 0;
         for (int step = 1; step <= kEasingSteps && !outcome.level; ++step) {
-          eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15 * step);
-          eased.hideChance = std::min(0.5, eased.hideChance + 0.2 * step);
-          if (step == kEasingSteps) eased.locks = std::max(0, eased.locks - 1);
+          eased.freeSlots = 0;
+          if (step == kEasingSteps) {
+            eased.minFrontFill = std::max(0.0, eased.minFrontFill - 0.15);
+            eased.hideChance = std::min(0.5, eased.hideChance + 0.2);
+            eased.fullLayers = false;
+            if (!introduction) eased.locks = std::max(0, eased.locks - 1);
+          }
           eased.seed += 7919;
           outcome.level = game::LevelGenerator::Generate(eased, outcome.error);
           outcome.eased = step;
         }
         cores.release();
+        std::cerr << fmt::format("levelgen: {} levels made (layout {})\n", ++made, planned.name) << std::flush;
         return outcome;
       }));
     }
     return futures;
   };
-  auto generate = [&](const std::vector<game::PlannedLevel>& track, int type, std::string* challengeTable) {
-    std::vector<std::future<Outcome>> futures = start(track);
+  auto collect = [](std::vector<std::future<Outcome>> futures) {
+    std::vector<Outcome> outcomes;
+    for (auto& future : futures) outcomes.push_back(future.get());
+    return outcomes;
+  };
+  auto clocks = [](const std::vector<game::PlannedLevel>& track, std::vector<Outcome>& outcomes) {
+    std::vector<game::TrackLevel> levels;
+    for (size_t i = 0; i < track.size(); ++i) {
+      levels.push_back({outcomes[i].level ? &*outcomes[i].level : nullptr, track[i].difficulty > 0});
+    }
+    return levels;
+  };
+  auto write = [&](const std::vector<game::PlannedLevel>& track, const std::vector<Outcome>& outcomes, int type,
+                   std::string* challengeTable) {
     for (size_t i = 0; i < track.size(); ++i) {
       const game::PlannedLevel& planned = track[i];
       const int level = static_cast<int>(i) + 1;
-      Outcome outcome = futures[i].get();
-      const std::string& error = outcome.error;
+      const Outcome& outcome = outcomes[i];
       const auto& generated = outcome.level;
       if (!generated) {
-        std::cerr << "levelgen: layout " << planned.name << ": " << error << "\n";
+        std::cerr << "levelgen: layout " << planned.name << ": " << outcome.error << "\n";
         ok = false;
         continue;
       }
@@ -141,9 +164,19 @@ int main(int argc, char** argv) {
                 << std::flush;
     }
   };
-  generate(plan.campaign, 0, nullptr);
-  generate(plan.hard, 1, &hardDesign);
-  generate(plan.superHard, 2, &superHardDesign);
+  auto campaignFutures = start(plan.campaign), hardFutures = start(plan.hard), superHardFutures = start(plan.superHard);
+  std::vector<Outcome> campaign = collect(std::move(campaignFutures)), hard = collect(std::move(hardFutures)),
+                       superHard = collect(std::move(superHardFutures));
+  // Clocks are set across each track, the campaign first: the challenge tracks must beat it.
+  std::vector<game::TrackLevel> campaignClocks = clocks(plan.campaign, campaign);
+  std::vector<game::TrackLevel> hardClocks = clocks(plan.hard, hard);
+  std::vector<game::TrackLevel> superHardClocks = clocks(plan.superHard, superHard);
+  game::ClockTuning::Tune(campaignClocks);
+  game::ClockTuning::Tune(hardClocks, campaignClocks, game::CurveTargets::kTrackDepthStep);
+  game::ClockTuning::Tune(superHardClocks, hardClocks);
+  write(plan.campaign, campaign, 0, nullptr);
+  write(plan.hard, hard, 1, &hardDesign);
+  write(plan.superHard, superHard, 2, &superHardDesign);
 
   ok = WriteFile(assets / "Tables" / "LevelDesign.csv", levelDesign) && ok;
   ok = WriteFile(assets / "Tables" / "LevelConfigDesign.csv", configDesign) && ok;

@@ -13,6 +13,7 @@ the nine before it, and from level 20 on a good share of the losses should be fo
 import json
 import sys
 
+ROOM = 0.58
 CAMPAIGN_LEVELS = 300
 TRACK_LEVELS = 60
 
@@ -36,7 +37,7 @@ FEATURES = [
     (46, "movers2", "two rows of movers, opposite ways"),
     (57, "dropstack", "a stack of three drop shelves"),
     (68, "oneslots", "a row of one-slot shelves"),
-    (80, "locks3", "three locks"),
+    (79, "locks3", "three locks"),
     (91, "fast", "fast movers"),
     (102, "singles", "a pair of single shelves"),
     (113, "deep", "deeper stacks behind"),
@@ -46,7 +47,7 @@ FEATURES = [
     (157, "locks4", "four locks"),
     (168, "deep+dropstack", "deep stacks over drop shelves"),
     (179, "oneslots+movers", "one-slot row with movers"),
-    (190, "singles+locks3", "single pair with three locks"),
+    (189, "singles+locks3", "single pair with three locks"),
     (201, "fast+dropstack", "fast movers beside a drop stack"),
     (212, "movers2+oneslots", "opposite movers with one-slot row"),
     (223, "deep+locks3", "deep stacks with three locks"),
@@ -158,7 +159,7 @@ def loss_target(position):
         return 0.12 + 0.10 * (position - 11) / 19
     if position <= 100:
         return 0.25 + 0.12 * (position - 31) / 69
-    return 0.36 + 0.14 * (position - 101) / 199
+    return 0.36 + 0.16 * (position - 101) / 199
 
 
 def band(position):
@@ -176,25 +177,39 @@ def boss_target(position):
     return min(0.85, sum(nine) / 9 + 0.22)
 
 
+def normals_of(grid):
+    return sum(row.count("N") + row.count("D") for row in grid)
+
+
+def wanted_locks(feature_tags):
+    return max([n for n in (2, 3, 4) if "locks%d" % n in feature_tags], default=0)
+
+
 def entry(name, level, position, merges, feature, boss, offset=0.0, grid=None, movers=None, layers=None):
     ftags = tags(feature)
     layers = layers or (4 if merges < 16 else 5 if merges < 30 else 6)
     if "deep" in ftags:
         layers += 2
-    goods = merges * 3
-    room = 0.5 if position <= 30 else 0.58
+    room = 0.5 if position <= 30 else ROOM
     if grid is None:
         fitting = []
-        for base in BASES:
-            shaped, shaped_movers = lay(base, ftags, level)
+        shapes = [lay(base, ftags, level) for base in BASES]
+        if level in INTRODUCED and wanted_locks(ftags):
+            # Introducing a number of locks: a board with few enough shelves that every placement
+            # is proved, holding as many goods as it has room for.
+            shapes = [lay(["NN", "NNN"], ftags, level)] + shapes
+            shapes = [s for s in shapes if lock_lines(normals_of(s[0]), wanted_locks(ftags)) <= MOST_LOCK_LINES]
+            merges = min(merges, int(room * capacity(shapes[-1][0], layers) / 3))
+        goods = merges * 3
+        for shaped, shaped_movers in shapes:
             if goods <= room * capacity(shaped, layers):
                 fitting.append((shaped, shaped_movers))
         if not fitting:
-            fitting = [lay(BASES[-1], ftags, level)]
+            fitting = [shapes[-1]]
         # The smallest boards that hold the goods, taken in turn so that neighbours differ.
         choices = fitting[:3]
         grid, movers = choices[(level + (7 if boss else 0)) % len(choices)]
-    normals = sum(row.count("N") + row.count("D") for row in grid)
+    normals = normals_of(grid)
     kinds = max(1, min(merges, round(2 + merges * 0.72), 60))
     if boss:
         kinds = max(1, min(merges, kinds + (level // 10) % 5 - 2))  # bosses differ in their kinds too
@@ -212,6 +227,10 @@ def entry(name, level, position, merges, feature, boss, offset=0.0, grid=None, m
             "pace": 3.0, "minTime": 30, "minLoss": round(lo, 3), "maxLoss": round(hi, 3), "loss": round(target, 3),
             "minSpace": 0.4 if position >= 20 else 0.0, "minFill": 0.75 if position > 30 else 0.0,
             "minClockUse": 0.35, "boss": boss, "attempts": 30, "maxProof": 120000}
+    if position >= 20:
+        # Three free front slots over full layers: a careless move that empties a front can fill the
+        # rest. Clocks may be generous enough that a slow player runs out of room before time.
+        plan.update({"freeSlots": 3, "fullLayers": True, "minClockUse": 0.25})
     if movers:
         plan["movers"] = movers
     return plan
@@ -292,8 +311,8 @@ def challenge(base, offset, size_bonus, open_type, unlock_base, unlock_step, rew
 
 def main():
     plan = {"campaign": campaign(),
-            "hard": challenge(1000, 0.08, 2, 1, 100, 20, 40, 10, [9]),
-            "superhard": challenge(2000, 0.16, 5, 2, 300, 30, 100, 20, [18, 24, 11])}
+            "hard": challenge(1000, 0.12, 2, 1, 100, 20, 40, 10, [9]),
+            "superhard": challenge(2000, 0.24, 5, 2, 300, 30, 100, 20, [18, 24, 11])}
     json.dump(plan, sys.stdout, indent=1)
     sys.stdout.write("\n")
 
