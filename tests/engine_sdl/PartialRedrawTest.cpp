@@ -188,7 +188,7 @@ TEST_F(PartialRedrawTest, DrawingOverTheStillPictureGivesTheFullPicture) {
 // modulated blending leaves.
 TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
   CameraAndBackdrop(*_t);
-  Sprite(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
+  SpriteNode(*_t, "Shelf", "Textures/Container/1/Shelf", {0, -1, 0}, {3, 0.8f}, 0);
   struct Tinted {
     const char* texture;
     Color tint;
@@ -200,8 +200,8 @@ TEST_F(PartialRedrawTest, TintedPicturesBlendAsSdlBlendsThem) {
                            {"Textures/Demo/Tile", {0.3f, 0.6f, 0.9f, 1}}};
   std::vector<Node*> movers;
   for (const Tinted& t : tinted) {
-    Node* n = Sprite(*_t, "Tinted", t.texture, {-1.5f + 0.6f * static_cast<float>(movers.size()), -0.8f, 0}, {1, 1},
-                     static_cast<int>(movers.size()) + 1);
+    Node* n = SpriteNode(*_t, "Tinted", t.texture, {-1.5f + 0.6f * static_cast<float>(movers.size()), -0.8f, 0}, {1, 1},
+                         static_cast<int>(movers.size()) + 1);
     n->GetComponent<SpriteRenderer>()->tint = t.tint;
     movers.push_back(n);
   }
