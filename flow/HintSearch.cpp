@@ -177,9 +177,13 @@ std::optional<HintAnswer> HintSearch::TakeBestSoFar() {
 
 void HintSearch::Cancel() {
   if (_shared) _shared->stop = true;
-  if (_result.valid()) _result.wait();  // a stopped search ends within a few positions
+  if (_result.valid()) _stopped.push_back(std::move(_result));
   _result = {};
   _shared.reset();
+  // Those that have ended are let go; a deferred one (a browser build without threads) never runs.
+  std::erase_if(_stopped, [](const std::future<HintAnswer>& search) {
+    return search.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  });
 }
 
 }  // namespace game

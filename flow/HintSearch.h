@@ -82,7 +82,7 @@ class HintSearch {
                           const HintPlanner::Limits& limits = {},
                           const std::function<void(const HintAnswer&)>& progress = {});
 
-  // Starts a search on a copy of the board; a search still running is stopped first.
+  // Starts a search on a copy of the board; a search still running is stopped first (not waited for).
   void Start(const GoodsSortLevel& board);
   bool IsRunning() const { return _result.valid(); }
   bool IsReady() const;
@@ -104,6 +104,8 @@ class HintSearch {
 
   std::shared_ptr<Shared> _shared;
   std::future<HintAnswer> _result;
+  // Searches told to stop, left to end on their worker: the game never waits for one.
+  std::vector<std::future<HintAnswer>> _stopped;
   HintLine _line;  // the line of the last answer
 };
 

@@ -75,6 +75,8 @@ HintPlan HintPlanner::Plan(const PlayBoard::State& state, const std::vector<Boar
   const SolveStats quick = solver.Prove();
   if (quick.solved && !quick.solution.empty()) offer(solver.Shortcut(quick.solution));
   if (!won && quick.finished && quick.exhaustive) return {};
+  // A stopped planner's answer is not waited for: it ends with what it has.
+  if (Stopped()) return won ? *won : roomiest;
   const SolveStats search = solver.Solve();
   if (search.solved && !search.solution.empty()) offer(solver.Shortcut(search.solution));
   if (won) return *won;

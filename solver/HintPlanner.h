@@ -50,6 +50,7 @@ class HintPlanner {
 
  private:
   double Seconds(const std::vector<BoardMove>& line) const { return _clock ? _clock(line) : 0; }
+  bool Stopped() const { return _limits.stop != nullptr && _limits.stop->load(std::memory_order_relaxed); }
   bool Fits(const HintPlan& plan) const { return plan.seconds >= 0 && plan.seconds <= _secondsLeft; }
   // Whether a is the better winning line: it fits the time and b does not; of two that fit, fewer
   // moves, then less time; of two that do not, less time.

@@ -105,6 +105,9 @@ SolveStats LevelSolver::Solve() const {
   SolveStats stats;
   std::vector<Node> nodes;
   StateTable states(_start.size());
+  // Room for the budget, which the positions of one more expansion may pass; a larger one grows.
+  constexpr int64_t kReserved = 1'000'000;
+  states.Reserve(static_cast<size_t>(std::min(_limits.proofPositions, kReserved) + _limits.refinePositions));
   PortableHeap<Entry> open;
   nodes.push_back({-1, {}, 0});
   states.Insert(_start);
@@ -181,7 +184,8 @@ SolveStats LevelSolver::Solve() const {
 }
 
 std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) const {
-  for (bool cut = true; cut;) {
+  // A stopped search keeps the line as cut so far: it still wins.
+  for (bool cut = true; cut && !Stopped();) {
     cut = false;
     std::vector<PlayBoard::State> states{_start};
     for (const BoardMove& move : solution) states.push_back(_board.Apply(states.back(), move).state);

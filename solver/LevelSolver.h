@@ -41,7 +41,7 @@ class LevelSolver {
   SolveStats Prove() const;
   SolveStats Solve() const;
   // The same win in fewer moves: wherever one move reaches a later position of the solution (or
-  // wins), the moves in between are cut out. Repeated until nothing more is cut.
+  // wins), the moves in between are cut out. Repeated until nothing more is cut, or the search is stopped.
   std::vector<BoardMove> Shortcut(std::vector<BoardMove> solution) const;
 
  private:
