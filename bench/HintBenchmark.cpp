@@ -4,7 +4,7 @@
 //     after the player's own moves or a refresh, at every fourth position of the line that
 //     following hints plays from the level's start; counters p50Ms, p99Ms and maxMs over those
 //     answers (wall time), p99CpuMs (the thread's processor time, which a loaded machine does not
-//     stretch), lineMoves (the first hint's line) and lineSeconds (its time at the campaign's 3 s a
+//     stretch), lineMoves (the first hint's line) and lineSeconds (its time at the hint's 3 s a
 //     move).
 //   BM_RefreshWinnable/<level>/<moves>: levels 100, 150, hard 30 and super-hard 30 played with
 //     seeds 1 to 20, Refresh pressed on the first frame of play (start) or after the first half of
@@ -99,7 +99,7 @@ void BM_HintAnswer(benchmark::State& state, const std::string& layout) {
         const double cpuStarted = ThreadCpuMillis();
         game::PlayerClock clock(config, size);  // as the worker makes its own
         auto seconds = [&clock](const std::vector<game::BoardMove>& moves) {
-          return clock.Seconds(moves, game::PlayerPace::kCampaign);
+          return clock.Seconds(moves, game::PlayerPace::kHint);
         };
         const game::HintPlan fresh = game::HintPlanner(board, {}, seconds, limit).Plan(position);
         answers.push_back(Millis(started));

@@ -51,7 +51,6 @@ HintSearch::Model HintSearch::Snapshot(const GoodsSortLevel& board, std::map<con
     model.orthographicSize = camera->orthographicSize;
   // A level without a clock (time 0) is never short of time; a frozen clock still runs out later.
   if (board.TotalTime() > 0) model.secondsLeft = board.Countdown();
-  model.pace = PlayerPace::Of(board.LevelTypeInPlay());
   return model;
 }
 

@@ -60,7 +60,7 @@ class HintSearch {
     LevelConfig layout;                        // the whole layout, for where the movers are
     float orthographicSize = 10;
     double secondsLeft = HintPlanner::kNoLimit;
-    double pace = PlayerPace::kCampaign;  // the player's seconds a move the track's clock is set for
+    double pace = PlayerPace::kHint;  // the seconds a move of a player who follows the hint
   };
   // Fixed-step runs take the answer this many frames after the search started.
   static constexpr int kAnswerFrames = 1;
