@@ -146,13 +146,18 @@ game::GoodsSortLevel* BootLevel(engine::Engine& e, game::LevelType type, int lev
   return game::GameLevelManager::Instance()->CurrentLevelModel();
 }
 
-// Whether a large search proves the board winnable in the time left.
+// Whether a large search proves the board winnable in the time left: either the hint's or the
+// refresh judge's (goods onto one of alike empty shelves).
 bool ProvedInTime(const game::HintSearch::Model& model) {
-  game::HintPlanner::Limits large;
-  large.quickPositions = 20'000;
-  large.searchPositions = 300'000;
-  const game::HintAnswer answer = game::HintSearch::Solve(model, {}, large);
-  return answer.kind == game::HintKind::Win && answer.seconds >= 0 && answer.seconds <= model.secondsLeft;
+  for (const bool oneOfTwins : {false, true}) {
+    game::HintPlanner::Limits large;
+    large.quickPositions = 20'000;
+    large.searchPositions = 300'000;
+    large.oneOfTwins = oneOfTwins;
+    const game::HintAnswer answer = game::HintSearch::Solve(model, {}, large);
+    if (answer.kind == game::HintKind::Win && answer.seconds >= 0 && answer.seconds <= model.secondsLeft) return true;
+  }
+  return false;
 }
 
 // Plays the first half of the hint's line on the board by drags.

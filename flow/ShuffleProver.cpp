@@ -70,6 +70,8 @@ void ShuffleProver::StartJudging(const GoodsSortLevel& board, const std::vector<
       [model = std::move(model), places = std::move(places), goods = std::move(goods), keys, stop = _stop] {
         HintPlanner::Limits limits;
         limits.stop = stop.get();
+        // A shuffled board has room on many alike empty shelves: the search tries one of them.
+        limits.oneOfTwins = true;
         return Judge(model, places, goods, keys, limits);
       });
 }

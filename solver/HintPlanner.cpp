@@ -69,6 +69,7 @@ HintPlan HintPlanner::Plan(const PlayBoard::State& state, const std::vector<Boar
   limits.proofPositions = _limits.searchPositions;
   limits.refinePositions = _limits.refinePositions;
   limits.stop = _limits.stop;
+  limits.oneOfTwins = _limits.oneOfTwins;
   const LevelSolver solver(_board, limits, state);
   // The quick proof finds a line, often a wandering one, or proves there is none; the best-first
   // search then looks for a short line. Both lines lose their detours before they are compared.

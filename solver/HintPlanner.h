@@ -31,6 +31,7 @@ class HintPlanner {
     int64_t quickPositions = 4'000;    // the depth-first proof
     int64_t searchPositions = 100'000;  // the best-first search for a short line
     int64_t refinePositions = 2'000;   // its further budget for a shorter one after the first win
+    bool oneOfTwins = false;           // LevelSolver::Limits::oneOfTwins
     const std::atomic<bool>* stop = nullptr;
   };
   // Seconds a player needs for a line from the position; negative when a move can never be made.

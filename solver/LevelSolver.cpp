@@ -9,7 +9,8 @@
 namespace game {
 
 std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) const {
-  std::vector<BoardMove> moves = _board.Moves(state);
+  std::vector<BoardMove> moves;
+  _board.Moves(state, moves, _limits.oneOfTwins);
   // Merges first, then moves that uncover a layer, then moves onto goods of the same kind.
   auto rank = [&](const BoardMove& move) {
     if (_board.CompletesMerge(state, move)) return 0;
@@ -134,7 +135,7 @@ SolveStats LevelSolver::Solve() const {
     state = states.At(entry.node);
     // Only merges take goods off the board, so the goods left follow from the entry's own count.
     const int stateLeft = entry.priority - entry.depth;
-    _board.Moves(state, moves);
+    _board.Moves(state, moves, _limits.oneOfTwins);
     for (const BoardMove& move : moves) {
       next = state;
       const PlayBoard::Outcome outcome = _board.Play(next, move, merges);

@@ -18,6 +18,7 @@ PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
     Shelf shelf;
     shelf.kind = KindOf(info.containerType);
     shelf.drop = info.moveType == static_cast<int>(ContainerMoveType::Drop);
+    shelf.still = info.moveType == static_cast<int>(ContainerMoveType::None);
     shelf.slots = SlotCount(shelf.kind);
     shelf.layers = TemplateLayerCount(shelf.kind);
     shelf.offset = offset;
@@ -204,9 +205,25 @@ std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
   return moves;
 }
 
-void PlayBoard::Moves(const State& state, std::vector<BoardMove>& moves) const {
+bool PlayBoard::IsBareTwin(const State& state, int container) const {
+  const Shelf& shelf = _shelves[container];
+  return shelf.still && shelf.linePosition < 0 && Count(state, container, 0) == 0 && !HasGoodsBehind(state, container);
+}
+
+void PlayBoard::Moves(const State& state, std::vector<BoardMove>& moves, bool oneOfTwins) const {
   // The shelves that can take goods are found once: the search asks this of every position.
-  const std::vector<int> open = Takers(state);
+  std::vector<int> open = Takers(state);
+  if (oneOfTwins) {
+    std::vector<int> kept;
+    for (int to : open) {
+      const bool twin = IsBareTwin(state, to) && std::any_of(kept.begin(), kept.end(), [&](int earlier) {
+                          return IsBareTwin(state, earlier) && _shelves[earlier].kind == _shelves[to].kind &&
+                                 _shelves[earlier].drop == _shelves[to].drop;
+                        });
+      if (!twin) kept.push_back(to);
+    }
+    open = std::move(kept);
+  }
   moves.clear();
   for (int from = 0; from < ContainerCount(); ++from) {
     if (!Live(state, from) || IsLocked(state, from)) continue;

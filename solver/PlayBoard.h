@@ -41,8 +41,11 @@ class PlayBoard {
   int ItemCount() const { return _itemCount; }
 
   std::vector<BoardMove> Moves(const State& state) const;
-  // The same moves into `moves`, whose room a search reuses from position to position.
-  void Moves(const State& state, std::vector<BoardMove>& moves) const;
+  // The same moves into `moves`, whose room a search reuses from position to position. With
+  // oneOfTwins, goods go onto only the first of several empty shelves that are alike and will stay
+  // empty (same kind, still, never locked, nothing behind): the positions they lead to differ only
+  // by which twin holds the goods.
+  void Moves(const State& state, std::vector<BoardMove>& moves, bool oneOfTwins = false) const;
   // Whether Moves(state) has any move, without listing them.
   bool HasMoves(const State& state) const;
   Result Apply(const State& state, const BoardMove& move) const;
@@ -76,7 +79,10 @@ class PlayBoard {
     int offset = 0;  // first byte of this shelf in a State
     std::vector<std::vector<uint8_t>> queue;
     int linePosition = -1;  // position in the lock line, -1 when never locked
+    bool still = true;      // never moves on the screen
   };
+  // An empty shelf with nothing behind that a twin may stand for: a still, never locked one.
+  bool IsBareTwin(const State& state, int container) const;
 
   uint8_t* Layer(State& state, int container, int layer) const;
   const uint8_t* Layer(const State& state, int container, int layer) const;
