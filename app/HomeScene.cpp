@@ -2,13 +2,13 @@
 
 #include "app/SceneBase.h"
 #include "content/FunctionManagementModuleManager.h"
+#include "dialogs/FeaturePrefabs.h"
 #include "engine/Engine.h"
 #include "features/FeatureModules.h"
-#include "features/FeaturePrefabs.h"
 #include "features/FunctionModuleManager.h"
-#include "features/HomeGameManager.h"
-#include "features/HomeUIManager.h"
-#include "flow/FlowPrefabs.h"
+#include "home/HomeGameManager.h"
+#include "home/HomeUIManager.h"
+#include "play/FlowPrefabs.h"
 
 namespace app {
 

@@ -14,7 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/JsonRead.h"
-#include "flow/OpenPanels.h"
+#include "ui/OpenPanels.h"
 
 namespace app {
 

@@ -3,9 +3,9 @@
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "flow/StorageAlert.h"
-#include "flow/WorldManager.h"
+#include "play/WorldManager.h"
 #include "services/QuorilBehaviour.h"
+#include "ui/StorageAlert.h"
 
 namespace app {
 

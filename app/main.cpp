@@ -12,7 +12,7 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
-#include "flow/GameManager.h"
+#include "play/GameManager.h"
 #include "services/AnalyticsService.h"
 #include "services/CmpManager.h"
 #include "services/LocalAdNetwork.h"

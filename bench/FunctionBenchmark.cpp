@@ -17,7 +17,7 @@
 #include "board/LevelConfig.h"
 #include "economy/FunctionType.h"
 #include "engine/Engine.h"
-#include "flow/HintSearch.h"
+#include "play/HintSearch.h"
 
 namespace {
 

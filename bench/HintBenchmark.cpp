@@ -31,8 +31,8 @@
 #include "board/Item.h"
 #include "board/LevelConfig.h"
 #include "engine/Engine.h"
-#include "flow/HintSearch.h"
-#include "flow/ShuffleProver.h"
+#include "play/HintSearch.h"
+#include "play/ShuffleProver.h"
 #include "solver/PlayerClock.h"
 #include "tests/support/Teaching.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/HomeScene.h"
 #include "engine/Engine.h"
-#include "features/HomeUIManager.h"
-#include "flow/UIManager.h"
+#include "home/HomeUIManager.h"
+#include "play/UIManager.h"
 
 namespace {
 

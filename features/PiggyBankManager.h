@@ -7,7 +7,7 @@
 
 #include "engine/Singleton.h"
 #include "features/PiggyBankSettings.h"
-#include "flow/PiggyBankSource.h"
+#include "features/PiggyBankSource.h"
 
 namespace game {
 

@@ -6,14 +6,14 @@
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "board/GameLevelManager.h"
+#include "dialogs/IAPShopPanel.h"
 #include "engine/UIElement.h"
-#include "features/IAPShopPanel.h"
-#include "flow/AdBannerBar.h"
-#include "flow/BaseToastView.h"
-#include "flow/GlobalToastManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/QuorilAds.h"
 #include "tests/app/PlayFlowFixture.h"
+#include "ui/AdBannerBar.h"
+#include "ui/BaseToastView.h"
+#include "ui/GlobalToastManager.h"
 
 namespace app_test {
 namespace {

@@ -11,19 +11,20 @@
 #include "common/Date.h"
 #include "content/ContainerManager.h"
 #include "content/EnvironmentManager.h"
+#include "dialogs/AdvancedShopPanel.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
+#include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "features/AdvancedShopPanel.h"
-#include "features/HomeUIManager.h"
-#include "flow/GlobalData.h"
-#include "flow/OpenPanels.h"
-#include "flow/SlicedImage.h"
-#include "flow/Theme.h"
-#include "flow/WorldManager.h"
+#include "home/HomeUIManager.h"
+#include "play/GlobalData.h"
+#include "play/WorldManager.h"
 #include "support/CommittedPrefs.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
+#include "ui/SlicedImage.h"
+#include "ui/Theme.h"
 
 using namespace game;
 
@@ -55,6 +56,10 @@ class AdvancedShopTest : public ::testing::Test {
     return _t->world.FindByName("World")->Find("Background")->GetComponent<engine::SpriteRenderer>()->texture;
   }
   int Coins() { return CoinManager::Instance()->GetCoin(); }
+  // The coins the open shop shows.
+  std::string Balance() {
+    return _t->world.FindByName("AdvancedShopPanel")->Find("Window/Balance/Amount")->GetComponent<engine::Text>()->text;
+  }
   bool IsOpen(const std::string& name) {
     const auto names = OpenPanels::Names(*_t);
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -84,8 +89,10 @@ TEST_F(AdvancedShopTest, BuyingUnlocksSelectsAndChangesTheBackdropAtOnce) {
   EXPECT_TRUE(Mark());
   EXPECT_EQ(Backdrop(), "Textures/Environment/1/Bg");
   Press("Home/StyleShopBtn");
+  EXPECT_EQ(Balance(), "500");
   Press("AdvancedShopPanel/Environment2BuyBtn");
   EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Balance(), "200") << "the shop's balance follows the purchase";
   EXPECT_TRUE(EnvironmentManager::Instance()->IsUnlocked(2));
   EXPECT_TRUE(EnvironmentManager::Instance()->IsCurrent(2));
   EXPECT_EQ(Backdrop(), "Textures/Environment/2/Bg");
@@ -101,6 +108,14 @@ TEST_F(AdvancedShopTest, PagesHoldThreeCellsARowAndTabsSwitchThem) {
   Press("Home/StyleShopBtn");
   auto* shop = _t->world.FindByName("AdvancedShopPanel")->GetComponent<AdvancedShopPanel>();
   EXPECT_EQ(shop->CellCount(0), 9u) << "eight environments: three rows";
+  // A style that is not open yet shows its picture dimmed under a padlock, beside its level.
+  const engine::Node* closed = _t->world.FindByName("Environment8");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_TRUE(closed->Find("Picture")->ActiveInHierarchy());
+  EXPECT_LT(closed->Find("Picture")->GetComponent<engine::Image>()->color.r, 1.f);
+  EXPECT_TRUE(closed->Find("Lock")->ActiveInHierarchy());
+  EXPECT_EQ(closed->Find("State")->GetComponent<engine::Text>()->text, "Lv.70");
+  EXPECT_FALSE(_t->world.FindByName("Environment1")->Find("Lock")->ActiveInHierarchy());
   EXPECT_FALSE(CanPress("AdvancedShopPanel/Container1SelectBtn"));
   const auto face = [&](const char* tab) {
     return _t->world.FindByName(tab)->Find("Face")->GetComponent<SlicedImage>()->color;

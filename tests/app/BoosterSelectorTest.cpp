@@ -1,15 +1,15 @@
 // The level-start selector in the game scene, pressed as a player would: it opens before a
 // restart, shows each booster locked, free, counted or to be topped up, and hands the choice on.
 #include "app/StateDump.h"
+#include "dialogs/BoosterItem.h"
+#include "dialogs/BoosterItemBar.h"
+#include "dialogs/LevelStartBoosterSelectorPanel.h"
 #include "economy/CoinManager.h"
 #include "engine/Text.h"
-#include "flow/BaseToastView.h"
-#include "flow/BoosterItem.h"
-#include "flow/BoosterItemBar.h"
-#include "flow/GlobalToastManager.h"
-#include "flow/LevelStartBoosterSelectorPanel.h"
 #include "powerups/BoosterManager.h"
 #include "tests/app/PlayFlowFixture.h"
+#include "ui/BaseToastView.h"
+#include "ui/GlobalToastManager.h"
 
 namespace app_test {
 namespace {

@@ -14,26 +14,28 @@
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "content/ChallengeLevelManager.h"
+#include "dialogs/ChallengeLevelPanel.h"
+#include "dialogs/DailySignInPanel.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthConstants.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/ScrollList.h"
 #include "engine/Text.h"
-#include "features/ChallengeLevelPanel.h"
-#include "features/DailySignInPanel.h"
+#include "features/LuckyWheelManager.h"
 #include "features/StageChestConstants.h"
 #include "features/StageChestManager.h"
 #include "features/StageChestSettings.h"
-#include "flow/GameManager.h"
-#include "flow/GlobalData.h"
-#include "flow/OpenPanels.h"
-#include "flow/UIManager.h"
+#include "play/GameManager.h"
+#include "play/GlobalData.h"
+#include "play/UIManager.h"
 #include "powerups/BoosterManager.h"
 #include "powerups/FunctionManager.h"
 #include "support/Teaching.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
 
 namespace {
 
@@ -101,11 +103,13 @@ class HomeSceneTest : public ::testing::Test {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) E().Step(kDt);
   }
-  // What the challenge screen's page of a track says about opening it.
-  std::string ClosedTrackText(const std::string& track) {
+  // What the challenge screen's page of a track says about opening it ("Closed") or how far it
+  // is ("Progress/Text"; "<hidden>" while not shown).
+  std::string ClosedTrackText(const std::string& track, const std::string& part = "Closed") {
     const auto* panel = E().world.FindObjectOfType<game::ChallengeLevelPanel>();
-    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/Closed");
-    return closed != nullptr ? closed->GetComponent<engine::Text>()->text : "<none>";
+    const engine::Node* closed = panel->GetNode().Find("Window/Pages/" + track + "Page/" + part);
+    if (closed == nullptr) return "<none>";
+    return closed->ActiveInHierarchy() ? closed->GetComponent<engine::Text>()->text : "<hidden>";
   }
   std::vector<int> HardCompleted() {
     return game::ChallengeLevelManager::Instance()->Track(game::ChallengeLevelType::Hard)->CompletedLevels();
@@ -387,9 +391,17 @@ TEST_F(HomeSceneTest, TheWheelSpinsForAVideoAfterTheFreeSpin) {
   Boot({.savedLevel = 3});
   Steps(120);
   Press("Home/LuckyWheelBtn");
+  const engine::Node* won = E().world.FindByName("LuckyWheelPanel")->Find("Window/WonText");
   Press("LuckyWheelPanel/FreeSpinBtn");
+  EXPECT_FALSE(won->ActiveSelf()) << "not before the wheel stops";
   Steps(5 * 60);
   EXPECT_EQ(E().prefs.GetInt("lucky_wheel_count", 1), 0);
+  // The wheel says what it gave: "You won 50 Coins!" for the slot the spin drew.
+  const game::LuckyWheelSlot& slot = game::LuckyWheelManager::Instance()->GetSettings().rewards.at(
+      static_cast<size_t>(*game::LuckyWheelManager::Instance()->LastSlot()));
+  ASSERT_TRUE(won->ActiveSelf());
+  EXPECT_EQ(won->GetComponent<engine::Text>()->text.rfind("You won " + std::to_string(slot.rewardCount) + " ", 0), 0u)
+      << won->GetComponent<engine::Text>()->text;
   Press("LuckyWheelPanel/VideoSpinBtn");
   ASSERT_TRUE(IsOpen("AdOverlayPanel"));
   Steps(11 * 60);
@@ -467,17 +479,47 @@ TEST_F(HomeSceneTest, AChallengeLevelIsUnlockedPlayedAndCompletedFromTheChalleng
   }
 }
 
+// The levels scroll: one far down the list is out of view, not pressable by a tap where it stands,
+// and a press scrolls it into view as a player's drag would.
+TEST_F(HomeSceneTest, AChallengeLevelFarDownTheListIsScrolledToByAPress) {
+  Boot({.savedLevel = 400, .coins = 100000});
+  Press("Home/ChallengeBtn");
+  ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
+  EXPECT_TRUE(CanPress("ChallengeLevelPanel/Hard1PlayBtn")) << "the list opens at the first level to play";
+  std::string far;
+  for (const char* kind : {"PlayBtn", "BuyBtn", "NotEnoughBtn", "VideoBtn"})
+    if (const engine::Node* node = E().world.FindByName(std::string("Hard50") + kind);
+        node != nullptr && node->ActiveSelf())
+      far = std::string("ChallengeLevelPanel/Hard50") + kind;
+  ASSERT_FALSE(far.empty());
+  EXPECT_FALSE(CanPress(far)) << "below the view";
+  const auto* list = E().world.FindObjectOfType<game::ChallengeLevelPanel>()
+                         ->GetNode()
+                         .Find("Window/Pages/HardPage/Levels")
+                         ->GetComponent<engine::ScrollList>();
+  const float before = list->ScrollOffset();
+  Press(far);  // fails the test unless the tap reaches the button
+  EXPECT_GT(list->ScrollOffset(), before + 4 * game::ChallengeLevelPanel::ROW_STEP);
+}
+
 TEST_F(HomeSceneTest, AChallengeTrackThatIsNotAvailableSaysWhatOpensIt) {
   Boot({.savedLevel = 5});
   Press("Home/ChallengeBtn");
   ASSERT_TRUE(IsOpen("ChallengeLevelPanel"));
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/Hard1PlayBtn"));
   EXPECT_EQ(ClosedTrackText("Hard"), "Challenges open\nat level 10");
+  EXPECT_EQ(ClosedTrackText("Hard", "Progress/Text"), "<hidden>") << "a campaign level opens it, not a count";
 
   E().prefs.SetInt("Level", 15);  // the tracks' rules are asked again on every tab
   Press("ChallengeLevelPanel/SuperHardTabBtn");
   EXPECT_FALSE(CanPress("ChallengeLevelPanel/SuperHard1PlayBtn"));
   EXPECT_EQ(ClosedTrackText("SuperHard"), "Complete 5 hard levels\nto open");
+  EXPECT_EQ(ClosedTrackText("SuperHard", "Progress/Text"), "0 of 5 hard levels done");
+  for (int level : {1, 2, 3})
+    game::ChallengeLevelManager::Instance()->CompleteLevel(game::ChallengeLevelType::Hard, level, 100);
+  Press("ChallengeLevelPanel/HardTabBtn");
+  Press("ChallengeLevelPanel/SuperHardTabBtn");
+  EXPECT_EQ(ClosedTrackText("SuperHard", "Progress/Text"), "3 of 5 hard levels done");
   Press("ChallengeLevelPanel/CloseBtn");
   EXPECT_FALSE(IsOpen("ChallengeLevelPanel"));
 }

@@ -18,13 +18,13 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
-#include "flow/GameManager.h"
-#include "flow/GlobalData.h"
-#include "flow/OpenPanels.h"
-#include "flow/UIManager.h"
+#include "play/GameManager.h"
+#include "play/GlobalData.h"
+#include "play/UIManager.h"
 #include "services/LocalAdNetwork.h"
 #include "support/Teaching.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
 
 namespace app_test {
 

@@ -6,9 +6,9 @@
 #include "content/ChallengeLevelManager.h"
 #include "content/LevelDataManager.h"
 #include "engine/Text.h"
-#include "flow/PanelManager.h"
 #include "services/QuorilSauce.h"
 #include "tests/app/PlayFlowFixture.h"
+#include "ui/PanelManager.h"
 
 namespace app_test {
 namespace {

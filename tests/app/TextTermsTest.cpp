@@ -12,12 +12,12 @@
 #include "economy/HealthConstants.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
-#include "flow/GameManager.h"
-#include "flow/GlobalData.h"
-#include "flow/OpenPanels.h"
-#include "flow/UIManager.h"
 #include "guides/GameElementGuideManager.h"
+#include "play/GameManager.h"
+#include "play/GlobalData.h"
+#include "play/UIManager.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "economy/CoinManager.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "flow/UIManager.h"
+#include "play/UIManager.h"
 #include "powerups/BoosterManager.h"
 #include "tests/board/BoardFixture.h"
 

@@ -15,8 +15,8 @@
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
 #include "board/Item.h"
-#include "flow/GameManager.h"
-#include "flow/GlobalData.h"
+#include "play/GameManager.h"
+#include "play/GlobalData.h"
 #include "support/Teaching.h"
 #include "support/TestEngine.h"
 

@@ -5,7 +5,7 @@
 #include "board/GameConfigs.h"
 #include "board/InputManager.h"
 #include "board/OneSlotContainer.h"
-#include "flow/GamePlayArea.h"
+#include "play/GamePlayArea.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {

@@ -5,17 +5,17 @@
 #include <thread>
 
 #include "board/GamePlayTimeBar.h"
+#include "dialogs/ExtraFunctionPanel.h"
 #include "economy/CoinManager.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "flow/ExtraFunctionPanel.h"
-#include "flow/FunctionBar.h"
-#include "flow/HintManager.h"
-#include "flow/OpenPanels.h"
-#include "flow/UIManager.h"
+#include "play/FunctionBar.h"
+#include "play/HintManager.h"
+#include "play/UIManager.h"
 #include "powerups/FunctionDataManager.h"
 #include "powerups/FunctionManager.h"
 #include "tests/board/BoardFixture.h"
+#include "ui/OpenPanels.h"
 
 namespace board_test {
 namespace {

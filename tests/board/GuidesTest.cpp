@@ -5,16 +5,16 @@
 #include <set>
 
 #include "board/GameElements.h"
+#include "dialogs/AppRatePanel.h"
+#include "dialogs/IntroductionPanels.h"
 #include "engine/Text.h"
-#include "flow/AppRatePanel.h"
-#include "flow/DialogQueue.h"
-#include "flow/GlobalData.h"
-#include "flow/IntroductionPanels.h"
-#include "flow/GuideManager.h"
-#include "flow/OpenPanels.h"
 #include "guides/FunctionGuideManager.h"
 #include "guides/GameElementGuideManager.h"
+#include "play/GlobalData.h"
+#include "play/GuideManager.h"
 #include "tests/board/BoardFixture.h"
+#include "ui/DialogQueue.h"
+#include "ui/OpenPanels.h"
 
 namespace board_test {
 namespace {

@@ -1,5 +1,5 @@
 // Dialogs opened over a level in play stop its clock until they close.
-#include "flow/GameManager.h"
+#include "play/GameManager.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {

@@ -1,14 +1,14 @@
 // The first-launch tutorial and the new-element bar of the level-passed screen.
 #include <gtest/gtest.h>
 
+#include "dialogs/NewElementBar.h"
 #include "engine/Text.h"
-#include "flow/IndependentGuideManager.h"
-#include "flow/NewElementBar.h"
-#include "flow/OpenPanels.h"
-#include "flow/UIManager.h"
 #include "guides/GameElementGuideManager.h"
 #include "guides/GuideDataManager.h"
+#include "play/IndependentGuideManager.h"
+#include "play/UIManager.h"
 #include "tests/board/BoardFixture.h"
+#include "ui/OpenPanels.h"
 
 namespace board_test {
 namespace {

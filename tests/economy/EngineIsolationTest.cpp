@@ -7,7 +7,7 @@
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "engine/EventHub.h"
-#include "flow/GlobalData.h"
+#include "play/GlobalData.h"
 #include "support/TestEngine.h"
 
 namespace {

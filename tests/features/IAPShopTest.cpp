@@ -8,21 +8,21 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/IAPShopPanel.h"
 #include "economy/CoinManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Text.h"
-#include "features/FeaturePrefabs.h"
 #include "features/IAPShopConstants.h"
 #include "features/IAPShopDataHelper.h"
 #include "features/IAPShopManager.h"
-#include "features/IAPShopPanel.h"
-#include "flow/CoinBar.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/OpenPanels.h"
+#include "play/FlowPrefabs.h"
 #include "support/CommittedPrefs.h"
 #include "support/TestEngine.h"
+#include "ui/CoinBar.h"
+#include "ui/OpenPanels.h"
 
 using namespace game;
 

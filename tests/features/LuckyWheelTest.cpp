@@ -9,21 +9,21 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/LuckyWheelPanel.h"
 #include "economy/CoinManager.h"
 #include "economy/DiamondManager.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
-#include "features/FeaturePrefabs.h"
 #include "features/HomeRewardGrant.h"
 #include "features/LuckyWheelConstants.h"
 #include "features/LuckyWheelHelper.h"
 #include "features/LuckyWheelManager.h"
-#include "features/LuckyWheelPanel.h"
-#include "flow/CoinBar.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/OpenPanels.h"
+#include "play/FlowPrefabs.h"
 #include "powerups/FunctionManager.h"
 #include "support/TestEngine.h"
+#include "ui/CoinBar.h"
+#include "ui/OpenPanels.h"
 
 using namespace game;
 

@@ -4,16 +4,16 @@
 #include <fstream>
 #include <string>
 
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/LevelPassedMultiplePanel.h"
+#include "dialogs/PiggyBankBar.h"
 #include "engine/Canvas.h"
 #include "engine/Text.h"
-#include "features/FeaturePrefabs.h"
-#include "features/PiggyBankBar.h"
 #include "features/PiggyBankDataManager.h"
 #include "features/PiggyBankEvents.h"
 #include "features/PiggyBankHelper.h"
 #include "features/PiggyBankManager.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/LevelPassedMultiplePanel.h"
+#include "play/FlowPrefabs.h"
 #include "support/EventRecorder.h"
 #include "support/TestEngine.h"
 

@@ -9,8 +9,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "features/FeatureModules.h"
-#include "features/RewardIcon.h"
 #include "support/TestEngine.h"
+#include "ui/RewardIcon.h"
 
 using namespace game;
 

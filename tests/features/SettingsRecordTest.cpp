@@ -10,7 +10,7 @@
 #include "features/IAPShopSettings.h"
 #include "features/LuckyWheelSettings.h"
 #include "features/StageChestSettings.h"
-#include "flow/IndependentGuideManager.h"
+#include "play/IndependentGuideManager.h"
 #include "services/LocalAdNetworkSettings.h"
 #include "support/TestEngine.h"
 

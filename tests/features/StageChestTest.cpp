@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/PiggyBankPanel.h"
+#include "dialogs/UnlockChestRewardPanel.h"
 #include "economy/CoinEvents.h"
 #include "economy/CoinManager.h"
 #include "economy/StarManager.h"
@@ -17,20 +20,17 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "features/FeaturePrefabs.h"
 #include "features/HomeRewardGrant.h"
-#include "features/PiggyBankHomeBtn.h"
-#include "features/PiggyBankPanel.h"
-#include "features/StageChestBar.h"
 #include "features/StageChestDataManager.h"
 #include "features/StageChestHelper.h"
 #include "features/StageChestManager.h"
-#include "features/UnlockChestRewardPanel.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/OpenPanels.h"
-#include "flow/ScreenButtons.h"
+#include "home/PiggyBankHomeBtn.h"
+#include "home/StageChestBar.h"
+#include "play/FlowPrefabs.h"
 #include "powerups/FunctionManager.h"
 #include "support/TestEngine.h"
+#include "ui/OpenPanels.h"
+#include "ui/ScreenButtons.h"
 
 using namespace game;
 
@@ -247,6 +247,17 @@ TEST_F(StageChestTest, ThePiggyBankBreaksFromHalfFullOnce) {
   EXPECT_EQ(_t->prefs.GetInt("piggy_bank_coin"), 0);
   EXPECT_FALSE(button->IsWobbling()) << "the button follows the emptied bank";
   EXPECT_EQ(_t->prefs.GetString("last_piggy_bank_show_time"), "1750000000");
+
+  // The bank breaks apart on screen: two halves and a burst of coins, then an empty bank again.
+  engine::Node& window = *panel->GetNode().Find("Window");
+  _t.Seconds(0.4);
+  EXPECT_FALSE(window.Find("Piggy")->ActiveSelf());
+  EXPECT_NE(window.Find("BreakPieces/LeftHalf"), nullptr);
+  EXPECT_NE(window.Find("BreakPieces/RightHalf"), nullptr);
+  EXPECT_NE(window.Find("BreakPieces/Coin0"), nullptr);
+  _t.Seconds(1.5);
+  EXPECT_TRUE(window.Find("Piggy")->ActiveSelf());
+  EXPECT_TRUE(window.Find("BreakPieces")->Children().empty());
 }
 
 }  // namespace

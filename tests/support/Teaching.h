@@ -2,10 +2,10 @@
 // Cases about something else play without the level guides and introductions: called before the
 // game scene loads, it leaves every manager of them (the first-launch tutorial's too) with no
 // authored guide.
-#include "flow/GuideManager.h"
-#include "flow/IndependentGuideManager.h"
 #include "guides/FunctionGuideManager.h"
 #include "guides/GameElementGuideManager.h"
+#include "play/GuideManager.h"
+#include "play/IndependentGuideManager.h"
 
 namespace testing_support {
 

@@ -6,7 +6,9 @@
 2. a raw pointer kept as a member points into its own object's subtree: it names a node or a
    component (what a subtree holds), and nothing assigns it a singleton, a search of the whole
    tree or a pointer handed in from outside;
-3. game code includes nothing from tools/ and links no tool's library.
+3. game code includes nothing from tools/ and links no tool's library;
+4. layers point down: a folder includes only from itself and the folders below it, in the order
+   of the modules in the top CMakeLists.txt.
 
 The sources are read as tokens (comments and literals blanked), with a stack of scopes, so the
 formatting does not matter. What the tool cannot see (a component pointer taken from a sibling's
@@ -18,8 +20,9 @@ import re
 import sys
 from pathlib import Path
 
-# Game folders: everything above the engine.
-GAME = ["common", "content", "economy", "services", "powerups", "guides", "board", "solver", "flow", "features", "app"]
+# Game folders, everything above the engine, from the bottom up (the top CMakeLists.txt builds
+# them in this order, then the app).
+GAME = ["common", "economy", "content", "services", "powerups", "guides", "board", "solver", "ui", "features", "dialogs", "play", "home", "app"]
 # The engine's own base types: a subtree holds nodes and components.
 SUBTREE_BASES = {"Node", "Component", "Behaviour"}
 # Calls whose answer lies anywhere in the tree, not in the caller's subtree.
@@ -317,6 +320,18 @@ def main():
                 for n, row in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
                     if re.match(r'\s*#\s*include\s*[<"]tools/', row):
                         scanner.breach(path, n, "game code includes from tools/")
+    layers = ["engine"] + GAME
+    modules = re.search(r"set\(SHELFTRIO_MODULES ([^)]*)\)", (root / "CMakeLists.txt").read_text()) \
+        if (root / "CMakeLists.txt").exists() else None
+    if modules and modules.group(1).split() != layers[:-1]:
+        scanner.breach(root / "CMakeLists.txt", 1, f"SHELFTRIO_MODULES is not the layer order {layers[:-1]}")
+    for below, folder in enumerate(layers):
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp"):
+                for n, row in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                    m = re.match(r'\s*#\s*include\s*"(\w+)/', row)
+                    if m and m.group(1) in layers[below + 1:]:
+                        scanner.breach(path, n, f"{folder}/ includes from the higher layer {m.group(1)}/")
     tools = tool_libraries(root)
     for folder in GAME + ["engine"]:
         cmake = root / folder / "CMakeLists.txt"

@@ -49,11 +49,18 @@ CASES = [
     }, [("board/Panel.h", "'Panel::_source' (Source*)"), ("board/Panel.h", "'Panel::_other' (Panel*) is given")]),
     ("includes from tools and tool libraries", {
         "tools/levelcheck/CMakeLists.txt": "add_library(levelcheck STATIC Check.cpp)",
-        "flow/Hint.cpp": '#include "tools/levelcheck/Check.h"\n#include "solver/PlayBoard.h"\n',
-        "flow/CMakeLists.txt": "target_link_libraries(flow PUBLIC board levelcheck)",
+        "play/Hint.cpp": '#include "tools/levelcheck/Check.h"\n#include "solver/PlayBoard.h"\n',
+        "play/CMakeLists.txt": "target_link_libraries(play PUBLIC board levelcheck)",
         "engine/World.cpp": '#include <tools/x.h>\n',
-    }, [("flow/Hint.cpp", "includes from tools/"), ("flow/CMakeLists.txt", "links the tool library 'levelcheck'"),
+    }, [("play/Hint.cpp", "includes from tools/"), ("play/CMakeLists.txt", "links the tool library 'levelcheck'"),
         ("engine/World.cpp", "includes from tools/")]),
+    ("layers point down", {
+        "board/Rules.cpp": '#include "board/Item.h"\n#include "engine/Node.h"\n#include "play/GameManager.h"\n',
+        "engine/Tween.h": '#include "common/Easing.h"\n',
+        "dialogs/PausePanel.cpp": '#include "ui/BasePanel.h"\n#include "home/HomeLayout.h"\n',
+        "CMakeLists.txt": "set(SHELFTRIO_MODULES engine board common)",
+    }, [("board/Rules.cpp", "higher layer play/"), ("engine/Tween.h", "higher layer common/"),
+        ("dialogs/PausePanel.cpp", "higher layer home/"), ("CMakeLists.txt", "not the layer order")]),
     ("comments and texts do not count", {
         "board/A.cpp": """// int notAVariable = 0;
             /* static int neither = 1; */

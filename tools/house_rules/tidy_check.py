@@ -19,8 +19,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-FOLDERS = ["engine", "common", "content", "economy", "services", "powerups", "guides", "board", "solver", "flow",
-           "features", "app"]
+FOLDERS = ["engine", "common", "economy", "content", "services", "powerups", "guides", "board", "solver", "ui",
+           "features", "dialogs", "play", "home", "app"]
 LIST = "tools/house_rules/naming-breaches.txt"
 FINDING = re.compile(r"^(/[^:]+):(\d+):\d+: (?:warning|error): (.*) \[([\w.,-]+)\]$")
 NAME = re.compile(r"invalid case style for [\w ]+ '(\w+)'")

@@ -25,11 +25,11 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "features/PiggyBankConstants.h"
-#include "flow/GameManager.h"
-#include "flow/GlobalData.h"
-#include "flow/OpenPanels.h"
+#include "play/GameManager.h"
+#include "play/GlobalData.h"
 #include "solver/LevelSolver.h"
 #include "solver/PlayBoard.h"
+#include "ui/OpenPanels.h"
 
 namespace monkey {
 

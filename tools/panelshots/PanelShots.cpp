@@ -18,6 +18,25 @@
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "content/ChallengeLevelManager.h"
+#include "dialogs/AdOverlayPanel.h"
+#include "dialogs/AdvancedShopPanel.h"
+#include "dialogs/AppRateFeedbackPanel.h"
+#include "dialogs/AppRatePanel.h"
+#include "dialogs/AppRateThanksPanel.h"
+#include "dialogs/BossLevelStartPanel.h"
+#include "dialogs/ConsentPanel.h"
+#include "dialogs/ExtraFunctionPanel.h"
+#include "dialogs/FeaturePrefabs.h"
+#include "dialogs/GiveUpConfirmPanel.h"
+#include "dialogs/IAPShopPanel.h"
+#include "dialogs/IntroductionPanels.h"
+#include "dialogs/KeepPlayingPanel.h"
+#include "dialogs/LevelFailedPanel.h"
+#include "dialogs/LevelPassedMultiplePanel.h"
+#include "dialogs/LevelStartBoosterSelectorPanel.h"
+#include "dialogs/OutOfLivesPanel.h"
+#include "dialogs/PausePanel.h"
+#include "dialogs/SettingsPanel.h"
 #include "economy/CoinManager.h"
 #include "economy/HealthManager.h"
 #include "engine/Camera.h"
@@ -27,38 +46,19 @@
 #include "engine/Text.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/TextFit.h"
-#include "features/AdvancedShopPanel.h"
-#include "flow/AdBannerBar.h"
-#include "flow/AdOverlayPanel.h"
-#include "features/FeaturePrefabs.h"
-#include "features/IAPShopPanel.h"
 #include "features/PiggyBankDataManager.h"
-#include "flow/AppRateFeedbackPanel.h"
-#include "flow/AppRatePanel.h"
-#include "flow/AppRateThanksPanel.h"
-#include "flow/BossLevelStartPanel.h"
-#include "flow/CoinBar.h"
-#include "flow/ConsentPanel.h"
-#include "flow/ExtraFunctionPanel.h"
-#include "flow/FlowPrefabs.h"
-#include "flow/GiveUpConfirmPanel.h"
-#include "flow/GlobalToastManager.h"
-#include "flow/HealthBar.h"
-#include "flow/IntroductionPanels.h"
-#include "flow/KeepPlayingPanel.h"
-#include "flow/LevelFailedPanel.h"
-#include "flow/LevelPassedMultiplePanel.h"
-#include "flow/LevelStartBoosterSelectorPanel.h"
-#include "flow/OpenPanels.h"
-#include "flow/OutOfLivesPanel.h"
-#include "flow/PausePanel.h"
-#include "flow/SettingsPanel.h"
-#include "flow/StarBar.h"
 #include "guides/FunctionGuideManager.h"
 #include "guides/GameElementGuideManager.h"
 #include "guides/GameElementType.h"
+#include "play/FlowPrefabs.h"
 #include "services/AdOverlay.h"
 #include "services/LocalAdNetwork.h"
+#include "ui/AdBannerBar.h"
+#include "ui/CoinBar.h"
+#include "ui/GlobalToastManager.h"
+#include "ui/HealthBar.h"
+#include "ui/OpenPanels.h"
+#include "ui/StarBar.h"
 
 namespace {
 
@@ -204,6 +204,10 @@ const std::vector<Shot>& Shots() {
        [](engine::Engine& e, engine::Node* c) {
          Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::OutOfSpace);
        }},
+      {"LevelFailedPanel-TimeUp", 1.6,
+       [](engine::Engine& e, engine::Node* c) {
+         Make<game::LevelFailedPanel>(e, game::LevelFailedPanel::PREFAB, c)->Show(kLoss, game::LevelFailReason::TimeUp);
+       }},
       {"GiveUpConfirmPanel", 0.6,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::GiveUpConfirmPanel>(e, game::GiveUpConfirmPanel::PREFAB, c)->Show(kLoss, [] {});
@@ -272,7 +276,20 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"LuckyWheelPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LuckyWheelBtn"); }, 9},
+      {"LuckyWheelPanel-Won", 9.5,
+       [](engine::Engine& e, engine::Node*) {
+         OpenFromHome(e, "Home/LuckyWheelBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "LuckyWheelPanel/FreeSpinBtn"); });
+       },
+       9},
       {"PiggyBankPanel", 4.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/PiggyBankBtn"); }, 9},
+      {"PiggyBankPanel-Breaking", 4.3,
+       [](engine::Engine& e, engine::Node*) {
+         game::PiggyBankDataManager::SetPiggyBankCoin(400);
+         OpenFromHome(e, "Home/PiggyBankBtn");
+         game::DelayedCallManager::SetTimeout(3.8, [&e] { game::OpenPanels::Press(e, "PiggyBankPanel/BreakBtn"); });
+       },
+       9},
       {"UnlockChestRewardPanel", 6.0, [](engine::Engine& e, engine::Node*) { OpenFromHome(e, "Home/LevelChestBtn"); },
        10},
       {"Home", 3.5, [](engine::Engine& e, engine::Node*) { TakeDailyReward(e); }, 9},
@@ -287,6 +304,14 @@ const std::vector<Shot>& Shots() {
        },
        9},
       {"GamePlay-Level2", 5.0, PlayFromHome, 2},
+      {"GamePlay-Boss", 9.0,
+       [](engine::Engine& e, engine::Node* c) {
+         PlayFromHome(e, c);
+         for (double at : {4.8, 5.8})
+           game::DelayedCallManager::SetTimeout(
+               at, [&e] { game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); });
+       },
+       10},
       {"BossLevelStartPanel", 0.9,
        [](engine::Engine& e, engine::Node* c) {
          Make<game::BossLevelStartPanel>(e, game::BossLevelStartPanel::PREFAB, c)->Show();
