@@ -20,11 +20,11 @@
 #include "app/GamePlayScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlPresenter.h"
-#include "flow/HintManager.h"
-#include "flow/OpenPanels.h"
+#include "play/HintManager.h"
 #include "powerups/FunctionDataManager.h"
 #include "powerups/FunctionManager.h"
 #include "tests/support/Teaching.h"
+#include "ui/OpenPanels.h"
 
 namespace {
 
