@@ -293,7 +293,8 @@ PlayBoard::Outcome PlayBoard::Play(State& next, const BoardMove& move, int& merg
     HitLock(next);
     Fill(next, container, arrivals);
   }
-  if (IsWon(next)) return Outcome::Won;
+  // Only a merge takes goods off the board, so only a move that merged can win.
+  if (merges > 0 && IsWon(next)) return Outcome::Won;
   if (IsOutOfSpace(next)) return Outcome::Lost;
   return Outcome::Open;
 }
