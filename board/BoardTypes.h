@@ -4,6 +4,11 @@
 
 namespace game {
 
+// Why the last drop cannot be taken back: nothing dropped yet (or just taken back), the drop
+// emptied its front layer so the layers behind came forward, a merge followed it, or something
+// else (a function, a booster, a refill of its shelves) changed the board.
+enum class RecallBlock { None, NothingToUndo, RowCameForward, Merged, BoardChanged };
+
 enum class LevelType : int { Normal = 0, Hard = 1, SuperHard = 2 };
 enum class GoodsSortLevelStatus : int { Initializing = 0, Normal = 1, InBooster = 2, InFunction = 3 };
 enum class ItemStatus : int { Init = 0, Idle = 1, Moving = 2, FlyToCenter = 3, Collected = 4 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
@@ -50,6 +51,11 @@ void GamePlayTimeBar::ShowTimeFreeze(bool isTimeFreeze) {
   if (_normalBackground != nullptr) _normalBackground->SetActive(!isTimeFreeze);
   if (_freezeBackground != nullptr) _freezeBackground->SetActive(isTimeFreeze);
   if (_freezeMask != nullptr) _freezeMask->SetActive(isTimeFreeze);
+  // The standing time and its bar turn to ice.
+  if (_timeText != nullptr) _timeText->color = isTimeFreeze ? engine::Color::FromHex(FROZEN_TEXT_COLOR) : engine::Color::White();
+  engine::Node* fill = _slider != nullptr ? GetEngine().world.Get(_slider->fill) : nullptr;
+  if (auto* image = fill != nullptr ? fill->GetComponent<engine::Image>() : nullptr)
+    image->color = engine::Color::FromHex(isTimeFreeze ? FROZEN_FILL_COLOR : FILL_COLOR);
 }
 
 }  // namespace game

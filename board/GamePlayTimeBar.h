@@ -15,6 +15,10 @@ namespace game {
 
 class GamePlayTimeBar : public engine::Behaviour {
  public:
+  static constexpr const char* FILL_COLOR = "7BD35A";
+  static constexpr const char* FROZEN_FILL_COLOR = "9EDBFF";
+  static constexpr const char* FROZEN_TEXT_COLOR = "D6F3FF";
+
   void Bind(engine::Text* timeText, engine::Slider* slider, engine::Node* normalBackground,
             engine::Node* freezeBackground, engine::Node* freezeMask);
   void Show(bool isShow) { GetNode().SetActive(isShow); }

@@ -16,6 +16,8 @@ class GameTextures {
   // source the container styles are drawn from (tools/looks_pictures).
   static constexpr const char* Shadow = "Textures/Board/Shadow";
   static constexpr const char* Sparkle = "Textures/Board/Sparkle";
+  static constexpr const char* Swirl = "Textures/Board/Swirl";  // the refresh ring
+  static constexpr const char* Frost = "Textures/Board/Frost";  // ice along the edges, clear inside
   static constexpr const char* Star = "Textures/Board/Star";
   static constexpr const char* Lock = "Textures/Board/Lock";
   static constexpr const char* Bar = "Textures/Board/Bar";

@@ -92,9 +92,16 @@ class GoodsSortLevel : public engine::Behaviour {
 
   // The last drop, kept so that it can be undone while nothing else has changed its shelves.
   void RecordDrag(Item* item, ContainerLayer* fromLayer, int fromSlot);
-  void ForgetDrag() { _lastDrag.reset(); }
+  // No drop to undo any more, and why (a drop that emptied its front layer, so that the layers
+  // behind moved forward, is never kept).
+  void ForgetDrag(RecallBlock why) {
+    _lastDrag.reset();
+    _noDragReason = why;
+  }
   void NoteMerge() { ++_mergeCount; }
-  bool CanRecall() const;
+  bool CanRecall() const { return WhyNoRecall() == RecallBlock::None; }
+  // Why the last drop cannot be undone now (None: it can).
+  RecallBlock WhyNoRecall() const;
 
   void FinishMergeItems(Item* centerItem, engine::Vec3 initWorldPosition);
   // The end check: an empty board is won at once; lack of space is judged only when nothing is in
@@ -215,6 +222,7 @@ class GoodsSortLevel : public engine::Behaviour {
     int mergeCount = 0;
   };
   std::optional<LastDrag> _lastDrag;
+  RecallBlock _noDragReason = RecallBlock::NothingToUndo;  // while there is no last drop
   int _mergeCount = 0;
 
   LevelType _levelType = LevelType::Normal;

@@ -47,7 +47,7 @@ void GoodsSortLevel::CheckAndActiveBoosters() {
 
 void GoodsSortLevel::ActiveBooster(BoosterType type) {
   _levelStatus = GoodsSortLevelStatus::InBooster;
-  _lastDrag.reset();
+  if (_lastDrag) ForgetDrag(RecallBlock::BoardChanged);
   if (std::find(_inBoosterList.begin(), _inBoosterList.end(), type) == _inBoosterList.end())
     _inBoosterList.push_back(type);
 }

@@ -34,7 +34,7 @@ bool GoodsSortLevel::CanUseFunction() const {
 void GoodsSortLevel::BeginFunction() {
   _levelStatus = GoodsSortLevelStatus::InFunction;
   _isFunctionRunning = true;
-  _lastDrag.reset();
+  if (_lastDrag) ForgetDrag(RecallBlock::BoardChanged);
 }
 
 void GoodsSortLevel::CheckAllContainerStatus() {
@@ -211,16 +211,19 @@ void GoodsSortLevel::RecordDrag(Item* item, ContainerLayer* fromLayer, int fromS
                        _mergeCount};
 }
 
-bool GoodsSortLevel::CanRecall() const {
-  if (!_lastDrag || _lastDrag->mergeCount != _mergeCount) return false;
+RecallBlock GoodsSortLevel::WhyNoRecall() const {
+  if (!_lastDrag) return _noDragReason;
+  if (_lastDrag->mergeCount != _mergeCount) return RecallBlock::Merged;
   engine::World& world = GetNode().GetWorld();
   const Item* item = ItemOf(world, _lastDrag->item);
   const ContainerLayer* from = LayerOf(world, _lastDrag->fromLayer);
-  if (item == nullptr || from == nullptr || !item->IsIdle()) return false;
+  if (item == nullptr || from == nullptr || !item->IsIdle()) return RecallBlock::BoardChanged;
   // The item still stands where it landed, and its old layer has neither refilled nor taken goods.
-  return item->BelongContainerLayer() == LayerOf(world, _lastDrag->toLayer) && item->Index() == _lastDrag->toSlot &&
-         static_cast<int>(from->IdleItems().size()) == _lastDrag->fromLayerCount &&
-         from->IsCanPlacedByIndex(_lastDrag->fromSlot) && from->BelongContainer()->IsUnlocked();
+  const bool unchanged = item->BelongContainerLayer() == LayerOf(world, _lastDrag->toLayer) &&
+                         item->Index() == _lastDrag->toSlot &&
+                         static_cast<int>(from->IdleItems().size()) == _lastDrag->fromLayerCount &&
+                         from->IsCanPlacedByIndex(_lastDrag->fromSlot) && from->BelongContainer()->IsUnlocked();
+  return unchanged ? RecallBlock::None : RecallBlock::BoardChanged;
 }
 
 void GoodsSortLevel::DoRecall(FunctionCallback callback) {
@@ -233,7 +236,7 @@ void GoodsSortLevel::DoRecall(FunctionCallback callback) {
   Item* item = ItemOf(world, _lastDrag->item);
   ContainerLayer* from = LayerOf(world, _lastDrag->fromLayer);
   const int slot = _lastDrag->fromSlot;
-  _lastDrag.reset();
+  ForgetDrag(RecallBlock::NothingToUndo);
   AudioManager::Instance()->PlayOneShot(GameAudioClips::BACK_ITEM());
   from->PlaceToContainerLayer(item, slot);
   if (callback) callback(true);

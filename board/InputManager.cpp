@@ -167,7 +167,7 @@ void InputManager::OnTouchEnded() {
     if (fromLayer != nullptr && !emptiesSource)
       board->RecordDrag(item, fromLayer, fromSlot);
     else
-      board->ForgetDrag();  // the layers behind moved forward: nothing to undo
+      board->ForgetDrag(RecallBlock::RowCameForward);
     board->CheckGuide();
   } else if (item != nullptr) {
     item->BackToLastPlacedPosition();

@@ -49,11 +49,7 @@ void Item::SetBelongContainerLayer(ContainerLayer* layer) {
 
 void Item::SetFront(bool isFront) {
   _isFront = isFront;
-  SetLight(isFront);
-  // Besides the tint, a back-layer item stands smaller, so a dark item is told from a shaded one.
-  const float size = isFront ? kSize : kSize * GameConfigs::BACK_LAYER_SCALE;
-  if (_picture != nullptr) _picture->size = {size, size};
-  if (_shadowPicture != nullptr) _shadowPicture->size = {size, size};
+  ShowDepth(isFront ? 1 : 0);
   if (_boxCollider != nullptr) _boxCollider->SetEnabled(isFront);
 }
 
@@ -62,6 +58,17 @@ void Item::SetLight(bool isLight) {
   const float alpha = _picture->tint.a;
   _picture->tint = isLight ? engine::Color::White() : engine::Color::FromHex(GameConfigs::BACK_LAYER_TINT);
   _picture->tint.a = alpha;
+}
+
+// Besides the tint, a back-layer item stands smaller, so a dark item is told from a shaded one.
+void Item::ShowDepth(float front) {
+  if (_picture == nullptr) return;
+  const float size = kSize * (GameConfigs::BACK_LAYER_SCALE + (1 - GameConfigs::BACK_LAYER_SCALE) * front);
+  _picture->size = {size, size};
+  if (_shadowPicture != nullptr) _shadowPicture->size = {size, size};
+  const engine::Color back = engine::Color::FromHex(GameConfigs::BACK_LAYER_TINT);
+  _picture->tint = {engine::Lerp(back.r, 1, front), engine::Lerp(back.g, 1, front), engine::Lerp(back.b, 1, front),
+                    _picture->tint.a};
 }
 
 void Item::ChangeItemId(int itemId) {
@@ -110,7 +117,10 @@ void Item::ResetAll() {
   SetStatus(ItemStatus::Idle);
 }
 
-void Item::KillAllTween() { GetEngine().tweens.KillTweensOf(&GetNode()); }
+void Item::KillAllTween() {
+  GetEngine().tweens.KillTweensOf(&GetNode());
+  ShowDepth(_isFront ? 1 : 0);  // a rise cut short shows its layer's look at once
+}
 
 void Item::BePickUp() {
   SetDragging(true);
@@ -122,6 +132,10 @@ void Item::Placed(BaseContainer* container) {
   AudioManager::Instance()->PlayOneShot(GameAudioClips::PUTDOWN_ITEM());
   AudioManager::Instance()->Taptic(TapticImpact::Medium);
   container->PlaceItem(this);
+  // The glide into the free slot passes under the goods already on the shelf, never over them.
+  if (_status != ItemStatus::Moving) return;
+  SetDragging(false);
+  GetNode().SetSiblingIndex(0);
 }
 
 void Item::BackToLastPlacedPosition() {
@@ -146,8 +160,23 @@ void Item::MoveToNewPosition(Vec2 newLocalPosition, std::function<void()> comple
   _lastPlacedLocalPosition = {newLocalPosition.x, newLocalPosition.y, 0};
   const engine::NodeHandle self = GetHandle();
   engine::World& world = GetNode().GetWorld();
-  GetEngine()
-      .tweens.MoveLocal(&GetNode(), _lastPlacedLocalPosition, GameConfigs::ITEM_MOVE_DURATION)
+  auto& tweens = GetEngine().tweens;
+  if (isBackToFront) {
+    // The layer behind comes forward under a merge still fading out, growing and brightening as
+    // it comes, so it never shows over the leaving goods.
+    SetDragging(false);
+    ShowDepth(0);
+    tweens
+        .Value(0, 1, GameConfigs::ITEM_MOVE_DURATION,
+               [self, &world](float front) {
+                 if (engine::Node* node = world.Get(self))
+                   if (auto* item = node->GetComponent<Item>()) item->ShowDepth(front);
+               })
+        ->SetEase(engine::Ease::InQuad)
+        ->SetLink(&GetNode());
+  }
+  tweens.MoveLocal(&GetNode(), _lastPlacedLocalPosition, GameConfigs::ITEM_MOVE_DURATION)
+      ->SetEase(engine::Ease::OutCubic)
       ->SetLink(&GetNode())
       ->OnComplete([self, &world, callback = std::move(completeCallback), isBackToFront] {
         engine::Node* node = world.Get(self);

@@ -63,6 +63,8 @@ class Item : public engine::Behaviour {
   void UpdateDrawOrder();
   // Lifted goods draw above everything and leave their shadows behind.
   void SetDragging(bool lifted);
+  // The look between the back layer's (0: smaller, shaded) and the front's (1).
+  void ShowDepth(float front);
 
   int _index = 0;
   int _itemId = 0;

@@ -1,7 +1,11 @@
 #pragma once
-// Refresh: the shuffle sign turns over the board with a glow; the goods are dealt anew and the
-// sign grows out of the screen.
+// Refresh: the shuffle sign turns inside a ring of chasing arrows; the goods are dealt anew, the
+// sign pops and the ring spreads out and fades.
 #include "board/BaseFunctionShower.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -9,7 +13,8 @@ class RefreshFunctionShower : public BaseFunctionShower {
  public:
   static constexpr double kTurnDuration = 0.8;
   static constexpr double kGrowDuration = 0.5;
-  static constexpr float kGrowScale = 30;
+  static constexpr float kRingSize = 4.6f;      // world units, round the sign
+  static constexpr float kRingSpreadScale = 1.6f;
 
   void Awake() override;
 
@@ -18,7 +23,8 @@ class RefreshFunctionShower : public BaseFunctionShower {
   std::string PicturePath() const override { return "Textures/UI/FunctionBtn/RefreshBtn"; }
 
  private:
-  engine::Node* _effect = nullptr;
+  engine::Node* _ring = nullptr;
+  engine::SpriteRenderer* _ringRenderer = nullptr;
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "play/FunctionBar.h"
 
+#include <algorithm>
+
 #include "board/GameLevelManager.h"
 #include "board/GoodsSortLevel.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "play/GameManager.h"
 #include "play/HintManager.h"
 #include "play/SquareFunctionBtn.h"
@@ -16,6 +20,19 @@ namespace game {
 
 namespace {
 bool IsAssist(FunctionType type) { return type == FunctionType::Hint || type == FunctionType::Recall; }
+
+// What the greyed Recall button says: the rules keep no drop that brought the layers behind
+// forward, and none after a merge or another change of its shelves.
+std::string_view RecallBlockTerm(RecallBlock why) {
+  switch (why) {
+    case RecallBlock::RowCameForward: return "Function/Recall/Blocked/RowCameForward";
+    case RecallBlock::Merged: return "Function/Recall/Blocked/Merged";
+    case RecallBlock::BoardChanged: return "Function/Recall/Blocked/BoardChanged";
+    case RecallBlock::None:
+    case RecallBlock::NothingToUndo: break;
+  }
+  return {};
+}
 }  // namespace
 
 const std::vector<FunctionType>& FunctionBar::Kinds() {
@@ -28,6 +45,12 @@ const std::vector<FunctionType>& FunctionBar::Kinds() {
 FunctionBar* FunctionBar::Create(engine::Node* parent, engine::Vec2 at) {
   engine::Node* node = ThemeWidgets::MakeNode(parent, NODE_NAME, at);
   for (FunctionType type : Kinds()) SquareFunctionBtn::Create(node, type, {});
+  // Why Recall is greyed, on a plate above it (outside the button, so not greyed itself).
+  engine::Node* reason = ThemeWidgets::MakeNode(node, "RecallReason");
+  ThemeWidgets::MakeBox(reason, "Bg", {}, kReasonSize, Theme::BAR_FILL, 18);
+  ThemeWidgets::MakeText(reason, "Text", "", {0, 1}, {kReasonSize.x - 16, kReasonSize.y - 6}, 22)->color =
+      engine::Color::White();
+  reason->SetActive(false);
   return node->AddComponent<FunctionBar>();
 }
 
@@ -39,6 +62,7 @@ void FunctionBar::Awake() {
     button->SetClickUseCallback([this](FunctionType t) { ClickUseFunctionCallback(t); });
     _buttons.push_back(button);
   }
+  _recallReason = GetNode().Find("RecallReason");
   _assistListener = FunctionEvents::Instance().AssistFunctionsSwitched.Subscribe([this](bool on) {
     if (on != _assistShown) ResetFunctionBar();
   });
@@ -80,13 +104,31 @@ void FunctionBar::ResetFunctionBar() {
     shown[i]->GetNode().SetLocalPosition({left + kSpacing * static_cast<float>(i), 0, 0});
 }
 
-// Recall is greyed while the last drag cannot be undone; a hint in search cannot be asked again.
+// Recall is greyed, saying why, while the last drag cannot be undone; a hint in search cannot be
+// asked again.
 void FunctionBar::Update(float) {
   const GoodsSortLevel* board = GameLevelManager::Instance()->CurrentLevelModel();
-  if (SquareFunctionBtn* recall = GetButton(FunctionType::Recall))
-    recall->SetClickable(board != nullptr && board->CanRecall());
+  if (SquareFunctionBtn* recall = GetButton(FunctionType::Recall)) {
+    const RecallBlock why = board != nullptr ? board->WhyNoRecall() : RecallBlock::NothingToUndo;
+    recall->SetClickable(why == RecallBlock::None);
+    const bool shown = recall->GetNode().ActiveSelf() && recall->IsUnlocked();
+    ShowRecallReason(shown ? RecallBlockTerm(why) : std::string_view{}, *recall);
+  }
   if (SquareFunctionBtn* hint = GetButton(FunctionType::Hint))
     hint->SetClickable(!HintManager::Instance()->IsSearching());
+}
+
+void FunctionBar::ShowRecallReason(std::string_view term, const SquareFunctionBtn& recall) {
+  // Asked every frame; the plate changes only with the reason.
+  if (_recallReason == nullptr || term == _recallReasonTerm) return;
+  _recallReasonTerm = term;
+  _recallReason->SetActive(!term.empty());
+  if (term.empty()) return;
+  if (engine::Text* text = ThemeWidgets::FindText(*_recallReason, "Text")) text->SetTerm(_recallReasonTerm);
+  // Above the button, its right edge kept inside the screen.
+  const float x = std::min(recall.GetNode().LocalPosition().x,
+                           engine::Canvas::kWidth / 2 - kReasonSize.x / 2 - 8 - GetNode().LocalPosition().x);
+  _recallReason->SetLocalPosition({x, SquareFunctionBtn::kSize / 2 + 6 + kReasonSize.y / 2, 0});
 }
 
 bool FunctionBar::CanAct() {

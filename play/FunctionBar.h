@@ -6,6 +6,8 @@
 // empty stock leads to the top-up dialog instead (through the add action the screen sets). Its
 // buttons belong to the in-game screen: "GamePlay/SmashBtn" and so on.
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/FunctionType.h"
@@ -21,6 +23,7 @@ class FunctionBar : public engine::Behaviour {
  public:
   static constexpr const char* NODE_NAME = "FunctionBar";
   static constexpr float kSpacing = 118;
+  static constexpr engine::Vec2 kReasonSize{230, 58};
 
   static FunctionBar* Create(engine::Node* parent, engine::Vec2 at);
 
@@ -42,10 +45,14 @@ class FunctionBar : public engine::Behaviour {
   void ClickUseFunctionCallback(FunctionType type);
   void Perform(FunctionType type);
   static bool CanAct();
+  // The plate above Recall saying why it cannot act (a term; empty hides it).
+  void ShowRecallReason(std::string_view term, const SquareFunctionBtn& recall);
 
   std::vector<SquareFunctionBtn*> _buttons;
   std::function<void(FunctionType)> _clickAddCallback;
   bool _assistShown = false;
+  engine::Node* _recallReason = nullptr;
+  std::string _recallReasonTerm;
   // The assist switch in the settings takes effect at once.
   engine::Subscription _assistListener;
 };

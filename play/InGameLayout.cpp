@@ -4,6 +4,7 @@
 #include "board/GamePlayStarBar.h"
 #include "board/GamePlayTimeBar.h"
 #include "board/GameTextures.h"
+#include "content/ManagementModuleHelper.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -11,6 +12,8 @@
 #include "engine/Text.h"
 #include "play/AlertReminder.h"
 #include "play/FunctionBar.h"
+#include "play/WorldManager.h"
+#include "powerups/FunctionManager.h"
 #include "ui/AdBannerBar.h"
 #include "ui/CoinBar.h"
 #include "ui/HealthBar.h"
@@ -28,6 +31,9 @@ using engine::Text;
 using engine::Vec2;
 
 namespace {
+
+// The wells of the plate's bars: a shade that darkens whatever colour the plate has.
+constexpr Color kSunken{0.12f, 0.06f, 0.02f, 0.55f};
 
 Image* MakeImage(Node* parent, const char* name, const char* texture, Vec2 size, Vec2 at,
                  Color color = Color::White()) {
@@ -47,7 +53,7 @@ Text* MakeHudText(Node* parent, const char* name, float fontSize, Vec2 box, Vec2
 // A slider drawn as a rounded track with a fill picture.
 engine::Slider* MakeBar(Node* parent, const char* name, Vec2 size, Vec2 at, Color fillColor) {
   Node* node = ThemeWidgets::MakeNode(parent, name, at);
-  MakeImage(node, "Track", GameTextures::Bar, size, {}, Color::FromHex("4A2F1D"));
+  MakeImage(node, "Track", GameTextures::Bar, size, {}, kSunken);
   Image* fill = MakeImage(node, "Fill", GameTextures::Bar, {size.x - 8, size.y - 8}, {}, fillColor);
   auto* slider = node->AddComponent<engine::Slider>();
   slider->size = size;
@@ -60,23 +66,37 @@ Canvas* MakeCanvas(Node& owner, const char* name, int order) {
   return owner.GetEngine().world.CreateNode(name, &owner)->AddComponent<Canvas>(order);
 }
 
+// The plate of the selected environment, in its colours (the plain wooden one for an environment
+// without a picture of its own).
+void MakePlate(Node* top) {
+  const int environment = ManagementModuleHelper::GetSelectedItemId(ManagementModuleType::Environment);
+  const std::string plate = WorldManager::PlatePathOf(environment);
+  if (top->GetEngine().resources.Find(plate, ".png"))
+    MakeImage(top, "Panel", plate.c_str(), {700, 190}, {});
+  else
+    MakeImage(top, "Panel", GameTextures::Panel, {700, 190}, {}, Color::FromHex("8B5A34"));
+}
+
 void BuildTopPanel(InGameLayout& l) {
   Node* top = ThemeWidgets::MakeNode(l.header, "TopBar", {0, Canvas::kHeight / 2 - 110});
-  MakeImage(top, "Panel", GameTextures::Panel, {700, 190}, {}, Color::FromHex("8B5A34"));
+  MakePlate(top);
 
   Node* timeNode = ThemeWidgets::MakeNode(top, "TimeBar", {-170, 35});
   Node* normal =
-      &MakeImage(timeNode, "NormalBg", GameTextures::Bar, {310, 70}, {}, Color::FromHex("5E3B22"))->GetNode();
+      &MakeImage(timeNode, "NormalBg", GameTextures::Bar, {310, 70}, {}, kSunken)->GetNode();
   Node* freeze =
       &MakeImage(timeNode, "FreezeBg", GameTextures::Bar, {310, 70}, {}, Color::FromHex("3C7DB8"))->GetNode();
-  engine::Slider* timeSlider = MakeBar(timeNode, "TimeSlider", {280, 18}, {0, -22}, Color::FromHex("7BD35A"));
+  engine::Slider* timeSlider = MakeBar(timeNode, "TimeSlider", {280, 18}, {0, -22}, Color::FromHex(GamePlayTimeBar::FILL_COLOR));
   Text* timeText = MakeHudText(timeNode, "TimeText", 38, {300, 50}, {0, 8}, Color::White());
-  Node* freezeMask = &MakeImage(timeNode, "FreezeMask", "", {310, 70}, {}, Color{0.6f, 0.85f, 1, 0.35f})->GetNode();
+  // Frozen: a glaze of ice over the bar and a snowflake before the standing time.
+  Node* freezeMask = ThemeWidgets::MakeNode(timeNode, "FreezeMask");
+  MakeImage(freezeMask, "Ice", GameTextures::Bar, {310, 70}, {}, Color{0.85f, 0.96f, 1, 0.3f});
+  MakeImage(freezeMask, "Snowflake", FunctionManager::GetImageBtnPath(FunctionType::TimeFreeze).c_str(), {54, 54}, {-118, 8});
   l.timeBar = timeNode->AddComponent<GamePlayTimeBar>();
   l.timeBar->Bind(timeText, timeSlider, normal, freeze, freezeMask);
 
   Node* starNode = ThemeWidgets::MakeNode(top, "StarBar", {190, 35});
-  MakeImage(starNode, "Bg", GameTextures::Bar, {260, 70}, {}, Color::FromHex("5E3B22"));
+  MakeImage(starNode, "Bg", GameTextures::Bar, {260, 70}, {}, kSunken);
   Node* starPicture = &MakeImage(starNode, "Star", GameTextures::Star, {64, 64}, {-95, 2})->GetNode();
   Text* starText = MakeHudText(starNode, "StarText", 40, {160, 50}, {25, 0}, Color::FromHex("FFE27A"));
   Text* doubleMark = MakeHudText(starNode, "DoubleStar", 26, {60, 30}, {-60, -26}, Color::White());
@@ -87,8 +107,9 @@ void BuildTopPanel(InGameLayout& l) {
   Node* comboNode = ThemeWidgets::MakeNode(top, "ComboBar", {0, -50});
   engine::Slider* comboSlider = MakeBar(comboNode, "ComboSlider", {460, 22}, {40, 0}, Color::FromHex("FF9F1C"));
   Text* comboText = MakeHudText(comboNode, "ComboText", 34, {120, 44}, {-250, 0}, Color::FromHex("FFB347"));
-  Node* comboFreeze =
-      &MakeImage(comboNode, "FreezeMask", "", {470, 30}, {40, 0}, Color{0.6f, 0.85f, 1, 0.4f})->GetNode();
+  Node* comboFreeze = &MakeImage(comboNode, "FreezeMask", GameTextures::Bar, {466, 26}, {40, 0},
+                                 Color{0.75f, 0.92f, 1, 0.55f})
+                           ->GetNode();
   l.comboBar = comboNode->AddComponent<GamePlayComboBar>();
   l.comboBar->Bind(comboText, comboSlider, comboFreeze);
 }
@@ -169,8 +190,9 @@ InGameLayout InGameLayout::Build(Node& owner) {
   BuildPlayArea(screen, l.area);
   const float areaTop = Canvas::kHeight / 2 - GamePlayArea::kTopLineBelowTop;
   const float areaBottom = -Canvas::kHeight / 2 + GamePlayArea::kBottomLineAboveBottom;
-  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", "", {ThemeWidgets::FULL_SCREEN.x, areaTop - areaBottom},
-                                  {0, (areaTop + areaBottom) / 2}, Color{0.6f, 0.85f, 1, 0.18f})
+  // Ice creeping in from the edges of the play area; UIManager stretches it to the window's width.
+  l.timeFreezeStatus = &MakeImage(screen, "TimeFreezeStatus", GameTextures::Frost, {Canvas::kWidth, areaTop - areaBottom},
+                                  {0, (areaTop + areaBottom) / 2})
                             ->GetNode();
   l.timeFreezeStatus->SetActive(false);
   l.alert = AlertReminder::Create(screen);

@@ -29,6 +29,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "play/FunctionBar.h"
@@ -582,7 +583,17 @@ void UIManager::UpdateTimeFreeze(bool isTimeFreeze) {
   _layout.comboBar->ShowTimeFreeze(isTimeFreeze);
 }
 
-void UIManager::ShowTimeFreezeStatus(bool isTimeFreeze) { _layout.timeFreezeStatus->SetActive(isTimeFreeze); }
+void UIManager::ShowTimeFreezeStatus(bool isTimeFreeze) {
+  engine::Node* frost = _layout.timeFreezeStatus;
+  frost->SetActive(isTimeFreeze);
+  if (!isTimeFreeze) return;
+  // The ice reaches the window's side edges, wherever the safe area puts the canvas.
+  const float left = _layout.canvas->ScreenToCanvas({0, 0}).x;
+  const float right = _layout.canvas->ScreenToCanvas({static_cast<float>(GetEngine().screen.width), 0}).x;
+  const engine::Vec3 at = frost->LocalPosition();
+  frost->SetLocalPosition({(left + right) / 2, at.y, at.z});
+  frost->GetComponent<engine::Image>()->size.x = right - left;
+}
 
 void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
 

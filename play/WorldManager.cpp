@@ -11,6 +11,10 @@ std::string WorldManager::BackgroundPathOf(int environmentId) {
   return fmt::format(fmt::runtime(BG_PATH), environmentId);
 }
 
+std::string WorldManager::PlatePathOf(int environmentId) {
+  return fmt::format(fmt::runtime(PLATE_PATH), environmentId);
+}
+
 void WorldManager::Awake() {
   _environmentChange = EnvironmentEvents::Instance().Change.Subscribe([this](int id) { ShowEnvironment(id); });
   ShowEnvironment(ManagementModuleHelper::GetSelectedItemId(ManagementModuleType::Environment));

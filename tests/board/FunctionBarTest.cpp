@@ -272,7 +272,7 @@ TEST_F(FunctionBarTest, ARefreshMakesADealProvedWinnableInTime) {
 TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {
   Play(Layout(
       0, {Shelf(kNormal, -3, 0, {{1, 2, 3}}), Shelf(kNormal, 3, 0, {{1, 0, 0}}), Shelf(kNormal, 0, 4, {{2, 3, 0}})}));
-  EXPECT_FALSE(Board()->CanRecall());
+  EXPECT_EQ(Board()->WhyNoRecall(), game::RecallBlock::NothingToUndo);
   Drag(0, 0, 2);  // goods 1 onto the shelf of 2 and 3: no merge
   Seconds(0.3);
   ASSERT_TRUE(Board()->CanRecall());
@@ -282,7 +282,7 @@ TEST_F(FunctionBarTest, RecallUndoesADragThatMergedNothing) {
   Seconds(0.5);
   EXPECT_EQ(Ids(0), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Ids(2), (std::vector<int>{2, 3, 0}));
-  EXPECT_FALSE(Board()->CanRecall()) << "one drag, one recall";
+  EXPECT_EQ(Board()->WhyNoRecall(), game::RecallBlock::NothingToUndo) << "one drag, one recall";
 }
 
 TEST_F(FunctionBarTest, NoRecallAfterAMergeOrADragThatEmptiedItsLayer) {
@@ -290,13 +290,29 @@ TEST_F(FunctionBarTest, NoRecallAfterAMergeOrADragThatEmptiedItsLayer) {
                   Shelf(kNormal, 0, 4, {{2, 0, 0}, {3, 3, 0}})}));
   Drag(0, 0, 1);  // three of goods 1 merge
   Seconds(0.8);
-  EXPECT_FALSE(Board()->CanRecall());
+  EXPECT_EQ(Board()->WhyNoRecall(), game::RecallBlock::Merged);
   Drag(2, 0, 0);  // the layer behind moves forward
   Seconds(0.8);
-  EXPECT_FALSE(Board()->CanRecall());
+  EXPECT_EQ(Board()->WhyNoRecall(), game::RecallBlock::RowCameForward);
   std::optional<bool> done;
   Board()->DoRecall([&done](bool ok) { done = ok; });
   EXPECT_EQ(done, false);
+}
+
+// The greyed Recall button says why on a plate above it, and the plate goes with the reason.
+TEST_F(FunctionBarTest, TheGreyedRecallButtonSaysWhy) {
+  PlayLevel(13);
+  AssistOn();
+  EXPECT_FALSE(Shows("The row behind\nmoved up")) << "nothing to undo yet needs no reason";
+  Drag(6, 0, 7);  // the only goods of shelf 6's front: the layer behind moves forward
+  Seconds(0.8);
+  ASSERT_EQ(Board()->WhyNoRecall(), game::RecallBlock::RowCameForward);
+  EXPECT_FALSE(Listed("GamePlay/RecallBtn"));
+  EXPECT_TRUE(Shows("The row behind\nmoved up"));
+  Drag(0, 1, 2);  // a drop that can be taken back
+  Seconds(0.8);
+  ASSERT_TRUE(Board()->CanRecall());
+  EXPECT_FALSE(Shows("The row behind\nmoved up"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Draws the pictures of the game's looks: the backdrop of every environment
-// (Textures/Environment/{id}/Bg), the shelves of every container style (Textures/Container/{id}/,
+// Draws the pictures of the game's looks: the backdrop and the in-game plate of every environment
+// (Textures/Environment/{id}/Bg and Plate, Backdrops.cpp), the shelves of every container style (Textures/Container/{id}/,
 // recoloured from the board's own shelf pictures), the style shop's item pictures
 // (AdvancedShop/{Environment|Container}/{id}), the switch pictures of the pause and settings
 // dialogs and the app icon. Everything is procedural, so there is no licence to keep. Run by hand:
@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Backdrops.h"
 #include "Raster.h"
 
 namespace {
@@ -24,114 +25,6 @@ using looks::Hex;
 using looks::Mix;
 using looks::Raster;
 using looks::Rgba;
-
-constexpr int kBgW = 540, kBgH = 960;
-
-// A repeatable scatter of points (no dependence on the standard library's distributions).
-struct Scatter {
-  uint32_t state;
-  float Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
-
-Rgba Vertical(float y, unsigned top, unsigned bottom) { return Mix(Hex(top), Hex(bottom), y / kBgH); }
-
-void Pantry(Raster& r) {  // warm wooden planks
-  r.Fill([](float x, float y) {
-    Rgba c = Vertical(y, 0xF3D9B1, 0xD9A66B);
-    const float grain = 0.03f * std::sin(x * 0.05f + std::sin(y * 0.02f) * 3);
-    c = Mix(c, Hex(0x8B5A34), 0.1f + grain);
-    if (std::fmod(y, 96.f) < 5) c = Mix(c, Hex(0x7A4A26), 0.55f);
-    return c;
-  });
-}
-
-void MintMarket(Raster& r) {  // mint tiles with light grout
-  r.Fill([](float x, float y) {
-    Rgba c = Vertical(y, 0xCDEFDD, 0x86CFAE);
-    const int tx = static_cast<int>(x / 90), ty = static_cast<int>(y / 90);
-    if ((tx + ty) % 2 == 0) c = Mix(c, Hex(0xFFFFFF), 0.12f);
-    if (std::fmod(x, 90.f) < 4 || std::fmod(y, 90.f) < 4) c = Mix(c, Hex(0xF4FFF8), 0.8f);
-    return c;
-  });
-}
-
-void NightBazaar(Raster& r) {  // deep night with glowing lanterns
-  r.Fill([](float, float y) { return Vertical(y, 0x1B2450, 0x43306E); });
-  Scatter s{7};
-  for (int i = 0; i < 14; ++i) {
-    // Clear of the side edges, where the backdrop repeats on wide screens.
-    const float radius = 16 + s.Next() * 18, margin = radius * 2.2f;
-    const float cx = margin + s.Next() * (kBgW - 2 * margin), cy = 40 + s.Next() * (kBgH - 80);
-    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius * 2.2f); }, Hex(0xFFB347, 0.12f));
-    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius); }, Hex(0xFFC857, 0.9f));
-    r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, cy - radius, radius * 0.4f, 4, 2); },
-            Hex(0x5A2E0C));
-  }
-}
-
-void Orchard(Raster& r) {  // sky, sun and green hills
-  r.Fill([](float, float y) { return Vertical(y, 0x8FD3FF, 0xE8F7FF); });
-  r.Shape([](float x, float y) { return looks::Circle(x, y, 420, 140, 70); }, Hex(0xFFE27A));
-  r.Shape([](float x, float y) { return looks::Circle(x, y, 100, 1250, 520); }, Hex(0x8ACB5A));
-  r.Shape([](float x, float y) { return looks::Circle(x, y, 520, 1320, 560); }, Hex(0x6DB04A));
-  Scatter s{11};
-  for (int i = 0; i < 10; ++i) {
-    const float cx = s.Next() * kBgW, cy = 820 + s.Next() * 120;
-    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, 9); }, Hex(0xE8453C));
-  }
-}
-
-void FrostyDeli(Raster& r) {  // icy blue with diagonal frost stripes and snow
-  r.Fill([](float x, float y) {
-    Rgba c = Vertical(y, 0xE4F6FF, 0x9ACFEA);
-    if (std::fmod(x + y, 120.f) < 30) c = Mix(c, Hex(0xFFFFFF), 0.35f);
-    return c;
-  });
-  Scatter s{5};
-  for (int i = 0; i < 60; ++i) {
-    const float cx = s.Next() * kBgW, cy = s.Next() * kBgH, radius = 3 + s.Next() * 5;
-    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, radius); }, Hex(0xFFFFFF, 0.85f));
-  }
-}
-
-void CandyStore(Raster& r) {  // pink with polka dots
-  r.Fill([](float, float y) { return Vertical(y, 0xFFD6EA, 0xF49AC1); });
-  for (int row = 0; row < 14; ++row)
-    for (int col = 0; col < 8; ++col) {
-      const float cx = col * 76.f + (row % 2) * 38.f, cy = row * 74.f + 20;
-      r.Shape([=](float x, float y) { return looks::Circle(x, y, cx, cy, 16); }, Hex(0xFFFFFF, 0.55f));
-    }
-}
-
-void SpiceDesert(Raster& r) {  // sand, dunes and a low sun
-  r.Fill([](float, float y) { return Vertical(y, 0xFFE3A3, 0xE39B57); });
-  r.Shape([](float x, float y) { return looks::Circle(x, y, 140, 260, 90); }, Hex(0xFFF2C6, 0.9f));
-  for (int i = 0; i < 4; ++i) {
-    const float base = 560 + i * 110.f;
-    const Rgba colour = Mix(Hex(0xE7A65E), Hex(0xB8692E), i / 3.f);
-    r.Shape([=](float x, float y) { return base - 40 * std::sin(x * 0.012f + i * 1.7f) - y; }, colour);
-  }
-}
-
-void OceanWharf(Raster& r) {  // teal sea in wave bands
-  r.Fill([](float x, float y) {
-    Rgba c = Vertical(y, 0x9BE7EE, 0x1F7C99);
-    const float wave = std::sin(x * 0.03f + y * 0.004f) * 14;
-    if (std::fmod(y + wave, 110.f) < 10) c = Mix(c, Hex(0xFFFFFF), 0.35f);
-    return c;
-  });
-}
-
-struct Environment {
-  int id;
-  void (*paint)(Raster&);
-};
-
-const std::vector<Environment> kEnvironments{{1, Pantry},     {2, MintMarket}, {3, NightBazaar}, {4, Orchard},
-                                             {5, FrostyDeli}, {6, CandyStore}, {7, SpiceDesert}, {8, OceanWharf}};
 
 // A container style: the shelf pictures' brightness mapped onto the style's own dark-to-light ramp
 // (style 1 keeps the pictures as they are).
@@ -181,15 +74,26 @@ Raster ShelfPreview(const fs::path& folder) {
   return r;
 }
 
-// A shop picture of an environment: its backdrop scaled into a rounded square.
-Raster BackdropPreview(Raster& bg) {
+// A shop picture of an environment: the square of its backdrop around its centre of interest,
+// averaged down into a rounded square.
+Raster BackdropPreview(Raster& bg, float centreY) {
   Raster r(160, 160);
+  const float side = static_cast<float>(bg.Width()), step = side / 160;
+  const float top = std::clamp(centreY * static_cast<float>(bg.Height()) - side / 2, 0.f,
+                               static_cast<float>(bg.Height()) - side);
   r.Fill([&](float x, float y) {
-    const int sx = std::clamp(static_cast<int>(x / 160 * bg.Width()), 0, bg.Width() - 1);
-    const int sy = std::clamp(static_cast<int>((y / 160 * 0.5f + 0.25f) * bg.Height()), 0, bg.Height() - 1);
-    Rgba c = bg.At(sx, sy);
-    c.a = looks::RoundBox(x, y, 80, 80, 78, 78, 22) < 0 ? 1.f : 0.f;
-    return c;
+    const int x0 = static_cast<int>((x - 0.5f) * step), y0 = static_cast<int>(top + (y - 0.5f) * step);
+    const int x1 = std::max(x0 + 1, static_cast<int>((x + 0.5f) * step));
+    const int y1 = std::max(y0 + 1, static_cast<int>(top + (y + 0.5f) * step));
+    Rgba sum{};
+    int n = 0;
+    for (int sy = y0; sy < std::min(y1, bg.Height()); ++sy)
+      for (int sx = x0; sx < std::min(x1, bg.Width()); ++sx, ++n) {
+        const Rgba& c = bg.At(sx, sy);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+      }
+    const float k = n > 0 ? 1.f / static_cast<float>(n) : 0.f;
+    return Rgba{sum.r * k, sum.g * k, sum.b * k, looks::RoundBox(x, y, 80, 80, 78, 78, 22) < 0 ? 1.f : 0.f};
   });
   return r;
 }
@@ -248,11 +152,13 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   int failed = 0;
-  for (const Environment& env : kEnvironments) {
-    Raster bg(kBgW, kBgH);
+  for (const looks::Environment& env : looks::Environments()) {
+    Raster bg(looks::kBackdropWidth, looks::kBackdropHeight);
     env.paint(bg);
-    Save(bg, assets / "Textures" / "Environment" / std::to_string(env.id) / "Bg.png", failed);
-    Save(BackdropPreview(bg), assets / "AdvancedShop" / "Environment" / (std::to_string(env.id) + ".png"), failed);
+    const fs::path folder = assets / "Textures" / "Environment" / std::to_string(env.id);
+    Save(bg, folder / "Bg.png", failed);
+    Save(looks::HudPlate(env), folder / "Plate.png", failed);
+    Save(BackdropPreview(bg, env.previewY), assets / "AdvancedShop" / "Environment" / (std::to_string(env.id) + ".png"), failed);
   }
   for (const ShelfStyle& style : kShelfStyles) {
     const fs::path folder = assets / "Textures" / "Container" / std::to_string(style.id);
@@ -273,7 +179,8 @@ int main(int argc, char** argv) {
   }
   Save(Icon(256), assets / "Textures" / "App" / "Icon.png", failed);
   Save(Icon(256), packaging / "shelftrio.png", failed);
-  std::printf("drew %zu backdrops, %zu shelf styles, the switches and the icon; %d failed\n", kEnvironments.size(),
+  std::printf("drew %zu backdrops and plates, %zu shelf styles, the switches and the icon; %d failed\n",
+              looks::Environments().size(),
               kShelfStyles.size(), failed);
   return failed == 0 ? 0 : 1;
 }

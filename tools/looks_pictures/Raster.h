@@ -24,8 +24,11 @@ class Raster {
 
   // colour(x, y) for every pixel centre, in pixel coordinates with y down.
   void Fill(const std::function<Rgba(float x, float y)>& colour);
-  // Paints `colour` over the pixels where sdf(x, y) < 0, with an anti-aliased edge.
+  // Paints `colour` over the pixels where sdf(x, y) < 0, with an anti-aliased edge; only pixels
+  // within the box [x0, x1) x [y0, y1) are visited when one is given.
   void Shape(const std::function<float(float x, float y)>& sdf, Rgba colour);
+  void Shape(const std::function<float(float x, float y)>& sdf, Rgba colour, int x0, int y0, int x1, int y1);
+  // Opaque rasters are saved without their alpha channel.
   bool SavePng(const std::string& file) const;
   // A PNG read back (empty raster when it cannot be read), and a pixel's colour.
   static Raster LoadPng(const std::string& file);
@@ -40,5 +43,11 @@ class Raster {
 // Signed distances in pixels.
 float Circle(float x, float y, float cx, float cy, float r);
 float RoundBox(float x, float y, float cx, float cy, float halfW, float halfH, float radius);
+// A line from (ax, ay) to (bx, by) with round ends, `r` thick on each side.
+float Capsule(float x, float y, float ax, float ay, float bx, float by, float r);
+// An ellipse (not an exact distance, but exact in sign and close near the edge).
+float Ellipse(float x, float y, float cx, float cy, float rx, float ry);
+// A triangle given by its corners.
+float Triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy);
 
 }  // namespace looks

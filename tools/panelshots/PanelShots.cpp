@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/HomeScene.h"
+#include "board/BoardPrefabs.h"
+#include "board/IntroductionPictures.h"
 #include "common/DelayedCallManager.h"
 #include "common/RiseText.h"
 #include "content/ChallengeLevelManager.h"
@@ -365,9 +367,17 @@ std::vector<Shot> IntroductionShots(const std::filesystem::path& assets) {
     const std::string name = entry.value("element", "");
     const std::optional<game::GameElementType> element = game::GameElementTypeFromName(name);
     if (!element) continue;
-    shots.push_back({"UnlockGameElementPanel-" + name, 1.0, [element](engine::Engine&, engine::Node*) {
+    shots.push_back({"UnlockGameElementPanel-" + name, 1.0,
+                     [element](engine::Engine&, engine::Node*) {
                        for (const auto& setting : game::GameElementGuideManager::Instance()->GuideConfigSettings())
                          if (setting.element == *element) game::UnlockGameElementPanel::ShowByPanel(setting);
+                     },
+                     std::nullopt,
+                     // The picture is a template of the board's; without it the dialog shows an empty box.
+                     [element](engine::Engine& e) {
+                       const std::string picture = game::IntroductionPictures::PrefabPath(*element);
+                       return e.resources.HasPrefab(picture) ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{"no picture " + picture};
                      }});
   }
   return shots;
@@ -437,6 +447,7 @@ bool Render(const Shot& shot, const RenderOptions& o) {
     e.Step(1.0 / 60);
     game::CoinManager::Instance()->AddCoin(1280, false);
   } else {
+    game::BoardPrefabs::Register(e);  // the introductions draw the board's own shelves and goods
     game::FlowPrefabs::Register(e);
     game::FeaturePrefabs::Register(e);
     game::CoinManager::Instance()->AddCoin(1280, false);
