@@ -93,6 +93,8 @@ class HintSearch {
   void Cancel();
   // A new level: the last line no longer applies.
   void ForgetLine() { _line.clear(); }
+  // A winning line found elsewhere (the refresh judge's) for the next search to continue.
+  void KeepLine(HintLine line) { _line = std::move(line); }
 
  private:
   struct Shared {

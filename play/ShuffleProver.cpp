@@ -42,7 +42,7 @@ ShuffleProver::Verdict ShuffleProver::Judge(const HintSearch::Model& model, cons
   for (size_t d = 0; d < keys.size(); ++d) {
     const HintSearch::Model dealt = Dealt(model, places, goods, keys[d]);
     const HintAnswer answer = HintSearch::Solve(dealt, {}, limits);
-    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft) return {d, true};
+    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft) return {d, true, answer.line};
     const std::tuple<int, double> promise = answer.kind == HintKind::Win ? std::tuple<int, double>{0, answer.seconds}
                                             : answer.kind == HintKind::Suggestion
                                                 ? std::tuple<int, double>{1, answer.goodsLeft}
