@@ -22,10 +22,14 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::filesystem::path DefaultAssetsDir(const char* argv0) {
-  // Next to the executable's source tree when run from the build folder, else ./assets.
+  // Where an install put them beside the binary's folder; else the source tree's when run from
+  // the build folder; else ./assets.
   std::error_code ec;
   auto exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0, ec);
+  if (const auto installed = (exe.parent_path() / SHELFTRIO_INSTALLED_ASSETS).lexically_normal();
+      IsAssetsFolder(installed))
+    return installed;
   for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
     if (IsAssetsFolder(dir / "assets")) return dir / "assets";
   return std::filesystem::current_path() / "assets";

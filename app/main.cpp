@@ -1,4 +1,5 @@
 // Shelf Trio: command line, backend choice, the scenes, and the frame loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -65,6 +66,8 @@ bool WriteText(const std::string& target, const std::string& text) {
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 
+#include <fmt/format.h>
+
 #include "engine/Service.h"
 namespace {
 // The text handed to the page, kept by the engine until the next call (the page copies it first).
@@ -78,6 +81,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* shelftrio_state_dump() {
   std::string& text = PageDump::Instance().text;
   text = app::JsonText(app::BuildStateDump(engine::Engine::Current(), game::GameManager::TryInstance()));
   return text.c_str();
+}
+
+// The screen as the game sees it: its size and safe area in canvas pixels (for the page's tests).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* shelftrio_screen() {
+  const engine::Screen& screen = engine::Engine::Current().screen;
+  const engine::SafeInsets& safe = screen.safeArea;
+  std::string& text = PageDump::Instance().text;
+  text = fmt::format(R"({{"width": {}, "height": {}, "safeArea": [{}, {}, {}, {}]}})", screen.width, screen.height,
+                     safe.left, safe.top, safe.right, safe.bottom);
+  return text.c_str();
+}
+
+// The page's safe area changed (a rotation, a resize): the interface lays itself out inside the new
+// insets from the next frame on.
+extern "C" EMSCRIPTEN_KEEPALIVE void shelftrio_set_safe_area(int left, int top, int right, int bottom) {
+  if (engine::Engine* engine = engine::Engine::TryCurrent())
+    engine->screen.safeArea = {std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom)};
 }
 #endif
 

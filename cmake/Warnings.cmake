@@ -1,9 +1,11 @@
 # Project-wide compile flags: strict warnings, optional sanitizers.
 add_library(shelftrio_options INTERFACE)
 target_compile_options(shelftrio_options INTERFACE -Wall -Wextra -Wpedantic)
-# GCC 12 reports false -Wrestrict hits inside std::string concatenation at -O2 and above.
+# GCC 12 reports false -Wrestrict hits inside std::string concatenation at -O2 and above, and
+# false -Wstringop-overflow and -Warray-bounds hits inside std::string's copies at -O3 (the
+# release build).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(shelftrio_options INTERFACE -Wno-restrict)
+  target_compile_options(shelftrio_options INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 # The browser's libc++ 13 has only <experimental/coroutine>, which its clang 14 calls deprecated.
 if(EMSCRIPTEN)

@@ -22,7 +22,9 @@ class Log {
  public:
   // file: empty for no log file; it keeps every line. echo: also print to stdout (to stderr with
   // echoToStderr, for runs whose stdout carries data): warnings and errors, and with echoInfo
-  // every line.
+  // every line. So the levels decide what the terminal shows: a warning or an error is a fault
+  // someone must act on (broken assets or input, saving that fails, no window); what merely
+  // describes the run or this machine (a service or a sound device it lacks) is info.
   explicit Log(const std::filesystem::path& file = {}, bool echo = true, bool echoToStderr = false,
                bool echoInfo = false);
   ~Log();

@@ -3,7 +3,10 @@
 //   ?level=N, ?track=hard|superhard&n=N   the level to open
 //   ?replay=FILE.json                      plays a replay headless; window.shelftrio.dump holds its dump
 //   ?seed=N                                the random seed
-// window.shelftrio.state() gives the running game's state dump; .frames counts its frames.
+// window.shelftrio.state() gives the running game's state dump; .screen() its screen size and safe
+// area; .audio() the state of the sound's AudioContext ("none" while no sound device is open,
+// "no device" when one failed to open);
+// .frames counts its frames.
 "use strict";
 (function () {
   const query = new URLSearchParams(location.search);
@@ -12,17 +15,26 @@
   const shelftrio = { dump: null, frames: 0 };
   window.shelftrio = shelftrio;
 
-  // The safe area of a phone browser, as insets in CSS pixels scaled to the canvas.
+  // The safe area of a phone browser (env(safe-area-inset-*)) in canvas pixels (CSS pixels times
+  // the pixel ratio, as the canvas is sized), read off a hidden probe padded by the insets. The
+  // probe stays on the page: a rotation or a resize that changes the insets resizes it, and the
+  // game is told the new ones.
+  const probe = document.createElement("div");
+  probe.style.cssText = "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;" +
+    "padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) " +
+    "env(safe-area-inset-left)";
+  document.body.appendChild(probe);
   function safeArea() {
-    const probe = document.createElement("div");
-    probe.style.cssText = "position:fixed;visibility:hidden;padding:env(safe-area-inset-top) " +
-      "env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
-    document.body.appendChild(probe);
     const s = getComputedStyle(probe);
-    const px = (v) => Math.round(parseFloat(v) * devicePixelRatio) || 0;
-    const insets = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom].map(px);
-    probe.remove();
-    return insets;
+    return [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom]
+      .map((v) => Math.round(parseFloat(v) * devicePixelRatio) || 0);
+  }
+  let insets = safeArea();
+  function followSafeArea() {
+    const now = safeArea();
+    if (now.every((v, i) => v === insets[i]) || !shelftrio.state) return;
+    insets = now;
+    Module.ccall("shelftrio_set_safe_area", null, ["number", "number", "number", "number"], insets);
   }
 
   if (replay) {
@@ -31,8 +43,9 @@
     args.push("--data-dir", "/data");
     const w = Math.round(innerWidth * devicePixelRatio), h = Math.round(innerHeight * devicePixelRatio);
     args.push("--window", Math.max(w, 240) + "x" + Math.max(h, 240));
-    const insets = safeArea();
     if (insets.some((v) => v > 0)) args.push("--safe-area", insets.join(","));
+    new ResizeObserver(followSafeArea).observe(probe);
+    addEventListener("resize", followSafeArea);
   }
   if (query.get("level")) args.push("--level", query.get("level"));
   if (query.get("track")) args.push("--track", query.get("track"), query.get("n") || "1");
@@ -77,6 +90,14 @@
     },
     onRuntimeInitialized: function () {
       shelftrio.state = () => JSON.parse(Module.ccall("shelftrio_state_dump", "string", [], []));
+      shelftrio.screen = () => JSON.parse(Module.ccall("shelftrio_screen", "string", [], []));
+      // SDL keeps its AudioContext and output node while the sound device is open (it closes after
+      // quiet seconds); a context without the node is a device that failed to open.
+      shelftrio.audio = () => {
+        const sdl = Module.SDL2;
+        if (!sdl || !sdl.audioContext) return "none";
+        return sdl.audio && sdl.audio.scriptProcessorNode ? sdl.audioContext.state : "no device";
+      };
     },
     postRun: [function () {
       if (replay) shelftrio.dump = FS.readFile("/dump.json", { encoding: "utf8" });

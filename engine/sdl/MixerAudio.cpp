@@ -272,22 +272,24 @@ bool MixerAudio::Wake() {
   return true;
 }
 
+// A machine without sound is no fault the player can mend: the game plays on silently, and says
+// why in the log file only.
 bool MixerAudio::OpenFirstDevice() {
   const MixerLibrary& mix = MixerLibrary::Get();
   if (!mix.loaded) {
-    LogWarn("Audio: no sound library ({}); playing silently", mix.error);
+    LogInfo("Audio: no sound library ({}); playing silently", mix.error);
     _noDevice = true;
     return false;
   }
   _mix = &mix;
   _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!_audioStarted) {
-    LogWarn("Audio: no audio system ({}); playing silently", SDL_GetError());
+    LogInfo("Audio: no audio system ({}); playing silently", SDL_GetError());
     _noDevice = true;
     return false;
   }
   if (!OpenDevice(*_mix)) {
-    LogWarn("Audio: no audio device ({}); playing silently", Mix_GetError());
+    LogInfo("Audio: no audio device ({}); playing silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _audioStarted = false;
     _noDevice = true;

@@ -109,7 +109,13 @@ Raster Switch(bool on) {
   return r;
 }
 
-// The app icon: three goods on a shelf in a rounded square.
+// A four-pointed sparkle (a sign test only: the painter samples inside or outside).
+float Sparkle(float x, float y, float cx, float cy, float r) {
+  return std::sqrt(std::abs(x - cx)) + std::sqrt(std::abs(y - cy)) - std::sqrt(r);
+}
+
+// The app icon: three alike goods on a shelf, about to merge, in a rounded square. Drawn at each
+// size it is installed at, so small icons are sharp rather than shrunk.
 Raster Icon(int size) {
   Raster r(size, size);
   const float s = size / 256.f;
@@ -117,13 +123,16 @@ Raster Icon(int size) {
           Hex(0xFF8A3D));
   r.Shape([=](float x, float y) { return looks::RoundBox(x, y, 128 * s, 120 * s, 112 * s, 104 * s, 40 * s); },
           Hex(0xFFF6E4));
-  const unsigned goods[] = {0xF2554E, 0x3C9DF2, 0x45C25E};
   for (int i = 0; i < 3; ++i) {
     const float cx = (64 + i * 64) * s;
-    r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, 118 * s, 24 * s, 36 * s, 12 * s); },
-            Hex(goods[i]));
-    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx - 8 * s, 100 * s, 7 * s); }, Hex(0xFFFFFF, 0.6f));
+    r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, 124 * s, 24 * s, 30 * s, 10 * s); },
+            Hex(0xF2554E));
+    r.Shape([=](float x, float y) { return looks::RoundBox(x, y, cx, 90 * s, 20 * s, 8 * s, 4 * s); },
+            Hex(0xB8322D));
+    r.Shape([=](float x, float y) { return looks::Circle(x, y, cx - 9 * s, 112 * s, 6 * s); }, Hex(0xFFFFFF, 0.6f));
   }
+  r.Shape([=](float x, float y) { return Sparkle(x, y, 128 * s, 52 * s, 22 * s); }, Hex(0xFFC23D));
+  r.Shape([=](float x, float y) { return Sparkle(x, y, 174 * s, 44 * s, 10 * s); }, Hex(0xFFC23D));
   r.Shape([=](float x, float y) { return looks::RoundBox(x, y, 128 * s, 166 * s, 104 * s, 12 * s, 6 * s); },
           Hex(0x8B5A34));
   r.Shape([=](float x, float y) { return looks::RoundBox(x, y, 128 * s, 186 * s, 96 * s, 8 * s, 4 * s); },
@@ -148,7 +157,7 @@ int main(int argc, char** argv) {
   fs::path assets = "assets";
   fs::path packaging = "packaging";
   app.add_option("--assets", assets, "assets folder")->check(CLI::ExistingDirectory);
-  app.add_option("--packaging", packaging, "packaging folder (the desktop icon)");
+  app.add_option("--packaging", packaging, "packaging folder (the desktop icons)");
   CLI11_PARSE(app, argc, argv);
 
   int failed = 0;
@@ -178,7 +187,10 @@ int main(int argc, char** argv) {
     Save(Switch(false), assets / dialog / "Textures" / "UI" / "SwitchOff.png", failed);
   }
   Save(Icon(256), assets / "Textures" / "App" / "Icon.png", failed);
-  Save(Icon(256), packaging / "shelftrio.png", failed);
+  for (const int size : {32, 48, 64, 128, 256}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    Save(Icon(size), packaging / "icons" / "hicolor" / folder / "apps" / "shelftrio.png", failed);
+  }
   std::printf("drew %zu backdrops and plates, %zu shelf styles, the switches and the icon; %d failed\n",
               looks::Environments().size(),
               kShelfStyles.size(), failed);
