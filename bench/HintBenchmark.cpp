@@ -3,7 +3,8 @@
 //     --benchmark_filter=BM_HintAnswer/100/). Fresh answers (no earlier line to continue), as
 //     after the player's own moves or a refresh, at every fourth position of the line that
 //     following hints plays from the level's start; counters p50Ms, p99Ms and maxMs over those
-//     answers, lineMoves (the first hint's line) and lineSeconds (its time at the campaign's 3 s a
+//     answers (wall time), p99CpuMs (the thread's processor time, which a loaded machine does not
+//     stretch), lineMoves (the first hint's line) and lineSeconds (its time at the hint's 3 s a
 //     move).
 //   BM_RefreshWinnable/<level>/<moves>: levels 100, 150, hard 30 and super-hard 30 played with
 //     seeds 1 to 20, Refresh pressed on the first frame of play (start) or after the first half of
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +34,7 @@
 #include "play/HintSearch.h"
 #include "play/ShuffleProver.h"
 #include "solver/PlayerClock.h"
+#include "tests/support/Teaching.h"
 
 namespace {
 
@@ -41,6 +44,13 @@ constexpr int kSampleEvery = 4;
 constexpr int kSeeds = 20;
 
 fs::path Assets() { return fs::path(SHELFTRIO_SOURCE_DIR) / "assets"; }
+
+// This thread's processor time in ms: beside the wall time, what a loaded machine does not add.
+double ThreadCpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Millis(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -75,22 +85,25 @@ void BM_HintAnswer(benchmark::State& state, const std::string& layout) {
   const game::PlayBoard board(config, locks);
   const float size = OrthographicSize(layout);
   const double limit = config.time > 0 ? config.time : game::HintPlanner::kNoLimit;
-  std::vector<double> answers;
+  std::vector<double> answers, processor;
   size_t lineMoves = 0;
   double lineSeconds = 0;
   for (auto _ : state) {
     answers.clear();
+    processor.clear();
     game::PlayBoard::State position = board.Start();
     std::vector<game::BoardMove> line;
     for (int step = 0; !board.IsWon(position) && step < 4 * board.ItemCount(); ++step) {
       if (step % kSampleEvery == 0) {
         const auto started = std::chrono::steady_clock::now();
+        const double cpuStarted = ThreadCpuMillis();
         game::PlayerClock clock(config, size);  // as the worker makes its own
         auto seconds = [&clock](const std::vector<game::BoardMove>& moves) {
-          return clock.Seconds(moves, game::PlayerPace::kCampaign);
+          return clock.Seconds(moves, game::PlayerPace::kHint);
         };
         const game::HintPlan fresh = game::HintPlanner(board, {}, seconds, limit).Plan(position);
         answers.push_back(Millis(started));
+        processor.push_back(ThreadCpuMillis() - cpuStarted);
         if (step == 0) lineMoves = fresh.line.size(), lineSeconds = fresh.seconds;
         if (line.empty()) line = fresh.line;
       }
@@ -101,6 +114,7 @@ void BM_HintAnswer(benchmark::State& state, const std::string& layout) {
   }
   state.counters["p50Ms"] = Percentile(answers, 0.5);
   state.counters["p99Ms"] = Percentile(answers, 0.99);
+  state.counters["p99CpuMs"] = Percentile(processor, 0.99);
   state.counters["maxMs"] = answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end());
   state.counters["answers"] = static_cast<double>(answers.size());
   state.counters["lineMoves"] = static_cast<double>(lineMoves);
@@ -116,7 +130,8 @@ engine::EngineOptions Options(uint64_t seed) {
   return options;
 }
 
-// The level's real board: its table row (time, camera size) and the goods it draws.
+// The level's real board: its table row (time, camera size) and the goods it draws, with no
+// introduction open over it (one holds the play until it is closed).
 game::GoodsSortLevel* BootLevel(engine::Engine& e, game::LevelType type, int level) {
   app::GamePlaySetup setup;
   if (type == game::LevelType::Normal) {
@@ -124,19 +139,25 @@ game::GoodsSortLevel* BootLevel(engine::Engine& e, game::LevelType type, int lev
   } else {
     setup.track = app::TrackLevel{type, level};
   }
+  testing_support::TurnTeachingOff();
   app::RegisterGamePlayScene(e, setup);
   e.scenes.LoadScene(app::kGamePlayScene);
   for (int f = 0; f < 3; ++f) e.Step(kDt);
   return game::GameLevelManager::Instance()->CurrentLevelModel();
 }
 
-// Whether a large search proves the board winnable in the time left.
+// Whether a large search proves the board winnable in the time left: either the hint's or the
+// refresh judge's (goods onto one of alike empty shelves).
 bool ProvedInTime(const game::HintSearch::Model& model) {
-  game::HintPlanner::Limits large;
-  large.quickPositions = 20'000;
-  large.searchPositions = 300'000;
-  const game::HintAnswer answer = game::HintSearch::Solve(model, {}, large);
-  return answer.kind == game::HintKind::Win && answer.seconds >= 0 && answer.seconds <= model.secondsLeft;
+  for (const bool oneOfTwins : {false, true}) {
+    game::HintPlanner::Limits large;
+    large.quickPositions = 20'000;
+    large.searchPositions = 300'000;
+    large.oneOfTwins = oneOfTwins;
+    const game::HintAnswer answer = game::HintSearch::Solve(model, {}, large);
+    if (answer.kind == game::HintKind::Win && answer.seconds >= 0 && answer.seconds <= model.secondsLeft) return true;
+  }
+  return false;
 }
 
 // Plays the first half of the hint's line on the board by drags.

@@ -13,9 +13,18 @@
 #include <filesystem>
 #include <new>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "app/GamePlayScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlPresenter.h"
+#include "play/HintManager.h"
+#include "powerups/FunctionDataManager.h"
+#include "powerups/FunctionManager.h"
+#include "tests/support/Teaching.h"
 #include "ui/OpenPanels.h"
 
 namespace {
@@ -84,6 +93,80 @@ BENCHMARK(BM_MovingBoardWindowFrame)
     ->Args({300, 0})
     ->Args({300, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// A minute of level 150 on the real clock, drawn in software at 60 frames a second, with the hint
+// button pressed every 5 s; before each press the last line is forgotten, so every hint is a fresh
+// search, as after the player's own moves. Counters: the frame's own time (its step and draw, the
+// main thread's work) at the median, the 99th percentile and the longest, over all frames and over
+// the frames from each press to its hint; hintWaitMs, the longest from a press to its hint shown.
+void BM_HintWindowFrames(benchmark::State& state) {
+  TTF_Init();
+  engine::EngineOptions options;
+  options.assetsDir = std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets";
+  options.seed = 3;
+  options.echoLog = false;
+  std::vector<double> frames, searching;
+  double longestWait = 0;
+  for (auto _ : state) {
+    engine::Engine e(options);
+    e.screen.width = kWidth;
+    e.screen.height = kHeight;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+      engine::SdlPresenter presenter(renderer, e.resources, surface);
+      e.SetPresenter(&presenter);
+      testing_support::TurnTeachingOff();
+      app::GamePlaySetup setup;
+      setup.level = 150;
+      app::RegisterGamePlayScene(e, setup);
+      e.scenes.LoadScene(app::kGamePlayScene);
+      for (int f = 0; f < 10; ++f) e.Step(kDt);
+      game::FunctionDataManager::SetAssistFunctions(true);
+      game::FunctionManager::Instance()->SaveFunctionAmount(game::FunctionType::Hint, 99);
+      e.time.realTimeFrames = true;
+      constexpr int kFrames = 60 * 60, kEvery = 5 * 60;
+      auto next = std::chrono::steady_clock::now();
+      std::chrono::steady_clock::time_point pressed;
+      bool waiting = false;
+      for (int f = 0; f < kFrames; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        if (f % kEvery == kEvery / 2) {
+          game::HintManager::Instance()->Reset();
+          waiting = game::OpenPanels::Press(e, "GamePlay/HintBtn");
+          pressed = start;
+        }
+        e.Step(kDt);
+        const auto end = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+        frames.push_back(ms);
+        if (waiting) searching.push_back(ms);
+        if (waiting && game::HintManager::Instance()->IsShowing()) {
+          waiting = false;
+          longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(end - pressed).count());
+        }
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+      }
+      e.SetPresenter(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  TTF_Quit();
+  auto at = [](std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+  };
+  state.counters["p50Ms"] = at(frames, 0.5);
+  state.counters["p99Ms"] = at(frames, 0.99);
+  state.counters["maxMs"] = at(frames, 1);
+  state.counters["searchingP99Ms"] = at(searching, 0.99);
+  state.counters["searchingMaxMs"] = at(searching, 1);
+  state.counters["hintWaitMs"] = longestWait;
+}
+BENCHMARK(BM_HintWindowFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

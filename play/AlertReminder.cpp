@@ -1,9 +1,12 @@
 #include "play/AlertReminder.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "ui/SlicedImage.h"
 #include "ui/ThemeWidgets.h"
 
 namespace game {
@@ -12,11 +15,11 @@ AlertReminder* AlertReminder::Create(engine::Node* canvas) {
   engine::Node* node = ThemeWidgets::MakeNode(canvas, "LowTimeAlert");
   node->AddComponent<engine::CanvasGroup>();
   const engine::Color glow{1, 0.2f, 0.15f, 0.35f};
-  const float w = engine::Canvas::kWidth, h = engine::Canvas::kHeight, edge = 36;
-  ThemeWidgets::MakeBox(node, "Top", {0, h / 2 - edge / 2}, {w, edge}, glow, 0);
-  ThemeWidgets::MakeBox(node, "Bottom", {0, -h / 2 + edge / 2}, {w, edge}, glow, 0);
-  ThemeWidgets::MakeBox(node, "Left", {-w / 2 + edge / 2, 0}, {edge, h}, glow, 0);
-  ThemeWidgets::MakeBox(node, "Right", {w / 2 - edge / 2, 0}, {edge, h}, glow, 0);
+  const float w = engine::Canvas::kWidth, h = engine::Canvas::kHeight;
+  ThemeWidgets::MakeBox(node, "Top", {0, h / 2 - kEdge / 2}, {w, kEdge}, glow, 0);
+  ThemeWidgets::MakeBox(node, "Bottom", {0, -h / 2 + kEdge / 2}, {w, kEdge}, glow, 0);
+  ThemeWidgets::MakeBox(node, "Left", {-w / 2 + kEdge / 2, 0}, {kEdge, h}, glow, 0);
+  ThemeWidgets::MakeBox(node, "Right", {w / 2 - kEdge / 2, 0}, {kEdge, h}, glow, 0);
   engine::Text* text = ThemeWidgets::MakeOutlinedText(node, "HurryText", "Game/Alert/HurryUp", {0, h / 2 - 300},
                                                       {500, 50}, Theme::BODY_SIZE);
   text->color = engine::Color::FromHex("FF5A4E");
@@ -31,12 +34,38 @@ void AlertReminder::SetLight(bool isLight) {
   _pulse.reset();
   node.SetActive(isLight);
   if (!isLight) return;
+  FitEdgesToWindow();
   node.GetComponent<engine::CanvasGroup>()->alpha = 1;
   _pulse = GetEngine()
                .tweens.Fade(&node, 0.35f, PULSE_SECONDS)
                ->SetEase(engine::Ease::InOutSine)
                ->SetLoops(-1, engine::LoopType::Yoyo)
                ->SetLink(&node);
+}
+
+// The glow lies along the window's own edges: a wide desktop window shows more than the canvas's
+// width beside it, a tall one more than its height.
+void AlertReminder::FitEdgesToWindow() {
+  engine::Node& node = GetNode();
+  const engine::Canvas* canvas = engine::Canvas::Of(node);
+  if (canvas == nullptr) return;
+  const engine::Engine& engine = GetEngine();
+  const engine::Vec2 a = canvas->ScreenToCanvas({0, 0});
+  const engine::Vec2 b =
+      canvas->ScreenToCanvas({static_cast<float>(engine.screen.width), static_cast<float>(engine.screen.height)});
+  const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+  const float midX = (left + right) / 2, midY = (bottom + top) / 2, w = right - left, h = top - bottom;
+  const auto place = [&node](const char* name, engine::Vec2 at, engine::Vec2 size) {
+    engine::Node* edge = node.Find(name);
+    if (edge == nullptr) return;
+    edge->SetLocalPosition({at.x, at.y, 0});
+    edge->GetComponent<SlicedImage>()->size = size;
+  };
+  place("Top", {midX, top - kEdge / 2}, {w, kEdge});
+  place("Bottom", {midX, bottom + kEdge / 2}, {w, kEdge});
+  place("Left", {left + kEdge / 2, midY}, {kEdge, h});
+  place("Right", {right - kEdge / 2, midY}, {kEdge, h});
 }
 
 }  // namespace game

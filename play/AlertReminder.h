@@ -19,6 +19,9 @@ class AlertReminder : public engine::Behaviour {
   void SetLight(bool isLight);
 
  private:
+  static constexpr float kEdge = 36;  // canvas units of glow along each edge
+  void FitEdgesToWindow();
+
   bool _isLight = false;
   engine::TweenPtr _pulse;
 };

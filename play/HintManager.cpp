@@ -44,6 +44,12 @@ void HintManager::OnDestroy() {
     levels->SetShuffleJudge(nullptr);
 }
 
+size_t HintManager::Choice() {
+  const size_t deal = _shuffleProver.Choice();
+  if (HintLine line = _shuffleProver.ProvedLine(); !line.empty()) _search.KeepLine(std::move(line));
+  return deal;
+}
+
 void HintManager::RequestHint(std::function<void(bool)> done) {
   if (GameLevelManager::Instance()->CurrentLevelModel() == nullptr || IsSearching()) return;
   Hide();

@@ -33,7 +33,8 @@ class HintManager : public engine::SceneSingleton<HintManager, false>, public Sh
                     const std::vector<std::vector<float>>& keys) override {
     _shuffleProver.StartJudging(board, items, keys);
   }
-  size_t Choice() override { return _shuffleProver.Choice(); }
+  // The deal to make; the next hint continues the line that proved it winnable.
+  size_t Choice() override;
 
   // A hint shown: its move, which answer it is and the frame it was shown on.
   struct Shown {

@@ -51,7 +51,6 @@ HintSearch::Model HintSearch::Snapshot(const GoodsSortLevel& board, std::map<con
     model.orthographicSize = camera->orthographicSize;
   // A level without a clock (time 0) is never short of time; a frozen clock still runs out later.
   if (board.TotalTime() > 0) model.secondsLeft = board.Countdown();
-  model.pace = PlayerPace::Of(board.LevelTypeInPlay());
   return model;
 }
 
@@ -177,9 +176,13 @@ std::optional<HintAnswer> HintSearch::TakeBestSoFar() {
 
 void HintSearch::Cancel() {
   if (_shared) _shared->stop = true;
-  if (_result.valid()) _result.wait();  // a stopped search ends within a few positions
+  if (_result.valid()) _stopped.push_back(std::move(_result));
   _result = {};
   _shared.reset();
+  // Those that have ended are let go; a deferred one (a browser build without threads) never runs.
+  std::erase_if(_stopped, [](const std::future<HintAnswer>& search) {
+    return search.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  });
 }
 
 }  // namespace game

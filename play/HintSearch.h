@@ -60,7 +60,7 @@ class HintSearch {
     LevelConfig layout;                        // the whole layout, for where the movers are
     float orthographicSize = 10;
     double secondsLeft = HintPlanner::kNoLimit;
-    double pace = PlayerPace::kCampaign;  // the player's seconds a move the track's clock is set for
+    double pace = PlayerPace::kHint;  // the seconds a move of a player who follows the hint
   };
   // Fixed-step runs take the answer this many frames after the search started.
   static constexpr int kAnswerFrames = 1;
@@ -82,7 +82,7 @@ class HintSearch {
                           const HintPlanner::Limits& limits = {},
                           const std::function<void(const HintAnswer&)>& progress = {});
 
-  // Starts a search on a copy of the board; a search still running is stopped first.
+  // Starts a search on a copy of the board; a search still running is stopped first (not waited for).
   void Start(const GoodsSortLevel& board);
   bool IsRunning() const { return _result.valid(); }
   bool IsReady() const;
@@ -93,6 +93,8 @@ class HintSearch {
   void Cancel();
   // A new level: the last line no longer applies.
   void ForgetLine() { _line.clear(); }
+  // A winning line found elsewhere (the refresh judge's) for the next search to continue.
+  void KeepLine(HintLine line) { _line = std::move(line); }
 
  private:
   struct Shared {
@@ -104,6 +106,8 @@ class HintSearch {
 
   std::shared_ptr<Shared> _shared;
   std::future<HintAnswer> _result;
+  // Searches told to stop, left to end on their worker: the game never waits for one.
+  std::vector<std::future<HintAnswer>> _stopped;
   HintLine _line;  // the line of the last answer
 };
 

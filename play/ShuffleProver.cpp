@@ -42,7 +42,7 @@ ShuffleProver::Verdict ShuffleProver::Judge(const HintSearch::Model& model, cons
   for (size_t d = 0; d < keys.size(); ++d) {
     const HintSearch::Model dealt = Dealt(model, places, goods, keys[d]);
     const HintAnswer answer = HintSearch::Solve(dealt, {}, limits);
-    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft) return {d, true};
+    if (answer.kind == HintKind::Win && answer.seconds >= 0 && answer.seconds <= dealt.secondsLeft) return {d, true, answer.line};
     const std::tuple<int, double> promise = answer.kind == HintKind::Win ? std::tuple<int, double>{0, answer.seconds}
                                             : answer.kind == HintKind::Suggestion
                                                 ? std::tuple<int, double>{1, answer.goodsLeft}
@@ -70,6 +70,8 @@ void ShuffleProver::StartJudging(const GoodsSortLevel& board, const std::vector<
       [model = std::move(model), places = std::move(places), goods = std::move(goods), keys, stop = _stop] {
         HintPlanner::Limits limits;
         limits.stop = stop.get();
+        // A shuffled board has room on many alike empty shelves: the search tries one of them.
+        limits.oneOfTwins = true;
         return Judge(model, places, goods, keys, limits);
       });
 }

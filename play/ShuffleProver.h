@@ -18,6 +18,7 @@ class ShuffleProver : public ShuffleJudge {
   struct Verdict {
     size_t deal = 0;
     bool proved = false;  // the deal has a winning line that fits the time left
+    HintLine line;        // that line, when proved
   };
 
   ~ShuffleProver() override { Cancel(); }
@@ -25,6 +26,8 @@ class ShuffleProver : public ShuffleJudge {
                     const std::vector<std::vector<float>>& keys) override;
   // Waits for the judgement; asked again, the same answer.
   size_t Choice() override;
+  // The winning line of the deal made, once Choice() has answered; empty when none was proved.
+  HintLine ProvedLine() const { return _taken ? _taken->line : HintLine{}; }
   // The verdict on the deals of a copy of the board; goods[i] stands at places[i] before the deal.
   static Verdict Judge(const HintSearch::Model& model, const std::vector<Place>& places, const std::vector<int>& goods,
                        const std::vector<std::vector<float>>& keys, const HintPlanner::Limits& limits = {});

@@ -69,12 +69,15 @@ HintPlan HintPlanner::Plan(const PlayBoard::State& state, const std::vector<Boar
   limits.proofPositions = _limits.searchPositions;
   limits.refinePositions = _limits.refinePositions;
   limits.stop = _limits.stop;
+  limits.oneOfTwins = _limits.oneOfTwins;
   const LevelSolver solver(_board, limits, state);
   // The quick proof finds a line, often a wandering one, or proves there is none; the best-first
   // search then looks for a short line. Both lines lose their detours before they are compared.
   const SolveStats quick = solver.Prove();
   if (quick.solved && !quick.solution.empty()) offer(solver.Shortcut(quick.solution));
   if (!won && quick.finished && quick.exhaustive) return {};
+  // A stopped planner's answer is not waited for: it ends with what it has.
+  if (Stopped()) return won ? *won : roomiest;
   const SolveStats search = solver.Solve();
   if (search.solved && !search.solution.empty()) offer(solver.Shortcut(search.solution));
   if (won) return *won;

@@ -31,6 +31,7 @@ class HintPlanner {
     int64_t quickPositions = 4'000;    // the depth-first proof
     int64_t searchPositions = 100'000;  // the best-first search for a short line
     int64_t refinePositions = 2'000;   // its further budget for a shorter one after the first win
+    bool oneOfTwins = false;           // LevelSolver::Limits::oneOfTwins
     const std::atomic<bool>* stop = nullptr;
   };
   // Seconds a player needs for a line from the position; negative when a move can never be made.
@@ -50,6 +51,7 @@ class HintPlanner {
 
  private:
   double Seconds(const std::vector<BoardMove>& line) const { return _clock ? _clock(line) : 0; }
+  bool Stopped() const { return _limits.stop != nullptr && _limits.stop->load(std::memory_order_relaxed); }
   bool Fits(const HintPlan& plan) const { return plan.seconds >= 0 && plan.seconds <= _secondsLeft; }
   // Whether a is the better winning line: it fits the time and b does not; of two that fit, fewer
   // moves, then less time; of two that do not, less time.

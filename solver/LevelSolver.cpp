@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "solver/PortableHeap.h"
+#include "solver/StateTable.h"
 
 namespace game {
 
 std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) const {
-  std::vector<BoardMove> moves = _board.Moves(state);
+  std::vector<BoardMove> moves;
+  _board.Moves(state, moves, _limits.oneOfTwins);
   // Merges first, then moves that uncover a layer, then moves onto goods of the same kind.
   auto rank = [&](const BoardMove& move) {
     if (_board.CompletesMerge(state, move)) return 0;
-    const std::vector<int> front = _board.Front(state, move.to);
-    const bool sameKind = std::find(front.begin(), front.end(), move.goods) != front.end();
+    const bool sameKind = _board.FrontHolds(state, move.to, move.goods);
     if (_board.EmptiesFront(state, move)) return sameKind ? 1 : 2;
     if (sameKind) return 3;
-    return front.empty() ? 5 : 4;
+    return _board.FrontCount(state, move.to) == 0 ? 5 : 4;
   };
   // Each move is ranked once, then the moves are ordered by rank, keeping their order within one.
   std::vector<std::pair<int, BoardMove>> ranked;
@@ -35,7 +35,8 @@ SolveStats LevelSolver::Prove() const {
     size_t next = 0;
   };
   SolveStats stats;
-  std::unordered_set<PlayBoard::State> seen{_start};
+  StateTable seen(_start.size());
+  seen.Insert(_start);
   stats.positions = 1;
   if (_board.IsWon(_start)) {
     stats.solved = stats.exhaustive = true;
@@ -47,6 +48,8 @@ SolveStats LevelSolver::Prove() const {
   bool cut = false;
   std::vector<Frame> stack;
   stack.push_back({_start, OrderedMoves(_start)});
+  PlayBoard::State next;
+  int merges = 0;
   while (!stack.empty()) {
     Frame& frame = stack.back();
     if (frame.next == frame.moves.size()) {
@@ -54,21 +57,21 @@ SolveStats LevelSolver::Prove() const {
       continue;
     }
     const BoardMove move = frame.moves[frame.next++];
-    PlayBoard::Result next = _board.Apply(frame.state, move);
+    next = frame.state;
+    const PlayBoard::Outcome outcome = _board.Play(next, move, merges);
     if (stack.size() >= maxDepth) {
       cut = true;
       continue;
     }
-    if (!seen.insert(next.state).second) continue;
+    if (!seen.Insert(next).second) continue;
     ++stats.positions;
-    if (next.outcome == PlayBoard::Outcome::Won) {
+    if (outcome == PlayBoard::Outcome::Won) {
       stats.solved = true;
       for (size_t i = 0; i < stack.size(); ++i) stats.solution.push_back(stack[i].moves[stack[i].next - 1]);
       stats.shortest = static_cast<int>(stats.solution.size());
       return stats;
     }
-    std::vector<BoardMove> moves =
-        next.outcome == PlayBoard::Outcome::Lost ? std::vector<BoardMove>{} : OrderedMoves(next.state);
+    std::vector<BoardMove> moves = outcome == PlayBoard::Outcome::Lost ? std::vector<BoardMove>{} : OrderedMoves(next);
     if (moves.empty()) {
       ++stats.deadEnds;
       continue;
@@ -77,15 +80,15 @@ SolveStats LevelSolver::Prove() const {
       stats.finished = false;
       return stats;
     }
-    stack.push_back({std::move(next.state), std::move(moves)});
+    stack.push_back({next, std::move(moves)});
   }
   stats.finished = stats.exhaustive = !cut;
   return stats;
 }
 
 SolveStats LevelSolver::Solve() const {
+  // A position's state is in `states` under the node's number.
   struct Node {
-    PlayBoard::State state;
     int parent;
     BoardMove move;
     int depth;
@@ -102,35 +105,44 @@ SolveStats LevelSolver::Solve() const {
 
   SolveStats stats;
   std::vector<Node> nodes;
-  std::unordered_map<PlayBoard::State, int> index;
+  StateTable states(_start.size());
+  // Room for the budget, which the positions of one more expansion may pass; a larger one grows.
+  constexpr int64_t kReserved = 1'000'000;
+  states.Reserve(static_cast<size_t>(std::min(_limits.proofPositions, kReserved) + _limits.refinePositions));
   PortableHeap<Entry> open;
-  nodes.push_back({_start, -1, {}, 0});
-  index.emplace(nodes[0].state, 0);
+  nodes.push_back({-1, {}, 0});
+  states.Insert(_start);
   stats.positions = 1;
-  if (_board.IsWon(nodes[0].state)) {
+  if (_board.IsWon(_start)) {
     stats.solved = stats.exhaustive = true;
     return stats;
   }
-  open.push({_board.RemainingItems(nodes[0].state), 0, 0});
+  open.push({_board.RemainingItems(_start), 0, 0});
   int64_t budget = _limits.proofPositions;
   int bestNode = -1;
   int furthestNode = 0;
-  stats.fewestLeft = _board.RemainingItems(nodes[0].state);
+  stats.fewestLeft = _board.RemainingItems(_start);
   bool outOfBudget = false;
 
+  PlayBoard::State state, next;
+  std::vector<BoardMove> moves;
+  int merges = 0;
   while (!open.empty()) {
     const Entry entry = open.top();
     open.pop();
     if (entry.depth != nodes[entry.node].depth) continue;  // reached again by a shorter path since
     if (stats.solved && entry.depth + 1 >= stats.shortest) continue;
-    const PlayBoard::State state = nodes[entry.node].state;
-    for (const BoardMove& move : _board.Moves(state)) {
-      PlayBoard::Result next = _board.Apply(state, move);
+    state = states.At(entry.node);
+    // Only merges take goods off the board, so the goods left follow from the entry's own count.
+    const int stateLeft = entry.priority - entry.depth;
+    _board.Moves(state, moves, _limits.oneOfTwins);
+    for (const BoardMove& move : moves) {
+      next = state;
+      const PlayBoard::Outcome outcome = _board.Play(next, move, merges);
       const int depth = entry.depth + 1;
-      auto [it, added] = index.try_emplace(next.state, static_cast<int>(nodes.size()));
-      int node = it->second;
+      const auto [node, added] = states.Insert(next);
       if (added) {
-        nodes.push_back({std::move(next.state), entry.node, move, depth});
+        nodes.push_back({entry.node, move, depth});
         ++stats.positions;
       } else if (nodes[node].depth > depth) {
         nodes[node].parent = entry.node;
@@ -139,18 +151,17 @@ SolveStats LevelSolver::Solve() const {
       } else {
         continue;
       }
-      const PlayBoard::State& reached = nodes[node].state;
-      if (next.outcome == PlayBoard::Outcome::Won) {
+      if (outcome == PlayBoard::Outcome::Won) {
         if (!stats.solved || depth < stats.shortest) {
           if (!stats.solved) budget = std::min(budget, stats.positions + _limits.refinePositions);
           stats.solved = true;
           stats.shortest = depth;
           bestNode = node;
         }
-      } else if (next.outcome == PlayBoard::Outcome::Lost || !_board.HasMoves(reached)) {
+      } else if (outcome == PlayBoard::Outcome::Lost || !_board.HasMoves(next)) {
         if (added) ++stats.deadEnds;
       } else {
-        const int left = _board.RemainingItems(reached);
+        const int left = stateLeft - 3 * merges;
         if (left < stats.fewestLeft) stats.fewestLeft = left, furthestNode = node;
         open.push({depth + left, depth, node});
       }
@@ -174,7 +185,8 @@ SolveStats LevelSolver::Solve() const {
 }
 
 std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) const {
-  for (bool cut = true; cut;) {
+  // A stopped search keeps the line as cut so far: it still wins.
+  for (bool cut = true; cut && !Stopped();) {
     cut = false;
     std::vector<PlayBoard::State> states{_start};
     for (const BoardMove& move : solution) states.push_back(_board.Apply(states.back(), move).state);

@@ -31,6 +31,9 @@ class LevelSolver {
     int64_t quickPositions = 3'000;    // budget of the depth-first proof before the best-first search takes over
     int64_t proofPositions = 400'000;  // budget for finding a first solution
     int64_t refinePositions = 4'000;   // further budget for shortening it
+    // Goods go onto one of several alike empty shelves only (PlayBoard::Moves): far fewer positions
+    // on a board with room, but another order than the one the shipped levels were proved in.
+    bool oneOfTwins = false;
     // Set from another thread to end the search at once, as if its budget had run out.
     const std::atomic<bool>* stop = nullptr;
   };
@@ -41,7 +44,7 @@ class LevelSolver {
   SolveStats Prove() const;
   SolveStats Solve() const;
   // The same win in fewer moves: wherever one move reaches a later position of the solution (or
-  // wins), the moves in between are cut out. Repeated until nothing more is cut.
+  // wins), the moves in between are cut out. Repeated until nothing more is cut, or the search is stopped.
   std::vector<BoardMove> Shortcut(std::vector<BoardMove> solution) const;
 
  private:

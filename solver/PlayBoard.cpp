@@ -18,6 +18,7 @@ PlayBoard::PlayBoard(const LevelConfig& config, std::vector<int> lockLine)
     Shelf shelf;
     shelf.kind = KindOf(info.containerType);
     shelf.drop = info.moveType == static_cast<int>(ContainerMoveType::Drop);
+    shelf.still = info.moveType == static_cast<int>(ContainerMoveType::None);
     shelf.slots = SlotCount(shelf.kind);
     shelf.layers = TemplateLayerCount(shelf.kind);
     shelf.offset = offset;
@@ -121,6 +122,12 @@ std::vector<int> PlayBoard::Front(const State& state, int container) const {
   return std::vector<int>(goods, goods + Count(state, container, 0));
 }
 
+bool PlayBoard::FrontHolds(const State& state, int container, int goods) const {
+  const uint8_t* front = Layer(state, container, 0);
+  const int n = Count(state, container, 0);
+  return std::find(front, front + n, static_cast<uint8_t>(goods)) != front + n;
+}
+
 bool PlayBoard::HasGoodsBehind(const State& state, int container) const {
   const Shelf& shelf = _shelves[container];
   for (int l = 1; l < shelf.layers; ++l) {
@@ -136,7 +143,7 @@ bool PlayBoard::CanMergeLayer(const State& state, int container, int layer) cons
   return goods[0] != 0 && goods[0] == goods[1] && goods[1] == goods[2];
 }
 
-void PlayBoard::Fill(State& state, int container, std::vector<std::pair<int, int>>& arrivals) const {
+void PlayBoard::Fill(State& state, int container, Arrivals& arrivals) const {
   const Shelf& shelf = _shelves[container];
   if (Count(state, container, 0) > 0) return;
   for (int l = 0; l < shelf.layers; ++l) {
@@ -147,7 +154,7 @@ void PlayBoard::Fill(State& state, int container, std::vector<std::pair<int, int
     } else if (Count(state, container, l + 1) > 0) {
       std::copy_n(Layer(state, container, l + 1), shelf.slots, Layer(state, container, l));
       std::fill_n(Layer(state, container, l + 1), shelf.slots, 0);
-      arrivals.emplace_back(container, l);
+      arrivals.Push(container, l);
     }
   }
   if (shelf.drop && Empty(state, container)) state[shelf.offset] = 0;
@@ -163,30 +170,61 @@ void PlayBoard::HitLock(State& state) const {
   }
 }
 
+bool PlayBoard::IsTaker(const State& state, int container) const {
+  const Shelf& shelf = _shelves[container];
+  return Live(state, container) && !IsLocked(state, container) && shelf.kind != ContainerType::OneSlot &&
+         Count(state, container, 0) < shelf.slots;
+}
+
 std::vector<int> PlayBoard::Takers(const State& state) const {
   std::vector<int> open;
   open.reserve(_shelves.size());
   for (int to = 0; to < ContainerCount(); ++to) {
-    if (!Live(state, to) || IsLocked(state, to) || _shelves[to].kind == ContainerType::OneSlot) continue;
-    if (Count(state, to, 0) < _shelves[to].slots) open.push_back(to);
+    if (IsTaker(state, to)) open.push_back(to);
   }
   return open;
 }
 
 bool PlayBoard::HasMoves(const State& state) const {
-  const std::vector<int> open = Takers(state);
+  // Any goods may move when two shelves take goods, or one does and the goods stand elsewhere.
+  int takers = 0, onlyTaker = -1;
+  for (int to = 0; to < ContainerCount() && takers < 2; ++to) {
+    if (IsTaker(state, to)) ++takers, onlyTaker = to;
+  }
+  if (takers == 0) return false;
   for (int from = 0; from < ContainerCount(); ++from) {
     if (!Live(state, from) || IsLocked(state, from) || Count(state, from, 0) == 0) continue;
-    if (open.size() > 1 || (open.size() == 1 && open.front() != from)) return true;
+    if (takers > 1 || onlyTaker != from) return true;
   }
   return false;
 }
 
 std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
-  // The shelves that can take goods are found once: the search asks this of every position.
-  const std::vector<int> open = Takers(state);
   std::vector<BoardMove> moves;
-  moves.reserve(open.size() * 3);
+  Moves(state, moves);
+  return moves;
+}
+
+bool PlayBoard::IsBareTwin(const State& state, int container) const {
+  const Shelf& shelf = _shelves[container];
+  return shelf.still && shelf.linePosition < 0 && Count(state, container, 0) == 0 && !HasGoodsBehind(state, container);
+}
+
+void PlayBoard::Moves(const State& state, std::vector<BoardMove>& moves, bool oneOfTwins) const {
+  // The shelves that can take goods are found once: the search asks this of every position.
+  std::vector<int> open = Takers(state);
+  if (oneOfTwins) {
+    std::vector<int> kept;
+    for (int to : open) {
+      const bool twin = IsBareTwin(state, to) && std::any_of(kept.begin(), kept.end(), [&](int earlier) {
+                          return IsBareTwin(state, earlier) && _shelves[earlier].kind == _shelves[to].kind &&
+                                 _shelves[earlier].drop == _shelves[to].drop;
+                        });
+      if (!twin) kept.push_back(to);
+    }
+    open = std::move(kept);
+  }
+  moves.clear();
   for (int from = 0; from < ContainerCount(); ++from) {
     if (!Live(state, from) || IsLocked(state, from)) continue;
     const uint8_t* goods = Layer(state, from, 0);
@@ -198,7 +236,6 @@ std::vector<BoardMove> PlayBoard::Moves(const State& state) const {
       }
     }
   }
-  return moves;
 }
 
 bool PlayBoard::IsOutOfSpace(const State& state, int lockPosition) const {
@@ -235,27 +272,31 @@ bool PlayBoard::EmptiesFront(const State& state, const BoardMove& move) const {
 
 PlayBoard::Result PlayBoard::Apply(const State& state, const BoardMove& move) const {
   Result result{state, Outcome::Open, 0};
-  State& next = result.state;
+  result.outcome = Play(result.state, move, result.merges);
+  return result;
+}
+
+PlayBoard::Outcome PlayBoard::Play(State& next, const BoardMove& move, int& merges) const {
+  merges = 0;
   // The board tests for the end of the level only when nothing is in flight: after every merge
   // and refill the move set off, with a lock its merges broke counting as open.
-  std::vector<std::pair<int, int>> arrivals{{move.to, 0}};
+  Arrivals arrivals;
+  arrivals.Push(move.to, 0);
   Remove(next, move.from, 0, static_cast<uint8_t>(move.goods));
   Add(next, move.to, 0, static_cast<uint8_t>(move.goods));
   Fill(next, move.from, arrivals);
-  for (size_t i = 0; i < arrivals.size(); ++i) {
-    const auto [container, layer] = arrivals[i];
+  while (!arrivals.Empty()) {
+    const auto [container, layer] = arrivals.Pop();
     if (!Live(next, container) || !CanMergeLayer(next, container, layer)) continue;
     std::fill_n(Layer(next, container, layer), _shelves[container].slots, 0);
-    ++result.merges;
+    ++merges;
     HitLock(next);
     Fill(next, container, arrivals);
   }
-  if (IsWon(next)) {
-    result.outcome = Outcome::Won;
-  } else if (IsOutOfSpace(next)) {
-    result.outcome = Outcome::Lost;
-  }
-  return result;
+  // Only a merge takes goods off the board, so only a move that merged can win.
+  if (merges > 0 && IsWon(next)) return Outcome::Won;
+  if (IsOutOfSpace(next)) return Outcome::Lost;
+  return Outcome::Open;
 }
 
 }  // namespace game

@@ -11,14 +11,13 @@
 namespace game {
 
 // Seconds per move of the player the clocks are set for, per track: a person taking their time on
-// the campaign, a practised one on the challenge tracks.
+// the campaign, a practised one on the challenge tracks. A player who follows the hint takes their
+// time on every track: its lines must win at kHint.
 struct PlayerPace {
   static constexpr double kCampaign = 3.0;
   static constexpr double kHard = 2.5;
   static constexpr double kSuperHard = 2.0;
-  static constexpr double Of(LevelType track) {
-    return track == LevelType::Hard ? kHard : track == LevelType::SuperHard ? kSuperHard : kCampaign;
-  }
+  static constexpr double kHint = 3.0;
 };
 
 class PlayerClock {

@@ -5,6 +5,8 @@
 #include "board/BaseContainer.h"
 #include "board/GameConfigs.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/UIElement.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -92,6 +94,34 @@ TEST_F(BoardCameraTest, TheCameraFitsAgainWhenTheWindowChangesAndTheBoardKeepsIt
     Steps(1);
     ExpectBoardFillsPlayArea();
     EXPECT_EQ(C(0)->GetNode().Position().y, shelfBefore.y) << "touches in world units keep their targets";
+  }
+}
+
+// The low-time glow lines the window's own edges, not the canvas's column of a wide window.
+TEST_F(BoardCameraTest, TheLowTimeGlowLinesEveryWindowsEdges) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    _beforeScene = [&](engine::Engine&) { SetWindow(w); };
+    Play(Layout(15, {Shelf(0, -3, 0, {{1, 2, 0}}), Shelf(0, 3, 0, {{3, 0, 0}})}));
+    Drag(0, 0, 1);  // starts the clock, already under the alert's 20 s
+    Seconds(1.2);
+    engine::Node* alert = E().world.FindByName("LowTimeAlert");
+    ASSERT_TRUE(alert != nullptr && alert->ActiveSelf());
+    const engine::Canvas* canvas = engine::Canvas::Of(*alert);
+    ASSERT_NE(canvas, nullptr);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const char* edge : {"Top", "Bottom", "Left", "Right"}) {
+      const auto* element = alert->Find(edge)->GetComponent<engine::UIElement>();
+      engine::Vec2 corners[4];
+      element->ScreenCorners(*canvas, element->LocalRect(), corners);
+      for (const engine::Vec2& c : corners)
+        left = std::min(left, c.x), right = std::max(right, c.x), bottom = std::min(bottom, c.y),
+        top = std::max(top, c.y);
+    }
+    EXPECT_NEAR(left, 0, 1);
+    EXPECT_NEAR(right, static_cast<float>(w.width), 1);
+    EXPECT_NEAR(bottom, 0, 1);
+    EXPECT_NEAR(top, static_cast<float>(w.height), 1);
   }
 }
 

@@ -262,6 +262,9 @@ TEST_F(FunctionBarTest, ARefreshMakesADealProvedWinnableInTime) {
       const game::HintAnswer answer = game::HintSearch::Solve(model);
       EXPECT_EQ(answer.kind, game::HintKind::Win) << "seed " << seed;
       EXPECT_LE(answer.seconds, model.secondsLeft) << "seed " << seed;
+      // The hint goes on with the line that proved the deal.
+      ASSERT_TRUE(AskHint()) << "seed " << seed;
+      EXPECT_EQ(game::HintManager::Instance()->LastHint()->kind, game::HintKind::Win) << "seed " << seed;
     }
     EXPECT_EQ(dealt[0], dealt[1]) << "seed " << seed;
   }

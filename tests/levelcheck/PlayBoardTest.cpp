@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "solver/LevelSolver.h"
 
 namespace game {
@@ -200,6 +202,40 @@ TEST(LevelSolverTest, ShortcutCutsTheDetoursOutOfASolution) {
   const std::vector<BoardMove> wander{{1, 3, 1}, {3, 2, 1}, {2, 0, 1}, {2, 1, 2}};
   const std::vector<BoardMove> cut = solver.Shortcut(wander);
   EXPECT_EQ(cut, (std::vector<BoardMove>{{1, 0, 1}, {2, 1, 2}}));
+}
+
+// Empty shelves alike and bare (still, never locked, nothing behind) lead to the same positions
+// but for which one holds the goods: with oneOfTwins goods go onto the first only. A shelf with
+// goods behind or a moving one is no twin. The search still wins, on fewer positions.
+TEST(LevelSolverTest, OneOfTwinsTriesOneOfAlikeEmptyShelves) {
+  const PlayBoard board(Board({Shelf(kNormal, {{1, 2, 3}, {3, 3, 2}}), Shelf(kNormal, {{2, 1, 1}}), Shelf(kNormal, {}),
+                               Shelf(kNormal, {}), Shelf(kNormal, {{}, {4, 4, 4}}), Shelf(kMove, {}, 2),
+                               Shelf(kNormal, {})}),
+                        {});
+  std::vector<BoardMove> all, one;
+  board.Moves(board.Start(), all);
+  board.Moves(board.Start(), one, true);
+  auto onto = [](const std::vector<BoardMove>& moves, int to) {
+    return std::count_if(moves.begin(), moves.end(), [to](const BoardMove& m) { return m.to == to; });
+  };
+  EXPECT_GT(onto(all, 3), 0);
+  EXPECT_EQ(onto(one, 3), 0) << "shelf 3 is shelf 2's twin";
+  EXPECT_EQ(onto(one, 2), onto(all, 2));
+  EXPECT_EQ(onto(one, 4), onto(all, 4)) << "goods wait behind its front";
+  EXPECT_EQ(onto(one, 5), onto(all, 5)) << "a moving shelf";
+  EXPECT_EQ(onto(one, 6), 0) << "shelf 6 is shelf 2's twin too";
+
+  LevelSolver::Limits limits;
+  const SolveStats plain = LevelSolver(board, limits).Solve();
+  limits.oneOfTwins = true;
+  const LevelSolver twins(board, limits);
+  const SolveStats pruned = twins.Solve();
+  ASSERT_TRUE(plain.solved);
+  ASSERT_TRUE(pruned.solved);
+  EXPECT_LT(pruned.positions, plain.positions);
+  PlayBoard::State state = board.Start();
+  for (const BoardMove& move : pruned.solution) state = board.Apply(state, move).state;
+  EXPECT_TRUE(board.IsWon(state));
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ LevelAnalysis ContentChecker::AnalyseLayout(const std::string& name, const Level
                                    where, 100 * analysis.plannerClockUse, analysis.planner.seconds, config.time,
                                    100 * kPlannerClockUse));
     }
-    for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, settings.pace))
+    // A player who follows the hint takes their time on every track.
+    for (const std::string& fault : HintFollow::Faults(config, settings.orthographicSize, PlayerPace::kHint))
       faults.push_back(where + fault);
   }
   if (const auto band = _options.plannedBands.find(name); band != _options.plannedBands.end()) {
