@@ -108,7 +108,9 @@ SolveStats LevelSolver::Solve() const {
   StateTable states(_start.size());
   // Room for the budget, which the positions of one more expansion may pass; a larger one grows.
   constexpr int64_t kReserved = 1'000'000;
-  states.Reserve(static_cast<size_t>(std::min(_limits.proofPositions, kReserved) + _limits.refinePositions));
+  const auto reserved = static_cast<size_t>(std::min(_limits.proofPositions, kReserved) + _limits.refinePositions);
+  states.Reserve(reserved);
+  nodes.reserve(reserved);
   PortableHeap<Entry> open;
   nodes.push_back({-1, {}, 0});
   states.Insert(_start);
@@ -124,9 +126,17 @@ SolveStats LevelSolver::Solve() const {
   stats.fewestLeft = _board.RemainingItems(_start);
   bool outOfBudget = false;
 
-  PlayBoard::State state, next;
+  // A position's children are played and hashed first, their index slots fetched together, and
+  // then taken in order: the waits for memory overlap instead of following one another.
+  struct Child {
+    PlayBoard::State state;
+    PlayBoard::Outcome outcome = PlayBoard::Outcome::Open;
+    int merges = 0;
+    uint64_t hash = 0;
+  };
+  std::vector<Child> children;
+  PlayBoard::State state;
   std::vector<BoardMove> moves;
-  int merges = 0;
   while (!open.empty()) {
     const Entry entry = open.top();
     open.pop();
@@ -136,11 +146,19 @@ SolveStats LevelSolver::Solve() const {
     // Only merges take goods off the board, so the goods left follow from the entry's own count.
     const int stateLeft = entry.priority - entry.depth;
     _board.Moves(state, moves, _limits.oneOfTwins);
-    for (const BoardMove& move : moves) {
-      next = state;
-      const PlayBoard::Outcome outcome = _board.Play(next, move, merges);
+    if (children.size() < moves.size()) children.resize(moves.size());
+    for (size_t i = 0; i < moves.size(); ++i) {
+      Child& child = children[i];
+      child.state = state;
+      child.outcome = _board.Play(child.state, moves[i], child.merges);
+      child.hash = StateTable::Hash(child.state);
+      states.Prefetch(child.hash);
+    }
+    for (size_t i = 0; i < moves.size(); ++i) {
+      const BoardMove& move = moves[i];
+      const auto& [next, outcome, merges, hash] = children[i];
       const int depth = entry.depth + 1;
-      const auto [node, added] = states.Insert(next);
+      const auto [node, added] = states.Insert(next, hash);
       if (added) {
         nodes.push_back({entry.node, move, depth});
         ++stats.positions;

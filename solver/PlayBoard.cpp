@@ -77,9 +77,10 @@ void PlayBoard::SetLayer(State& state, int container, int layer, const std::vect
 
 void PlayBoard::Add(State& state, int container, int layer, uint8_t goods) const {
   uint8_t* slots = Layer(state, container, layer);
-  const int n = Count(state, container, layer);
-  slots[n] = goods;
-  std::sort(slots, slots + n + 1);
+  // Into its place in the sorted layer.
+  int at = Count(state, container, layer);
+  for (; at > 0 && slots[at - 1] > goods; --at) slots[at] = slots[at - 1];
+  slots[at] = goods;
 }
 
 void PlayBoard::Remove(State& state, int container, int layer, uint8_t goods) const {
