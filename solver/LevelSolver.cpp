@@ -1,7 +1,6 @@
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "solver/PortableHeap.h"
 #include "solver/StateTable.h"
@@ -19,13 +18,19 @@ std::vector<BoardMove> LevelSolver::OrderedMoves(const PlayBoard::State& state) 
     if (sameKind) return 3;
     return _board.FrontCount(state, move.to) == 0 ? 5 : 4;
   };
-  // Each move is ranked once, then the moves are ordered by rank, keeping their order within one.
-  std::vector<std::pair<int, BoardMove>> ranked;
-  ranked.reserve(moves.size());
-  for (const BoardMove& move : moves) ranked.emplace_back(rank(move), move);
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
-  return moves;
+  // Each move is ranked once, then the moves are taken rank by rank, keeping their order within one.
+  constexpr int kRanks = 6;
+  std::vector<int> ranks;
+  ranks.reserve(moves.size());
+  for (const BoardMove& move : moves) ranks.push_back(rank(move));
+  std::vector<BoardMove> ordered;
+  ordered.reserve(moves.size());
+  for (int r = 0; r < kRanks; ++r) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+      if (ranks[i] == r) ordered.push_back(moves[i]);
+    }
+  }
+  return ordered;
 }
 
 SolveStats LevelSolver::Prove() const {
@@ -208,21 +213,34 @@ std::vector<BoardMove> LevelSolver::Shortcut(std::vector<BoardMove> solution) co
     cut = false;
     std::vector<PlayBoard::State> states{_start};
     for (const BoardMove& move : solution) states.push_back(_board.Apply(states.back(), move).state);
-    std::unordered_map<PlayBoard::State, size_t> last;
-    for (size_t i = 0; i < states.size(); ++i) last[states[i]] = i;
-    std::vector<BoardMove> shorter;
+    // Where each position of the line stands last, by its number in the table.
+    StateTable line(_start.size());
+    std::vector<size_t> last;
+    for (size_t i = 0; i < states.size(); ++i) {
+      const auto [number, added] = line.Insert(states[i]);
+      if (added) {
+        last.push_back(i);
+      } else {
+        last[number] = i;
+      }
+    }
+    std::vector<BoardMove> shorter, moves;
+    PlayBoard::State next;
+    int merges = 0;
     for (size_t i = 0; i < solution.size();) {
       size_t reach = i + 1;
       BoardMove chosen = solution[i];
-      for (const BoardMove& move : _board.Moves(states[i])) {
-        const PlayBoard::Result next = _board.Apply(states[i], move);
-        if (next.outcome == PlayBoard::Outcome::Won) {
+      _board.Moves(states[i], moves);
+      for (const BoardMove& move : moves) {
+        next = states[i];
+        const PlayBoard::Outcome outcome = _board.Play(next, move, merges);
+        if (outcome == PlayBoard::Outcome::Won) {
           reach = solution.size(), chosen = move;
           break;
         }
-        if (next.outcome == PlayBoard::Outcome::Lost) continue;
-        const auto found = last.find(next.state);
-        if (found != last.end() && found->second > reach) reach = found->second, chosen = move;
+        if (outcome == PlayBoard::Outcome::Lost) continue;
+        const int found = line.Find(next);
+        if (found >= 0 && last[found] > reach) reach = last[found], chosen = move;
       }
       cut = cut || reach > i + 1;
       shorter.push_back(chosen);

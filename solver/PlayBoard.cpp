@@ -86,8 +86,9 @@ void PlayBoard::Add(State& state, int container, int layer, uint8_t goods) const
 void PlayBoard::Remove(State& state, int container, int layer, uint8_t goods) const {
   uint8_t* slots = Layer(state, container, layer);
   const int n = Count(state, container, layer);
-  uint8_t* found = std::find(slots, slots + n, goods);
-  std::copy(found + 1, slots + n, found);
+  int at = 0;
+  while (at < n && slots[at] != goods) ++at;
+  for (; at + 1 < n; ++at) slots[at] = slots[at + 1];
   slots[n - 1] = 0;
 }
 

@@ -31,18 +31,19 @@ class StateTable {
   std::pair<int, bool> Insert(std::string_view state) { return Insert(state, Hash(state)); }
   // The same with the state's Hash() already known.
   std::pair<int, bool> Insert(std::string_view state, uint64_t hash) {
-    size_t slot = hash & (_slots.size() - 1);
-    for (; _slots[slot] != kEmpty; slot = (slot + 1) & (_slots.size() - 1)) {
-      if (Tag(_slots[slot]) != Tag(hash)) continue;
-      const int number = Number(_slots[slot]);
-      if (At(number) == state) return {number, false};
-    }
+    const size_t slot = SlotOf(state, hash);
+    if (_slots[slot] != kEmpty) return {Number(_slots[slot]), false};
     const int number = static_cast<int>(_hashes.size());
     _hashes.push_back(hash);
     _bytes.insert(_bytes.end(), state.begin(), state.end());
     _slots[slot] = Slot(hash, number);
     if (2 * _hashes.size() > _slots.size()) Rehash(2 * _slots.size());
     return {number, true};
+  }
+  // The state's number, or -1 when it was never added.
+  int Find(std::string_view state) const {
+    const size_t slot = SlotOf(state, Hash(state));
+    return _slots[slot] == kEmpty ? -1 : Number(_slots[slot]);
   }
 
   // Asks the processor to fetch the index slot where a state of this hash is looked for first: a
@@ -87,6 +88,15 @@ class StateTable {
   static uint64_t Tag(uint64_t hashOrSlot) { return hashOrSlot >> 32; }
   static int Number(uint64_t slot) { return static_cast<int>(slot & 0xFFFFFFFFull); }
   static uint64_t Slot(uint64_t hash, int number) { return (hash & ~0xFFFFFFFFull) | static_cast<uint32_t>(number); }
+
+  // The slot that holds the state, or the empty one where it would go.
+  size_t SlotOf(std::string_view state, uint64_t hash) const {
+    size_t slot = hash & (_slots.size() - 1);
+    for (; _slots[slot] != kEmpty; slot = (slot + 1) & (_slots.size() - 1)) {
+      if (Tag(_slots[slot]) == Tag(hash) && At(Number(_slots[slot])) == state) break;
+    }
+    return slot;
+  }
 
   void Rehash(size_t size) {
     std::vector<uint64_t> slots(size, kEmpty);
