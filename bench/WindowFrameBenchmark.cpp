@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 #include <algorithm>
@@ -47,45 +48,64 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 constexpr int kWidth = 450, kHeight = 800;
 
+// Level 150 in an engine whose presenter draws into a software surface of the window's size.
+class SoftwareLevel150 {
+ public:
+  explicit SoftwareLevel150(bool teachingOff) : _engine(Options()) {
+    _engine.screen.width = kWidth;
+    _engine.screen.height = kHeight;
+    _engine.SetPresenter(&_presenter);
+    if (teachingOff) testing_support::TurnTeachingOff();
+    app::GamePlaySetup setup;
+    setup.level = 150;
+    app::RegisterGamePlayScene(_engine, setup);
+    _engine.scenes.LoadScene(app::kGamePlayScene);
+  }
+  ~SoftwareLevel150() { _engine.SetPresenter(nullptr); }
+  SoftwareLevel150(const SoftwareLevel150&) = delete;
+  SoftwareLevel150& operator=(const SoftwareLevel150&) = delete;
+
+  engine::Engine& Engine() { return _engine; }
+  const engine::SdlPresenter& Presenter() const { return _presenter; }
+
+ private:
+  static engine::EngineOptions Options() {
+    engine::EngineOptions options;
+    options.assetsDir = std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets";
+    options.seed = 3;
+    options.echoLog = false;
+    return options;
+  }
+  // Fonts live for the whole run; the surface and renderer outlive the presenter that draws with them.
+  struct Fonts {
+    Fonts() { TTF_Init(); }
+    ~Fonts() { TTF_Quit(); }
+  } _fonts;
+  engine::Engine _engine;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface{
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888), &SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer{
+      SDL_CreateSoftwareRenderer(_surface.get()), &SDL_DestroyRenderer};
+  engine::SdlPresenter _presenter{_renderer.get(), _engine.resources, _surface.get()};
+};
+
 // Arguments: frames run before the timed ones, so the still picture is in place (or not yet);
 // whether the introductions are closed first (then as many frames run again).
 void BM_MovingBoardWindowFrame(benchmark::State& state) {
-  TTF_Init();
-  engine::EngineOptions options;
-  options.assetsDir = std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets";
-  options.seed = 3;
-  options.echoLog = false;
-  {
-    engine::Engine e(options);
-    e.screen.width = kWidth;
-    e.screen.height = kHeight;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-      engine::SdlPresenter presenter(renderer, e.resources, surface);
-      e.SetPresenter(&presenter);
-      app::GamePlaySetup setup;
-      setup.level = 150;
-      app::RegisterGamePlayScene(e, setup);
-      e.scenes.LoadScene(app::kGamePlayScene);
-      for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
-      if (state.range(1) != 0) {
-        // One introduction per new element, each opening as the one before closes.
-        for (int n = 0; n < 10 && game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); ++n)
-          for (int i = 0; i < 60; ++i) e.Step(kDt);
-        for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
-      }
-      const uint64_t before = allocations.load();
-      for (auto _ : state) e.Step(kDt);
-      state.counters["allocations/frame"] = benchmark::Counter(
-          static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
-      state.counters["frames over the still picture"] = static_cast<double>(presenter.FramesOverStill());
-      e.SetPresenter(nullptr);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+  SoftwareLevel150 level(false);
+  engine::Engine& e = level.Engine();
+  for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
+  if (state.range(1) != 0) {
+    // One introduction per new element, each opening as the one before closes.
+    for (int n = 0; n < 10 && game::OpenPanels::Press(e, "UnlockGameElementPanel/CloseBtn"); ++n)
+      for (int i = 0; i < 60; ++i) e.Step(kDt);
+    for (int64_t i = 0; i < state.range(0); ++i) e.Step(kDt);
   }
-  TTF_Quit();
+  const uint64_t before = allocations.load();
+  for (auto _ : state) e.Step(kDt);
+  state.counters["allocations/frame"] = benchmark::Counter(
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["frames over the still picture"] = static_cast<double>(level.Presenter().FramesOverStill());
 }
 BENCHMARK(BM_MovingBoardWindowFrame)
     ->ArgNames({"warm", "closed"})
@@ -100,60 +120,39 @@ BENCHMARK(BM_MovingBoardWindowFrame)
 // main thread's work) at the median, the 99th percentile and the longest, over all frames and over
 // the frames from each press to its hint; hintWaitMs, the longest from a press to its hint shown.
 void BM_HintWindowFrames(benchmark::State& state) {
-  TTF_Init();
-  engine::EngineOptions options;
-  options.assetsDir = std::filesystem::path(SHELFTRIO_SOURCE_DIR) / "assets";
-  options.seed = 3;
-  options.echoLog = false;
   std::vector<double> frames, searching;
   double longestWait = 0;
   for (auto _ : state) {
-    engine::Engine e(options);
-    e.screen.width = kWidth;
-    e.screen.height = kHeight;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-      engine::SdlPresenter presenter(renderer, e.resources, surface);
-      e.SetPresenter(&presenter);
-      testing_support::TurnTeachingOff();
-      app::GamePlaySetup setup;
-      setup.level = 150;
-      app::RegisterGamePlayScene(e, setup);
-      e.scenes.LoadScene(app::kGamePlayScene);
-      for (int f = 0; f < 10; ++f) e.Step(kDt);
-      game::FunctionDataManager::SetAssistFunctions(true);
-      game::FunctionManager::Instance()->SaveFunctionAmount(game::FunctionType::Hint, 99);
-      e.time.realTimeFrames = true;
-      constexpr int kFrames = 60 * 60, kEvery = 5 * 60;
-      auto next = std::chrono::steady_clock::now();
-      std::chrono::steady_clock::time_point pressed;
-      bool waiting = false;
-      for (int f = 0; f < kFrames; ++f) {
-        const auto start = std::chrono::steady_clock::now();
-        if (f % kEvery == kEvery / 2) {
-          game::HintManager::Instance()->Reset();
-          waiting = game::OpenPanels::Press(e, "GamePlay/HintBtn");
-          pressed = start;
-        }
-        e.Step(kDt);
-        const auto end = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-        frames.push_back(ms);
-        if (waiting) searching.push_back(ms);
-        if (waiting && game::HintManager::Instance()->IsShowing()) {
-          waiting = false;
-          longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(end - pressed).count());
-        }
-        next += std::chrono::microseconds(16'667);
-        std::this_thread::sleep_until(next);
+    SoftwareLevel150 level(true);
+    engine::Engine& e = level.Engine();
+    for (int f = 0; f < 10; ++f) e.Step(kDt);
+    game::FunctionDataManager::SetAssistFunctions(true);
+    game::FunctionManager::Instance()->SaveFunctionAmount(game::FunctionType::Hint, 99);
+    e.time.realTimeFrames = true;
+    constexpr int kFrames = 60 * 60, kEvery = 5 * 60;
+    auto next = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point pressed;
+    bool waiting = false;
+    for (int f = 0; f < kFrames; ++f) {
+      const auto start = std::chrono::steady_clock::now();
+      if (f % kEvery == kEvery / 2) {
+        game::HintManager::Instance()->Reset();
+        waiting = game::OpenPanels::Press(e, "GamePlay/HintBtn");
+        pressed = start;
       }
-      e.SetPresenter(nullptr);
+      e.Step(kDt);
+      const auto end = std::chrono::steady_clock::now();
+      const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+      frames.push_back(ms);
+      if (waiting) searching.push_back(ms);
+      if (waiting && game::HintManager::Instance()->IsShowing()) {
+        waiting = false;
+        longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(end - pressed).count());
+      }
+      next += std::chrono::microseconds(16'667);
+      std::this_thread::sleep_until(next);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
-  TTF_Quit();
   auto at = [](std::vector<double> values, double share) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
