@@ -112,5 +112,19 @@ TEST(CurveTargetsTest, NewsCountCombinationsAndWantEachElementAloneFirst) {
   EXPECT_EQ(alone.figures, "first shown among others: oneslot 22");
 }
 
+TEST(CurveTargetsTest, AMoverLevelsClockIsWeighedWithoutItsMeasuredWait) {
+  for (const auto& [wait, jumps] : {std::pair{0.0, "1 jumps"}, std::pair{150.0, "0 jumps"}}) {
+    Fixture f;
+    for (int level = 1; level <= 3; ++level) f.Add(level, 0.2);
+    f.rows[1].time = 300;
+    f.analyses[1].planner.moves = 10;
+    f.analyses[1].planner.seconds = 30 + wait;
+    const std::vector<TargetResult> results = f.Measure();
+    const TargetResult& clocks = Named(results, "clocks");
+    EXPECT_EQ(clocks.met, wait > 0) << clocks.figures;
+    EXPECT_EQ(clocks.figures.rfind(jumps, 0), 0u) << clocks.figures;
+  }
+}
+
 }  // namespace
 }  // namespace game

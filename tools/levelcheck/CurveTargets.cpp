@@ -195,12 +195,14 @@ std::vector<TargetResult> CurveTargets::Measure(const std::vector<LevelReportRow
       for (const auto& it : {before, after}) {
         if (it != track.end()) sum += it->second->time, ++n;
       }
-      if (n == 0 || row->time <= kClockJump * sum / n) continue;
+      // A mover level's clock holds the planner's measured wait for the movers on top of the work.
+      const double work = row->time - (row->analysis ? row->analysis->PlannerWait() : 0.0);
+      if (n == 0 || work <= kClockJump * sum / n) continue;
       ++jumps;
       if (jumps <= 8) jumped += fmt::format(" {} {}", name, level);
     }
   }
-  add("clocks: none over 1.6 times its neighbours' but a boss's", jumps == 0,
+  add("clocks: none over 1.6 times its neighbours' but a boss's (a mover level's less its measured wait)", jumps == 0,
       fmt::format("{} jumps{}", jumps, jumped.empty() ? "" : ":" + jumped));
 
   // News: the first level of each element, and of each combination of variants (a lock beside

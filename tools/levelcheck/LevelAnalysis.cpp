@@ -126,6 +126,10 @@ void LevelAnalysis::Play(const LevelConfig& config, const MeasureSettings& setti
   planner = players.Planner(settings.seed, kLongestPlay);
 }
 
+double LevelAnalysis::PlannerWait() const {
+  return planner.won ? std::max(0.0, planner.seconds - planner.moves * SimulatedPlayers::kPlannerPace) : 0.0;
+}
+
 void LevelAnalysis::SetTime(int seconds) {
   movesPerSecond = seconds > 0 ? static_cast<double>(shortest) / seconds : 0.0;
   casualShares = casual.At(seconds);

@@ -54,6 +54,8 @@ struct LevelAnalysis {
   static double FrontFill(const LevelConfig& config);
   // The simulated players' plays, followed for settings.playSeconds (else the level's time).
   void Play(const LevelConfig& config, const MeasureSettings& settings);
+  // Seconds of the planner's slowest win spent waiting for movers to come on screen.
+  double PlannerWait() const;
   // Moves per second and the players' shares for a level of this many seconds (0: no limit).
   void SetTime(int seconds);
 };

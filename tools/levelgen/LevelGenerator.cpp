@@ -12,6 +12,7 @@
 #include "solver/BoardGeometry.h"
 #include "solver/PlayBoard.h"
 #include "tools/levelcheck/ContentChecker.h"
+#include "tools/levelcheck/HintFollow.h"
 
 namespace game {
 namespace {
@@ -331,6 +332,14 @@ std::pair<int, int> TimeRange(const GeneratorParams& params, const LevelAnalysis
   return {first, std::max(first, RoundUpTo5(played.planner.seconds / params.minClockUse))};
 }
 
+// The least clock on which a player who follows the hint at every move wins, for every lock line.
+int HintLeast(const LevelConfig& config, float orthographicSize) {
+  double slowest = 0;
+  for (const std::vector<int>& lockLine : LevelAnalysis::LockLines(config))
+    slowest = std::max(slowest, HintFollow::Play(config, lockLine, orthographicSize, PlayerPace::kHint).seconds);
+  return RoundUpTo5(slowest);
+}
+
 // The clock, in 5 s steps over the range above, that brings the casual plays nearest the plan.
 int ChooseTime(const GeneratorParams& params, const LevelAnalysis& played, int least, Miss& miss) {
   const auto [first, last] = TimeRange(params, played, least);
@@ -445,7 +454,11 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
     bestMiss = miss;
     if (bestMiss.Plan() == 0 && (bestMiss.off <= kCloseEnough || measured >= kMeasuredAtMost)) break;
   }
-  if (!best) {
+  if (best) {
+    best->leastTime = std::max(best->leastTime, HintLeast(best->config, orthographicSize));
+    best->mostTime = std::max(best->mostTime, best->leastTime);
+    SetTime(*best, best->config.time);
+  } else {
     error = built == 0 ? "no attempt could place all goods; give the shelves more room or fewer merges"
                        : fmt::format("of {} attempts built, {} had fronts too empty, the planning player lost {}, and "
                                      "none of the rest was solvable for every lock placement within the proof budget; "
@@ -453,6 +466,36 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorParams& pa
                                      built, sparse, plannerLost);
   }
   return best;
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Measure(const GeneratorParams& params, const LevelConfig& config,
+                                                     float orthographicSize, std::string& error) {
+  MeasureSettings settings;
+  settings.seed = params.name;
+  settings.orthographicSize = orthographicSize;
+  settings.pace = std::max(params.secondsPerMove, params.trackPace);
+  settings.play = false;
+  LevelAnalysis analysis = LevelAnalysis::Run(config, settings);
+  if (!analysis.solvable || analysis.neededSeconds < 0) {
+    error = "not solvable for every lock placement, or a move of its solution can never be made";
+    return std::nullopt;
+  }
+  const SimulatedPlayers players(config, orthographicSize);
+  analysis.frontFill = LevelAnalysis::FrontFill(config);
+  analysis.planner = players.Planner(params.name, kLongestClock);
+  if (!analysis.planner.won) {
+    error = "the planning player loses it";
+    return std::nullopt;
+  }
+  auto [leastTime, mostTime] = TimeRange(params, analysis, TimeFor(params, analysis.neededSeconds));
+  leastTime = std::max(leastTime, HintLeast(config, orthographicSize));
+  // The shipped clock passed the checker, so it stays within reach whatever the plan says now.
+  leastTime = std::min(leastTime, config.time);
+  mostTime = std::max({mostTime, leastTime, config.time});
+  analysis.casual = players.Casual(params.name, mostTime + 5);
+  GeneratedLevel level{config, std::move(analysis), orthographicSize, 0, leastTime, mostTime, false};
+  SetTime(level, config.time);
+  return level;
 }
 
 }  // namespace game

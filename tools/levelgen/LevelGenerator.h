@@ -68,6 +68,10 @@ class LevelGenerator {
   // None, with a reason, when no attempt gives a level that is solvable for every lock placement
   // and won by the planning player. A level outside its loss band is still returned, with outsideBand set.
   static std::optional<GeneratedLevel> Generate(const GeneratorParams& params, std::string& error);
+  // A shipped layout measured as Generate measures its own: the players' plays, and the clocks it may
+  // have (never excluding its own). None, with a reason, when it is not solvable or the planner loses it.
+  static std::optional<GeneratedLevel> Measure(const GeneratorParams& params, const LevelConfig& config,
+                                               float orthographicSize, std::string& error);
   static constexpr int kTimeMargin = 10;  // seconds on top of the slowest solution
   // Gives the level another clock within its least and most, its casual shares measured anew.
   static void SetTime(GeneratedLevel& level, int seconds);

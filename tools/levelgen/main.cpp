@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <map>
 #include <semaphore>
 #include <thread>
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assetsDir, "assets folder to write Levels/ and Tables/ into");
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   app.add_option("--threads", threads, "levels built at once (default: one per core)")->check(CLI::PositiveNumber);
+  bool clocksOnly = false;
+  app.add_flag("--clocks-only", clocksOnly,
+               "keep the shipped layouts: measure them, set the clocks across the tracks and rewrite the "
+               "layouts' times and the tables");
   CLI11_PARSE(app, argc, argv);
 
   game::LevelPlan plan;
@@ -64,6 +69,14 @@ int main(int argc, char** argv) {
   std::sort(goodsIds.begin(), goodsIds.end());
   for (auto* track : {&plan.campaign, &plan.hard, &plan.superHard})
     for (game::PlannedLevel& planned : *track) planned.params.goodsIds = goodsIds;
+  // With --clocks-only each level's camera size is the shipped one.
+  std::map<int, float> shippedSizes;
+  if (clocksOnly) {
+    const game::LevelTables tables = game::TableFiles::Load((assets / "Tables").string(), tableFaults);
+    for (const auto& row : tables.levelConfigDesigns) shippedSizes[row.ID] = row.OrthographicSize;
+    for (const std::string& fault : tableFaults) std::cerr << "levelgen: " << fault << "\n";
+    if (!tableFaults.empty()) return 1;
+  }
   std::filesystem::create_directories(assets / "Levels");
   std::filesystem::create_directories(assets / "Tables");
 
@@ -84,12 +97,28 @@ int main(int argc, char** argv) {
   std::counting_semaphore<> cores(threads);
   // Levels come out in plan order once their tracks are tuned; progress is shown as they are made.
   std::atomic<int> made = 0;
-  auto start = [&cores, &made](const std::vector<game::PlannedLevel>& track) {
+  // The shipped layout measured again, for --clocks-only.
+  auto measure = [&assets, &shippedSizes](const game::PlannedLevel& planned, std::string& error) {
+    const std::string path = (assets / "Levels" / (std::to_string(planned.name) + ".json")).string();
+    game::LevelConfigParse parsed = game::LoadLevelConfigFile(path);
+    const auto size = shippedSizes.find(planned.name);
+    if (!parsed.config || size == shippedSizes.end()) {
+      error = parsed.config ? "no LevelConfigDesign row" : path + ": " + parsed.error;
+      return std::optional<game::GeneratedLevel>();
+    }
+    return game::LevelGenerator::Measure(planned.params, *parsed.config, size->second, error);
+  };
+  auto start = [&cores, &made, &measure, clocksOnly](const std::vector<game::PlannedLevel>& track) {
     std::vector<std::future<Outcome>> futures;
     for (const game::PlannedLevel& planned : track) {
-      futures.push_back(std::async(std::launch::async, [&planned, &cores, &made] {
+      futures.push_back(std::async(std::launch::async, [&planned, &cores, &made, &measure, clocksOnly] {
         cores.acquire();
         Outcome outcome;
+        if (clocksOnly) {
+          outcome.level = measure(planned, outcome.error);
+          cores.release();
+          return outcome;
+        }
         outcome.level = game::LevelGenerator::Generate(planned.params, outcome.error);
         // A plan that no attempt meets is eased step by step, and the log says so: first any number
         // of free front slots, then fronts may start emptier, more goods may be hidden and layers
@@ -123,7 +152,8 @@ int main(int argc, char** argv) {
   auto clocks = [](const std::vector<game::PlannedLevel>& track, std::vector<Outcome>& outcomes) {
     std::vector<game::TrackLevel> levels;
     for (size_t i = 0; i < track.size(); ++i) {
-      levels.push_back({outcomes[i].level ? &*outcomes[i].level : nullptr, track[i].difficulty > 0});
+      levels.push_back({outcomes[i].level ? &*outcomes[i].level : nullptr, track[i].difficulty > 0,
+                        track[i].params.minLoss, track[i].params.maxLoss});
     }
     return levels;
   };
@@ -167,6 +197,19 @@ int main(int argc, char** argv) {
   auto campaignFutures = start(plan.campaign), hardFutures = start(plan.hard), superHardFutures = start(plan.superHard);
   std::vector<Outcome> campaign = collect(std::move(campaignFutures)), hard = collect(std::move(hardFutures)),
                        superHard = collect(std::move(superHardFutures));
+  // Shipped content is rewritten whole or not at all.
+  if (clocksOnly) {
+    bool measured = true;
+    for (const auto& [track, outcomes] :
+         {std::pair{&plan.campaign, &campaign}, std::pair{&plan.hard, &hard}, std::pair{&plan.superHard, &superHard}}) {
+      for (size_t i = 0; i < track->size(); ++i) {
+        if (outcomes->at(i).level) continue;
+        std::cerr << "levelgen: layout " << (*track)[i].name << ": " << outcomes->at(i).error << "\n";
+        measured = false;
+      }
+    }
+    if (!measured) return 1;
+  }
   // Clocks are set across each track, the campaign first: the challenge tracks must beat it.
   std::vector<game::TrackLevel> campaignClocks = clocks(plan.campaign, campaign);
   std::vector<game::TrackLevel> hardClocks = clocks(plan.hard, hard);
