@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -124,6 +125,13 @@ Rect Canvas::ScreenRect() const {
   const Vec2 bl = CanvasToScreen({-kWidth / 2, -kHeight / 2});
   const float k = ScaleFactor();
   return {bl.x, bl.y, kWidth * k, kHeight * k};
+}
+
+Rect Canvas::WindowRect() const {
+  const Screen& screen = GetEngine().screen;
+  const Vec2 a = ScreenToCanvas({0, 0});
+  const Vec2 b = ScreenToCanvas({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Canvas* Canvas::Of(const Node& node) {

@@ -46,6 +46,9 @@ class Canvas : public Component {
   Affine NodeToScreen(const Node& node) const;
   // The screen rectangle the canvas covers.
   Rect ScreenRect() const;
+  // The whole window in canvas units: wider or taller than the canvas where the window's shape
+  // differs from it, and past the safe area.
+  Rect WindowRect() const;
 
   // The canvas a node belongs to (its nearest ancestor-or-self canvas), or nullptr.
   static Canvas* Of(const Node& node);

@@ -1,7 +1,5 @@
 #include "play/AlertReminder.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -49,23 +47,18 @@ void AlertReminder::FitEdgesToWindow() {
   engine::Node& node = GetNode();
   const engine::Canvas* canvas = engine::Canvas::Of(node);
   if (canvas == nullptr) return;
-  const engine::Engine& engine = GetEngine();
-  const engine::Vec2 a = canvas->ScreenToCanvas({0, 0});
-  const engine::Vec2 b =
-      canvas->ScreenToCanvas({static_cast<float>(engine.screen.width), static_cast<float>(engine.screen.height)});
-  const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-  const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
-  const float midX = (left + right) / 2, midY = (bottom + top) / 2, w = right - left, h = top - bottom;
+  const engine::Rect window = canvas->WindowRect();
+  const float midX = window.x + window.w / 2, midY = window.y + window.h / 2;
   const auto place = [&node](const char* name, engine::Vec2 at, engine::Vec2 size) {
     engine::Node* edge = node.Find(name);
     if (edge == nullptr) return;
     edge->SetLocalPosition({at.x, at.y, 0});
     edge->GetComponent<SlicedImage>()->size = size;
   };
-  place("Top", {midX, top - kEdge / 2}, {w, kEdge});
-  place("Bottom", {midX, bottom + kEdge / 2}, {w, kEdge});
-  place("Left", {left + kEdge / 2, midY}, {kEdge, h});
-  place("Right", {right - kEdge / 2, midY}, {kEdge, h});
+  place("Top", {midX, window.y + window.h - kEdge / 2}, {window.w, kEdge});
+  place("Bottom", {midX, window.y + kEdge / 2}, {window.w, kEdge});
+  place("Left", {window.x + kEdge / 2, midY}, {kEdge, window.h});
+  place("Right", {window.x + window.w - kEdge / 2, midY}, {kEdge, window.h});
 }
 
 }  // namespace game

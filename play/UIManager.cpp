@@ -588,11 +588,10 @@ void UIManager::ShowTimeFreezeStatus(bool isTimeFreeze) {
   frost->SetActive(isTimeFreeze);
   if (!isTimeFreeze) return;
   // The ice reaches the window's side edges, wherever the safe area puts the canvas.
-  const float left = _layout.canvas->ScreenToCanvas({0, 0}).x;
-  const float right = _layout.canvas->ScreenToCanvas({static_cast<float>(GetEngine().screen.width), 0}).x;
+  const engine::Rect window = _layout.canvas->WindowRect();
   const engine::Vec3 at = frost->LocalPosition();
-  frost->SetLocalPosition({(left + right) / 2, at.y, at.z});
-  frost->GetComponent<engine::Image>()->size.x = right - left;
+  frost->SetLocalPosition({window.x + window.w / 2, at.y, at.z});
+  frost->GetComponent<engine::Image>()->size.x = window.w;
 }
 
 void UIManager::ShowDoubleStar(bool isDoubleStar) { _layout.starBar->SetDoubleStar(isDoubleStar); }
