@@ -219,10 +219,8 @@ void ChallengeLevelPanel::BuildPage(const Tab& tab) {
   // A closed track says what opens it and, for a count of challenge levels, how far along it is.
   ThemeWidgets::MakeText(page, "Closed", "", {0, 30}, {560, 200}, Theme::BODY_SIZE, Theme::TEXT_DARK, true);
   engine::Node* progress = ThemeWidgets::MakeNode(page, "Progress", {0, -120});
-  ThemeWidgets::MakeBox(progress, "Track", {}, {kProgressWidth, 30}, {0, 0, 0, 0.25f}, 15);
-  auto* fill = ThemeWidgets::MakeNode(progress, "Fill")->AddComponent<engine::Image>();
-  fill->size = {kProgressWidth, 30};
-  fill->color = Theme::Colors(ButtonStyle::Green).face;
+  ThemeWidgets::MakeBar(progress, {}, {kProgressWidth, 30}, {kProgressWidth, 30}, {0, 0, 0, 0.25f},
+                       Theme::Colors(ButtonStyle::Green).face);
   ThemeWidgets::MakeText(progress, "Text", "", {0, -50}, {600, 44}, Theme::SMALL_SIZE);
   auto* view = ThemeWidgets::MakeNode(page, "Levels", {0, VIEW_TOP - VIEW_HEIGHT / 2})
                    ->AddComponent<engine::ScrollList>();

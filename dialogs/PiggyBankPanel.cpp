@@ -51,10 +51,8 @@ void PiggyBankPanel::RegisterPrefab(engine::Engine& engine) {
     ThemeWidgets::MakeIcon(amount, "Coin", "Textures/UI/Coin", {-90, 0}, {64, 64});
     ThemeWidgets::MakeText(amount, "AmountText", "0", {30, 0}, {200, 60}, Theme::TITLE_SIZE, Theme::TEXT_DARK, true);
     engine::Node* bar = ThemeWidgets::MakeNode(window, "Progress", {0, -70});
-    ThemeWidgets::MakeBox(bar, "Track", {}, {kBarWidth + 12, 40}, Theme::BAR_FILL, 20);
-    auto* fill = ThemeWidgets::MakeNode(bar, "Fill")->AddComponent<engine::Image>();
-    fill->size = {kBarWidth, 26};
-    fill->color = Theme::Colors(ButtonStyle::Gold).face;
+    ThemeWidgets::MakeBar(bar, {}, {kBarWidth + 12, 40}, {kBarWidth, 26}, Theme::BAR_FILL,
+                          Theme::Colors(ButtonStyle::Gold).face);
     ThemeWidgets::MakeBox(bar, "HalfTick", {0, 0}, {4, 40}, Theme::TEXT_LIGHT, 2);
     ThemeWidgets::MakeText(bar, "HalfText", "", {0, -44}, {120, 36}, Theme::SMALL_SIZE);
     ThemeWidgets::MakeText(bar, "FullText", "", {kBarWidth / 2 - 20, -44}, {120, 36}, Theme::SMALL_SIZE);

@@ -27,10 +27,8 @@ StageChestBar* StageChestBar::Create(engine::Node* parent, StageChestType type, 
   const bool level = type == StageChestType::Level;
   engine::Node* bar = ThemeWidgets::MakeNode(parent, level ? "LevelChest" : "StarChest", at);
   ThemeWidgets::MakeBox(bar, "Bg", {40, -8}, {250, 56}, Theme::BAR_FILL, 28);
-  ThemeWidgets::MakeBox(bar, "Track", {58, -8}, {kFillWidth, 22}, {0, 0, 0, 0.35f}, 11);
-  auto* fill = ThemeWidgets::MakeNode(bar, "Fill", {58, -8})->AddComponent<engine::Image>();
-  fill->size = {kFillWidth, 22};
-  fill->color = Theme::Colors(level ? ButtonStyle::Green : ButtonStyle::Gold).face;
+  ThemeWidgets::MakeBar(bar, {58, -8}, {kFillWidth, 22}, {kFillWidth, 22}, {0, 0, 0, 0.35f},
+                       Theme::Colors(level ? ButtonStyle::Green : ButtonStyle::Gold).face);
   ThemeWidgets::MakeOutlinedText(bar, "ProgressText", "", {58, -8}, {200, 36}, Theme::SMALL_SIZE);
   engine::Button* button = ThemeWidgets::MakeButton(bar, level ? "LevelChestBtn" : "StarChestBtn", ButtonStyle::Orange,
                                                     {-80, 0}, {110, 110}, "", "Textures/UI/Chest");

@@ -33,6 +33,15 @@ SlicedImage* ThemeWidgets::MakeBox(engine::Node* parent, const std::string& name
   return box;
 }
 
+engine::Image* ThemeWidgets::MakeBar(engine::Node* parent, engine::Vec2 at, engine::Vec2 trackSize,
+                                     engine::Vec2 fillSize, engine::Color trackColor, engine::Color fillColor) {
+  MakeBox(parent, "Track", at, trackSize, trackColor, trackSize.y / 2);
+  auto* fill = MakeNode(parent, "Fill", at)->AddComponent<engine::Image>();
+  fill->size = fillSize;
+  fill->color = fillColor;
+  return fill;
+}
+
 engine::Node* ThemeWidgets::Window(engine::Node* parent, engine::Vec2 at, engine::Vec2 size, const std::string& title) {
   engine::Node* window = MakeNode(parent, "Window", at);
   // The window itself catches presses so they do not fall through to the backdrop.

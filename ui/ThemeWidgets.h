@@ -50,6 +50,10 @@ class ThemeWidgets {
   // White bold text with the dark outline, for buttons, ribbons and counters.
   static engine::Text* MakeOutlinedText(engine::Node* parent, const std::string& name, const std::string& text,
                                         engine::Vec2 at, engine::Vec2 box, float size);
+  // A progress bar at `at`: a rounded "Track" box and over it the "Fill" picture, whose fillAmount
+  // shows the share done.
+  static engine::Image* MakeBar(engine::Node* parent, engine::Vec2 at, engine::Vec2 trackSize, engine::Vec2 fillSize,
+                                engine::Color trackColor, engine::Color fillColor);
   static engine::Image* MakeIcon(engine::Node* parent, const std::string& name, const std::string& texture,
                                  engine::Vec2 at, engine::Vec2 size);
   // The label text of a button made by MakeButton.
